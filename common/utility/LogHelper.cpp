@@ -1,0 +1,48 @@
+#include "common/utility/LogHelper.h"
+
+#include "app/Config.h"
+#include "common/Constants.h"
+#include "common/utility/OnceInit.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLocale>
+
+LogHelper::LogHelper(const QString &path, QObject *parent) : QObject(parent)
+{
+    file.setFileName(path);
+    const qint64 size = QFileInfo(path).exists() ? QFileInfo(path).size() : 0;
+    qDebug() << "log file size:" << size;
+    const QIODevice::OpenMode mode =
+        size <= MaxSizeAtStart ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate);
+    opened = file.open(mode);
+}
+
+LogHelper::~LogHelper()
+{
+    if (file.isOpen())
+        file.close();
+}
+
+void LogHelper::writeLog(const QString &message)
+{
+    if (!opened)
+        return;
+    QMutexLocker locker(&lock);
+    const QString time = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    file.write((time + QLatin1Char(' ') + message + QStringLiteral("\r\n")).toUtf8());
+}
+
+void LogHelper::flush()
+{
+    QMutexLocker locker(&lock);
+    if (file.isOpen())
+        file.flush();
+}
+
+LogHelper *LogSingleton()
+{
+    static OnceInit<LogHelper> once;
+    return once.get([] { return new LogHelper(CfgSingleton()->getDataDir() + QLatin1Char('/') + QLatin1String(kz::LogFileName)); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFile>
+#include <QMutex>
+#include <QObject>
+
+// The support log: one line per event in dataDir/KelvoZevuvuz.log, written from any thread.
+class LogHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // A log larger than this at start-up is emptied; there is no other rotation.
+    static constexpr qint64 MaxSizeAtStart = 31457280;
+
+    explicit LogHelper(const QString &path, QObject *parent = nullptr);
+    ~LogHelper() override;
+
+    void writeLog(const QString &message);
+    bool isOpened() const { return opened; }
+    QString path() const { return file.fileName(); }
+    // Pushes buffered lines to disk; tests and the command-line tool read the file back.
+    void flush();
+
+private:
+    bool opened = false;
+    QFile file;
+    QMutex lock;
+};
+
+LogHelper *LogSingleton();

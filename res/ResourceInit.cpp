@@ -1,0 +1,8 @@
+#include "res/ResourceInit.h"
+
+#include <QtGlobal>
+
+void initKzResources()
+{
+    Q_INIT_RESOURCE(translations);
+}
