@@ -1,13 +1,82 @@
 #include "app/Config.h"
+#include "cli/CliCommand.h"
 #include "common/Constants.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QFileInfo>
+
+namespace {
+
+void printHelp(QTextStream &out, const std::vector<std::unique_ptr<CliCommand>> &commands)
+{
+    out << "Usage: kelvo-cli [--data-dir DIR] <command> [options]\n"
+           "       kelvo-cli --help | --version | help <command>\n\n"
+           "Global options:\n"
+           "  --data-dir DIR   use DIR as the data directory for this run (config.ini is not changed)\n\n"
+           "Commands:\n";
+    for (const auto &command : commands)
+        out << "  " << command->name().leftJustified(12) << " " << command->summary() << "\n";
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     app.setApplicationName(QString::fromLatin1(kz::ApplicationName));
-    QTextStream(stdout) << "kelvo-cli " << KZ_VERSION_TEXT << "\n";
-    return 0;
+    app.setApplicationVersion(QStringLiteral(KZ_VERSION_TEXT));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto commands = CliCommandRegistry::instance().create();
+
+    QStringList args = app.arguments().mid(1);
+    QString dataDir;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--help")) {
+            printHelp(out, commands);
+            return cli::Ok;
+        }
+        if (option == QLatin1String("--version")) {
+            out << "kelvo-cli " << KZ_VERSION_TEXT << "\n";
+            return cli::Ok;
+        }
+        if (option == QLatin1String("--data-dir") && !args.isEmpty()) {
+            dataDir = args.takeFirst();
+            continue;
+        }
+        err << "kelvo-cli: unknown or incomplete option " << option << " (see kelvo-cli --help)\n";
+        return cli::UsageError;
+    }
+    if (args.isEmpty()) {
+        printHelp(err, commands);
+        return cli::UsageError;
+    }
+
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("help")) {
+        for (const auto &command : commands) {
+            if (!args.isEmpty() && command->name() == args.first()) {
+                out << command->usage() << "\n";
+                return cli::Ok;
+            }
+        }
+        printHelp(out, commands);
+        return cli::Ok;
+    }
+    for (const auto &command : commands) {
+        if (command->name() != name)
+            continue;
+        if (!dataDir.isEmpty()) {
+            if (QFileInfo(dataDir).exists() && !QFileInfo(dataDir).isDir()) {
+                err << "kelvo-cli: " << dataDir << " is not a directory\n";
+                return cli::Failure;
+            }
+            overrideDataDir(dataDir);
+        }
+        return command->run(args, out, err);
+    }
+    err << "kelvo-cli: unknown command " << name << " (see kelvo-cli --help)\n";
+    return cli::UsageError;
 }

@@ -1,0 +1,19 @@
+#include "cli/CliCommand.h"
+
+#include <algorithm>
+
+CliCommandRegistry &CliCommandRegistry::instance()
+{
+    static CliCommandRegistry registry;
+    return registry;
+}
+
+std::vector<std::unique_ptr<CliCommand>> CliCommandRegistry::create() const
+{
+    std::vector<std::unique_ptr<CliCommand>> commands;
+    for (const auto &factory : factories)
+        commands.push_back(factory());
+    std::sort(commands.begin(), commands.end(),
+              [](const std::unique_ptr<CliCommand> &a, const std::unique_ptr<CliCommand> &b) { return a->name() < b->name(); });
+    return commands;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Exit codes of kelvo-cli.
+namespace cli {
+constexpr int Ok = 0;
+constexpr int Failure = 1;
+constexpr int UsageError = 2;
+} // namespace cli
+
+// One subcommand of kelvo-cli: a thin front over the core libraries. The global options
+// (--data-dir) are already applied when run() is called; args holds what follows the name.
+class CliCommand
+{
+public:
+    virtual ~CliCommand() = default;
+    virtual QString name() const = 0;
+    virtual QString summary() const = 0;   // one line for --help
+    virtual QString usage() const = 0;     // the full synopsis for "kelvo-cli help NAME"
+    virtual int run(const QStringList &args, QTextStream &out, QTextStream &err) = 0;
+};
+
+// Subcommands register themselves from their own source file with KZ_REGISTER_CLI_COMMAND.
+class CliCommandRegistry
+{
+public:
+    using Factory = std::function<std::unique_ptr<CliCommand>()>;
+    static CliCommandRegistry &instance();
+    void add(Factory factory) { factories.push_back(std::move(factory)); }
+    std::vector<std::unique_ptr<CliCommand>> create() const;
+
+private:
+    std::vector<Factory> factories;
+};
+
+template <typename T>
+struct CliCommandRegistrar
+{
+    CliCommandRegistrar()
+    {
+        CliCommandRegistry::instance().add([] { return std::unique_ptr<CliCommand>(new T); });
+    }
+};
+
+#define KZ_REGISTER_CLI_COMMAND(Class) static CliCommandRegistrar<Class> kzCliRegistrar##Class;
