@@ -139,9 +139,12 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open(unsigned short vendor_id, unsig
             setLastError(error);
         return dev;
     }
-    setLastError(QStringLiteral("No simulated monitor matches %1:%2 (KELVO_SIM_DEVICES).")
-                     .arg(vendor_id, 4, 16, QLatin1Char('0'))
-                     .arg(product_id, 4, 16, QLatin1Char('0')));
+    QString text = QStringLiteral("No simulated monitor matches %1:%2 (KELVO_SIM_DEVICES).")
+                       .arg(vendor_id, 4, 16, QLatin1Char('0'))
+                       .arg(product_id, 4, 16, QLatin1Char('0'));
+    if (!error.isEmpty())
+        text += QStringLiteral(" Skipped: ") + error;
+    setLastError(text);
     return nullptr;
 }
 
