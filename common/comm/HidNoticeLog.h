@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMutex>
+#include <QSet>
+#include <QString>
+
+// Support-log lines about one USB device that would otherwise repeat on every refresh of the
+// device manager (a monitor this user may not open, a monitor refused for its identity):
+// each key is written once per run.
+class HidNoticeLog
+{
+public:
+    static HidNoticeLog &instance();
+
+    // Writes message to the log unless a line was already written for key; true when written.
+    bool writeOnce(const QString &key, const QString &message);
+    bool wasWritten(const QString &key) const;
+
+private:
+    HidNoticeLog() = default;
+
+    mutable QMutex lock;
+    QSet<QString> keys;
+};

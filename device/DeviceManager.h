@@ -1,0 +1,67 @@
+#pragma once
+
+#include "device/DevInfo.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class KelvoDevice;
+class QThread;
+class QTimer;
+
+// Makes one not-yet-connected device object of one kind; the manager tries the kinds in order.
+using DeviceCandidateFactory = std::function<std::shared_ptr<KelvoDevice>()>;
+using DeviceCandidateList = std::vector<DeviceCandidateFactory>;
+
+// Keeps the list of connected monitors up to date on a thread of its own: every 2 s it pings
+// the devices it holds, drops those that fail two pings 100 ms apart, and tries to adopt new
+// ones (at most 10). Relays the end of each download.
+class DeviceManager : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int RefreshIntervalMs = 2000;
+    static constexpr int MaxDevices = 10;
+    static constexpr int RepingDelayMs = 100;
+
+    // Every kind of monitor the program knows, in the order a new device is tried.
+    static DeviceCandidateList defaultCandidates();
+
+    explicit DeviceManager(QObject *parent = nullptr);
+    // For a single refresh on demand (command-line tool, tests): autoRefresh false starts no timer.
+    DeviceManager(DeviceCandidateList candidates, bool autoRefresh, QObject *parent = nullptr);
+    ~DeviceManager() override;
+
+    // A copy of the list; it shares the device objects.
+    QList<std::shared_ptr<KelvoDevice>> devices();
+    void downloadDevice(int index);
+    // Runs one refresh on the manager's thread and returns when it is over.
+    void refreshNow();
+
+signals:
+    void hasNewConnect();
+    void deviceDownloadEnd(DEVINFO devInfo, QString path);
+
+public slots:
+    void onRefreshDevice();
+    void onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QString path);
+
+private:
+    // Step 2 of a refresh; true when a device was dropped.
+    bool dropSilentDevices();
+    // Step 3 of a refresh; true when a device was adopted.
+    bool adoptNewDevices();
+
+    QMutex listMutex;
+    QList<std::shared_ptr<KelvoDevice>> deviceList;
+    QTimer *refreshTimer = nullptr;
+    // Not a child: the manager moves itself onto this thread.
+    std::unique_ptr<QThread> managerThread;
+    DeviceCandidateList candidates;
+};

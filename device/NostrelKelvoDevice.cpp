@@ -1,0 +1,161 @@
+#include "device/NostrelKelvoDevice.h"
+
+#include "app/Config.h"
+#include "common/Constants.h"
+#include "common/comm/HidNoticeLog.h"
+#include "common/utility/LogHelper.h"
+#include "common/utility/LogTag.h"
+#include "device/DevFilter.h"
+#include "device/DownloadStrategy.h"
+#include "device/HidClass.h"
+#include "device/XDumper2.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+
+namespace {
+
+// Serial text fit for one log line: anything outside printable ASCII shown as \xNN.
+QString printable(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x20 && u < 0x7F)
+            out += c;
+        else
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+} // namespace
+
+NostrelKelvoDevice::NostrelKelvoDevice(QObject *parent) : KelvoDevice(parent), dumper(new XDumper2(this)) {}
+
+NostrelKelvoDevice::~NostrelKelvoDevice()
+{
+    if (workerThread) {
+        workerThread->quit();
+        if (QThread::currentThread() != workerThread.get())
+            workerThread->wait();
+        else
+            workerThread.release()->deleteLater(); // last reference dropped on the worker itself
+    }
+    strategy.reset();
+}
+
+QString NostrelKelvoDevice::defaultSerial(int deviceType)
+{
+    switch (deviceType) {
+    case 1:
+        return QStringLiteral("0000000");
+    case 4:
+        return QStringLiteral("000000");
+    default:
+        return QStringLiteral("00000000");
+    }
+}
+
+int NostrelKelvoDevice::connectDevice()
+{
+    DEVINFO info = devInfo();
+    if (!dumper->identify(info)) {
+        setState(Disconnected);
+        return 0;
+    }
+    QString code;
+    dumper->getBranchCode(code);
+    if (info.serialNumber[0] == '\0')
+        DevInfo::setSerialText(info, defaultSerial(info.deviceType));
+    const QString serial = DevInfo::serialText(info);
+    if (!isAcceptableSerial(serial)) {
+        // Left open until the candidate is released, so that the manager's further attempts
+        // of this refresh move on to the next monitor.
+        HidNoticeLog::instance().writeOnce(
+            QStringLiteral("serial:") + QString::fromLocal8Bit(dumper->hidClass()->path()) + QLatin1Char('/') + serial,
+            QStringLiteral("Device serial number \"%1\" refused: only letters, digits, \"_\" and \"-\" are allowed.")
+                .arg(printable(serial)));
+        setState(Disconnected);
+        return 0;
+    }
+    setDevInfo(info);
+    setBranchCode(code);
+    setSerialNumber(serial);
+    setDisplayName(DevFilter::modelPrefix(info.deviceType, serial, code) + serial);
+    setVersion(QStringLiteral("V%1.%2").arg(info.swMajor).arg(info.swMinor));
+    setState(Connected);
+    if (!workerThread) {
+        workerThread = std::make_unique<QThread>();
+        moveToThread(workerThread.get());
+        workerThread->start(QThread::InheritPriority);
+    }
+    return 1;
+}
+
+int NostrelKelvoDevice::ping()
+{
+    const int answered = dumper->ping() ? 1 : 0;
+    setState(answered);
+    return answered;
+}
+
+int NostrelKelvoDevice::disconnectDevice()
+{
+    if (dumper->disconnectDevice())
+        setState(Disconnected);
+    return state();
+}
+
+bool NostrelKelvoDevice::writeDeviceInfoFile(const QString &folder) const
+{
+    QFile file(folder + QLatin1String(kz::DeviceInfoFileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray bytes = DevInfo::toBytes(devInfo());
+    bytes += branchCode().toLatin1();
+    bytes += '\0';
+    return file.write(bytes) == bytes.size();
+}
+
+void NostrelKelvoDevice::downloadAllFile()
+{
+    const DEVINFO info = devInfo();
+    LogSingleton()->writeLog(DevInfo::serialText(info) + QStringLiteral(" start download."));
+    const QString folder = QStringLiteral("%1/temp_%2/").arg(CfgSingleton()->getDataDir(), serialNumber());
+    const bool result = runDownload(folder);
+    LogSingleton()->writeLog(QStringLiteral("Download result:") + QString::number(result ? 1 : 0));
+    setState(Connected);
+    emit downloadEnd(result, info, folder);
+}
+
+bool NostrelKelvoDevice::runDownload(const QString &folder)
+{
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        LogSingleton()->writeLog(folder + QStringLiteral(" created failed."));
+        return false;
+    }
+    {
+        QMutexLocker locker(&deviceStateMutex());
+        setState(Downloading);
+    }
+    if (!writeDeviceInfoFile(folder)) {
+        LogSingleton()->writeLog(QStringLiteral("Can't save device information."));
+        return false;
+    }
+    const int type = devInfo().deviceType;
+    std::shared_ptr<DownloadStrategy> chosen = createDownloadStrategy(type);
+    if (!chosen) {
+        LogSingleton()->writeLog(QStringLiteral("No download strategy for device type %1.").arg(type));
+        return false;
+    }
+    chosen->setModelCode(type);
+    chosen->setSerialNumber(serialNumber());
+    chosen->setTransfer(dumper);
+    connect(chosen.get(), &DownloadStrategy::fileDownloadProgress, this, &KelvoDevice::fileDownloadProgress,
+            Qt::DirectConnection);
+    connect(chosen.get(), &DownloadStrategy::singleFileDownloadProgress, this, &KelvoDevice::singleFileDownloadProgress);
+    strategy = chosen;
+    return strategy->download(folder);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "device/KelvoDevice.h"
+
+#include <QThread>
+
+#include <memory>
+
+class DownloadStrategy;
+class XDumper2;
+
+// A handheld monitor of the Kelvo family over its command layer. Connected on the device
+// manager's thread; after that the object lives on its own worker thread, where downloads run.
+class NostrelKelvoDevice : public KelvoDevice
+{
+    Q_OBJECT
+public:
+    explicit NostrelKelvoDevice(QObject *parent = nullptr);
+    ~NostrelKelvoDevice() override;
+
+    XDumper2 *transfer() const { return dumper; }
+
+    // The serial written into an empty serial field, by device type.
+    static QString defaultSerial(int deviceType);
+
+public slots:
+    void downloadAllFile() override;
+    int connectDevice() override;
+    int ping() override;
+    int disconnectDevice() override;
+
+private:
+    bool runDownload(const QString &folder);
+    bool writeDeviceInfoFile(const QString &folder) const;
+
+    XDumper2 *dumper = nullptr;
+    // Not a child: the object moves itself onto this thread.
+    std::unique_ptr<QThread> workerThread;
+    std::shared_ptr<DownloadStrategy> strategy;
+};
