@@ -14,12 +14,12 @@ Config::Config(QObject *parent) : QObject(parent)
     const QString defaultDataDir = appLocalDataDir() + QStringLiteral("/DATA");
     dataDir = settings.value(QStringLiteral("dataDir"), defaultDataDir).toString();
     QDir().mkpath(dataDir);
-    qDebug() << "Config() SETTING_FILE : " << settingsFile();
+    qDebug().noquote() << QStringLiteral("Config() SETTING_FILE : ") + settingsFile();
 
     temp = settings.value(QStringLiteral("temp"), true).toBool();
     distance = settings.value(QStringLiteral("distance"), true).toBool();
     language = settings.value(QStringLiteral("language"), 1).toInt();
-    qDebug() << "language = " << settings.value(QStringLiteral("language"), 0).toInt();
+    qDebug().noquote() << QStringLiteral("language = ") + QString::number(settings.value(QStringLiteral("language"), 0).toInt());
     firstStart = settings.value(QStringLiteral("firstStart"), true).toBool();
     lastSaveDir = settings.value(QStringLiteral("lastSaveDir"), QDir::currentPath()).toString();
     maxSize = settings.value(QStringLiteral("maxSize"), false).toBool();
@@ -38,6 +38,14 @@ QString Config::appLocalDataDir()
 QString Config::settingsFile()
 {
     return appLocalDataDir() + QStringLiteral("/config.ini");
+}
+
+QString Config::appVersion()
+{
+    // The executable sets its version at start-up; tools and tests that do not still
+    // record the version they were built from.
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral(KZ_VERSION_TEXT) : version;
 }
 
 void Config::setLastSaveDir(const QString &filePath)
@@ -59,8 +67,8 @@ QString Config::getTempDir(const QString &serial) const
 bool Config::saveConfig()
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);
-    qDebug() << "saveConfig() SETTING_FILE : " << settingsFile();
-    settings.setValue(QStringLiteral("appVersion"), QCoreApplication::applicationVersion());
+    qDebug().noquote() << QStringLiteral("saveConfig() SETTING_FILE : ") + settingsFile();
+    settings.setValue(QStringLiteral("appVersion"), appVersion());
     settings.setValue(QStringLiteral("temp"), temp);
     settings.setValue(QStringLiteral("distance"), distance);
     settings.setValue(QStringLiteral("language"), language);

@@ -16,6 +16,8 @@ public:
     // The per-user writable location holding config.ini and, by default, DATA/.
     static QString appLocalDataDir();
     static QString settingsFile();
+    // The text stored under "appVersion" (written, never read back).
+    static QString appVersion();
 
     bool getTemp() const { return temp; }
     bool getDistance() const { return distance; }

@@ -32,6 +32,9 @@ void LogHelper::writeLog(const QString &message)
     QMutexLocker locker(&lock);
     const QString time = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     file.write((time + QLatin1Char(' ') + message + QStringLiteral("\r\n")).toUtf8());
+    // The log object lives until the process ends and is never destroyed, and a crash is
+    // exactly when support needs the last lines: each line goes to disk at once.
+    file.flush();
 }
 
 void LogHelper::flush()

@@ -6,16 +6,120 @@ class TestConfig : public QObject
 {
     Q_OBJECT
 private slots:
-    void defaultsFromMissingFile()
+    void init()
     {
         QFile::remove(Config::settingsFile());
-        Config cfg;
+    }
+
+    void defaults_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("missing file") << false;
+        QTest::newRow("empty file") << true;
+    }
+
+    void defaults()
+    {
+        QFETCH(bool, fileExists);
+        if (fileExists) {
+            QDir().mkpath(Config::appLocalDataDir());
+            QFile file(Config::settingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const Config cfg;
         QCOMPARE(cfg.getTemp(), true);
         QCOMPARE(cfg.getDistance(), true);
         QCOMPARE(cfg.getLanguage(), 1);
+        QCOMPARE(cfg.isChineseEdition(), false);
         QCOMPARE(cfg.isFirstStart(), true);
         QCOMPARE(cfg.getTotalLinesPerPage(), 30);
         QCOMPARE(cfg.isMaxSize(), false);
+        QCOMPARE(cfg.getMainwindowSize(), QSize(-1, -1));
+        QCOMPARE(cfg.getMainwindowPos(), QPoint(0, 0));
+        QCOMPARE(cfg.getEcgScaleX(), 60.0);
+        QCOMPARE(cfg.getEcgScaleY(), 150.0);
+        QCOMPARE(cfg.getLastSaveDir(), QDir::currentPath());
+        QCOMPARE(cfg.getDataDir(), Config::appLocalDataDir() + "/DATA");
+        QVERIFY(QFileInfo(cfg.getDataDir()).isDir());
+        // Loading never writes the file.
+        QCOMPARE(QFile::exists(Config::settingsFile()), fileExists);
+    }
+
+    void setLastSaveDir_data()
+    {
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("file in a folder") << "/home/u/exports/report.pdf" << "/home/u/exports";
+        QTest::newRow("file at the root") << "/report.pdf" << "";
+        QTest::newRow("no slash kept as is") << "report.pdf" << "report.pdf";
+        QTest::newRow("trailing slash") << "/home/u/exports/" << "/home/u/exports";
+        QTest::newRow("backslashes are not separators") << "C:\\exports\\a.pdf" << "C:\\exports\\a.pdf";
+    }
+
+    void setLastSaveDir()
+    {
+        QFETCH(QString, filePath);
+        QFETCH(QString, stored);
+        Config cfg;
+        cfg.setLastSaveDir(filePath);
+        QCOMPARE(cfg.getLastSaveDir(), stored);
+    }
+
+    void deviceFolders()
+    {
+        Config cfg;
+        cfg.setDataDir("D");
+        QCOMPARE(cfg.getEcgDir("1234"), QString("D/1234/ecg"));
+        QCOMPARE(cfg.getTempDir("1234"), QString("D/1234/temp"));
+    }
+
+    void saveWritesEveryKeyAndReadsBack()
+    {
+        {
+            Config cfg;
+            cfg.setTemp(false);
+            cfg.setDistance(false);
+            cfg.setLanguage(4);
+            cfg.setDataDir("/srv/kelvo data");
+            cfg.setFirstStart(false);
+            cfg.setLastSaveDir("/home/u/exports/report.pdf");
+            cfg.setMaxSize(true);
+            cfg.setMainwindowPos(QPoint(12, 34));
+            cfg.setMainwindowSize(QSize(1024, 700));
+            cfg.setTotalLinesPerPage(42);
+            QVERIFY(cfg.saveConfig());
+        }
+
+        QSettings raw(Config::settingsFile(), QSettings::IniFormat);
+        const QStringList expectedKeys = {"appVersion", "temp",     "distance", "language",      "dataDir",        "firstStart",
+                                          "lastSaveDir", "maxSize", "mainwindowPos", "mainwindowSize", "totalLinesPerPage"};
+        QStringList keys = raw.allKeys();
+        keys.sort();
+        QStringList sortedExpected = expectedKeys;
+        sortedExpected.sort();
+        QCOMPARE(keys, sortedExpected);
+        QCOMPARE(raw.value("appVersion").toString(), QString(KZ_VERSION_TEXT));
+
+        const Config loaded;
+        QCOMPARE(loaded.getTemp(), false);
+        QCOMPARE(loaded.getDistance(), false);
+        QCOMPARE(loaded.getLanguage(), 4);
+        QCOMPARE(loaded.getDataDir(), QString("/srv/kelvo data"));
+        QCOMPARE(loaded.isFirstStart(), false);
+        QCOMPARE(loaded.getLastSaveDir(), QString("/home/u/exports"));
+        QCOMPARE(loaded.isMaxSize(), true);
+        QCOMPARE(loaded.getMainwindowPos(), QPoint(12, 34));
+        QCOMPARE(loaded.getMainwindowSize(), QSize(1024, 700));
+        QCOMPARE(loaded.getTotalLinesPerPage(), 42);
+        // The drawing scales are not settings: they start fresh every time.
+        QCOMPARE(loaded.getEcgScaleX(), 60.0);
+        QCOMPARE(loaded.getEcgScaleY(), 150.0);
+    }
+
+    void singletonIsOneObject()
+    {
+        QVERIFY(CfgSingleton() != nullptr);
+        QCOMPARE(CfgSingleton(), CfgSingleton());
     }
 };
 

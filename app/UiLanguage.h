@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// The language of the user interface as a QLocale language id. Start-up sets it once the
+// translation is chosen; until then it is English.
+int uiLanguage();
+void setUiLanguage(int language);
+
+// "MMM d, yyyy" with month names in the user-interface language.
+QString formatLongDate(const QDate &date);
