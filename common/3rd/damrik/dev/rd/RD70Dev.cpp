@@ -1,0 +1,153 @@
+#include "common/3rd/damrik/dev/rd/RD70Dev.h"
+
+#include "common/3rd/damrik/data/rd/DamrikCommand.h"
+#include "common/3rd/damrik/data/rd/DamrikFrame.h"
+#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
+#include "common/3rd/damrik/dev/rd/StageProgress.h"
+#include "common/3rd/damrik/dev/rd/WavePacketDecoder.h"
+#include "common/utility/LogHelper.h"
+
+namespace {
+
+int wide(const RDCommPkgPtr &reply, int low)
+{
+    return reply->at(low) + reply->at(low + 1) * damrik::GroupShift;
+}
+
+} // namespace
+
+bool RD70Dev::readRecordInfo(uint8_t selector, QDateTime &time, int &sampleCount, int &heartRate, QList<int> &codes)
+{
+    const RDCommPkgPtr reply =
+        request(damrik::ReadRecordInfo, QByteArray(1, char(selector)), expectedReplySize(damrik::RecordInfoReply));
+    if (!reply || reply->payload.size() < 16)
+        return false;
+    time = QDateTime(QDate(reply->at(0) + 2000, reply->at(1), reply->at(2)),
+                     QTime(reply->at(3), reply->at(4), reply->at(5)), Qt::LocalTime);
+    heartRate = wide(reply, 6);
+    codes.clear();
+    for (int i = 8; i < 14; ++i)
+        codes.append(reply->at(i));
+    sampleCount = wide(reply, 14);
+    return true;
+}
+
+bool RD70Dev::readWaveBlock(uint8_t selector, bool &isLast, QVector<qint16> &samples)
+{
+    isLast = false;
+    samples.clear();
+    WavePacketDecoder decoder(samples);
+    const bool sent = sendCommand(damrik::ReadWaveBlock, QByteArray(1, char(selector)), true,
+                                  expectedReplySize(damrik::WaveReply),
+                                  [&decoder](const RDCommPkgPtr &package) { return decoder.accept(package); });
+    isLast = decoder.isLast();
+    return sent && !decoder.hasError();
+}
+
+bool RD70Dev::downloadWave(int sampleCount, QVector<qint16> &samples, const Progress &progress)
+{
+    int remaining = sampleCount;
+    uint8_t selector = damrik::selector::FirstBlock;
+    int failures = 0;
+    QVector<qint16> block;
+    while (remaining > 0) {
+        bool isLast = false;
+        if (!readWaveBlock(selector, isLast, block)) {
+            ++failures;
+            selector = damrik::selector::Again;
+            if (failures >= WaveBlockAttempts)
+                return false;
+            continue;
+        }
+        failures = 0;
+        const int received = block.size();
+        if (block.size() > remaining)
+            block.resize(remaining);
+        samples += block;
+        remaining -= block.size();
+        if (progress)
+            progress(1.0f - float(remaining) / float(sampleCount));
+
+        if (remaining == 0) {
+            if (!isLast)
+                LogSingleton()->writeLog(
+                    QStringLiteral("excess pt cnt,%1,%2,%3").arg(sampleCount).arg(samples.size()).arg(received));
+            if (!sendCommand(damrik::ReadWaveBlock, QByteArray(1, char(damrik::selector::EndOfTransfer)), false, 0))
+                return false;
+        } else if (isLast) {
+            LogSingleton()->writeLog(
+                QStringLiteral("%1,%2,%3").arg(sampleCount).arg(remaining).arg(received));
+        }
+        selector = damrik::selector::Next;
+    }
+    return true;
+}
+
+bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &isWanted, const OnRecord &onRecord,
+                                 const Progress &progress)
+{
+    QMutexLocker locker(&commandMutex);
+    StageProgress stages(count);
+    const auto report = [&] {
+        if (progress)
+            progress(stages.overall());
+    };
+
+    int index = count; // records still to take
+    bool retrying = false;
+    int failures = 0;
+    QDateTime time;
+    for (int rounds = 0; count > 0 && rounds < count + ExtraRounds;) {
+        ++rounds;
+        stages.setCurrentStage(index - 1);
+        const uint8_t selector = index == count ? damrik::selector::First
+                                 : retrying     ? damrik::selector::Again
+                                                : damrik::selector::Next;
+        bool giveUp = false;
+        if (retrying) {
+            retrying = false;
+            if (failures >= RecordHeaderAttempts) {
+                if (onRecord)
+                    onRecord(false, time, 0, QStringLiteral("max retry time"));
+                failures = 0;
+                giveUp = true;
+            } else {
+                LogSingleton()->writeLog(QStringLiteral("retry,%1,%2").arg(index).arg(selector));
+            }
+        }
+
+        if (!giveUp) {
+            int sampleCount = 0;
+            int heartRate = 0;
+            QList<int> codes;
+            if (!readRecordInfo(selector, time, sampleCount, heartRate, codes) || sampleCount == 0) {
+                ++failures;
+                retrying = true;
+            } else if (isWanted && !isWanted(time)) {
+                --index;
+                failures = 0;
+                stages.setCurrentValue(1.0f);
+                report();
+            } else {
+                const int seconds = sampleCount / SampleRate;
+                QVector<qint16> samples;
+                samples.reserve(sampleCount);
+                const bool fetched = downloadWave(sampleCount, samples, [&](float value) {
+                    stages.setCurrentValue(value);
+                    report();
+                });
+                if (!fetched)
+                    break; // the link is gone; what was saved so far stays for the import
+                --index;
+                failures = 0;
+                const QString path = joinRecordPath(dir, ecgRecordFileName(time));
+                const bool saved = writeEcgRecordFile(path, heartRate, codes, samples);
+                if (onRecord)
+                    onRecord(saved, time, saved ? seconds : 0, saved ? QString() : QStringLiteral("fail to save file"));
+            }
+        }
+        if (index < 1)
+            break;
+    }
+    return true;
+}
