@@ -1,23 +1,115 @@
+#include "app/AlreadyRunMessage.h"
 #include "app/Config.h"
+#include "app/LanguageChoice.h"
+#include "app/UiLanguage.h"
+#include "app/gui/NoticeBox.h"
+#include "app/gui/PlainMainWindow.h"
+#include "app/platform/CrashHandler.h"
+#include "app/platform/QuitSignalWatcher.h"
+#include "app/platform/SingleInstanceGuard.h"
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 #include "res/ResourceInit.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
-#include <QMainWindow>
+#include <QFile>
+#include <QFontDatabase>
+#include <QTranslator>
+
+namespace {
+
+void loadFonts()
+{
+    const bool loaded = QFontDatabase::addApplicationFont(QStringLiteral(":/res/font/SourceHanSansCN-Medium.otf")) >= 0
+                        && QFontDatabase::addApplicationFont(QStringLiteral("://res/font/SourceHanSansCN-Regular.otf")) >= 0;
+    if (!loaded)
+        qDebug() << "[ERR] fail to load font";
+}
+
+// Loads the configuration on first use. The translator must outlive the event loop.
+void installTranslation(QTranslator &translator)
+{
+    const LanguageChoice choice = LanguageChoice::choose(*CfgSingleton(), QLocale::system().language());
+    setUiLanguage(choice.language);
+    if (QFile::exists(choice.translationFile) && translator.load(choice.translationFile, QString(), QString(), QString()))
+        QCoreApplication::installTranslator(&translator);
+}
+
+void applyStyleSheet(QApplication &app)
+{
+    QFile file(QStringLiteral(":/res/qss/qsstest.qss"));
+    if (file.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+// Failure is reported and start-up goes on: the settings then simply stay in memory.
+void ensureDataLocation()
+{
+    const QString location = Config::appLocalDataDir();
+    if (QDir().mkpath(location))
+        return;
+    NoticeBox::show(QMessageBox::Critical, QCoreApplication::translate("main", "Permission denied"),
+                    QCoreApplication::translate("main", "Please relaunch the software with administrator privileges"),
+                    QStringLiteral("OK"));
+    qDebug().noquote() << QStringLiteral("permission denied") << location;
+}
+
+void writeStartLog()
+{
+    const QString dataDir = CfgSingleton()->getDataDir();
+    LogSingleton()->writeLog(QStringLiteral("Kelvo Zevuvuz start."));
+    LogSingleton()->writeLog(QStringLiteral("Data dir:") + dataDir);
+    LogSingleton()->writeLog(QStringLiteral("Data dir exists : ") + QString::number(QDir(dataDir).exists() ? 1 : 0));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // The scaling policy is read when the application object is made.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, false);
+
     QApplication app(argc, argv);
     app.setApplicationName(QString::fromLatin1(kz::ApplicationName));
+    app.setApplicationVersion(QStringLiteral(KZ_VERSION_TEXT));
+    const SingleInstanceGuard instanceGuard(Config::appLocalDataDir());
+
+    // Meta-types of the device layer (DEVINFO travels in queued signals) are registered here,
+    // before any device object exists.
+
+    CrashHandler::install(QCoreApplication::applicationDirPath(), Config::appLocalDataDir());
+    // Lets the start-up tests check the crash report end to end; see README.md.
+    if (qEnvironmentVariableIsSet("KELVO_CRASH_TEST"))
+        CrashHandler::crashOnPurpose(qgetenv("KELVO_CRASH_TEST"));
+
     initKzResources();
-    LogSingleton()->writeLog(QStringLiteral("Kelvo Zevuvuz start."));
-    LogSingleton()->writeLog(QStringLiteral("Data dir:") + CfgSingleton()->getDataDir());
-    LogSingleton()->writeLog(QStringLiteral("Data dir exists : ") + QString::number(QDir(CfgSingleton()->getDataDir()).exists() ? 1 : 0));
-    QMainWindow window;
-    window.show();
+    loadFonts();
+    QTranslator translator;
+    installTranslation(translator);
+
+    const AlreadyRunMessage alreadyRun;
+    if (instanceGuard.isAnotherRunning()) {
+        NoticeBox::show(QMessageBox::Information, alreadyRun.title, alreadyRun.text, AlreadyRunMessage::okText());
+        return 0;
+    }
+
+    applyStyleSheet(app);
+    ensureDataLocation();
+    writeStartLog();
+
+    QuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, &QCoreApplication::quit);
+
+    auto *window = new PlainMainWindow(CfgSingleton()->getDataDir());
+    window->show();
     const int code = app.exec();
+
     CfgSingleton()->saveConfig();
+    qDebug().noquote() << QStringLiteral("CfgSingleton.getDataDir() : ") + CfgSingleton()->getDataDir();
+    delete window;
     return code;
 }

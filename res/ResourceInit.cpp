@@ -4,5 +4,7 @@
 
 void initKzResources()
 {
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(qss);
     Q_INIT_RESOURCE(translations);
 }

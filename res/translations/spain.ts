@@ -1,0 +1,49 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AlreadyRunMessage</name>
+    <message>
+        <location filename="../../app/AlreadyRunMessage.cpp" line="4"/>
+        <source>Kelvo Zevuvuz Pro</source>
+        <translation>Kelvo Zevuvuz Pro</translation>
+    </message>
+    <message>
+        <location filename="../../app/AlreadyRunMessage.cpp" line="4"/>
+        <source>is already running...</source>
+        <translation>ya se está ejecutando...</translation>
+    </message>
+    <message>
+        <location filename="../../app/AlreadyRunMessage.cpp" line="10"/>
+        <source>OK</source>
+        <comment>zh_cn_ver</comment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PlainMainWindow</name>
+    <message>
+        <location filename="../../app/gui/PlainMainWindow.cpp" line="16"/>
+        <source>Kelvo Zevuvuz Pro</source>
+        <translation>Kelvo Zevuvuz Pro</translation>
+    </message>
+    <message>
+        <location filename="../../app/gui/PlainMainWindow.cpp" line="16"/>
+        <source>Data directory: %1</source>
+        <translation>Carpeta de datos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../../app/main.cpp" line="53"/>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <location filename="../../app/main.cpp" line="54"/>
+        <source>Please relaunch the software with administrator privileges</source>
+        <translation>Vuelva a iniciar el software con privilegios de administrador</translation>
+    </message>
+</context>
+</TS>
