@@ -74,6 +74,10 @@ int main(int argc, char *argv[])
                 return cli::Failure;
             }
             overrideDataDir(dataDir);
+            if (!QFileInfo(dataDir).isDir()) {
+                err << "kelvo-cli: cannot create the data directory " << dataDir << "\n";
+                return cli::Failure;
+            }
         }
         return command->run(args, out, err);
     }
