@@ -3,6 +3,7 @@
 #include "common/utility/LogHelper.h"
 #include "device/KelvoDevice.h"
 #include "device/NostrelKelvoDevice.h"
+#include "device/RD70KelvoDevice.h"
 
 #include <QDir>
 #include <QMetaObject>
@@ -14,6 +15,7 @@ DeviceCandidateList DeviceManager::defaultCandidates()
 {
     return {
         [] { return std::make_shared<NostrelKelvoDevice>(); },
+        [] { return std::make_shared<RD70KelvoDevice>(); },
     };
 }
 

@@ -1,0 +1,208 @@
+#include "device/RD70KelvoDevice.h"
+
+#include "app/Config.h"
+#include "common/3rd/damrik/comm/HIDCommDamrik.h"
+#include "common/3rd/damrik/dev/rd/RD70Dev.h"
+#include "common/comm/HIDComm.h"
+#include "common/utility/LogHelper.h"
+
+#include <QDir>
+#include <QMutexLocker>
+
+namespace {
+
+RD70KelvoDevice::KnownRecordTimesLookup &knownRecordTimesLookup()
+{
+    static RD70KelvoDevice::KnownRecordTimesLookup lookup;
+    return lookup;
+}
+
+QMutex &lookupMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+constexpr int SerialOffset = 5;
+constexpr int SerialMaxLength = 13;
+constexpr int VersionOffset = 20;
+constexpr int VersionBytes = 4;
+
+} // namespace
+
+void RD70KelvoDevice::setKnownRecordTimesLookup(KnownRecordTimesLookup lookup)
+{
+    QMutexLocker locker(&lookupMutex());
+    knownRecordTimesLookup() = std::move(lookup);
+}
+
+DEVINFO RD70KelvoDevice::buildDevInfo(const QString &version)
+{
+    QByteArray bytes(DevInfo::Size, '\0');
+    bytes[0] = char(DeviceType);
+    const QByteArray serial = QByteArray(Serial).left(SerialMaxLength);
+    bytes.replace(SerialOffset, serial.size(), serial);
+    // Read from the last part backwards, so a.b.c puts the major number a where the handheld
+    // identity keeps its major version (byte 22) and b at the minor one (byte 21).
+    const QStringList parts = version.split(QLatin1Char('.'));
+    for (int i = 0; i < VersionBytes && i < parts.size(); ++i)
+        bytes[VersionOffset + i] = char(parts.at(parts.size() - 1 - i).toInt());
+    return DevInfo::fromBytes(reinterpret_cast<const unsigned char *>(bytes.constData()));
+}
+
+RD70KelvoDevice::RD70KelvoDevice(QObject *parent) : KelvoDevice(parent) {}
+
+RD70KelvoDevice::~RD70KelvoDevice()
+{
+    if (worker) {
+        worker->quit();
+        if (QThread::currentThread() != worker.get())
+            worker->wait();
+        else
+            worker.release()->deleteLater(); // last reference dropped on the worker itself
+    }
+    // A transport left open would keep its HID handle and its claim on the path for good.
+    if (engine)
+        engine->lockedClose();
+    engine.reset();
+    knownTimes.clear();
+}
+
+QString RD70KelvoDevice::downloadFolder()
+{
+    return CfgSingleton()->getTempDir(QLatin1String(Serial));
+}
+
+void RD70KelvoDevice::prepareDownload()
+{
+    knownTimes.clear();
+    KnownRecordTimesLookup lookup;
+    {
+        QMutexLocker locker(&lookupMutex());
+        lookup = knownRecordTimesLookup();
+    }
+    if (!lookup)
+        return;
+    for (const QDateTime &time : lookup(serialNumber())) {
+        const QDateTime toSecond(time.date(), QTime(time.time().hour(), time.time().minute(), time.time().second()),
+                                 time.timeSpec());
+        knownTimes.append(toSecond);
+    }
+}
+
+int RD70KelvoDevice::connectDevice()
+{
+    if (engine && engine->lockedIsOpen()) {
+        setState(Connected);
+        return 1;
+    }
+    const HidDeviceEntryList found = HIDComm::enumerate(VendorId, ProductId);
+    if (found.isEmpty()) {
+        setState(Disconnected);
+        return 0;
+    }
+    const HidDeviceEntry &first = found.first();
+    auto transport = QSharedPointer<HIDCommDamrik>::create(first.vendorId, first.productId, first.path);
+    if (!transport->open()) {
+        setState(Disconnected);
+        return 0;
+    }
+    if (engine)
+        engine->lockedClose();
+    engine = QSharedPointer<RD70Dev>::create(transport);
+
+    QString firstVersion, secondVersion;
+    if (!engine->ping() || !engine->setTime(QDateTime::currentDateTime())
+        || !engine->readVersions(firstVersion, secondVersion)) {
+        engine->lockedClose();
+        setState(Disconnected);
+        return 0;
+    }
+
+    const QString serial = QLatin1String(Serial);
+    setSerialNumber(serial);
+    setDisplayName(QLatin1String(DisplayName));
+    setVersion(QStringLiteral("V") + secondVersion);
+    setBranchCode(QString());
+    setDevInfo(buildDevInfo(secondVersion));
+    if (!worker) {
+        worker = std::make_unique<QThread>();
+        moveToThread(worker.get());
+        worker->start(QThread::InheritPriority);
+    }
+    setState(Connected);
+    return 1;
+}
+
+int RD70KelvoDevice::ping()
+{
+    if (!engine) {
+        setState(Disconnected);
+        return 0;
+    }
+    QString identity;
+    const int answered = engine->readIdentity(identity) ? 1 : 0;
+    setState(answered);
+    return answered;
+}
+
+int RD70KelvoDevice::disconnectDevice()
+{
+    if (!engine || engine->lockedClose())
+        setState(Disconnected);
+    return state();
+}
+
+void RD70KelvoDevice::reportProgress(float overall, int count)
+{
+    if (count <= 0)
+        return;
+    const int done = qBound(0, int(overall * count), count);
+    emit fileDownloadProgress(done, count);
+    const int percent = qBound(0, int((overall - float(done) / count) * count * 100), 100);
+    emit singleFileDownloadProgress(percent, 100);
+}
+
+void RD70KelvoDevice::downloadAllFile()
+{
+    const DEVINFO info = devInfo();
+    if (!engine) {
+        // Whoever asked waits in its downloading state until this signal comes.
+        setState(Disconnected);
+        emit downloadEnd(false, info, QString());
+        return;
+    }
+    if (!engine->lockedIsOpen()) {
+        emit downloadEnd(false, info, QString());
+        return;
+    }
+    {
+        QMutexLocker locker(&deviceStateMutex());
+        setState(Downloading);
+    }
+    int count = 0;
+    int other = 0;
+    if (!engine->readStorage(count, other)) {
+        // The monitor is still there; leave it ready for another try.
+        setState(Connected);
+        emit downloadEnd(false, info, QString());
+        return;
+    }
+
+    const QString folder = downloadFolder();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        // Nothing fetched could be saved, so the monitor is not walked at all.
+        LogSingleton()->writeLog(folder + QStringLiteral(" created failed."));
+        setState(Connected);
+        emit downloadEnd(false, info, QString());
+        return;
+    }
+
+    const QList<QDateTime> known = knownTimes;
+    const bool result = engine->downloadEcgRecords(
+        folder, count, [&known](const QDateTime &time) { return !known.contains(time); },
+        [](bool, const QDateTime &, int, const QString &) {},
+        [this, count](float overall) { reportProgress(overall, count); });
+    setState(Connected);
+    emit downloadEnd(result, info, folder);
+}
