@@ -19,7 +19,8 @@ Config::Config(QObject *parent) : QObject(parent)
     temp = settings.value(QStringLiteral("temp"), true).toBool();
     distance = settings.value(QStringLiteral("distance"), true).toBool();
     language = settings.value(QStringLiteral("language"), 1).toInt();
-    qDebug().noquote() << QStringLiteral("language = ") + QString::number(settings.value(QStringLiteral("language"), 0).toInt());
+    qDebug().noquote() << QStringLiteral("language = ") +
+                              QString::number(settings.value(QStringLiteral("language"), 0).toInt());
     firstStart = settings.value(QStringLiteral("firstStart"), true).toBool();
     lastSaveDir = settings.value(QStringLiteral("lastSaveDir"), QDir::currentPath()).toString();
     maxSize = settings.value(QStringLiteral("maxSize"), false).toBool();

@@ -11,9 +11,9 @@ class Config;
 class LanguageChoice
 {
 public:
-    int code = 1;                                 // language code as stored in config.ini
+    int code = 1;                                  // language code as stored in config.ini
     QLocale::Language language = QLocale::English; // becomes uiLanguage
-    QString translationFile;                      // "://translations/<name>.qm"
+    QString translationFile;                       // "://translations/<name>.qm"
 
     // Any code without a translation of its own (1, and the edition marks 0 and 2) is English.
     static LanguageChoice forCode(int code);

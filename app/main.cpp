@@ -22,8 +22,9 @@ namespace {
 
 void loadFonts()
 {
-    const bool loaded = QFontDatabase::addApplicationFont(QStringLiteral(":/res/font/SourceHanSansCN-Medium.otf")) >= 0
-                        && QFontDatabase::addApplicationFont(QStringLiteral("://res/font/SourceHanSansCN-Regular.otf")) >= 0;
+    const bool loaded =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/res/font/SourceHanSansCN-Medium.otf")) >= 0 &&
+        QFontDatabase::addApplicationFont(QStringLiteral("://res/font/SourceHanSansCN-Regular.otf")) >= 0;
     if (!loaded)
         qDebug() << "[ERR] fail to load font";
 }
@@ -33,7 +34,8 @@ void installTranslation(QTranslator &translator)
 {
     const LanguageChoice choice = LanguageChoice::choose(*CfgSingleton(), QLocale::system().language());
     setUiLanguage(choice.language);
-    if (QFile::exists(choice.translationFile) && translator.load(choice.translationFile, QString(), QString(), QString()))
+    if (QFile::exists(choice.translationFile) &&
+        translator.load(choice.translationFile, QString(), QString(), QString()))
         QCoreApplication::installTranslator(&translator);
 }
 

@@ -9,7 +9,10 @@ class PathsCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("paths"); }
-    QString summary() const override { return QStringLiteral("show where the configuration, data, database and log live"); }
+    QString summary() const override
+    {
+        return QStringLiteral("show where the configuration, data, database and log live");
+    }
     QString usage() const override
     {
         return QStringLiteral("kelvo-cli [--data-dir DIR] paths\n"

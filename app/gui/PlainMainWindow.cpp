@@ -12,7 +12,8 @@ PlainMainWindow::PlainMainWindow(const QString &dataDir, QWidget *parent) : QMai
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    label->setText(tr("Kelvo Zevuvuz Pro") + QStringLiteral("\n\n") + tr("Data directory: %1").arg(QDir::toNativeSeparators(dataDir)));
+    label->setText(tr("Kelvo Zevuvuz Pro") + QStringLiteral("\n\n") +
+                   tr("Data directory: %1").arg(QDir::toNativeSeparators(dataDir)));
     label->setMargin(32);
     setCentralWidget(label);
     resize(720, 480);

@@ -20,7 +20,8 @@ constexpr DWORD DumpType = 0x121;
 
 LONG WINAPI onUnhandledException(EXCEPTION_POINTERS *exception)
 {
-    const QString stamp = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("yyyyMMddhhmmss"));
+    const QString stamp =
+        QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("yyyyMMddhhmmss"));
     const QString path = reportDir + QLatin1Char('/') + stamp + QStringLiteral(".dmp");
 
     const HANDLE file = ::CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -66,10 +66,10 @@ private slots:
 
         const QByteArray log = home.read(home.logPath());
         const QRegularExpression lines("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Kelvo Zevuvuz start\\.\r\n"
-                                       "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Data dir:"
-                                       + QRegularExpression::escape(home.dataDir())
-                                       + "\r\n"
-                                         "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Data dir exists : 1\r\n$");
+                                       "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Data dir:" +
+                                       QRegularExpression::escape(home.dataDir()) +
+                                       "\r\n"
+                                       "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Data dir exists : 1\r\n$");
         QVERIFY2(lines.match(QString::fromUtf8(log)).hasMatch(), log.constData());
         // Settings are written when the program ends, not before.
         QVERIFY(!QFile::exists(home.configPath()));
@@ -107,7 +107,8 @@ private slots:
 
         // French is configured, so the notice comes from the French translation.
         const QByteArray notice = runSecondInstance(home.environment());
-        QVERIFY2(notice.contains("Kelvo Zevuvuz Pro: Kelvo Zevuvuz Pro est d\xc3\xa9j\xc3\xa0 en cours d'ex\xc3\xa9" "cution..."),
+        QVERIFY2(notice.contains("Kelvo Zevuvuz Pro: Kelvo Zevuvuz Pro est d\xc3\xa9j\xc3\xa0 en cours d'ex\xc3\xa9"
+                                 "cution..."),
                  notice.constData());
         QCOMPARE(home.read(home.configPath()), before);
         QCOMPARE(QFileInfo(home.configPath()).lastModified(), modified);
@@ -143,8 +144,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("signalLine");
-        QTest::newRow("segmentation fault") << "segv" << "signal: SIGSEGV (11)";
-        QTest::newRow("abort") << "abort" << "signal: SIGABRT (6)";
+        QTest::newRow("segmentation fault") << "segv"
+                                            << "signal: SIGSEGV (11)";
+        QTest::newRow("abort") << "abort"
+                               << "signal: SIGABRT (6)";
     }
 
     void crashLeavesAReport()

@@ -6,10 +6,7 @@ class TestConfig : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QFile::remove(Config::settingsFile());
-    }
+    void init() { QFile::remove(Config::settingsFile()); }
 
     void defaults_data()
     {
@@ -49,11 +46,16 @@ private slots:
     {
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("file in a folder") << "/home/u/exports/report.pdf" << "/home/u/exports";
-        QTest::newRow("file at the root") << "/report.pdf" << "";
-        QTest::newRow("no slash kept as is") << "report.pdf" << "report.pdf";
-        QTest::newRow("trailing slash") << "/home/u/exports/" << "/home/u/exports";
-        QTest::newRow("backslashes are not separators") << "C:\\exports\\a.pdf" << "C:\\exports\\a.pdf";
+        QTest::newRow("file in a folder") << "/home/u/exports/report.pdf"
+                                          << "/home/u/exports";
+        QTest::newRow("file at the root") << "/report.pdf"
+                                          << "";
+        QTest::newRow("no slash kept as is") << "report.pdf"
+                                             << "report.pdf";
+        QTest::newRow("trailing slash") << "/home/u/exports/"
+                                        << "/home/u/exports";
+        QTest::newRow("backslashes are not separators") << "C:\\exports\\a.pdf"
+                                                        << "C:\\exports\\a.pdf";
     }
 
     void setLastSaveDir()
@@ -91,8 +93,9 @@ private slots:
         }
 
         QSettings raw(Config::settingsFile(), QSettings::IniFormat);
-        const QStringList expectedKeys = {"appVersion", "temp",     "distance", "language",      "dataDir",        "firstStart",
-                                          "lastSaveDir", "maxSize", "mainwindowPos", "mainwindowSize", "totalLinesPerPage"};
+        const QStringList expectedKeys = {"appVersion",    "temp",           "distance",         "language",
+                                          "dataDir",       "firstStart",     "lastSaveDir",      "maxSize",
+                                          "mainwindowPos", "mainwindowSize", "totalLinesPerPage"};
         QStringList keys = raw.allKeys();
         keys.sort();
         QStringList sortedExpected = expectedKeys;

@@ -12,7 +12,9 @@ private slots:
     {
         QTest::addColumn<QDateTime>("wallClock");
         QTest::addColumn<QString>("stamp");
-        auto at = [](int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC); };
+        auto at = [](int y, int mo, int d, int h, int mi, int s) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+        };
         QTest::newRow("09:05:07 on 2 March 2026") << at(2026, 3, 2, 9, 5, 7) << "20260302090507";
         QTest::newRow("start of 1970") << at(1970, 1, 1, 0, 0, 0) << "19700101000000";
         QTest::newRow("before 1970") << at(1969, 12, 31, 23, 59, 59) << "19691231235959";
@@ -33,10 +35,7 @@ private slots:
         QCOMPARE(out[14], '\0');
     }
 
-    void unknownKindDoesNotCrash()
-    {
-        CrashHandler::crashOnPurpose("nothing");
-    }
+    void unknownKindDoesNotCrash() { CrashHandler::crashOnPurpose("nothing"); }
 };
 
 QTEST_GUILESS_MAIN(TestCrashStamp)

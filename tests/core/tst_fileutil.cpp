@@ -24,9 +24,10 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         // "[ERR]" directly followed by "[0x<8 hex digits>][<source file>][<line>]", then the items.
-        QTest::ignoreMessage(QtCriticalMsg,
-                             QRegularExpression("^\\[ERR\\]\\[0x[0-9A-F]{8}\\]\\[[^\\]]*FileUtil\\.cpp\\]\\[\\d+\\] create dir, "
-                                                + QRegularExpression::escape(path) + "$"));
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            QRegularExpression("^\\[ERR\\]\\[0x[0-9A-F]{8}\\]\\[[^\\]]*FileUtil\\.cpp\\]\\[\\d+\\] create dir, " +
+                               QRegularExpression::escape(path) + "$"));
         createDir(path);
         QVERIFY(QFileInfo(path).isFile());
     }

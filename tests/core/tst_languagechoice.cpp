@@ -22,7 +22,8 @@ private slots:
                   es = QLocale::Spanish, ja = QLocale::Japanese;
         QTest::newRow("english 1") << 1 << false << de << "://translations/english.qm" << en << 1;
         QTest::newRow("chinese edition 2 loads english") << 2 << false << fr << "://translations/english.qm" << en << 2;
-        QTest::newRow("customer edition 0 loads english") << 0 << false << fr << "://translations/english.qm" << en << 0;
+        QTest::newRow("customer edition 0 loads english")
+            << 0 << false << fr << "://translations/english.qm" << en << 0;
         QTest::newRow("french 3") << 3 << false << en << "://translations/france.qm" << fr << 3;
         QTest::newRow("german 4") << 4 << false << en << "://translations/german.qm" << de << 4;
         QTest::newRow("italian 5") << 5 << false << en << "://translations/italy.qm" << it << 5;
@@ -61,8 +62,10 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("english") << int(QLocale::English) << "Mar 2, 2026";
-        QTest::newRow("german month name") << int(QLocale::German) << QLocale(QLocale::German).monthName(3, QLocale::ShortFormat) + " 2, 2026";
-        QTest::newRow("spanish month name") << int(QLocale::Spanish) << QLocale(QLocale::Spanish).monthName(3, QLocale::ShortFormat) + " 2, 2026";
+        QTest::newRow("german month name")
+            << int(QLocale::German) << QLocale(QLocale::German).monthName(3, QLocale::ShortFormat) + " 2, 2026";
+        QTest::newRow("spanish month name")
+            << int(QLocale::Spanish) << QLocale(QLocale::Spanish).monthName(3, QLocale::ShortFormat) + " 2, 2026";
     }
 
     void formatLongDate()

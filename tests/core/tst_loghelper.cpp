@@ -19,10 +19,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QFile::remove(logPath());
-    }
+    void init() { QFile::remove(logPath()); }
 
     void lineFormat()
     {
@@ -32,7 +29,8 @@ private slots:
         const QByteArray content = readAll(logPath());
         const QRegularExpression line("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} Data dir:/tmp/Grüße\r\n$");
         QVERIFY2(line.match(QString::fromUtf8(content)).hasMatch(), content.constData());
-        QVERIFY(content.contains("Gr\xc3\xbc\xc3\x9f" "e"));
+        QVERIFY(content.contains("Gr\xc3\xbc\xc3\x9f"
+                                 "e"));
     }
 
     void sizeRuleAtStart_data()
