@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -22,6 +23,9 @@ void printHelp(QTextStream &out, const std::vector<std::unique_ptr<CliCommand>> 
 
 int main(int argc, char *argv[])
 {
+    // Developer traces of the core (settings file, log size) would mix with the command's own
+    // output; QT_LOGGING_RULES="default.debug=true" brings them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QCoreApplication app(argc, argv);
     app.setApplicationName(QString::fromLatin1(kz::ApplicationName));
     app.setApplicationVersion(QStringLiteral(KZ_VERSION_TEXT));

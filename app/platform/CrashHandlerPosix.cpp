@@ -184,7 +184,9 @@ void CrashHandler::install(const QString &reportDirectory, const QString &fallba
     void *frame[1];
     ::backtrace(frame, 1);
 
-    // A stack overflow leaves no stack to run the handler on.
+    // A stack overflow leaves no stack to run the handler on. The spare stack belongs to the
+    // thread that installs the handler, the user-interface thread; other threads report
+    // ordinary faults on their own stacks.
     static char *alternateStack = nullptr;
     if (!alternateStack) {
         const size_t size = 256 * 1024;

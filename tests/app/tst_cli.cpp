@@ -80,6 +80,7 @@ private slots:
         QVERIFY(result.out.contains("data: " + dataDir + "\n"));
         QVERIFY(result.out.contains("log: " + dataDir + "/KelvoZevuvuz.log\n"));
         QVERIFY(result.out.contains("database: " + dataDir + "/db_kelvo.db\n"));
+        QCOMPARE(result.err, QString());
         QVERIFY(!QFile::exists(home.configPath()));
     }
 

@@ -192,6 +192,12 @@ private slots:
         QVERIFY(err.contains("Software crash"));
         QVERIFY2(err.contains("crash dump file already saved in" + QDir::cleanPath(binDir.absolutePath()).toUtf8()),
                  err.constData());
+
+        // The lock of the crashed copy must not pass for a running program.
+        QProcess again;
+        start(again, home.environment());
+        waitUntilRunning(home);
+        stop(again);
     }
 };
 
