@@ -1,0 +1,293 @@
+#include "DeviceTestSupport.h"
+
+#include "app/Config.h"
+#include "common/comm/HidApi.h"
+#include "common/comm/HidPathRegistry.h"
+#include "device/DownloadStrategy.h"
+#include "device/HidClass.h"
+#include "device/NostrelKelvoDevice.h"
+#include "device/XDumper2.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Fetches one named file, or waits for the test to let it go first.
+class FetchOneStrategy : public DownloadStrategy
+{
+public:
+    QSemaphore *gate = nullptr;
+
+    bool download(QString folder) override
+    {
+        if (gate)
+            gate->acquire();
+        totalCount = 1;
+        const int size = transfer->readFile(folder + QStringLiteral("usr.dat"), QStringLiteral("usr.dat"));
+        if (size < 0)
+            return false;
+        ++doneCount;
+        emit fileDownloadProgress(doneCount, totalCount);
+        return true;
+    }
+};
+
+class CountingDevice : public NostrelKelvoDevice
+{
+public:
+    int prepared = 0;
+    void prepareDownload() override { ++prepared; }
+};
+
+} // namespace
+
+class TestNostrelDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void connectDefaults_data();
+    void connectDefaults();
+    void connectWithoutMonitor();
+    void unsafeSerialRefused_data();
+    void unsafeSerialRefused();
+    void pingAndDisconnect();
+    void downloadWithoutStrategy();
+    void downloadWithStrategy();
+    void downloadFolderNotCreated();
+    void startDownloadAllWhileDownloading();
+
+private:
+    QString addMonitor(int model, const QString &serial, const QString &branchCode = QString());
+
+    QTemporaryDir dir;
+    QString dataDir;
+    int caseNumber = 0;
+};
+
+void TestNostrelDevice::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    SimEnv::useSimulator({});
+    QVERIFY2(HidApi::instance().isLoaded(), qPrintable(SimEnv::libraryPath()));
+    dataDir = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(dataDir);
+    CfgSingleton()->setDataDir(dataDir);
+}
+
+void TestNostrelDevice::init()
+{
+    ++caseNumber;
+    SimEnv::setDevices({});
+    setDownloadStrategyFactory(nullptr);
+}
+
+void TestNostrelDevice::cleanup()
+{
+    setDownloadStrategyFactory(nullptr);
+    QCOMPARE(HidPathRegistry::instance().heldCount(), 0);
+}
+
+QString TestNostrelDevice::addMonitor(int model, const QString &serial, const QString &branchCode)
+{
+    const QString folder = dir.filePath(QStringLiteral("monitor%1").arg(caseNumber));
+    SimEnv::writeDeviceJson(folder, model, serial, branchCode, QJsonObject{{"swMajor", 1}, {"swMinor", 3}});
+    SimEnv::setDevices({folder});
+    return folder;
+}
+
+void TestNostrelDevice::connectDefaults_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("deviceSerial");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("displayName");
+    QTest::newRow("type 1 without serial: seven zeros") << 1 << "" << "0000000" << "Kelvo Wisp HV - 0000000";
+    QTest::newRow("type 4 without serial: six zeros") << 4 << "" << "000000" << "Ardwin - 000000";
+    QTest::newRow("type 0 without serial: eight zeros") << 0 << "" << "00000000" << "Kelvo Tarn - 00000000";
+    QTest::newRow("serial kept") << 2 << "SN-0001_a" << "SN-0001_a" << "Kelvo Cairn - SN-0001_a";
+    QTest::newRow("unknown model: serial alone") << 10 << "X1" << "X1" << "X1";
+}
+
+void TestNostrelDevice::connectDefaults()
+{
+    QFETCH(int, model);
+    QFETCH(QString, deviceSerial);
+    QFETCH(QString, serial);
+    QFETCH(QString, displayName);
+    addMonitor(model, deviceSerial, QStringLiteral("13050001"));
+    NostrelKelvoDevice device;
+    QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
+    QCOMPARE(device.connectDevice(), 1);
+    QCOMPARE(device.state(), int(KelvoDevice::Connected));
+    QCOMPARE(device.serialNumber(), serial);
+    QCOMPARE(DevInfo::serialText(device.devInfo()), serial);
+    QCOMPARE(int(device.devInfo().deviceType), model);
+    QCOMPARE(device.displayName(), displayName);
+    QCOMPARE(device.version(), QStringLiteral("V1.3"));
+    QCOMPARE(device.branchCode(), QStringLiteral("13050001"));
+    QVERIFY(device.thread() != QThread::currentThread());
+    QVERIFY(device.disconnectDevice() == 0);
+}
+
+void TestNostrelDevice::connectWithoutMonitor()
+{
+    NostrelKelvoDevice device;
+    QCOMPARE(device.connectDevice(), 0);
+    QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
+    QCOMPARE(device.thread(), QThread::currentThread());
+}
+
+void TestNostrelDevice::unsafeSerialRefused_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::newRow("parent folder") << "../x";
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("blank") << "a b";
+    QTest::newRow("quote") << "a'b";
+    QTest::newRow("control character") << "a\nb";
+}
+
+void TestNostrelDevice::unsafeSerialRefused()
+{
+    QFETCH(QString, serial);
+    LogReader log;
+    addMonitor(2, serial);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        NostrelKelvoDevice device;
+        QCOMPARE(device.connectDevice(), 0);
+        QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
+        QCOMPARE(device.serialNumber(), QString());
+    }
+    // Refused again on every refresh, but said once.
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().startsWith(QStringLiteral("Device serial number \"")));
+    QVERIFY(lines.first().endsWith(QStringLiteral("refused: only letters, digits, \"_\" and \"-\" are allowed.")));
+}
+
+void TestNostrelDevice::pingAndDisconnect()
+{
+    const QString folder = addMonitor(2, QStringLiteral("PING1"));
+    NostrelKelvoDevice device;
+    QCOMPARE(device.connectDevice(), 1);
+    QCOMPARE(device.ping(), 1);
+    QCOMPARE(device.state(), int(KelvoDevice::Connected));
+    SimEnv::unplug(folder);
+    QCOMPARE(device.ping(), 0);
+    QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
+    // The failed goodbye leaves the state as it was but closes the handle.
+    QCOMPARE(device.disconnectDevice(), 0);
+    QVERIFY(!device.transfer()->hidClass()->isOpen());
+}
+
+void TestNostrelDevice::downloadWithoutStrategy()
+{
+    LogReader log;
+    addMonitor(53, QStringLiteral("TRAVIX1"), QStringLiteral("15080002"));
+    NostrelKelvoDevice device;
+    QCOMPARE(device.connectDevice(), 1);
+    QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+    device.startDownloadAll();
+    QVERIFY(ended.wait(5000));
+    const QString folder = dataDir + QStringLiteral("/temp_TRAVIX1/");
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(DevInfo::serialText(ended.first().at(1).value<DEVINFO>()), QStringLiteral("TRAVIX1"));
+    QCOMPARE(ended.first().at(2).toString(), folder);
+    QCOMPARE(device.state(), int(KelvoDevice::Connected));
+    // 30 bytes of identity, the branch code, a zero byte.
+    QFile info(folder + QStringLiteral("dev.dat"));
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    const QByteArray bytes = info.readAll();
+    QCOMPARE(bytes.size(), 39);
+    QCOMPARE(bytes.left(30), DevInfo::toBytes(device.devInfo()));
+    QCOMPARE(bytes.mid(30), QByteArray("15080002") + '\0');
+    QCOMPARE(log.lines(), (QStringList{QStringLiteral("TRAVIX1 start download."),
+                                       QStringLiteral("No download strategy for device type 53."),
+                                       QStringLiteral("Download result:0")}));
+    device.disconnectDevice();
+}
+
+void TestNostrelDevice::downloadWithStrategy()
+{
+    const QString monitor = addMonitor(2, QStringLiteral("FULL1"));
+    SimEnv::writeFile(monitor, QStringLiteral("usr.dat"), QByteArray(1000, 'u'));
+    int askedModel = -1;
+    setDownloadStrategyFactory([&askedModel](int model) {
+        askedModel = model;
+        return std::make_shared<FetchOneStrategy>();
+    });
+    NostrelKelvoDevice device;
+    QCOMPARE(device.connectDevice(), 1);
+    QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+    QSignalSpy files(&device, &KelvoDevice::fileDownloadProgress);
+    QSignalSpy bytes(&device, &KelvoDevice::singleFileDownloadProgress);
+    device.startDownloadAll();
+    QVERIFY(ended.wait(5000));
+    QCOMPARE(askedModel, 2);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    const QString folder = ended.first().at(2).toString();
+    QCOMPARE(QFileInfo(folder + QStringLiteral("usr.dat")).size(), 1000);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first(), (QList<QVariant>{1, 1}));
+    QTRY_COMPARE(bytes.size(), 3);
+    QCOMPARE(bytes.last(), (QList<QVariant>{1000, 1000}));
+    QCOMPARE(device.state(), int(KelvoDevice::Connected));
+    device.disconnectDevice();
+}
+
+void TestNostrelDevice::downloadFolderNotCreated()
+{
+    LogReader log;
+    addMonitor(2, QStringLiteral("NOFOLDER"));
+    NostrelKelvoDevice device;
+    QCOMPARE(device.connectDevice(), 1);
+    // A data directory below a plain file cannot hold folders.
+    const QString blocker = dir.filePath(QStringLiteral("plainfile"));
+    SimEnv::writeFile(dir.path(), QStringLiteral("plainfile"), "x");
+    CfgSingleton()->setDataDir(blocker);
+    QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+    device.startDownloadAll();
+    QVERIFY(ended.wait(5000));
+    CfgSingleton()->setDataDir(dataDir);
+    const QString folder = blocker + QStringLiteral("/temp_NOFOLDER/");
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(ended.first().at(2).toString(), folder);
+    QCOMPARE(device.state(), int(KelvoDevice::Connected));
+    QVERIFY(log.lines().contains(folder + QStringLiteral(" created failed.")));
+    device.disconnectDevice();
+}
+
+void TestNostrelDevice::startDownloadAllWhileDownloading()
+{
+    const QString monitor = addMonitor(2, QStringLiteral("BUSY1"));
+    SimEnv::writeFile(monitor, QStringLiteral("usr.dat"), QByteArray(10, 'u'));
+    QSemaphore gate;
+    setDownloadStrategyFactory([&gate](int) {
+        auto strategy = std::make_shared<FetchOneStrategy>();
+        strategy->gate = &gate;
+        return strategy;
+    });
+    CountingDevice device;
+    QCOMPARE(device.connectDevice(), 1);
+    QSignalSpy asked(&device, &KelvoDevice::signalDownloadAllFile);
+    QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+    device.startDownloadAll();
+    QTRY_COMPARE(device.state(), int(KelvoDevice::Downloading));
+    device.startDownloadAll();
+    QCOMPARE(device.prepared, 1);
+    QCOMPARE(asked.size(), 1);
+    gate.release();
+    QVERIFY(ended.wait(5000));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(device.state(), int(KelvoDevice::Connected));
+    device.disconnectDevice();
+}
+
+QTEST_GUILESS_MAIN(TestNostrelDevice)
+#include "tst_nostreldevice.moc"
