@@ -113,7 +113,11 @@ void writeReport(int fd, int number, const siginfo_t *info, const char *stamp)
     SafeText head;
     head.add("Kelvo Zevuvuz crash report\n");
     head.add("version: ").add(versionText).add("\n");
-    head.add("time: ").add(stamp).add("\n");
+    // "yyyyMMddhhmmss" spelled out as "yyyy-MM-dd hh:mm:ss" for the reader.
+    const char readable[] = {stamp[0],  stamp[1],  stamp[2], stamp[3],  '-',       stamp[4], stamp[5],
+                             '-',       stamp[6],  stamp[7], ' ',       stamp[8],  stamp[9], ':',
+                             stamp[10], stamp[11], ':',      stamp[12], stamp[13], '\0'};
+    head.add("time: ").add(readable).add("\n");
     head.add("signal: ").add(signalName(number)).add(" (").addSigned(number).add(")\n");
     head.add("code: ").addSigned(info ? info->si_code : 0).add("\n");
     head.add("address: 0x").addNumber(info ? reinterpret_cast<unsigned long long>(info->si_addr) : 0, 16).add("\n");

@@ -3,7 +3,6 @@
 #ifdef Q_OS_WIN
 
 #include <QDateTime>
-#include <QDir>
 #include <QLocale>
 
 #include <windows.h>
@@ -41,7 +40,7 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS *exception)
     QString text = QStringLiteral("error code:%1. address:%2 \r\n")
                        .arg(record ? static_cast<quint32>(record->ExceptionCode) : 0u, 0, 16)
                        .arg(record ? reinterpret_cast<quintptr>(record->ExceptionAddress) : 0u, 0, 16);
-    text += saved ? QStringLiteral("crash dump file already saved in") + QDir::toNativeSeparators(reportDir)
+    text += saved ? QStringLiteral("crash dump file already saved in") + reportDir
                   : QStringLiteral("crash dump file could not be saved");
     ::MessageBoxW(nullptr, reinterpret_cast<LPCWSTR>(text.utf16()), L"Software crash", MB_OK | MB_ICONERROR);
     return EXCEPTION_EXECUTE_HANDLER;

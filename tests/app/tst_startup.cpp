@@ -183,6 +183,7 @@ private slots:
         QVERIFY2(stamp >= started.addMSecs(-started.time().msec()) && stamp <= ended, qPrintable(name));
 
         QVERIFY2(report.contains(signalLine.toLatin1() + "\n"), report.constData());
+        QVERIFY(report.contains("time: " + stamp.toString("yyyy-MM-dd hh:mm:ss").toLatin1() + "\n"));
         QVERIFY(report.contains("address: 0x"));
         const int trace = report.indexOf("backtrace:\n");
         QVERIFY(trace > 0);
