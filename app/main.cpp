@@ -99,12 +99,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // From here on a stop request waits for the event loop and ends it normally.
+    QuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, &QCoreApplication::quit);
+
     applyStyleSheet(app);
     ensureDataLocation();
     writeStartLog();
-
-    QuitSignalWatcher quitSignals;
-    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, &QCoreApplication::quit);
 
     auto *window = new PlainMainWindow(CfgSingleton()->getDataDir());
     window->show();

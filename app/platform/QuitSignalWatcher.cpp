@@ -28,9 +28,13 @@ void onQuitSignal(int signalNumber)
 
 QuitSignalWatcher::QuitSignalWatcher(QObject *parent) : QObject(parent)
 {
-    if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (::pipe(pipeFds) != 0) {
         LOG_ERR << "signal pipe," << errno;
         return;
+    }
+    for (int fd : pipeFds) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
     notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &QuitSignalWatcher::readSignal);
