@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/resource.h>
 
 // The program as a user starts it: one child process per case, offscreen, in a home of its own.
 class TestStartup : public QObject
@@ -47,6 +48,13 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The crash cases must leave their report, not a core file in the build tree.
+        const rlimit noCore = {0, 0};
+        QCOMPARE(::setrlimit(RLIMIT_CORE, &noCore), 0);
+    }
+
     void quitSignalEndsLikeANormalQuit_data()
     {
         QTest::addColumn<int>("signalNumber");
