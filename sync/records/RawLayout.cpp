@@ -2,8 +2,11 @@
 
 QVariant RawLayout::value(const QByteArray &record, const FieldSpec &field) const
 {
-    if (field.isText)
-        return QString::fromLatin1(le::readText(record, field.offset, field.width));
+    if (field.isText) {
+        // An empty text is "", never a null value: it is stored as '' like every other text.
+        const QString text = QString::fromLatin1(le::readText(record, field.offset, field.width));
+        return text.isNull() ? QString(QLatin1String("")) : text;
+    }
     switch (field.width) {
     case 1:
         return field.isSigned ? int(le::read<qint8>(record, field.offset)) : int(le::read<quint8>(record, field.offset));

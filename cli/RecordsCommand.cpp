@@ -1,0 +1,111 @@
+#include "cli/CliCommand.h"
+#include "db/DbOperator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// Lists stored records the way the record views get them: the same selects, newest first.
+class RecordsCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("records"); }
+    QString summary() const override { return QStringLiteral("list the stored records of a device"); }
+    QString usage() const override
+    {
+        return QStringLiteral(
+            "kelvo-cli [--data-dir DIR] records --serial SN [--type CODE] [--user KEY] [--json]\n"
+            "Lists the records of device SN, newest first: flowid, measurement time, check type, user key\n"
+            "and every value by column name. --type limits the list to one check-type code (1 ECG,\n"
+            "2 oximeter, ... 16384 multi-test); --user to one user key (medical id for multi-test).");
+    }
+
+    int run(const QStringList &args, QTextStream &out, QTextStream &err) override
+    {
+        QString serial;
+        QString user;
+        int type = 0;
+        bool json = false;
+        for (int i = 0; i < args.size(); ++i) {
+            const QString &arg = args[i];
+            const bool hasValue = i + 1 < args.size();
+            if (arg == QLatin1String("--json")) {
+                json = true;
+            } else if (arg == QLatin1String("--serial") && hasValue) {
+                serial = args[++i];
+            } else if (arg == QLatin1String("--user") && hasValue) {
+                user = args[++i];
+            } else if (arg == QLatin1String("--type") && hasValue) {
+                bool ok = false;
+                type = args[++i].toInt(&ok);
+                if (!ok || !checkTypeInfo(type)) {
+                    err << "kelvo-cli records: unknown check type " << args[i] << "\n";
+                    return cli::UsageError;
+                }
+            } else {
+                err << "kelvo-cli records: unknown or incomplete option " << arg << "\n" << usage() << "\n";
+                return cli::UsageError;
+            }
+        }
+        if (serial.isEmpty()) {
+            err << "kelvo-cli records: --serial is required\n" << usage() << "\n";
+            return cli::UsageError;
+        }
+        DbOperator *db = DbSingleton();
+        if (!db->openDatabase()) {
+            err << "kelvo-cli records: cannot open the database " << db->databasePath() << "\n";
+            return cli::Failure;
+        }
+        if (!db->isDeviceExist(serial)) {
+            err << "kelvo-cli records: no device " << serial << " is stored\n";
+            return cli::Failure;
+        }
+
+        QJsonArray array;
+        for (const CheckTypeInfo &info : checkTypeTable()) {
+            if (type != 0 && info.code != type)
+                continue;
+            for (const StoredRecord &rec : db->queryRecords(info.code, serial, user)) {
+                if (json)
+                    array.append(toJson(info, rec));
+                else
+                    out << toLine(info, rec) << "\n";
+            }
+        }
+        if (json)
+            out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+        return cli::Ok;
+    }
+
+private:
+    static QString timeText(const StoredRecord &rec)
+    {
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", rec.time.year, rec.time.month, rec.time.day,
+                                 rec.time.hour, rec.time.minute, rec.time.second);
+    }
+
+    static QJsonObject toJson(const CheckTypeInfo &info, const StoredRecord &rec)
+    {
+        QJsonObject values;
+        for (const FieldSpec &field : info.layout.fields)
+            values.insert(field.column, QJsonValue::fromVariant(info.layout.value(rec.bytes, field)));
+        return QJsonObject{{QStringLiteral("flowid"), rec.flowid},
+                           {QStringLiteral("time"), timeText(rec)},
+                           {QStringLiteral("checktime"), rec.time.toText()},
+                           {QStringLiteral("checkType"), info.code},
+                           {QStringLiteral("typeName"), QString::fromLatin1(info.name)},
+                           {QStringLiteral("userId"), rec.userId},
+                           {QStringLiteral("values"), values}};
+    }
+
+    static QString toLine(const CheckTypeInfo &info, const StoredRecord &rec)
+    {
+        QStringList parts{rec.flowid, timeText(rec), QStringLiteral("%1 (%2)").arg(info.code).arg(QLatin1String(info.name)),
+                          QStringLiteral("user=%1").arg(rec.userId)};
+        for (const FieldSpec &field : info.layout.fields)
+            parts << field.column + QLatin1Char('=') + info.layout.value(rec.bytes, field).toString();
+        return parts.join(QStringLiteral("  "));
+    }
+};
+
+KZ_REGISTER_CLI_COMMAND(RecordsCommand)

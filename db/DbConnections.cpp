@@ -1,0 +1,183 @@
+#include "db/DbConnections.h"
+
+#include "app/Config.h"
+#include "common/Constants.h"
+#include "common/utility/LogTag.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QThread>
+
+// Resources of a static library are registered by hand.
+static void initSchemaResource()
+{
+    Q_INIT_RESOURCE(db_kelvo);
+}
+
+struct DbConnections::PerThread
+{
+    QString name;
+    QString path;
+    int generation = -1;
+    bool opened = false;
+    QHash<QString, QSqlQuery *> statements;
+};
+
+namespace {
+constexpr int BusyTimeoutMs = 10000;
+}
+
+DbConnections::DbConnections()
+{
+    initSchemaResource();
+}
+
+DbConnections::~DbConnections()
+{
+    // The process-wide operator is never destroyed; a test-made instance cleans its own thread.
+    closeAll();
+}
+
+QString DbConnections::currentDatabasePath()
+{
+    return CfgSingleton()->getDataDir() + QLatin1Char('/') + QLatin1String(kz::DbFileName);
+}
+
+QString DbConnections::databasePath() const
+{
+    QMutexLocker locker(&lock);
+    return path;
+}
+
+void DbConnections::dropConnection(PerThread *entry)
+{
+    qDeleteAll(entry->statements);
+    entry->statements.clear();
+    if (QSqlDatabase::contains(entry->name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(entry->name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(entry->name);
+    }
+    entry->opened = false;
+}
+
+DbConnections::PerThread *DbConnections::current()
+{
+    QThread *thread = QThread::currentThread();
+    const QString wantedPath = currentDatabasePath();
+    QMutexLocker locker(&lock);
+    path = wantedPath;
+    PerThread *entry = threads.value(thread);
+    if (entry && entry->generation == generation && entry->path == wantedPath)
+        return entry;
+    if (entry) {
+        dropConnection(entry);
+    } else {
+        entry = new PerThread;
+        bool mainNameTaken = false;
+        for (const PerThread *other : qAsConst(threads))
+            mainNameTaken = mainNameTaken || other->name == QLatin1String(kz::DbConnectionName);
+        entry->name = mainNameTaken ? QStringLiteral("%1_%2").arg(QLatin1String(kz::DbConnectionName))
+                                          .arg(quintptr(QThread::currentThreadId()))
+                                    : QString::fromLatin1(kz::DbConnectionName);
+        threads.insert(thread, entry);
+        // finished is emitted by the ending thread itself, so its connection is removed there.
+        QObject::connect(thread, &QThread::finished, [this, thread] { release(thread); });
+    }
+    entry->generation = generation;
+    entry->path = wantedPath;
+
+    QDir().mkpath(QFileInfo(wantedPath).absolutePath());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), entry->name);
+    db.setDatabaseName(wantedPath);
+    // The driver ignores them; they are kept in the settings rather than in the program.
+    QSettings settings(Config::settingsFile(), QSettings::IniFormat);
+    db.setUserName(settings.value(QStringLiteral("dbUserName"), QStringLiteral("revu")).toString());
+    db.setPassword(settings.value(QStringLiteral("dbPassword"), QStringLiteral("revu")).toString());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    entry->opened = db.open();
+    if (!entry->opened)
+        LOG_ERR << "open database failed:" << wantedPath << db.lastError().text();
+    const bool needSchema = entry->opened && !schemaDone.contains(wantedPath);
+    if (needSchema)
+        schemaDone.insert(wantedPath);
+    locker.unlock();
+    if (needSchema)
+        applySchema();
+    return entry;
+}
+
+void DbConnections::release(QThread *thread)
+{
+    QMutexLocker locker(&lock);
+    PerThread *entry = threads.take(thread);
+    if (!entry)
+        return;
+    dropConnection(entry);
+    delete entry;
+}
+
+QSqlDatabase DbConnections::database()
+{
+    PerThread *entry = current();
+    return QSqlDatabase::database(entry->name, false);
+}
+
+bool DbConnections::isOpen()
+{
+    return current()->opened;
+}
+
+QSqlQuery *DbConnections::prepared(const QString &sql)
+{
+    PerThread *entry = current();
+    if (!entry->opened)
+        return nullptr;
+    QSqlQuery *query = entry->statements.value(sql);
+    if (query)
+        return query;
+    query = new QSqlQuery(QSqlDatabase::database(entry->name, false));
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) {
+        LOG_ERR << "prepare failed:" << query->lastError().text() << "\n" << sql;
+        delete query;
+        return nullptr;
+    }
+    entry->statements.insert(sql, query);
+    return query;
+}
+
+void DbConnections::applySchema()
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return;
+    QFile resource(QStringLiteral(":/res/db/db_kelvo_ddl.sql"));
+    if (!resource.open(QIODevice::ReadOnly))
+        return;
+    QTextStream stream(&resource);
+    stream.setCodec("UTF-8");
+    const QStringList pieces = stream.readAll().split(QLatin1Char(';'));
+    resource.close();
+    QSqlQuery query(db);
+    // The alter-table statements and tb_reportuser fail from the second run on; that is expected.
+    for (int i = 0; i + 1 < pieces.size(); ++i)
+        query.exec(pieces[i]);
+}
+
+void DbConnections::closeAll()
+{
+    QThread *thread = QThread::currentThread();
+    QMutexLocker locker(&lock);
+    ++generation;
+    schemaDone.clear();
+    if (PerThread *entry = threads.value(thread))
+        dropConnection(entry);
+}

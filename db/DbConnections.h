@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlQuery;
+class QThread;
+
+// One SQLite connection per thread to the same database file. A Qt SQL connection may only be
+// used by the thread that opened it, and the record store is called from the interface thread,
+// device worker threads and the import and move threads. The first connection keeps the name
+// "db_kelvo"; the others are "db_kelvo_<thread id>" and are removed when their thread finishes.
+// A connection follows the configured data directory: when it changes, or after close(), each
+// thread reconnects on its next use.
+class DbConnections
+{
+public:
+    DbConnections();
+    ~DbConnections();
+
+    // The calling thread's open connection (connecting on first use). Invalid if opening failed.
+    QSqlDatabase database();
+    // Whether the calling thread's connection is open (connecting if needed).
+    bool isOpen();
+    // A prepared statement of the calling thread's connection, kept for reuse; nullptr on failure.
+    QSqlQuery *prepared(const QString &sql);
+    // Runs the schema resource on the calling thread's connection (it is written to be re-run).
+    void applySchema();
+    // Every thread drops its connection; the calling thread's goes now, the others on next use.
+    void closeAll();
+
+    QString databasePath() const;
+    static QString currentDatabasePath();
+
+private:
+    struct PerThread;
+    PerThread *current();
+    void release(QThread *thread);
+    static void dropConnection(PerThread *entry);
+
+    mutable QMutex lock;
+    QHash<QThread *, PerThread *> threads;
+    QSet<QString> schemaDone;
+    int generation = 0;
+    QString path;
+};

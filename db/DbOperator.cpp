@@ -1,0 +1,823 @@
+#include "db/DbOperator.h"
+
+#include "common/Constants.h"
+#include "common/utility/LogTag.h"
+#include "common/utility/OnceInit.h"
+#include "db/RecordTableSpec.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString DevCheckSql = QStringLiteral("insert or replace into tb_devCheck (flowid, sn, checkType) values (?, ?, ?)");
+const QString CheckSql = QStringLiteral("insert or replace into tb_check (flowid, userid) values (?, ?)");
+const QString DateFormat = QStringLiteral("yyyyMMdd");
+
+QString dateText(const QDate &date)
+{
+    return date.isValid() ? QString::asprintf("%04d%02d%02d", date.year(), date.month(), date.day()) : QString();
+}
+
+QDate dateFromText(const QString &text)
+{
+    return QDate::fromString(text, DateFormat);
+}
+
+// Where each column of a select lands, looked up once per statement.
+struct ColumnMap
+{
+    int flowid = -1;
+    int checktime = -1;
+    int userid = -1;
+    int devSn = -1;
+    QVector<int> fields;
+};
+
+ColumnMap mapColumns(const QSqlRecord &row, const RawLayout &layout)
+{
+    ColumnMap map;
+    map.flowid = row.indexOf(QStringLiteral("flowid"));
+    map.checktime = row.indexOf(QStringLiteral("checktime"));
+    map.userid = row.indexOf(QStringLiteral("userid"));
+    map.devSn = row.indexOf(QStringLiteral("dev_sn"));
+    for (const FieldSpec &field : layout.fields)
+        map.fields.append(row.indexOf(field.column));
+    return map;
+}
+
+} // namespace
+
+DbOperator::DbOperator(QObject *parent) : QObject(parent)
+{
+    openDatabase();
+}
+
+bool DbOperator::openDatabase()
+{
+    if (!connections.isOpen())
+        return false;
+    connections.applySchema();
+    return true;
+}
+
+void DbOperator::closeDatabase()
+{
+    connections.closeAll();
+}
+
+QSqlQuery *DbOperator::statement(const QString &sql)
+{
+    return connections.prepared(sql);
+}
+
+bool DbOperator::run(QSqlQuery *query, const QString &errorText)
+{
+    if (!query)
+        return false;
+    if (query->exec())
+        return true;
+    LOG_ERR << errorText << query->lastError().text() << "\n" << query->lastQuery();
+    query->finish();
+    return false;
+}
+
+bool DbOperator::begin()
+{
+    // IMMEDIATE takes the write lock up front, so two threads writing at once wait for each
+    // other (busy time-out) instead of failing halfway through.
+    return run(statement(QStringLiteral("BEGIN IMMEDIATE TRANSACTION;")), QStringLiteral("begin transaction failed: "));
+}
+
+bool DbOperator::commit()
+{
+    return run(statement(QStringLiteral("END TRANSACTION")), QStringLiteral("end transaction failed: "));
+}
+
+void DbOperator::rollback()
+{
+    run(statement(QStringLiteral("ROLLBACK")), QStringLiteral("rollback failed: "));
+}
+
+bool DbOperator::isDeviceExist(const QString &serialNumber)
+{
+    QSqlQuery *query = statement(QStringLiteral("select count(*) from tb_device where sn = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, serialNumber);
+    if (!run(query, QStringLiteral("query device exist failed: ")))
+        return false;
+    const bool found = query->next() && query->value(0).toInt() > 0;
+    query->finish();
+    return found;
+}
+
+bool DbOperator::isUserExist(const QString &userId)
+{
+    QSqlQuery *query = statement(QStringLiteral("select count(*) from tb_user where userid = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, userId);
+    if (!run(query, QStringLiteral("query user exist failed: ")))
+        return false;
+    const bool found = query->next() && query->value(0).toInt() > 0;
+    query->finish();
+    return found;
+}
+
+bool DbOperator::isRecordSynced(const QString &serialNumber, const QString &flowid)
+{
+    QSqlQuery *query = statement(QStringLiteral("select * from tb_devCheck where sn = ? and flowid = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, flowid);
+    if (!run(query, QStringLiteral("query error: ")))
+        return false;
+    const bool found = query->next();
+    query->finish();
+    return found;
+}
+
+bool DbOperator::insertDevice(const DeviceInfo &info, const QString &branchCode)
+{
+    QSqlQuery *query = statement(QStringLiteral(
+        "insert or replace into tb_device (sn, hwMajor, hwMinor, bootloaderVer, lockBit, hardwareVer, appVer, "
+        "languageVer, agreementVer, dispname, branchCode) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!query)
+        return false;
+    const QString sn = info.serialNumber();
+    const QVariantList values{sn, info.hwMajor, info.hwMinor, info.bootloaderVer, info.lockBit, info.hardwareVer,
+                              qlonglong(info.appVer), qlonglong(info.languageVer), info.agreementVer, sn, branchCode};
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values[i]);
+    return run(query, QStringLiteral("insert device info failed. errorinfo: "));
+}
+
+int DbOperator::deviceModel(const QString &serialNumber)
+{
+    QSqlQuery *query = statement(QStringLiteral("select hwMajor from tb_device where sn = ?"));
+    if (!query)
+        return -1;
+    query->bindValue(0, serialNumber);
+    if (!run(query, QStringLiteral("query device error: ")))
+        return -1;
+    const int model = query->next() ? query->value(0).toInt() : -1;
+    query->finish();
+    return model;
+}
+
+int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &users)
+{
+    if (users.isEmpty()) {
+        LOG_INFO << "no patient to insert into table";
+        return 0;
+    }
+    // Model 53 keeps no names: its users are stored with a blank one.
+    const bool blankNames = deviceModel(serialNumber) == 53;
+    QSqlQuery *userQuery = statement(QStringLiteral(
+        "insert or replace into tb_user (userid, name, sex, birthday, age, height, weight, isXUser, medicalid) "
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery *linkQuery = statement(QStringLiteral("insert or replace into tb_devUser (sn, userid) values (?, ?)"));
+    if (!userQuery || !linkQuery || !begin())
+        return -1;
+    for (const User &user : users) {
+        const QVariantList values{user.userId, blankNames ? QStringLiteral(" ") : user.name, user.sex,
+                                  dateText(user.birthday), 0, user.height, user.weight, user.isXUser, user.medicalId};
+        for (int i = 0; i < values.size(); ++i)
+            userQuery->bindValue(i, values[i]);
+        linkQuery->bindValue(0, serialNumber);
+        linkQuery->bindValue(1, user.userId);
+        if (!run(userQuery, QStringLiteral("update users failed! error message : "))
+            || !run(linkQuery, QStringLiteral("insert into tb_devUser failed. error message: "))) {
+            rollback();
+            return -1;
+        }
+    }
+    if (!commit()) {
+        rollback();
+        return -1;
+    }
+    return users.size();
+}
+
+bool DbOperator::canInsert(bool logRefusal, const QString &serialNumber, const QString &userId)
+{
+    if (isDeviceExist(serialNumber) && (userId.isEmpty() || isUserExist(userId)))
+        return true;
+    if (logRefusal)
+        LOG_ERR << "foreign key restrict";
+    return false;
+}
+
+int DbOperator::insertRecords(int checkType, const QString &serialNumber, const QVector<QByteArray> &records,
+                              const QString &userId, const QString &userName)
+{
+    const RecordTableSpec *spec = recordTableSpec(checkType);
+    if (!spec || checkType == CheckType::Holter || checkType == CheckType::MultiTest)
+        return -1;
+    if (serialNumber.isEmpty() || records.isEmpty())
+        return 0;
+    if (!canInsert(spec->logsForeignKey, serialNumber, userId))
+        return -1;
+    const CheckTypeInfo &info = spec->info();
+    const RawLayout &layout = info.layout;
+    QSqlQuery *typeQuery = statement(spec->insertSql());
+    QSqlQuery *devCheckQuery = statement(DevCheckSql);
+    QSqlQuery *checkQuery = info.hasCheckRow ? statement(CheckSql) : nullptr;
+    if (!typeQuery || !devCheckQuery || (info.hasCheckRow && !checkQuery))
+        return -1;
+    const bool nibp = checkType == CheckType::Nibp || checkType == CheckType::NibpUser;
+    const QString flowidTail = checkType == CheckType::GlucoseUser ? serialNumber + userName : serialNumber;
+    if (!begin())
+        return -1;
+    for (const QByteArray &record : records) {
+        if (record.size() != layout.size) {
+            LOG_ERR << spec->insertError << "record of" << record.size() << "bytes, expected" << layout.size;
+            rollback();
+            return -1;
+        }
+        DeviceDateTime time = DeviceDateTime::fromBytes(record);
+        if (nibp && time.year < 2000)
+            time.year = quint16(time.year + 2000);
+        const QString checktime = time.toText();
+        const QString flowid = checktime + flowidTail;
+        typeQuery->bindValue(0, flowid);
+        typeQuery->bindValue(1, checktime);
+        for (int i = 0; i < layout.fields.size(); ++i)
+            typeQuery->bindValue(2 + i, layout.value(record, layout.fields[i]));
+        devCheckQuery->bindValue(0, flowid);
+        devCheckQuery->bindValue(1, serialNumber);
+        devCheckQuery->bindValue(2, checkType);
+        bool ok = run(typeQuery, QString::fromLatin1(spec->insertError))
+            && run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
+        if (ok && checkQuery) {
+            checkQuery->bindValue(0, flowid);
+            checkQuery->bindValue(1, userId);
+            ok = run(checkQuery, QStringLiteral("insert check failed: "));
+        }
+        if (!ok) {
+            rollback();
+            return -1;
+        }
+    }
+    if (!commit()) {
+        rollback();
+        return -1;
+    }
+    return records.size();
+}
+
+bool DbOperator::insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration)
+{
+    if (serialNumber.isEmpty() || !canInsert(false, serialNumber, user.userId))
+        return false;
+    const RecordTableSpec *spec = recordTableSpec(CheckType::Holter);
+    QSqlQuery *holterQuery = statement(spec->insertSql());
+    QSqlQuery *devCheckQuery = statement(DevCheckSql);
+    QSqlQuery *checkQuery = statement(CheckSql);
+    if (!holterQuery || !devCheckQuery || !checkQuery || !begin())
+        return false;
+    const QString flowid = checktime + serialNumber;
+    holterQuery->bindValue(0, flowid);
+    holterQuery->bindValue(1, checktime);
+    holterQuery->bindValue(2, qlonglong(duration));
+    devCheckQuery->bindValue(0, flowid);
+    devCheckQuery->bindValue(1, serialNumber);
+    devCheckQuery->bindValue(2, int(CheckType::Holter));
+    checkQuery->bindValue(0, flowid);
+    checkQuery->bindValue(1, user.userId);
+    const bool ok = run(holterQuery, QStringLiteral("insert holter failed: "))
+        && run(devCheckQuery, QStringLiteral("insert devcheck failed: "))
+        && run(checkQuery, QStringLiteral("insert check failed: "));
+    if (!ok || !commit()) {
+        rollback();
+        return false;
+    }
+    return true;
+}
+
+bool DbOperator::writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record)
+{
+    const RecordTableSpec *spec = recordTableSpec(CheckType::MultiTest);
+    const RawLayout &layout = spec->info().layout;
+    QSqlQuery *query = statement(spec->insertSql());
+    QSqlQuery *devCheckQuery = statement(DevCheckSql);
+    if (!query || !devCheckQuery)
+        return false;
+    const QByteArray bytes = records::toBytes(record);
+    const QString checktime = record.time.toText();
+    query->bindValue(0, checktime);
+    query->bindValue(1, serialNumber);
+    query->bindValue(2, user.medicalId);
+    for (int i = 0; i < layout.fields.size(); ++i)
+        query->bindValue(3 + i, layout.value(bytes, layout.fields[i]));
+    devCheckQuery->bindValue(0, checktime + serialNumber);
+    devCheckQuery->bindValue(1, serialNumber);
+    devCheckQuery->bindValue(2, int(CheckType::MultiTest));
+    return run(query, QString::fromLatin1(spec->insertError))
+        && run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
+}
+
+bool DbOperator::insertMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record)
+{
+    if (!begin())
+        return false;
+    if (!writeMultiTest(serialNumber, user, record) || !commit()) {
+        rollback();
+        return false;
+    }
+    return true;
+}
+
+int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, const QVector<MultiTestRecord> &list)
+{
+    if (serialNumber.isEmpty() || list.isEmpty())
+        return 0;
+    QSqlQuery *remarkQuery = statement(QStringLiteral(
+        "INSERT OR IGNORE INTO tb_multitest_reportremark (checktime, dev_sn, remark) VALUES (?, ?, '')"));
+    if (!remarkQuery || !begin())
+        return -1;
+    for (const MultiTestRecord &record : list) {
+        remarkQuery->bindValue(0, record.time.toText());
+        remarkQuery->bindValue(1, serialNumber);
+        if (!writeMultiTest(serialNumber, user, record) || !run(remarkQuery, QStringLiteral("insert remark error: "))) {
+            rollback();
+            return -1;
+        }
+    }
+    if (!commit()) {
+        rollback();
+        return -1;
+    }
+    return list.size();
+}
+
+bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const User &user)
+{
+    QSqlQuery *count = statement(
+        QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = ?"));
+    if (!count)
+        return false;
+    count->bindValue(0, serialNumber);
+    count->bindValue(1, user.medicalId);
+    if (!run(count, QStringLiteral("query error: ")))
+        return false;
+    const bool present = count->next() && count->value(0).toInt() > 0;
+    count->finish();
+    if (present)
+        return true;
+    QSqlQuery *insert = statement(QStringLiteral(
+        "INSERT OR REPLACE INTO tb_multitest_reportusr (dev_sn, medicalid, name, sex, birthday, height, weight, "
+        "physician, indication) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!insert)
+        return false;
+    const QVariantList values{serialNumber, user.medicalId, user.name, user.sex, dateText(user.birthday),
+                              user.height, user.weight, QString(QLatin1String("")), QString(QLatin1String(""))};
+    for (int i = 0; i < values.size(); ++i)
+        insert->bindValue(i, values[i]);
+    return run(insert, QStringLiteral("insert report user error: "));
+}
+
+bool DbOperator::ensureMultiTestReportRemark(const QString &serialNumber, const QString &checktime)
+{
+    QSqlQuery *count = statement(
+        QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportremark WHERE checktime = ? AND dev_sn = ?"));
+    if (!count)
+        return false;
+    count->bindValue(0, checktime);
+    count->bindValue(1, serialNumber);
+    if (!run(count, QStringLiteral("query error: ")))
+        return false;
+    const bool present = count->next() && count->value(0).toInt() > 0;
+    count->finish();
+    if (present)
+        return true;
+    QSqlQuery *insert = statement(QStringLiteral(
+        "INSERT OR REPLACE INTO tb_multitest_reportremark (checktime, dev_sn, remark) VALUES (?, ?, ?)"));
+    if (!insert)
+        return false;
+    insert->bindValue(0, checktime);
+    insert->bindValue(1, serialNumber);
+    insert->bindValue(2, QString(QLatin1String("")));
+    return run(insert, QStringLiteral("insert remark error: "));
+}
+
+bool DbOperator::setMultiTestUserHidden(const QString &serialNumber, const QString &medicalId, bool hidden)
+{
+    QSqlQuery *query = statement(
+        QStringLiteral("INSERT OR REPLACE INTO tb_multitest_hide (dev_sn, medicalid, hide_usr) VALUES (?, ?, ?)"));
+    if (!query)
+        return false;
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, medicalId);
+    query->bindValue(2, hidden ? 1 : 0);
+    return run(query, QStringLiteral("set hide user error: "));
+}
+
+bool DbOperator::isMultiTestUserHidden(const QString &serialNumber, const QString &medicalId)
+{
+    QSqlQuery *query = statement(QStringLiteral("SELECT hide_usr FROM tb_multitest_hide WHERE dev_sn = ? AND medicalid = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, medicalId);
+    if (!run(query, QStringLiteral("query error: ")))
+        return false;
+    const bool hidden = query->next() && query->value(0).toInt() != 0;
+    query->finish();
+    return hidden;
+}
+
+bool DbOperator::updateMultiTestReportUser(const MultiTestReportUser &user)
+{
+    QSqlQuery *query = statement(QStringLiteral(
+        "UPDATE tb_multitest_reportusr SET name = ?, sex = ?, birthday = ?, height = ?, weight = ?, physician = ?, "
+        "indication = ? WHERE dev_sn = ? AND medicalid = ?"));
+    if (!query)
+        return false;
+    const QVariantList values{user.name, user.sex, dateText(user.birthday), user.height, user.weight,
+                              user.physician, user.indication, user.serialNumber, user.medicalId};
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values[i]);
+    return run(query, QStringLiteral("update report user error: "));
+}
+
+bool DbOperator::updateMultiTestReportRemark(const QString &serialNumber, const QString &checktime,
+                                             const QString &remark)
+{
+    QSqlQuery *query =
+        statement(QStringLiteral("UPDATE tb_multitest_reportremark SET remark = ? WHERE dev_sn = ? AND checktime = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, remark);
+    query->bindValue(1, serialNumber);
+    query->bindValue(2, checktime);
+    return run(query, QStringLiteral("update report remark error: "));
+}
+
+bool DbOperator::queryMultiTestReportUser(const QString &serialNumber, const QString &checktime,
+                                          MultiTestReportUser *user, QString *remark)
+{
+    QSqlQuery *query = statement(QStringLiteral(
+        "SELECT * FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = (SELECT userid FROM tb_multitest "
+        "WHERE checktime = ? AND dev_sn = ?)"));
+    if (!query)
+        return false;
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, checktime);
+    query->bindValue(2, serialNumber);
+    if (!run(query, QStringLiteral("query error: ")))
+        return false;
+    bool found = query->next();
+    if (found && user) {
+        const QSqlRecord row = query->record();
+        user->serialNumber = serialNumber;
+        user->medicalId = row.value(QStringLiteral("medicalid")).toString();
+        user->name = row.value(QStringLiteral("name")).toString();
+        user->sex = row.value(QStringLiteral("sex")).toInt();
+        user->birthday = dateFromText(row.value(QStringLiteral("birthday")).toString());
+        user->height = row.value(QStringLiteral("height")).toInt();
+        user->weight = row.value(QStringLiteral("weight")).toInt();
+        user->physician = row.value(QStringLiteral("physician")).toString();
+        user->indication = row.value(QStringLiteral("indication")).toString();
+    }
+    query->finish();
+    QSqlQuery *remarkQuery =
+        statement(QStringLiteral("SELECT remark FROM tb_multitest_reportremark WHERE checktime = ? AND dev_sn = ?"));
+    if (!remarkQuery)
+        return found;
+    remarkQuery->bindValue(0, checktime);
+    remarkQuery->bindValue(1, serialNumber);
+    if (run(remarkQuery, QStringLiteral("query error: ")) && remarkQuery->next() && remark)
+        *remark = remarkQuery->value(0).toString();
+    remarkQuery->finish();
+    return found;
+}
+
+QString DbOperator::multiTestReportUserName(const QString &serialNumber, const QString &medicalId)
+{
+    QSqlQuery *query =
+        statement(QStringLiteral("SELECT name FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = ?"));
+    if (!query)
+        return QString();
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, medicalId);
+    if (!run(query, QStringLiteral("query error: ")))
+        return QString();
+    const QString name = query->next() ? query->value(0).toString() : QString();
+    query->finish();
+    return name;
+}
+
+QVector<MultiTestReportUser> DbOperator::multiTestUsers(const QString &serialNumber)
+{
+    QVector<MultiTestReportUser> users;
+    QSqlQuery *query = statement(QStringLiteral("SELECT * FROM tb_multitest_reportusr WHERE dev_sn = ?"));
+    if (!query)
+        return users;
+    query->bindValue(0, serialNumber);
+    if (!run(query, QStringLiteral("query error: ")))
+        return users;
+    while (query->next()) {
+        const QSqlRecord row = query->record();
+        MultiTestReportUser user;
+        user.serialNumber = serialNumber;
+        user.medicalId = row.value(QStringLiteral("medicalid")).toString();
+        user.name = row.value(QStringLiteral("name")).toString();
+        user.sex = row.value(QStringLiteral("sex")).toInt();
+        user.birthday = dateFromText(row.value(QStringLiteral("birthday")).toString());
+        user.height = row.value(QStringLiteral("height")).toInt();
+        user.weight = row.value(QStringLiteral("weight")).toInt();
+        user.physician = row.value(QStringLiteral("physician")).toString();
+        user.indication = row.value(QStringLiteral("indication")).toString();
+        users.append(user);
+    }
+    query->finish();
+    QSqlQuery *count = statement(
+        QStringLiteral("SELECT count(T.checktime) FROM tb_multitest as T WHERE T.dev_sn = ? AND T.userid = ?"));
+    for (MultiTestReportUser &user : users) {
+        if (!count)
+            break;
+        count->bindValue(0, serialNumber);
+        count->bindValue(1, user.medicalId);
+        if (run(count, QStringLiteral("query error: ")) && count->next())
+            user.recordCount = count->value(0).toInt();
+        count->finish();
+    }
+    return users;
+}
+
+bool DbOperator::deleteMultiTestUserRecords(const QString &serialNumber, const QString &medicalId)
+{
+    QSqlQuery *query = statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND userid = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, medicalId);
+    return run(query, QStringLiteral("delete check failed:"));
+}
+
+QVector<StoredRecord> DbOperator::queryRecords(int checkType, const QString &serialNumber, const QString &userId)
+{
+    QVector<StoredRecord> list;
+    const RecordTableSpec *spec = recordTableSpec(checkType);
+    if (!spec)
+        return list;
+    using F = RecordTableSpec::SelectForm;
+    const bool perUser = spec->selectForm != F::DeviceLevel;
+    const bool withUser = perUser && !userId.isEmpty();
+    QSqlQuery *query = statement(spec->selectSql(withUser));
+    if (!query)
+        return list;
+    int index = 0;
+    query->bindValue(index++, serialNumber);
+    if (spec->selectForm != F::Holter && spec->selectForm != F::MultiTest)
+        query->bindValue(index++, checkType);
+    if (withUser)
+        query->bindValue(index++, userId);
+    if (!run(query, QString::fromLatin1(spec->selectError)))
+        return list;
+    const RawLayout &layout = spec->info().layout;
+    ColumnMap map;
+    bool mapped = false;
+    while (query->next()) {
+        if (!mapped) {
+            map = mapColumns(query->record(), layout);
+            mapped = true;
+        }
+        StoredRecord rec;
+        rec.checkType = checkType;
+        rec.serialNumber = map.devSn >= 0 ? query->value(map.devSn).toString() : serialNumber;
+        rec.time = DeviceDateTime::fromValue(query->value(map.checktime));
+        rec.flowid = map.flowid >= 0 ? query->value(map.flowid).toString() : rec.time.toText() + rec.serialNumber;
+        if (perUser && map.userid >= 0)
+            rec.userId = query->value(map.userid).toString();
+        rec.bytes = QByteArray(layout.size, '\0');
+        rec.time.writeTo(rec.bytes);
+        for (int i = 0; i < layout.fields.size(); ++i) {
+            if (map.fields[i] >= 0)
+                layout.setValue(rec.bytes, layout.fields[i], query->value(map.fields[i]));
+        }
+        list.append(rec);
+    }
+    query->finish();
+    return list;
+}
+
+QVector<StoredDevice> DbOperator::allDevices()
+{
+    QVector<StoredDevice> devices;
+    QSqlQuery *query = statement(QStringLiteral("select * from tb_device order by rowid desc"));
+    if (!query || !run(query, QStringLiteral("select all devices failed : ")))
+        return devices;
+    while (query->next()) {
+        const QSqlRecord row = query->record();
+        StoredDevice device;
+        device.info.sn = row.value(QStringLiteral("sn")).toString().toLatin1();
+        device.dispname = row.value(QStringLiteral("dispname")).toString();
+        device.info.hwMajor = quint8(row.value(QStringLiteral("hwMajor")).toInt());
+        device.info.hwMinor = quint8(row.value(QStringLiteral("hwMinor")).toInt());
+        device.info.bootloaderVer = quint16(row.value(QStringLiteral("bootloaderVer")).toInt());
+        device.info.lockBit = quint8(row.value(QStringLiteral("lockBit")).toInt());
+        device.info.hardwareVer = qint16(row.value(QStringLiteral("hardwareVer")).toInt());
+        device.info.appVer = quint32(row.value(QStringLiteral("appVer")).toLongLong());
+        device.info.languageVer = quint32(row.value(QStringLiteral("languageVer")).toLongLong());
+        device.info.agreementVer = quint16(row.value(QStringLiteral("agreementVer")).toInt());
+        device.branchCode = row.value(QStringLiteral("branchcode")).toString();
+        devices.append(device);
+    }
+    query->finish();
+    return devices;
+}
+
+bool DbOperator::queryDevice(const QString &serialNumber, StoredDevice *device)
+{
+    // One device is rare enough to take it from the full list rather than keep a second reader.
+    for (const StoredDevice &stored : allDevices()) {
+        if (stored.info.serialNumber() == serialNumber) {
+            if (device)
+                *device = stored;
+            return true;
+        }
+    }
+    return false;
+}
+
+QVector<int> DbOperator::modelCodes()
+{
+    QVector<int> codes;
+    QSqlQuery *query = statement(QStringLiteral("select hwMajor from tb_device"));
+    if (!query || !run(query, QStringLiteral("query error: ")))
+        return codes;
+    while (query->next())
+        codes.append(query->value(0).toInt());
+    query->finish();
+    return codes;
+}
+
+int DbOperator::recordCount(const QString &serialNumber, int checkType)
+{
+    QSqlQuery *query = statement(QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?"));
+    if (!query)
+        return -1;
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, checkType);
+    if (!run(query, QStringLiteral("get checktype item count failed. error info : ")))
+        return -1;
+    const int count = query->next() ? query->value(0).toInt() : 0;
+    query->finish();
+    return count;
+}
+
+QVector<DeviceUser> DbOperator::deviceUsers(const QString &serialNumber, int isXUser, int checkType)
+{
+    QVector<DeviceUser> users;
+    QSqlQuery *query = statement(QStringLiteral(
+        "select A.userid, B.medicalid, B.name from tb_devUser as A, tb_user as B where sn = ? and A.userid = B.userid "
+        "and B.isXUser = ?"));
+    if (!query)
+        return users;
+    query->bindValue(0, serialNumber);
+    query->bindValue(1, isXUser);
+    if (!run(query, QStringLiteral("query device user list failed.")))
+        return users;
+    while (query->next()) {
+        DeviceUser user;
+        user.userId = query->value(0).toString();
+        user.medicalId = query->value(1).toString();
+        user.name = query->value(2).toString();
+        users.append(user);
+    }
+    query->finish();
+    QSqlQuery *count = statement(QStringLiteral(
+        "select count(A.flowid) from tb_devCheck as A, tb_check as B where A.flowid = B.flowid and A.sn = ? and "
+        "A.checkType = ? and B.userid = ? group by B.userid"));
+    for (DeviceUser &user : users) {
+        if (!count)
+            break;
+        count->bindValue(0, serialNumber);
+        count->bindValue(1, checkType);
+        count->bindValue(2, user.userId);
+        if (run(count, QStringLiteral("query device user list failed.")) && count->next())
+            user.recordCount = count->value(0).toInt();
+        count->finish();
+    }
+    return users;
+}
+
+bool DbOperator::queryUser(const QString &userId, User *user)
+{
+    QSqlQuery *query = statement(QStringLiteral("select * from tb_user where userid = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, userId);
+    if (!run(query, QStringLiteral("query error: ")))
+        return false;
+    const bool found = query->next();
+    if (found && user) {
+        const QSqlRecord row = query->record();
+        user->userId = row.value(QStringLiteral("userid")).toString();
+        user->name = row.value(QStringLiteral("name")).toString();
+        user->medicalId = row.value(QStringLiteral("medicalid")).toString();
+        user->sex = row.value(QStringLiteral("sex")).toInt();
+        user->birthday = dateFromText(row.value(QStringLiteral("birthday")).toString());
+        user->height = quint16(row.value(QStringLiteral("height")).toInt());
+        user->weight = quint16(row.value(QStringLiteral("weight")).toInt());
+        user->isXUser = row.value(QStringLiteral("isXUser")).toInt();
+    }
+    query->finish();
+    return found;
+}
+
+bool DbOperator::queryReportUser(const QString &flowid, ReportUser *user)
+{
+    QSqlQuery *query = statement(QStringLiteral("select * from tb_reportuser where flowid = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, flowid);
+    if (!run(query, QStringLiteral("query error: ")))
+        return false;
+    const bool found = query->next();
+    if (found && user) {
+        const QSqlRecord row = query->record();
+        user->flowid = flowid;
+        user->userId = row.value(QStringLiteral("userid")).toString();
+        user->medicalId = row.value(QStringLiteral("medicalid")).toString();
+        user->name = row.value(QStringLiteral("name")).toString();
+        user->sex = row.value(QStringLiteral("sex")).toInt();
+        user->birthday = dateFromText(row.value(QStringLiteral("birthday")).toString());
+        user->age = row.value(QStringLiteral("age")).toInt();
+        user->remarks = row.value(QStringLiteral("remarks")).toString();
+        user->indication = row.value(QStringLiteral("indication")).toString();
+        user->physician = row.value(QStringLiteral("physician")).toString();
+    }
+    query->finish();
+    return found;
+}
+
+bool DbOperator::saveReportUser(const ReportUser &user)
+{
+    QSqlQuery *query = statement(QStringLiteral(
+        "insert or replace into tb_reportuser (flowid, userid, name, sex, birthday, age, remarks, medicalid,physician, "
+        "indication) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!query)
+        return false;
+    // Empty texts are stored as '' rather than NULL, as the report reads them.
+    auto text = [](const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; };
+    const QVariantList values{text(user.flowid), text(user.userId), text(user.name), user.sex,
+                              text(dateText(user.birthday)), user.age, text(user.remarks), text(user.medicalId),
+                              text(user.physician), text(user.indication)};
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values[i]);
+    return run(query, QStringLiteral("update user info error: "));
+}
+
+bool DbOperator::deleteRecord(int checkType, const QString &serialNumber, const QString &checktime,
+                              const QString &userName)
+{
+    // Holter and SpO2-with-temperature rows are not deleted from their own table, only unlinked.
+    const bool hasTable = checkType != CheckType::Holter && checkType != CheckType::Spo2Temp;
+    const CheckTypeInfo *info = checkTypeInfo(checkType);
+    const QString flowid =
+        checktime + serialNumber + (checkType == CheckType::GlucoseUser ? userName : QString());
+    if (!begin())
+        return false;
+    bool ok = true;
+    if (info && hasTable) {
+        QSqlQuery *query = nullptr;
+        if (checkType == CheckType::MultiTest) {
+            query = statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND checktime = ?"));
+            if (query) {
+                query->bindValue(0, serialNumber);
+                query->bindValue(1, checktime);
+            }
+        } else {
+            query = statement(QStringLiteral("delete from %1 where flowid = ?").arg(QLatin1String(info->table)));
+            if (query)
+                query->bindValue(0, flowid);
+        }
+        ok = run(query, QStringLiteral("delete check failed:"));
+    }
+    const QStringList sideTables{QStringLiteral("tb_check"), QStringLiteral("tb_devCheck"), QStringLiteral("tb_reportuser")};
+    for (const QString &table : sideTables) {
+        if (!ok)
+            break;
+        QSqlQuery *query = statement(QStringLiteral("delete from %1 where flowid = ?").arg(table));
+        if (query)
+            query->bindValue(0, flowid);
+        ok = run(query, QStringLiteral("error cmd : "));
+    }
+    if (!ok || !commit()) {
+        rollback();
+        return false;
+    }
+    return true;
+}
+
+DbOperator *DbSingleton()
+{
+    static OnceInit<DbOperator> once;
+    return once.get([] { return new DbOperator; });
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "db/DbConnections.h"
+#include "db/StoredRecord.h"
+#include "sync/records/ListRecords.h"
+#include "sync/records/User.h"
+
+#include <QObject>
+#include <QVector>
+
+// The only code that talks SQL: stores devices, users and the records of every check type,
+// lists them for the views, counts and deletes them, and keeps the report and multi-test side
+// tables. Reached through DbSingleton() from any thread; each thread works on its own
+// connection to the same file (see DbConnections). Every value is bound, never pasted into SQL.
+//
+// Results: bool true on success; int -1 on failure, 0 when there was nothing to do, else the
+// number of records written. Failures go to the debug output with the driver's error text.
+// The rows of one insert call (the type table, tb_devCheck and tb_check) are written in one
+// transaction: all or nothing.
+class DbOperator : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DbOperator(QObject *parent = nullptr);
+
+    // Connects the calling thread (if it is not yet) and applies the schema. True when open.
+    bool openDatabase();
+    // Drops every thread's connection, e.g. before the data directory moves; the next call
+    // reconnects to the database of the data directory then configured.
+    void closeDatabase();
+    QString databasePath() const { return connections.databasePath(); }
+
+    // Existence checks.
+    bool isDeviceExist(const QString &serialNumber);
+    bool isUserExist(const QString &userId);
+    bool isRecordSynced(const QString &serialNumber, const QString &flowid);
+
+    // Devices and users.
+    bool insertDevice(const DeviceInfo &info, const QString &branchCode);
+    int insertUsers(const QString &serialNumber, const QVector<User> &users);
+
+    // Records of one type and one device (and, for per-user types, one user) in their device
+    // form. Refused (-1) when the device, or a given user, is not stored. For per-user glucose
+    // (4096) the user's name is part of the flowid.
+    int insertRecords(int checkType, const QString &serialNumber, const QVector<QByteArray> &records,
+                      const QString &userId = QString(), const QString &userName = QString());
+
+    int insertEcg(const QString &sn, const QVector<EcgRecord> &list) { return insertTyped(CheckType::Ecg, sn, list); }
+    int insertOxi(const QString &sn, const QVector<OxiRecord> &list) { return insertTyped(CheckType::Oximeter, sn, list); }
+    int insertTemp(const QString &sn, const QVector<TempRecord> &list)
+    {
+        return insertTyped(CheckType::Thermometer, sn, list);
+    }
+    int insertSlm(const QString &sn, const QVector<SlmRecord> &list) { return insertTyped(CheckType::SleepMonitor, sn, list); }
+    int insertSpo2Temp(const QString &sn, const QVector<Spo2TempRecord> &list)
+    {
+        return insertTyped(CheckType::Spo2Temp, sn, list);
+    }
+    int insertGlucose(const QString &sn, const QVector<GlucoseRecord> &list)
+    {
+        return insertTyped(CheckType::Glucose, sn, list);
+    }
+    int insertNibp(const QString &sn, const QVector<NibpRecord> &list) { return insertTyped(CheckType::Nibp, sn, list); }
+    int insertTravixDailyCheck(const QString &sn, const QVector<TravixDailyCheckRecord> &list)
+    {
+        return insertTyped(CheckType::TravixDailyCheck, sn, list);
+    }
+    int insertNibpForUser(const QString &sn, const QString &userId, const QVector<NibpRecord> &list)
+    {
+        return insertTyped(CheckType::NibpUser, sn, list, userId);
+    }
+    int insertDailyCheck(const QString &sn, const QString &userId, const QVector<DailyCheckRecord> &list)
+    {
+        return insertTyped(CheckType::DailyCheck, sn, list, userId);
+    }
+    int insertSpotCheck(const QString &sn, const QString &userId, const QVector<SpotCheckRecord> &list)
+    {
+        return insertTyped(CheckType::SpotCheck, sn, list, userId);
+    }
+    int insertPedo(const QString &sn, const QString &userId, const QVector<PedoRecord> &list)
+    {
+        return insertTyped(CheckType::Pedometer, sn, list, userId);
+    }
+    int insertGlucoseForUser(const QString &sn, const QString &userId, const QVector<GlucoseRecord> &list,
+                             const QString &userName)
+    {
+        return insertTyped(CheckType::GlucoseUser, sn, list, userId, userName);
+    }
+
+    // A Holter recording; one already stored stays unchanged. The user key may be empty.
+    bool insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration);
+
+    // Multi-test records are keyed by (checktime, dev_sn) and carry the user's medical id.
+    bool insertMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record);
+    int insertMultiTests(const QString &serialNumber, const User &user, const QVector<MultiTestRecord> &list);
+    bool ensureMultiTestReportUser(const QString &serialNumber, const User &user);
+    bool ensureMultiTestReportRemark(const QString &serialNumber, const QString &checktime);
+    bool setMultiTestUserHidden(const QString &serialNumber, const QString &medicalId, bool hidden);
+    bool isMultiTestUserHidden(const QString &serialNumber, const QString &medicalId);
+    bool updateMultiTestReportUser(const MultiTestReportUser &user);
+    bool updateMultiTestReportRemark(const QString &serialNumber, const QString &checktime, const QString &remark);
+    bool queryMultiTestReportUser(const QString &serialNumber, const QString &checktime, MultiTestReportUser *user,
+                                  QString *remark);
+    QString multiTestReportUserName(const QString &serialNumber, const QString &medicalId);
+    QVector<MultiTestReportUser> multiTestUsers(const QString &serialNumber);
+    bool deleteMultiTestUserRecords(const QString &serialNumber, const QString &medicalId);
+
+    // The records of one type of a device for the views, newest first; for per-user types
+    // (and multi-test: the medical id) optionally of one user. Any failure gives an empty list.
+    QVector<StoredRecord> queryRecords(int checkType, const QString &serialNumber, const QString &userId = QString());
+
+    QVector<StoredDevice> allDevices(); // the most recently stored first
+    bool queryDevice(const QString &serialNumber, StoredDevice *device);
+    QVector<int> modelCodes();
+    int recordCount(const QString &serialNumber, int checkType); // -1 on failure
+    QVector<DeviceUser> deviceUsers(const QString &serialNumber, int isXUser, int checkType);
+    bool queryUser(const QString &userId, User *user);
+
+    bool queryReportUser(const QString &flowid, ReportUser *user);
+    bool saveReportUser(const ReportUser &user);
+
+    // Deletes one record and its owner, device and report rows. checktime is "yyyyMMddHHmmss";
+    // userName only for per-user glucose. Holter and SpO2-with-temperature rows themselves stay.
+    bool deleteRecord(int checkType, const QString &serialNumber, const QString &checktime,
+                      const QString &userName = QString());
+
+private:
+    template <typename Rec>
+    int insertTyped(int checkType, const QString &sn, const QVector<Rec> &list, const QString &userId = QString(),
+                    const QString &userName = QString())
+    {
+        QVector<QByteArray> blocks;
+        blocks.reserve(list.size());
+        for (const Rec &rec : list)
+            blocks.append(records::toBytes(rec));
+        return insertRecords(checkType, sn, blocks, userId, userName);
+    }
+
+    QSqlQuery *statement(const QString &sql);
+    bool run(QSqlQuery *query, const QString &errorText);
+    bool begin();
+    bool commit();
+    void rollback();
+    bool canInsert(bool logRefusal, const QString &serialNumber, const QString &userId);
+    bool writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record);
+    int deviceModel(const QString &serialNumber);
+
+    DbConnections connections;
+};
+
+// The process-wide database operator, created (and the database opened) on first use.
+DbOperator *DbSingleton();

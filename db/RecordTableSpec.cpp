@@ -1,0 +1,90 @@
+#include "db/RecordTableSpec.h"
+
+#include <QStringList>
+#include <QVector>
+
+const RecordTableSpec *recordTableSpec(int code)
+{
+    using F = RecordTableSpec::SelectForm;
+    static const QVector<RecordTableSpec> table{
+        {CheckType::Ecg, "insert ecg error: ", "insert ecg dev check error: ", true, F::DeviceLevel, "query ecg data error: "},
+        {CheckType::Oximeter, "insert oxi error: ", "insert oxi dev check error: ", true, F::DeviceLevel,
+         "query ecg data error: "},
+        {CheckType::Thermometer, "insert temp error: ", "insert temp dev check error: ", true, F::DeviceLevel,
+         "query ecg data error: "},
+        {CheckType::Pedometer, "insert pedo error: ", "insert pedo error: ", false, F::UserCheckFirst, "query error: "},
+        {CheckType::DailyCheck, "insert dailycheck error: ", "insert dailycheck error: ", true, F::UserCheckFirst,
+         "query error: "},
+        {CheckType::SpotCheck, "insert spotcheck error: ", "insert spotcheck error: ", true, F::UserDevCheckFirst,
+         "query spotcheck data failed. error message: "},
+        {CheckType::SleepMonitor, "insert slm error: ", "insert slm dev check error: ", false, F::DeviceLevel,
+         "query ecg data error: "},
+        {CheckType::NibpUser, "insert nibp error: ", "insert nibp error: ", false, F::UserDevCheckFirst,
+         "query nibp data failed. error message: "},
+        {CheckType::Nibp, "insert nibp error: ", "insert nibp error: ", false, F::DeviceLevel, "query ecg data error: "},
+        {CheckType::TravixDailyCheck, "insert marlin dailycheck error: ", "insert marlin dailycheck error: ", true,
+         F::DeviceLevel, "query marlin dailycheck data error:"},
+        {CheckType::Holter, "insert holter failed: ", "insert devcheck failed: ", false, F::Holter, "query error: "},
+        {CheckType::Spo2Temp, "insert oxi error: ", "insert spo2temp dev check error: ", true, F::DeviceLevel,
+         "query ecg data error: "},
+        {CheckType::GlucoseUser, "insert glucose error: ", "insert glucose error: ", false, F::UserCheckFirst,
+         "query error: "},
+        {CheckType::Glucose, "insert glucose error: ", "insert glucose error: ", false, F::DeviceLevel,
+         "query ecg data error: "},
+        {CheckType::MultiTest, "insert multitest error: ", "insert multitest dev check error: ", false, F::MultiTest,
+         "query error: "},
+    };
+    for (const RecordTableSpec &spec : table) {
+        if (spec.code == code)
+            return &spec;
+    }
+    return nullptr;
+}
+
+QString RecordTableSpec::insertSql() const
+{
+    QStringList columns;
+    QStringList marks;
+    const bool multiTest = code == CheckType::MultiTest;
+    if (multiTest)
+        columns << QStringLiteral("checktime") << QStringLiteral("dev_sn") << QStringLiteral("userid");
+    else
+        columns << QStringLiteral("flowid") << QStringLiteral("checktime");
+    for (const FieldSpec &field : info().layout.fields)
+        columns << field.column;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    // A Holter recording already stored stays as it was.
+    const QString verb = code == CheckType::Holter ? QStringLiteral("insert or ignore") : QStringLiteral("insert or replace");
+    return QStringLiteral("%1 into %2 (%3) values (%4)")
+        .arg(verb, table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+QString RecordTableSpec::selectSql(bool withUser) const
+{
+    const QString t = table();
+    switch (selectForm) {
+    case SelectForm::DeviceLevel:
+        return QStringLiteral("select A.* from %1 as A, tb_devCheck as B where B.sn = ? and B.checkType = ? "
+                              "and A.flowid = B.flowid order by A.checktime desc")
+            .arg(t);
+    case SelectForm::UserCheckFirst:
+        return QStringLiteral("select A.userid, B.* from tb_check as A, %1 as B, tb_devCheck as C where C.sn = ? "
+                              "and C.checkType = ? and A.flowid = B.flowid and B.flowid = C.flowid %2"
+                              "order by B.checktime desc")
+            .arg(t, withUser ? QStringLiteral("and A.userid = ? ") : QString());
+    case SelectForm::UserDevCheckFirst:
+        return QStringLiteral("select C.userid, B.* from tb_devCheck as A, %1 as B, tb_check as C where A.sn = ? "
+                              "and A.checkType = ? and A.flowid = B.flowid and B.flowid = C.flowid %2"
+                              "order by B.checktime desc")
+            .arg(t, withUser ? QStringLiteral("and C.userid = ? ") : QString());
+    case SelectForm::Holter:
+        return QStringLiteral("select A.userid, B.* from tb_check as A, tb_holter as B, tb_devCheck as C where C.sn = ? "
+                              "and A.flowid = B.flowid and B.flowid = C.flowid %1order by B.checktime desc")
+            .arg(withUser ? QStringLiteral("and A.userid = ? ") : QString());
+    case SelectForm::MultiTest:
+        return QStringLiteral("SELECT T.* FROM tb_multitest as T WHERE T.dev_sn = ? %1ORDER BY T.checktime DESC")
+            .arg(withUser ? QStringLiteral("AND T.userid = ? ") : QString());
+    }
+    return QString();
+}

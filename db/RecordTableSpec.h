@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sync/records/CheckType.h"
+
+#include <QString>
+
+// How each check type is written and listed: the error texts of its insert, whether a refusal
+// is logged, and which join the views' select uses. Columns and tables come from the
+// check-type table, so one piece of code writes and reads every type.
+struct RecordTableSpec
+{
+    enum class SelectForm {
+        DeviceLevel,       // select A.* from <table> as A, tb_devCheck as B ...
+        UserCheckFirst,    // select A.userid, B.* from tb_check as A, <table> as B, tb_devCheck as C ...
+        UserDevCheckFirst, // select C.userid, B.* from tb_devCheck as A, <table> as B, tb_check as C ...
+        Holter,            // by serial number only, every Holter row with its owner
+        MultiTest,         // tb_multitest by dev_sn
+    };
+
+    int code;
+    const char *insertError;
+    const char *devCheckError;
+    bool logsForeignKey; // log "foreign key restrict" when the device or user is missing
+    SelectForm selectForm;
+    const char *selectError;
+
+    const CheckTypeInfo &info() const { return *checkTypeInfo(code); }
+    QString table() const { return QString::fromLatin1(info().table); }
+    // "insert or replace into <table> (flowid, checktime, <columns>) values (?, ...)"
+    QString insertSql() const;
+    // The views' select with placeholders for serial number, (check type) and, withUser, user key.
+    QString selectSql(bool withUser) const;
+};
+
+const RecordTableSpec *recordTableSpec(int code);

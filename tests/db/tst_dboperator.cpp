@@ -1,0 +1,427 @@
+#include "records/ByteBuilder.h"
+
+#include "app/Config.h"
+#include "db/DbOperator.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+const QString Serial = QStringLiteral("1234X5678");
+
+// A record of any type with every field set to a value that tells the fields apart.
+QByteArray makeRecord(int checkType, int second, int salt = 0)
+{
+    const RawLayout &layout = checkTypeInfo(checkType)->layout;
+    QByteArray bytes(layout.size, '\0');
+    DeviceDateTime time;
+    time.year = 2020;
+    time.month = 1;
+    time.day = 2;
+    time.hour = 3;
+    time.minute = 4;
+    time.second = quint8(second);
+    time.writeTo(bytes);
+    int k = 1 + salt;
+    for (const FieldSpec &field : layout.fields) {
+        if (field.isText)
+            layout.setValue(bytes, field, QStringLiteral("n'%1").arg(k));
+        else
+            layout.setValue(bytes, field, field.isSigned ? -k : k + 100);
+        ++k;
+    }
+    return bytes;
+}
+
+QSqlDatabase mainConnection()
+{
+    return QSqlDatabase::database(QStringLiteral("db_kelvo"), false);
+}
+
+int rows(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(mainConnection());
+    query.prepare(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec() || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+bool exec(const QString &sql)
+{
+    QSqlQuery query(mainConnection());
+    const bool ok = query.exec(sql);
+    if (!ok)
+        qWarning() << query.lastError().text() << sql;
+    return ok;
+}
+
+QStringList columns(const QString &table)
+{
+    QStringList names;
+    QSqlQuery query(mainConnection());
+    query.exec(QStringLiteral("pragma table_info(%1)").arg(table));
+    while (query.next())
+        names << query.value(1).toString();
+    return names;
+}
+
+DeviceInfo device(const QString &sn, int model = 19)
+{
+    DeviceInfo info;
+    info.sn = sn.toLatin1();
+    info.hwMajor = quint8(model);
+    info.appVer = 0xFFFFFFF0u;
+    return info;
+}
+
+User user(const QString &sn, const QString &name)
+{
+    User u;
+    u.name = name;
+    u.userId = sn + name;
+    u.birthday = QDate(1980, 5, 6);
+    u.sex = 1;
+    u.height = 170;
+    u.weight = 60;
+    return u;
+}
+
+} // namespace
+
+class TestDbOperator : public QObject
+{
+    Q_OBJECT
+private:
+    QScopedPointer<QTemporaryDir> dir;
+    DbOperator *db = nullptr;
+
+    void storeDeviceAndUser()
+    {
+        QVERIFY(db->insertDevice(device(Serial), QStringLiteral("13050001")));
+        QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Ann"))}), 1);
+    }
+
+private slots:
+    void init()
+    {
+        dir.reset(new QTemporaryDir);
+        QVERIFY(dir->isValid());
+        overrideDataDir(dir->path());
+        db = DbSingleton();
+        QVERIFY(db->openDatabase());
+        QCOMPARE(db->databasePath(), dir->path() + QStringLiteral("/db_kelvo.db"));
+    }
+
+    void cleanup()
+    {
+        db->closeDatabase();
+        dir.reset();
+    }
+
+    void schemaAppliedTwiceKeepsOneColumn()
+    {
+        storeDeviceAndUser();
+        db->closeDatabase();
+        QVERIFY(db->openDatabase());
+        QVERIFY(db->openDatabase());
+        QCOMPARE(columns(QStringLiteral("tb_device")),
+                 QStringList({"sn", "dispname", "hwMajor", "hwMinor", "bootloaderVer", "lockBit", "hardwareVer",
+                              "appVer", "languageVer", "agreementVer", "branchcode"}));
+        QCOMPARE(columns(QStringLiteral("tb_glucose")), QStringList({"flowid", "checktime", "glucose", "note", "type"}));
+        QCOMPARE(columns(QStringLiteral("tb_reportuser")).size(), 10);
+        QCOMPARE(columns(QStringLiteral("tb_multitest")).size(), 31);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_device")), 1);
+    }
+
+    void schemaUpgradesOlderDatabase()
+    {
+        const QString older = dir->path() + QStringLiteral("/older");
+        QVERIFY(QDir().mkpath(older));
+        const QString path = older + QStringLiteral("/db_kelvo.db");
+        {
+            QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            old.setDatabaseName(path);
+            QVERIFY(old.open());
+            QSqlQuery q(old);
+            QVERIFY(q.exec("create table tb_device (sn varchar(20) primary key, dispname varchar(50), hwMajor int, "
+                           "hwMinor int, bootloaderVer int, lockBit tinyint, hardwareVer int, appVer int, "
+                           "languageVer int, agreementVer int)"));
+            QVERIFY(q.exec("insert into tb_device (sn, dispname, hwMajor) values ('OLD1', 'OLD1', 2)"));
+            QVERIFY(q.exec("create table tb_glucose (flowid varchar(40) primary key, checktime varchar(20), "
+                           "glucose int, note varchar(40))"));
+            QVERIFY(q.exec("insert into tb_glucose values ('20190101000000OLD1', '20190101000000', 55, 'x')"));
+            old.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+
+        overrideDataDir(older);
+        QVERIFY(db->openDatabase());
+        StoredDevice stored;
+        QVERIFY(db->queryDevice(QStringLiteral("OLD1"), &stored));
+        QCOMPARE(stored.branchCode, QString(""));
+        QVERIFY(!stored.branchCode.isNull());
+        QSqlQuery q(mainConnection());
+        QVERIFY(q.exec("select type from tb_glucose"));
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).isNull());
+    }
+
+    void insertListTwiceAndReadBack_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("perUser");
+        for (const CheckTypeInfo &info : checkTypeTable()) {
+            if (info.code == CheckType::Holter || info.code == CheckType::MultiTest)
+                continue;
+            QTest::newRow(info.name) << info.code << info.hasCheckRow;
+        }
+    }
+
+    void insertListTwiceAndReadBack()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, perUser);
+        storeDeviceAndUser();
+        const QString userId = perUser ? Serial + QStringLiteral("Ann") : QString();
+        const QVector<QByteArray> list{makeRecord(code, 1), makeRecord(code, 2, 5)};
+        QCOMPARE(db->insertRecords(code, Serial, list, userId, QStringLiteral("Ann")), 2);
+        QCOMPARE(db->insertRecords(code, Serial, list, userId, QStringLiteral("Ann")), 2);
+
+        const QString table = QString::fromLatin1(checkTypeInfo(code)->table);
+        QCOMPARE(rows(QStringLiteral("select count(*) from %1").arg(table)), 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck where checkType = ?"), {code}), 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_check")), perUser ? 2 : 0);
+        QCOMPARE(db->recordCount(Serial, code), 2);
+
+        const QVector<StoredRecord> stored = db->queryRecords(code, Serial);
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored[0].bytes, list[1]); // newest first
+        QCOMPARE(stored[1].bytes, list[0]);
+        QCOMPARE(stored[0].userId, userId);
+        const QString tail = code == CheckType::GlucoseUser ? Serial + QStringLiteral("Ann") : Serial;
+        QCOMPARE(stored[1].flowid, QStringLiteral("20200102030401") + tail);
+        if (perUser) {
+            QCOMPARE(db->queryRecords(code, Serial, userId).size(), 2);
+            QCOMPARE(db->queryRecords(code, Serial, Serial + QStringLiteral("Bob")).size(), 0);
+        }
+    }
+
+    void refusedWithoutDeviceOrUser()
+    {
+        const QVector<EcgRecord> ecg{records::parseAll<EcgRecord>({makeRecord(CheckType::Ecg, 1)})};
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("foreign key restrict")));
+        QCOMPARE(db->insertEcg(Serial, ecg), -1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_ecg")), 0);
+
+        storeDeviceAndUser();
+        const auto daily = records::parseAll<DailyCheckRecord>({makeRecord(CheckType::DailyCheck, 1)});
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("foreign key restrict")));
+        QCOMPARE(db->insertDailyCheck(Serial, Serial + QStringLiteral("Nobody"), daily), -1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_dailycheck")), 0);
+        // An empty user key skips the user check.
+        QCOMPARE(db->insertDailyCheck(Serial, QString(), daily), 1);
+        QCOMPARE(db->insertEcg(QString(), ecg), 0);
+        QCOMPARE(db->insertEcg(Serial, {}), 0);
+    }
+
+    void glucoseOfTwoUsersAtOneTime()
+    {
+        storeDeviceAndUser();
+        QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
+        const auto list = records::parseAll<GlucoseRecord>({makeRecord(CheckType::GlucoseUser, 9)});
+        QCOMPARE(db->insertGlucoseForUser(Serial, Serial + "Ann", list, QStringLiteral("Ann")), 1);
+        QCOMPARE(db->insertGlucoseForUser(Serial, Serial + "Bob", list, QStringLiteral("Bob")), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_glucose where flowid = ?"),
+                      {QStringLiteral("20200102030409") + Serial + "Bob"}),
+                 1);
+        QCOMPARE(db->queryRecords(CheckType::GlucoseUser, Serial).size(), 2);
+        QVERIFY(db->deleteRecord(CheckType::GlucoseUser, Serial, QStringLiteral("20200102030409"), QStringLiteral("Bob")));
+        QCOMPARE(db->queryRecords(CheckType::GlucoseUser, Serial).size(), 1);
+    }
+
+    void checktimeQuotedOrNotReadsTheSame()
+    {
+        storeDeviceAndUser();
+        QVERIFY(exec("insert into tb_ecg values ('20190305080706" + Serial + "', 20190305080706, 1, 0, 0)"));
+        QVERIFY(exec("insert into tb_ecg values ('20190305080707" + Serial + "', '20190305080707', 1, 0, 0)"));
+        QVERIFY(exec("insert into tb_devCheck values ('20190305080706" + Serial + "', '" + Serial + "', 1)"));
+        QVERIFY(exec("insert into tb_devCheck values ('20190305080707" + Serial + "', '" + Serial + "', 1)"));
+        const auto stored = db->queryRecords(CheckType::Ecg, Serial);
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored[0].time.toDateTime(), QDateTime(QDate(2019, 3, 5), QTime(8, 7, 7)));
+        QCOMPARE(stored[1].time.toDateTime(), QDateTime(QDate(2019, 3, 5), QTime(8, 7, 6)));
+    }
+
+    void deleteEcgAndHolter()
+    {
+        storeDeviceAndUser();
+        const auto ecg = records::parseAll<EcgRecord>({makeRecord(CheckType::Ecg, 1)});
+        QCOMPARE(db->insertEcg(Serial, ecg), 1);
+        const QString ecgFlowid = QStringLiteral("20200102030401") + Serial;
+        ReportUser patient;
+        patient.flowid = ecgFlowid;
+        patient.name = QStringLiteral("Ann");
+        QVERIFY(db->saveReportUser(patient));
+        QVERIFY(exec("insert into tb_check values ('" + ecgFlowid + "', 'x')"));
+        QVERIFY(db->deleteRecord(CheckType::Ecg, Serial, QStringLiteral("20200102030401")));
+        for (const char *table : {"tb_ecg", "tb_check", "tb_devCheck", "tb_reportuser"})
+            QCOMPARE(rows(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))), 0);
+
+        QVERIFY(db->insertHolter(Serial, QStringLiteral("20210101101010"), user(Serial, "Ann"), 3600));
+        // A recording already stored stays as it was.
+        QVERIFY(db->insertHolter(Serial, QStringLiteral("20210101101010"), user(Serial, "Ann"), 1));
+        const auto holter = db->queryRecords(CheckType::Holter, Serial);
+        QCOMPARE(holter.size(), 1);
+        QCOMPARE(holter[0].as<HolterRecord>().duration, quint32(3600));
+        QCOMPARE(holter[0].userId, Serial + "Ann");
+        QVERIFY(db->deleteRecord(CheckType::Holter, Serial, QStringLiteral("20210101101010")));
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_holter")), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_check")), 0);
+    }
+
+    void failedSideRowRollsBackTheWholeCall()
+    {
+        storeDeviceAndUser();
+        QVERIFY(exec("create trigger refuse before insert on tb_devCheck when new.flowid like '20200102030402%' "
+                     "begin select raise(abort, 'refused'); end"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("insert ecg dev check error: .*refused")));
+        QCOMPARE(db->insertRecords(CheckType::Ecg, Serial, {makeRecord(CheckType::Ecg, 1), makeRecord(CheckType::Ecg, 2)}),
+                 -1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_ecg")), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 0);
+
+        MultiTestRecord record = records::parseAll<MultiTestRecord>({makeRecord(CheckType::MultiTest, 2)}).first();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("refused")));
+        QVERIFY(!db->insertMultiTest(Serial, user(Serial, "Ann"), record));
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_multitest")), 0);
+        record.time.second = 3;
+        QVERIFY(db->insertMultiTest(Serial, user(Serial, "Ann"), record));
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_multitest")), 1);
+    }
+
+    void multiTestSideTables()
+    {
+        storeDeviceAndUser();
+        User x = user(Serial, QStringLiteral("Cy"));
+        x.medicalId = QStringLiteral("M-1");
+        x.userId = Serial + x.medicalId;
+        x.isXUser = 1;
+        QVERIFY(db->ensureMultiTestReportUser(Serial, x));
+        x.name = QStringLiteral("changed");
+        QVERIFY(db->ensureMultiTestReportUser(Serial, x));
+        QCOMPARE(db->multiTestReportUserName(Serial, "M-1"), QStringLiteral("Cy"));
+        const auto list = records::parseAll<MultiTestRecord>(
+            {makeRecord(CheckType::MultiTest, 1), makeRecord(CheckType::MultiTest, 2)});
+        QCOMPARE(db->insertMultiTests(Serial, x, list), 2);
+        QVERIFY(db->ensureMultiTestReportRemark(Serial, QStringLiteral("20200102030401")));
+        QVERIFY(db->updateMultiTestReportRemark(Serial, QStringLiteral("20200102030401"), QStringLiteral("it's ok")));
+        MultiTestReportUser reportUser;
+        QString remark;
+        QVERIFY(db->queryMultiTestReportUser(Serial, QStringLiteral("20200102030401"), &reportUser, &remark));
+        QCOMPARE(reportUser.name, QStringLiteral("Cy"));
+        QCOMPARE(reportUser.birthday, QDate(1980, 5, 6));
+        QCOMPARE(remark, QStringLiteral("it's ok"));
+        const auto users = db->multiTestUsers(Serial);
+        QCOMPARE(users.size(), 1);
+        QCOMPARE(users[0].recordCount, 2);
+        const auto stored = db->queryRecords(CheckType::MultiTest, Serial, QStringLiteral("M-1"));
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored[0].bytes, list[1].time.second == 2 ? records::toBytes(list[1]) : QByteArray());
+        QCOMPARE(stored[0].flowid, QStringLiteral("20200102030402") + Serial);
+        QCOMPARE(db->recordCount(Serial, CheckType::MultiTest), 2);
+        QVERIFY(!db->isMultiTestUserHidden(Serial, "M-1"));
+        QVERIFY(db->setMultiTestUserHidden(Serial, "M-1", true));
+        QVERIFY(db->isMultiTestUserHidden(Serial, "M-1"));
+        QVERIFY(db->deleteRecord(CheckType::MultiTest, Serial, QStringLiteral("20200102030401")));
+        QCOMPARE(db->queryRecords(CheckType::MultiTest, Serial).size(), 1);
+        QVERIFY(db->deleteMultiTestUserRecords(Serial, "M-1"));
+        QCOMPARE(db->queryRecords(CheckType::MultiTest, Serial).size(), 0);
+    }
+
+    void quotesAreStoredUnchanged()
+    {
+        const QString sn = QStringLiteral("SN'1\"; drop table tb_ecg; --");
+        QVERIFY(db->insertDevice(device(sn), QStringLiteral("b'c")));
+        const User u = user(sn, QStringLiteral("O'Brien \"Bo\""));
+        QCOMPARE(db->insertUsers(sn, {u}), 1);
+        GlucoseRecord g;
+        g.time.year = 2022;
+        g.note = "it's \"high\"";
+        QCOMPARE(db->insertGlucoseForUser(sn, u.userId, {g}, u.name), 1);
+        const auto stored = db->queryRecords(CheckType::GlucoseUser, sn, u.userId);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].as<GlucoseRecord>().note, QByteArray("it's \"high\""));
+        QCOMPARE(stored[0].flowid, g.time.toText() + sn + u.name);
+        User back;
+        QVERIFY(db->queryUser(u.userId, &back));
+        QCOMPARE(back.name, u.name);
+        QCOMPARE(back.birthday, u.birthday);
+        StoredDevice dev;
+        QVERIFY(db->queryDevice(sn, &dev));
+        QCOMPARE(dev.branchCode, QStringLiteral("b'c"));
+        QCOMPARE(dev.info.appVer, 0xFFFFFFF0u);
+        QCOMPARE(db->deviceUsers(sn, 0, CheckType::GlucoseUser).value(0).recordCount, 1);
+        QCOMPARE(columns(QStringLiteral("tb_ecg")).size(), 5);
+    }
+
+    void usersOfModel53HaveBlankNames()
+    {
+        QVERIFY(db->insertDevice(device(QStringLiteral("M53"), 53), QString()));
+        QCOMPARE(db->insertUsers(QStringLiteral("M53"), {user("M53", "Dee")}), 1);
+        User back;
+        QVERIFY(db->queryUser(QStringLiteral("M53Dee"), &back));
+        QCOMPARE(back.name, QStringLiteral(" "));
+        QCOMPARE(db->insertUsers(QStringLiteral("M53"), {}), 0);
+    }
+
+    void twoThreadsInsertAtOnce()
+    {
+        QVERIFY(db->insertDevice(device("T1"), QString()));
+        QVERIFY(db->insertDevice(device("T2"), QString()));
+        QAtomicInt failures;
+        QStringList names;
+        QMutex namesLock;
+        auto work = [&](const QString &sn) {
+            {
+                QMutexLocker locker(&namesLock);
+                names << QSqlDatabase::connectionNames();
+            }
+            for (int batch = 0; batch < 20; ++batch) {
+                QVector<QByteArray> list;
+                for (int i = 0; i < 10; ++i) {
+                    QByteArray rec = makeRecord(CheckType::Oximeter, 0);
+                    DeviceDateTime t = DeviceDateTime::fromBytes(rec);
+                    t.minute = quint8(batch);
+                    t.second = quint8(i);
+                    t.writeTo(rec);
+                    list << rec;
+                }
+                if (DbSingleton()->insertRecords(CheckType::Oximeter, sn, list) != 10)
+                    failures.ref();
+            }
+        };
+        QScopedPointer<QThread> a(QThread::create(work, QStringLiteral("T1")));
+        QScopedPointer<QThread> b(QThread::create(work, QStringLiteral("T2")));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000));
+        QVERIFY(b->wait(60000));
+        QCOMPARE(int(failures.loadRelaxed()), 0);
+        QCOMPARE(db->recordCount("T1", CheckType::Oximeter), 200);
+        QCOMPARE(db->recordCount("T2", CheckType::Oximeter), 200);
+        // Each worker had its own connection, removed when it finished.
+        QVERIFY(QSqlDatabase::connectionNames().contains(QStringLiteral("db_kelvo")));
+        QCOMPARE(QSqlDatabase::connectionNames(), QStringList{QStringLiteral("db_kelvo")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbOperator)
+#include "tst_dboperator.moc"
