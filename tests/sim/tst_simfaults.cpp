@@ -98,13 +98,13 @@ void TestSimFaults::shortReplyCutsTheNthReply()
 
 void TestSimFaults::slowReplyArrivesLater()
 {
-    setFaults({{"replyDelayMs", 150}});
+    setFaults({{"replyDelayMs", 1000}});
     HostLink link;
     QVERIFY(link.open());
     QCOMPARE(link.send(frame(0x06)), 18);
     unsigned char report[64];
     QCOMPARE(hid_read_timeout(link.device(), report, 64, 0), 0);
-    QCOMPARE(link.receive(ReplySize, 5000).size(), ReplySize);
+    QCOMPARE(link.receive(ReplySize, 10000).size(), ReplySize);
 }
 
 void TestSimFaults::unknownFaultKeyKeepsTheMonitorAway()
