@@ -62,7 +62,8 @@ bool DeviceImage::load(const QString &folder)
             return fail(QStringLiteral("device.json: \"devinfo\" must be %1 hexadecimal digits").arg(2 * DevInfoSize));
         m_devInfo = raw;
     } else {
-        const int model = device.value("model").toInt(-1);
+        // Only the handheld kind answers with this identity record; the others need no model.
+        const int model = device.value("model").toInt(m_kind == QLatin1String("handheld") ? -1 : 0);
         if (model < 0 || model > 255)
             return fail(QStringLiteral("device.json: \"model\" must be a type code from 0 to 255"));
         const QByteArray serial = device.value("serial").toString().toLatin1();

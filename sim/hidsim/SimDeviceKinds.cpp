@@ -1,6 +1,7 @@
 #include "SimDeviceKinds.h"
 
 #include "HandheldSimDevice.h"
+#include "Rd70SimDevice.h"
 
 #include <iterator>
 
@@ -13,6 +14,7 @@ std::unique_ptr<SimDevice> makeDevice(const DeviceImage &image)
 
 const SimDeviceKind kinds[] = {
     {"handheld", 0xC25A, 0x330E, L"Kelvo handheld monitor (simulated)", &makeDevice<HandheldSimDevice>},
+    {"rd70", 0x4444, 0x5555, L"RD70 monitor (simulated)", &makeDevice<Rd70SimDevice>},
 };
 } // namespace
 

@@ -19,7 +19,7 @@ bool readCode(const QJsonValue &value, int *code)
 bool SimFaults::load(const QJsonObject &object, QString *error)
 {
     static const QStringList known = {"stopAfterReports", "unplugAfterReports", "replyDelayMs", "refuseFiles",
-                                      "nack", "shortReply"};
+                                      "nack", "shortReply", "rd70"};
     for (const QString &key : object.keys()) {
         if (!known.contains(key)) {
             *error = QStringLiteral("faults.json: unknown key \"%1\"").arg(key);
@@ -29,6 +29,7 @@ bool SimFaults::load(const QJsonObject &object, QString *error)
     stopAfterReports = object.value("stopAfterReports").toInt(-1);
     unplugAfterReports = object.value("unplugAfterReports").toInt(-1);
     replyDelayMs = qMax(0, object.value("replyDelayMs").toInt(0));
+    rd70 = object.value("rd70").toObject();
 
     const QJsonValue refuse = object.value("refuseFiles");
     if (refuse.isString())

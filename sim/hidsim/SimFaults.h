@@ -23,4 +23,7 @@ public:
     int shortReplyCommand = -1;  // the nth reply to this command is cut short
     int shortReplyNth = 1;
     int shortReplyReports = 0;   // input reports of that reply that still arrive
+
+    // RD70 level: the "rd70" object as it stands, read by the RD70 device side.
+    QJsonObject rd70;
 };

@@ -179,6 +179,13 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("found err header,")), 1);
     }
 
+    void droppedPackageDoesNotHideTheNext()
+    {
+        comm->queue(bytes({0xF0, 0x71, 0xF0, 0x70}));
+        QVERIFY(dev->ping());
+        QCOMPARE(comm->clockMs, qint64(0)); // no waiting for bytes that were already there
+    }
+
     void closedTransportFails()
     {
         comm->close();

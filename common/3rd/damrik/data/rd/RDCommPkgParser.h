@@ -21,6 +21,8 @@ public:
     void restart();
 
     int bufferedSize() const { return buffer.size(); }
+    // Bytes left behind a dropped package; they may hold whole packages already.
+    bool hasUnparsedBytes() const { return state == SeekingHeader && !buffer.isEmpty(); }
 
 private:
     enum State { SeekingHeader = 0, ReadingBody = 1 };

@@ -91,6 +91,9 @@ RDCommPkgPtr RDDev::receivePackage(uint8_t reply, int expectedSize, bool resetPa
         if (!package) {
             if (timeIsOver())
                 return {};
+            // A dropped package can leave complete ones behind it; the device may send nothing
+            // more, so they are looked at before waiting out the receive limit.
+            readFirst = !parser->hasUnparsedBytes();
             continue;
         }
         if (!package->isComplete) {

@@ -1,0 +1,228 @@
+#include "LogReader.h"
+#include "Rd70Image.h"
+
+#include "common/3rd/damrik/comm/HIDCommDamrik.h"
+#include "common/3rd/damrik/dev/rd/RD70Dev.h"
+#include "common/comm/HIDComm.h"
+#include "device/RD70KelvoDevice.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The RD70 link against the simulated monitor, through the HID library loaded at run time.
+class TestRd70Link : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString image() const { return dir->path() + "/rd70"; }
+    QString trace() const { return dir->path() + "/trace.txt"; }
+
+    QSharedPointer<HIDCommDamrik> openTransport()
+    {
+        const HidDeviceEntryList found = HIDComm::enumerate(RD70KelvoDevice::VendorId, RD70KelvoDevice::ProductId);
+        if (found.isEmpty())
+            return {};
+        auto comm = QSharedPointer<HIDCommDamrik>::create(found.first().vendorId, found.first().productId,
+                                                          found.first().path);
+        return comm->open() ? comm : QSharedPointer<HIDCommDamrik>();
+    }
+
+    // Downloads every record of the image into a folder; the number saved.
+    int downloadAll(const QString &into, QStringList *errors = nullptr)
+    {
+        auto comm = openTransport();
+        if (!comm)
+            return -1;
+        RD70Dev dev(comm);
+        int count = 0, other = 0;
+        if (!dev.readStorage(count, other))
+            return -1;
+        int saved = 0;
+        dev.downloadEcgRecords(into, count, {}, [&](bool ok, const QDateTime &, int, const QString &error) {
+            saved += ok ? 1 : 0;
+            if (!ok && errors)
+                errors->append(error);
+        }, {});
+        dev.lockedClose();
+        return saved;
+    }
+
+    static bool sameRecord(const QString &a, const QString &b)
+    {
+        QVector<qint16> sa, sb;
+        int ha = 0, hb = 0;
+        QList<int> ca, cb;
+        return readEcgRecordFile(a, sa, ha, ca) && readEcgRecordFile(b, sb, hb, cb) && sa == sb && ha == hb && ca == cb;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(rd70image::write(image(), 3));
+        SimEnv::useSimulator({image()});
+        SimEnv::setTrace(QString());
+    }
+
+    void enumerateAndHeldPath()
+    {
+        const HidDeviceEntryList found = HIDComm::enumerate(0x4444, 0x5555);
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found.first().path.endsWith('\0'));
+        QVERIFY(HIDComm::enumerate(0x4444, 0x5556).isEmpty());
+
+        HIDComm first(0x4444, 0x5555, found.first().path);
+        HIDComm second(0x4444, 0x5555, found.first().path);
+        QVERIFY(!first.close());
+        QVERIFY(first.open());
+        QVERIFY(!first.open());
+        QVERIFY(!second.open()); // already held by this program
+        QVERIFY(first.isSameDevice(second));
+        QVERIFY(first.close());
+        QVERIFY(second.open());
+        QVERIFY(second.close());
+    }
+
+    void reportFraming()
+    {
+        SimEnv::setTrace(trace());
+        auto comm = openTransport();
+        QVERIFY(comm);
+        QCOMPARE(comm->write(QByteArray(130, '\x01')), 130);
+        const QList<SimEnv::TraceLine> lines = SimEnv::readTrace(trace(), QStringLiteral("RD70T001"));
+        QCOMPARE(lines.size(), 3);
+        for (const SimEnv::TraceLine &line : lines)
+            QCOMPARE(line.bytes.size(), 65);
+        QCOMPARE(lines.at(2).bytes.mid(3), QByteArray(62, '\0'));
+
+        QCOMPARE(comm->write(QByteArray::fromHex("8000")), 2); // ping
+        qint64 before = comm->reportReads();
+        QCOMPARE(comm->read(17, 1000).left(2), QByteArray::fromHex("f070"));
+        QCOMPARE(comm->reportReads() - before, qint64(1));
+        before = comm->reportReads();
+        comm->read(65, 1000); // nothing pending: the first empty report ends the read
+        QCOMPARE(comm->reportReads() - before, qint64(1));
+        QVERIFY(comm->close());
+    }
+
+    void overallLimitDropsGathered()
+    {
+        auto comm = openTransport();
+        QVERIFY(comm);
+        qint64 fakeNow = 0;
+        comm->setClock([&fakeNow] { return fakeNow += 600; }); // each look at the clock costs 600 ms
+        QCOMPARE(comm->write(QByteArray::fromHex("8000") + QByteArray::fromHex("8000")), 4);
+        QVERIFY(comm->read(128, 1000).isEmpty());
+        QVERIFY(comm->close());
+    }
+
+    void downloadMatchesImage_data()
+    {
+        QTest::addColumn<QByteArray>("faults");
+        QTest::addColumn<int>("checksumLines");
+        QTest::newRow("healthy") << QByteArray() << 0;
+        QTest::newRow("corrupted checksum") << QByteArray(R"({"corruptChecksum": {"reply": "0xE6", "nth": 25}})") << 0;
+        QTest::newRow("header byte for checksum")
+            << QByteArray(R"({"headerForChecksum": {"reply": "0xE6", "nth": 135}})") << 1;
+        QTest::newRow("wrong sequence number") << QByteArray(R"({"wrongSequence": {"nth": 7}})") << 0;
+        QTest::newRow("block fails four times")
+            << QByteArray(R"({"failWaveBlock": {"record": 1, "block": 3, "times": 4}})") << 0;
+    }
+    void downloadMatchesImage()
+    {
+        QFETCH(QByteArray, faults);
+        QFETCH(int, checksumLines);
+        if (!faults.isEmpty())
+            QVERIFY(SimEnv::writeFile(image(), "faults.json", "{\"rd70\": " + faults + "}"));
+        LogReader log;
+        const QString into = dir->path() + "/out";
+        QDir().mkpath(into);
+        QCOMPARE(downloadAll(into), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString name = ecgRecordFileName(rd70image::recordTime(i));
+            QVERIFY2(sameRecord(image() + "/" + name, into + "/" + name), qPrintable(name));
+        }
+        QCOMPARE(log.count(QStringLiteral("found check sum exception")), checksumLines);
+    }
+
+    void blockFailingFiveTimesStopsTheWalk()
+    {
+        QVERIFY(SimEnv::writeFile(image(), "faults.json",
+                                  R"({"rd70": {"failWaveBlock": {"record": 1, "block": 0, "times": 5}}})"));
+        const QString into = dir->path() + "/out";
+        QDir().mkpath(into);
+        QCOMPARE(downloadAll(into), 1);
+        QCOMPARE(QDir(into).entryList(QDir::Files).size(), 1);
+    }
+
+    void traceNamesTheMonitor()
+    {
+        SimEnv::setTrace(trace());
+        auto comm = openTransport();
+        QVERIFY(comm);
+        RD70Dev dev(comm);
+        QString identity;
+        QVERIFY(dev.readIdentity(identity));
+        QCOMPARE(identity, QStringLiteral("RD70T001"));
+        const QList<SimEnv::TraceLine> lines = SimEnv::readTrace(trace(), identity);
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(SimEnv::hostWritten(lines).left(2), QByteArray::fromHex("8101"));
+        QVERIFY(dev.lockedClose());
+    }
+
+    void adapterConnects()
+    {
+        RD70KelvoDevice device;
+        QCOMPARE(device.connectDevice(), 1);
+        QCOMPARE(device.state(), int(KelvoDevice::Connected));
+        QCOMPARE(device.serialNumber(), QStringLiteral("RD70_000000"));
+        QCOMPARE(device.displayName(), QStringLiteral("RD70"));
+        QCOMPARE(device.version(), QStringLiteral("V1.2.3"));
+        const QByteArray info = DevInfo::toBytes(device.devInfo());
+        QCOMPARE(int(uint8_t(info.at(0))), 0x31);
+        QCOMPARE(info.mid(5, 11), QByteArray("RD70_000000"));
+        QCOMPARE(info.mid(20, 4), QByteArray::fromHex("03020100"));
+        QCOMPARE(device.ping(), 1);
+
+        RD70KelvoDevice second; // the same monitor is already held
+        QCOMPARE(second.connectDevice(), 0);
+        QCOMPARE(second.state(), int(KelvoDevice::Disconnected));
+
+        QCOMPARE(device.disconnectDevice(), 0);
+        QCOMPARE(device.ping(), 0);
+    }
+
+    void downloadWithoutEngineEnds()
+    {
+        RD70KelvoDevice device;
+        QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+        device.downloadAllFile();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
+    }
+
+    void failedStorageQueryLeavesConnected()
+    {
+        RD70KelvoDevice device;
+        QCOMPARE(device.connectDevice(), 1);
+        // From now on the storage reply never checks out; the receive limit runs out.
+        QVERIFY(SimEnv::writeFile(image(), "device.json",
+                                  QJsonDocument(QJsonObject{{"kind", "rd70"}, {"identity", "RD70T001"},
+                                                            {"versions", QJsonArray{"1.0.2", "1.2.3"}},
+                                                            {"realTimeouts", true}}).toJson()));
+        QVERIFY(SimEnv::writeFile(image(), "faults.json", R"({"rd70": {"corruptChecksum": {"reply": "0xE0", "nth": 1}}})"));
+        QCOMPARE(device.disconnectDevice(), 0);
+        QCOMPARE(device.connectDevice(), 1);
+        QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+        device.startDownloadAll();
+        QVERIFY(ended.wait(15000));
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QCOMPARE(device.state(), int(KelvoDevice::Connected));
+        QCOMPARE(device.disconnectDevice(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRd70Link)
+#include "tst_rd70link.moc"
