@@ -1,0 +1,171 @@
+#include "app/Config.h"
+#include "cli/CliCommand.h"
+#include "device/DeviceManager.h"
+#include "device/KelvoDevice.h"
+#include "sync/DownloadImporter.h"
+#include "sync/ImportSummary.h"
+#include "sync/StrategyFactory.h"
+
+#include <QEventLoop>
+#include <QObject>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// File and byte progress: one redrawn bar on a terminal, plain lines in a log or a pipe.
+class ProgressPrinter
+{
+public:
+    ProgressPrinter(QTextStream &stream, bool terminal) : out(stream), isTerminal(terminal) {}
+
+    void files(int done, int total)
+    {
+        if (done == filesDone && total == filesTotal)
+            return;
+        filesDone = done;
+        filesTotal = total;
+        if (isTerminal)
+            redraw();
+        else
+            out << "files " << done << "/" << total << "\n" << Qt::flush;
+    }
+
+    void bytes(int current, int total)
+    {
+        bytesCurrent = current;
+        bytesTotal = total;
+        const int percent = total > 0 ? int(qint64(current) * 100 / total) : 0;
+        if (isTerminal) {
+            if (percent != lastPercent || current == 0)
+                redraw();
+        } else if (total >= PlainLineMinimum && percent / 10 != lastPercent / 10) {
+            // Only large files get byte lines, one per tenth.
+            out << "bytes " << current << "/" << total << "\n" << Qt::flush;
+        }
+        lastPercent = percent;
+    }
+
+    void finish()
+    {
+        if (isTerminal && drawn)
+            out << "\n" << Qt::flush;
+    }
+
+private:
+    static constexpr int PlainLineMinimum = 65536;
+    static constexpr int BarWidth = 30;
+
+    void redraw()
+    {
+        const int filled = filesTotal > 0 ? qBound(0, filesDone * BarWidth / filesTotal, BarWidth) : 0;
+        out << "\r[" << QString(filled, QLatin1Char('#')) << QString(BarWidth - filled, QLatin1Char('.')) << "] "
+            << filesDone << "/" << filesTotal << " files, " << bytesCurrent << "/" << bytesTotal << " bytes   "
+            << Qt::flush;
+        drawn = true;
+    }
+
+    QTextStream &out;
+    bool isTerminal;
+    bool drawn = false;
+    int filesDone = -1;
+    int filesTotal = -1;
+    int bytesCurrent = 0;
+    int bytesTotal = 0;
+    int lastPercent = -1;
+};
+
+} // namespace
+
+// Downloads one attached monitor and stores what it holds, as the sync dialog does.
+class DownloadCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("download"); }
+    QString summary() const override { return QStringLiteral("download an attached monitor and store its records"); }
+    QString usage() const override
+    {
+        return QStringLiteral(
+            "kelvo-cli [--data-dir DIR] download [--serial SN]\n"
+            "Finds the attached monitors, downloads the one with serial number SN (or the only one),\n"
+            "stores its users and records and moves its detail, voice and Holter files into the\n"
+            "data directory. Shows file and byte progress, then a summary.");
+    }
+
+    int run(const QStringList &args, QTextStream &out, QTextStream &err) override
+    {
+        QString serial;
+        for (int i = 0; i < args.size(); ++i) {
+            if (args.at(i) == QLatin1String("--serial") && i + 1 < args.size()) {
+                serial = args.at(++i);
+                continue;
+            }
+            err << "kelvo-cli download: unexpected argument " << args.at(i) << "\n";
+            return cli::UsageError;
+        }
+
+        installDownloadStrategies();
+        DeviceManager manager(DeviceManager::defaultCandidates(), false);
+        manager.refreshNow();
+        const QList<std::shared_ptr<KelvoDevice>> devices = manager.devices();
+        int index = -1;
+        QStringList found;
+        for (int i = 0; i < devices.size(); ++i) {
+            found << devices.at(i)->serialNumber();
+            if (!serial.isEmpty() && devices.at(i)->serialNumber() == serial)
+                index = i;
+        }
+        if (devices.isEmpty()) {
+            err << "kelvo-cli download: no monitor found\n";
+            return cli::Failure;
+        }
+        if (serial.isEmpty() && devices.size() == 1)
+            index = 0;
+        if (index < 0) {
+            if (serial.isEmpty())
+                err << "kelvo-cli download: several monitors attached, choose one with --serial: ";
+            else
+                err << "kelvo-cli download: no monitor with serial number " << serial << "; attached: ";
+            err << found.join(QStringLiteral(", ")) << "\n";
+            return serial.isEmpty() ? cli::UsageError : cli::Failure;
+        }
+
+        const std::shared_ptr<KelvoDevice> device = devices.at(index);
+        out << "downloading " << device->displayName() << "\n" << Qt::flush;
+        ProgressPrinter progress(out, isatty(fileno(stdout)) != 0);
+        QObject context;
+        QObject::connect(device.get(), &KelvoDevice::fileDownloadProgress, &context,
+                         [&progress](int done, int total) { progress.files(done, total); });
+        QObject::connect(device.get(), &KelvoDevice::singleFileDownloadProgress, &context,
+                         [&progress](int current, int total) { progress.bytes(current, total); });
+        QEventLoop loop;
+        DEVINFO endInfo = device->devInfo();
+        QString endPath;
+        QObject::connect(&manager, &DeviceManager::deviceDownloadEnd, &context,
+                         [&](DEVINFO info, QString path) {
+                             endInfo = info;
+                             endPath = path;
+                             loop.quit();
+                         });
+        manager.downloadDevice(index);
+        loop.exec();
+        progress.finish();
+
+        if (endPath.isEmpty()) {
+            err << "kelvo-cli download: the download of " << device->serialNumber()
+                << " failed; nothing was stored (see the log)\n";
+            return cli::Failure;
+        }
+        const DownloadImportResult result = DownloadImporter().importDownload(endInfo, endPath);
+        if (!result.ok) {
+            err << "kelvo-cli download: " << result.error << "\n";
+            return cli::Failure;
+        }
+        for (const QString &line : ImportSummary::lines(result))
+            out << line << "\n";
+        return cli::Ok;
+    }
+};
+
+KZ_REGISTER_CLI_COMMAND(DownloadCommand)

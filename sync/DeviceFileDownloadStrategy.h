@@ -1,0 +1,33 @@
+#pragma once
+
+#include "device/DownloadStrategy.h"
+
+#include <QString>
+
+// What every file-by-file strategy shares: fetching one named device file into the download
+// folder, counting it, and knowing which detail files earlier synchronisations already left
+// in the device's folder of the data directory.
+class DeviceFileDownloadStrategy : public DownloadStrategy
+{
+    Q_OBJECT
+public:
+    // The data directory is taken from the configuration now; tests may point it elsewhere.
+    explicit DeviceFileDownloadStrategy(QObject *parent = nullptr);
+
+    void setDataDirectory(const QString &dir) { dataDirectory = dir; }
+    QString getDataDirectory() const { return dataDirectory; }
+
+    // Copies device file name to folder + name: > 0 copied, 0 the device has no such file,
+    // < 0 the transfer failed.
+    int downloadFile(const QString &folder, const QString &name);
+    // As downloadFile, counting a copied file as done; a file the caller already has is
+    // counted without a transfer and gives 0.
+    int fetch(const QString &folder, const QString &name, bool alreadyHave);
+    // Whether <data dir>/<serial>/name exists.
+    bool isInDataDirectory(const QString &name) const;
+
+protected:
+    void countDone();
+
+    QString dataDirectory;
+};

@@ -1,0 +1,39 @@
+#include "sync/DownloadFolder.h"
+
+#include "common/utility/LogHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+bool DownloadFolder::isKeptName(const QString &name)
+{
+    return !name.contains(QLatin1Char('.')) || name.contains(QLatin1String(".wav"));
+}
+
+int DownloadFolder::placeFiles(const QString &folder, const QString &target)
+{
+    QDir source(folder);
+    const QStringList names = source.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        if (!isKeptName(name))
+            source.remove(name);
+    }
+    if (!QDir().mkpath(target)) {
+        LogSingleton()->writeLog(target + QStringLiteral(" created failed."));
+        return -1;
+    }
+    int moved = 0;
+    for (const QString &name : names) {
+        if (!isKeptName(name))
+            continue;
+        const QString destination = QDir(target).filePath(name);
+        if (QFileInfo::exists(destination))
+            continue;
+        if (QFile::rename(source.filePath(name), destination))
+            ++moved;
+        else
+            LogSingleton()->writeLog(QStringLiteral("Could not move %1 to %2.").arg(source.filePath(name), destination));
+    }
+    return moved;
+}

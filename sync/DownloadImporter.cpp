@@ -1,0 +1,72 @@
+#include "sync/DownloadImporter.h"
+
+#include "app/Config.h"
+#include "common/Constants.h"
+#include "db/DbOperator.h"
+#include "device/DevFilter.h"
+#include "device/KelvoDevice.h"
+#include "sync/DownloadFolder.h"
+#include "sync/Rd70RecordImporter.h"
+#include "sync/StrategyFactory.h"
+#include "sync/SyncStrategy.h"
+#include "sync/records/DeviceInfo.h"
+
+#include <QDir>
+
+DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir.isEmpty() ? CfgSingleton()->getDataDir() : dir) {}
+
+DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, const QString &path)
+{
+    if (path.isEmpty()) {
+        DownloadImportResult result;
+        result.serialNumber = DevInfo::serialText(devInfo);
+        result.modelCode = devInfo.deviceType;
+        result.error = QStringLiteral("the download failed; nothing was stored");
+        return result;
+    }
+    if (DevFilter::isRD70(DevInfo::serialText(devInfo)))
+        return Rd70RecordImporter(dataDir).importDownload(devInfo, path);
+    return importFolder(path);
+}
+
+DownloadImportResult DownloadImporter::importFolder(const QString &path)
+{
+    DownloadImportResult result;
+    const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    DeviceInfo info;
+    QString branchCode;
+    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode)) {
+        result.error = QStringLiteral("%1 holds no readable %2").arg(QDir::toNativeSeparators(folder),
+                                                                      QLatin1String(kz::DeviceInfoFileName));
+        return result;
+    }
+    result.serialNumber = info.serialNumber();
+    result.modelCode = info.hwMajor;
+    // The serial names the device's folder of the data directory.
+    if (!KelvoDevice::isAcceptableSerial(result.serialNumber)) {
+        result.error = QStringLiteral("the serial number \"%1\" in %2 is not acceptable")
+                           .arg(result.serialNumber, QLatin1String(kz::DeviceInfoFileName));
+        return result;
+    }
+    if (!DbSingleton()->insertDevice(info, branchCode)) {
+        result.error = QStringLiteral("the device %1 could not be stored").arg(result.serialNumber);
+        return result;
+    }
+    const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(info.hwMajor);
+    strategy->setSerialNumber(result.serialNumber);
+    strategy->setModelCode(info.hwMajor);
+    strategy->sync(folder);
+    result.report = strategy->report();
+
+    result.filesPlaced = DownloadFolder::placeFiles(folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'));
+    if (result.filesPlaced < 0) {
+        // The folder keeps the files; the next download finds and places them.
+        result.filesPlaced = 0;
+        result.error = QStringLiteral("the device folder of %1 could not be made in %2")
+                           .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));
+        return result;
+    }
+    QDir(folder).removeRecursively();
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "device/DevInfo.h"
+#include "sync/DownloadImportResult.h"
+
+#include <QString>
+
+// Everything that happens when a download has ended, for the sync dialog, kelvo-cli and the
+// tests alike: store the device, synchronise the downloaded files into the record store, move
+// the files worth keeping into the device's folder of the data directory, remove the download
+// folder. Runs on the caller's thread.
+class DownloadImporter
+{
+public:
+    // dataDir empty: the configured data directory.
+    explicit DownloadImporter(const QString &dataDir = QString());
+
+    // The end of a download of any monitor. path is the folder the device filled; empty when
+    // the download failed (nothing is imported then). RD70 downloads take their own road.
+    DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &path);
+    // A handheld download folder holding "dev.dat". The order matters for a later repair:
+    // records first, then the files, then the folder goes; a run cut off anywhere leaves what
+    // is missing to be fetched and stored again by the next download.
+    DownloadImportResult importFolder(const QString &folder);
+
+    QString dataDirectory() const { return dataDir; }
+
+private:
+    QString dataDir;
+};

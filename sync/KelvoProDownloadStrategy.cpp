@@ -1,0 +1,175 @@
+#include "sync/KelvoProDownloadStrategy.h"
+
+#include "app/Config.h"
+#include "common/Constants.h"
+#include "common/utility/LogHelper.h"
+#include "device/DevFilter.h"
+#include "device/XDumper2.h"
+#include "sync/records/CheckType.h"
+#include "sync/records/ListFileReader.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using Users = DownloadStep::Users;
+using Details = DownloadStep::Details;
+using Transfer = DownloadStep::Transfer;
+
+QString voiceFileName(const QString &time)
+{
+    return time + QStringLiteral(".wav");
+}
+
+} // namespace
+
+KelvoProDownloadStrategy::KelvoProDownloadStrategy(QObject *parent) : DeviceFileDownloadStrategy(parent) {}
+
+// The pedometer lists are fetched once: a second pass would fetch the same files again and
+// count past the number of files the device reported.
+const QVector<DownloadStep> &KelvoProDownloadStrategy::steps()
+{
+    static const QVector<DownloadStep> table{
+        {"[INFO] ecg file", CheckType::Ecg, "ecg.dat", Users::Device, Details::UnlessKept, true, Transfer::SingleFile,
+         false},
+        {"[INFO] slm file", CheckType::SleepMonitor, "slm.dat", Users::Device, Details::Always, false,
+         Transfer::SingleFile, false},
+        {"[INFO] oxi file", CheckType::Oximeter, "oxi.dat", Users::Device, Details::None, false, Transfer::SingleFile,
+         false},
+        {"[INFO] temp file", CheckType::Thermometer, "tmp.dat", Users::Device, Details::None, false,
+         Transfer::SingleFile, false},
+        {"[INFO] spo2temp file", CheckType::Spo2Temp, "oxi_T.dat", Users::Device, Details::None, false,
+         Transfer::SingleFile, false},
+        {"[INFO] daily file", CheckType::DailyCheck, "dlc.dat", Users::UserList, Details::Always, true,
+         Transfer::SingleFile, false},
+        {"[INFO] nibp file", CheckType::Nibp, "nibp.dat", Users::Device, Details::None, false, Transfer::SingleFile,
+         false},
+        {"[INFO] xnibp file", CheckType::NibpUser, "nibp.dat", Users::UserList, Details::None, false,
+         Transfer::SingleFile, false},
+        {"[INFO] pedo file", CheckType::Pedometer, "ped.dat", Users::UserList, Details::None, false,
+         Transfer::SingleFile, false},
+        {"[INFO] spot file", CheckType::SpotCheck, "spc.dat", Users::XUserList, Details::Always, true,
+         Transfer::SingleFile, false},
+        {"[INFO] glu file", CheckType::Glucose, "glu.dat", Users::Device, Details::None, false, Transfer::SingleFile,
+         false},
+        {"[INFO] xglu file", CheckType::GlucoseUser, "glu.dat", Users::UserList, Details::None, false,
+         Transfer::SingleFile, false},
+        {"[INFO] holter file", CheckType::Holter, "waveFile", Users::Device, Details::None, false, Transfer::LargeFile,
+         false},
+        {"[INFO] multitest file", CheckType::MultiTest, "rec.dat", Users::XUserList, Details::UnlessKept, false,
+         Transfer::SingleFile, true},
+    };
+    return table;
+}
+
+bool KelvoProDownloadStrategy::download(QString folder)
+{
+    totalCount = transfer ? transfer->getFileCount() : -1;
+    // -1 is a failed count command: going on would report progress against a negative total.
+    if (totalCount <= 0) {
+        LogSingleton()->writeLog(QStringLiteral("Downloading error: get file count = %1").arg(totalCount));
+        return false;
+    }
+    emit fileDownloadProgress(doneCount, totalCount);
+    for (const char *name : {kz::UserFileName, kz::XUserFileName}) {
+        if (fetch(folder, QString::fromLatin1(name), false) < 0)
+            return false;
+    }
+    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName));
+    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName));
+
+    for (const DownloadStep &step : steps()) {
+        qDebug().noquote() << step.logLine;
+        if (!DevFilter::supportsKind(modelCode, unsigned(step.checkType)))
+            continue;
+        if (step.chineseEditionOnly && !CfgSingleton()->isChineseEdition())
+            continue;
+        if (!runStep(folder, step))
+            return false;
+    }
+    return true;
+}
+
+bool KelvoProDownloadStrategy::runStep(const QString &folder, const DownloadStep &step)
+{
+    if (step.transfer == Transfer::LargeFile)
+        return fetchLargeFile(folder, step);
+    const QString baseName = QString::fromLatin1(step.fileName);
+    if (step.users == Users::Device)
+        return fetchList(folder, baseName, step);
+    for (const quint8 id : userIds(step.users)) {
+        if (!fetchList(folder, QString::number(id) + baseName, step))
+            return false;
+    }
+    return true;
+}
+
+bool KelvoProDownloadStrategy::fetchList(const QString &folder, const QString &name, const DownloadStep &step)
+{
+    const int result = fetch(folder, name, false);
+    if (result < 0)
+        return false;
+    if (result == 0 || step.details == Details::None)
+        return true;
+    return fetchDetails(folder, name, step);
+}
+
+bool KelvoProDownloadStrategy::fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step)
+{
+    const QString path = folder + listName;
+    if (!QFileInfo::exists(path))
+        return true;
+    const CheckTypeInfo *info = checkTypeInfo(step.checkType);
+    const ListFileReader::Result list = ListFileReader::readBlocks(path, info->layout.size, info->headerSize);
+    if (!list.opened)
+        return false;
+    const FieldSpec *voice = step.voice ? info->layout.field(QStringLiteral("voice")) : nullptr;
+    for (const QByteArray &record : list.blocks) {
+        const QString time = DeviceDateTime::fromBytes(record).toText();
+        const bool kept = step.details == Details::UnlessKept && isInDataDirectory(time);
+        if (fetch(folder, time, kept) < 0)
+            return false;
+        if (voice && info->layout.value(record, *voice).toInt() != 0 && fetch(folder, voiceFileName(time), false) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool KelvoProDownloadStrategy::fetchLargeFile(const QString &folder, const DownloadStep &step)
+{
+    const QString name = QString::fromLatin1(step.fileName);
+    const QString path = folder + name;
+    QFile::remove(path); // a leftover of an interrupted run must not pass for this one
+    const int result = transfer->readLargeFile(path, name, LargeFileBlockCount);
+    if (result > 0) {
+        countDone();
+        return true;
+    }
+    if (result == 0) {
+        // An empty recording holds nothing to store; failing here would make every later
+        // download of the monitor fail as well.
+        LogSingleton()->writeLog(QStringLiteral("Holter recording %1 is empty.").arg(name));
+        QFile::remove(path);
+        return true;
+    }
+    // The monitor refusing the file (it has no recording) leaves no local file and an answering
+    // link; a transfer that broke off leaves a partial file or a silent link.
+    if (QFileInfo::exists(path) || !transfer->ping())
+        return false;
+    return true;
+}
+
+QVector<quint8> KelvoProDownloadStrategy::userIds(DownloadStep::Users users) const
+{
+    QVector<quint8> ids;
+    if (users == Users::UserList) {
+        for (const UserRecord &user : userList)
+            ids << user.id;
+    } else if (users == Users::XUserList) {
+        for (const XUserRecord &user : xUserList)
+            ids << user.id;
+    }
+    return ids;
+}

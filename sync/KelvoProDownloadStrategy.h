@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sync/DeviceFileDownloadStrategy.h"
+#include "sync/DownloadStep.h"
+#include "sync/records/UserRecord.h"
+#include "sync/records/XUserRecord.h"
+
+#include <QVector>
+
+// The download of the main device family: the user lists, then the steps of steps() in
+// order, each only when the model's capability mask has its check type.
+class KelvoProDownloadStrategy : public DeviceFileDownloadStrategy
+{
+    Q_OBJECT
+public:
+    // Reply blocks per large-file exchange: 10 x 640 bytes carry 6,395 bytes of the recording.
+    static constexpr int LargeFileBlockCount = 10;
+
+    explicit KelvoProDownloadStrategy(QObject *parent = nullptr);
+
+    bool download(QString folder) override;
+
+    static const QVector<DownloadStep> &steps();
+
+private:
+    bool runStep(const QString &folder, const DownloadStep &step);
+    bool fetchList(const QString &folder, const QString &name, const DownloadStep &step);
+    bool fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step);
+    bool fetchLargeFile(const QString &folder, const DownloadStep &step);
+    QVector<quint8> userIds(DownloadStep::Users users) const;
+
+    QVector<UserRecord> userList;
+    QVector<XUserRecord> xUserList;
+};

@@ -1,0 +1,178 @@
+#include "sync/KelvoProSyncStrategy.h"
+
+#include "common/Constants.h"
+#include "common/utility/LogHelper.h"
+#include "db/DbOperator.h"
+#include "device/DevFilter.h"
+#include "sync/records/CheckType.h"
+#include "sync/records/HolterHeader.h"
+#include "sync/records/ListFileReader.h"
+#include "sync/records/ListRecords.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using Users = SyncStep::Users;
+using Kind = SyncStep::Kind;
+
+QString listFileName(int checkType)
+{
+    return QString::fromLatin1(checkTypeInfo(checkType)->listFile);
+}
+
+} // namespace
+
+const QVector<SyncStep> &KelvoProSyncStrategy::steps()
+{
+    static const QVector<SyncStep> table{
+        {CheckType::Ecg, Users::Device, Kind::List},
+        {CheckType::Oximeter, Users::Device, Kind::List},
+        {CheckType::Thermometer, Users::Device, Kind::List},
+        {CheckType::SleepMonitor, Users::Device, Kind::List},
+        {CheckType::Spo2Temp, Users::Device, Kind::List},
+        {CheckType::Glucose, Users::Device, Kind::List},
+        {CheckType::Nibp, Users::Device, Kind::List},
+        {CheckType::NibpUser, Users::UserList, Kind::List},
+        {CheckType::DailyCheck, Users::UserList, Kind::List},
+        {CheckType::SpotCheck, Users::XUserList, Kind::List},
+        {CheckType::Holter, Users::Device, Kind::Holter},
+        {CheckType::GlucoseUser, Users::UserList, Kind::List},
+        {CheckType::Pedometer, Users::UserList, Kind::List},
+        {CheckType::MultiTest, Users::XUserList, Kind::MultiTest},
+    };
+    return table;
+}
+
+void KelvoProSyncStrategy::sync(QString folder)
+{
+    syncReport = SyncReport();
+    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName));
+    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName));
+    syncUsers();
+    for (const SyncStep &step : steps()) {
+        if (!DevFilter::supportsKind(modelCode, unsigned(step.checkType)))
+            continue;
+        switch (step.kind) {
+        case Kind::List:
+            syncList(folder, step);
+            break;
+        case Kind::Holter:
+            syncHolter(folder);
+            break;
+        case Kind::MultiTest:
+            syncMultiTests(folder);
+            break;
+        }
+    }
+}
+
+void KelvoProSyncStrategy::syncUsers()
+{
+    QVector<User> users;
+    for (const UserRecord &rec : qAsConst(userList))
+        users << User::fromUserRecord(rec, serialNumber);
+    QVector<User> xUsers;
+    for (const XUserRecord &rec : qAsConst(xUserList))
+        xUsers << User::fromXUserRecord(rec, serialNumber);
+    for (const QVector<User> &list : {users, xUsers}) {
+        const int written = DbSingleton()->insertUsers(serialNumber, list);
+        if (written > 0)
+            syncReport.users += written;
+    }
+}
+
+void KelvoProSyncStrategy::syncList(const QString &folder, const SyncStep &step)
+{
+    const QString baseName = listFileName(step.checkType);
+    switch (step.users) {
+    case Users::Device:
+        syncListFile(step.checkType, folder + baseName, User());
+        break;
+    case Users::UserList:
+        for (const UserRecord &rec : qAsConst(userList))
+            syncListFile(step.checkType, folder + QString::number(rec.id) + baseName,
+                         User::fromUserRecord(rec, serialNumber));
+        break;
+    case Users::XUserList:
+        for (const XUserRecord &rec : qAsConst(xUserList))
+            syncListFile(step.checkType, folder + QString::number(rec.id) + baseName,
+                         User::fromXUserRecord(rec, serialNumber));
+        break;
+    }
+}
+
+void KelvoProSyncStrategy::syncListFile(int checkType, const QString &path, const User &owner)
+{
+    const ListFileReader::Result list = ListFileReader::readCheckTypeList(checkType, path);
+    if (list.blocks.isEmpty())
+        return;
+    // Per-user glucose records carry the user's name in their key: two users may measure in
+    // the same second.
+    const QString ownerName = checkType == CheckType::GlucoseUser ? owner.name : QString();
+    syncReport.addRecords(checkType,
+                          DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName));
+}
+
+void KelvoProSyncStrategy::syncHolter(const QString &folder)
+{
+    const QString path = folder + listFileName(CheckType::Holter);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    HolterHeader header;
+    const bool complete = HolterHeader::fromBytes(file.read(HolterHeader::Size), &header);
+    file.close();
+    if (!complete) {
+        // Left in the folder it would be placed in the data directory under its device name.
+        LogSingleton()->writeLog(QStringLiteral("Holter recording %1 has no complete header, not stored.").arg(path));
+        QFile::remove(path);
+        return;
+    }
+    User owner;
+    for (const UserRecord &rec : qAsConst(userList)) {
+        if (rec.id == header.userId) {
+            owner = User::fromUserRecord(rec, serialNumber);
+            break;
+        }
+    }
+    const QString name = header.timeText();
+    const QString target = folder + name;
+    if (QFileInfo::exists(target))
+        QFile::remove(target);
+    if (!QFile::rename(path, target)) {
+        LogSingleton()->writeLog(QStringLiteral("Holter recording %1 could not be renamed to %2.").arg(path, name));
+        return;
+    }
+    if (DbSingleton()->insertHolter(serialNumber, name, owner, header.duration))
+        syncReport.addRecords(CheckType::Holter, 1);
+}
+
+void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
+{
+    const QString baseName = listFileName(CheckType::MultiTest);
+    for (const XUserRecord &rec : qAsConst(xUserList)) {
+        const User user = User::fromXUserRecord(rec, serialNumber);
+        DbSingleton()->ensureMultiTestReportUser(serialNumber, user);
+        const QString path = folder + QString::number(rec.id) + baseName;
+        ListFileReader::Result details;
+        const QVector<MultiTestRecord> list =
+            ListFileReader::readList<MultiTestRecord>(path, MultiTestRecord::HeaderSize, &details);
+        if (!details.opened) {
+            LogSingleton()->writeLog(QStringLiteral("multi-test list not read: ") + path);
+            continue;
+        }
+        // A cut file spoils only its own user's list: the other users' lists are whole.
+        if (!details.headerOk) {
+            LogSingleton()->writeLog(QStringLiteral("multi-test list %1 is shorter than its header.").arg(path));
+            continue;
+        }
+        if (QFileInfo(path).size() > MultiTestRecord::HeaderSize)
+            DbSingleton()->setMultiTestUserHidden(serialNumber, user.medicalId, false);
+        if (list.isEmpty())
+            continue;
+        // Writes the records with their report-remark rows in one transaction.
+        syncReport.addRecords(CheckType::MultiTest, DbSingleton()->insertMultiTests(serialNumber, user, list));
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sync/SyncStep.h"
+#include "sync/SyncStrategy.h"
+#include "sync/records/User.h"
+#include "sync/records/UserRecord.h"
+#include "sync/records/XUserRecord.h"
+
+#include <QVector>
+
+// The synchronisation of the main device family: the users of usr.dat and xusr.dat, then the
+// steps of steps() in order, each only when the model's capability mask has its check type.
+// Every list goes to the record store in one call (one transaction), so a synchronisation
+// cut off midway leaves each list either stored or not at all.
+class KelvoProSyncStrategy : public SyncStrategy
+{
+public:
+    void sync(QString folder) override;
+
+    static const QVector<SyncStep> &steps();
+
+private:
+    void syncUsers();
+    void syncList(const QString &folder, const SyncStep &step);
+    void syncListFile(int checkType, const QString &path, const User &owner);
+    void syncHolter(const QString &folder);
+    void syncMultiTests(const QString &folder);
+
+    QVector<UserRecord> userList;
+    QVector<XUserRecord> xUserList;
+};

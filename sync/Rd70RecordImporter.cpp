@@ -1,0 +1,63 @@
+#include "sync/Rd70RecordImporter.h"
+
+#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
+#include "db/DbOperator.h"
+#include "sync/records/CheckType.h"
+#include "sync/records/DeviceInfo.h"
+#include "sync/records/ListRecords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+Rd70RecordImporter::Rd70RecordImporter(const QString &dir) : dataDir(dir) {}
+
+DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, const QString &folder)
+{
+    DownloadImportResult result;
+    result.serialNumber = DevInfo::serialText(devInfo);
+    result.modelCode = devInfo.deviceType;
+    DeviceInfo info;
+    DeviceInfo::fromBytes(DevInfo::toBytes(devInfo), &info);
+    if (!DbSingleton()->insertDevice(info, QString())) {
+        result.error = QStringLiteral("the device %1 could not be stored").arg(result.serialNumber);
+        return result;
+    }
+    const QString target = dataDir + QLatin1Char('/') + result.serialNumber + QStringLiteral("/ecg");
+    if (!QDir().mkpath(target)) {
+        result.error = QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target));
+        return result;
+    }
+    QDir source(folder);
+    QVector<EcgRecord> records;
+    for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
+        const QDateTime time = ecgRecordTime(name);
+        if (!isEcgRecordFileName(name) || !time.isValid())
+            continue;
+        const QString destination = joinRecordPath(target, name);
+        const bool present = QFileInfo::exists(destination);
+        const bool copied = !present && QFile::copy(source.filePath(name), destination);
+        if (copied)
+            ++result.filesPlaced;
+        if (present || copied)
+            source.remove(name);
+        QVector<qint16> samples;
+        int heartRate = 0;
+        QList<int> codes;
+        if (!readEcgRecordFile(destination, samples, heartRate, codes))
+            continue;
+        EcgRecord record;
+        record.time = DeviceDateTime::fromDateTime(time);
+        record.way = 0;
+        record.face = std::any_of(codes.cbegin(), codes.cend(), [](int code) { return code != 0; }) ? 1 : 0;
+        record.voice = 0;
+        records << record;
+    }
+    if (!records.isEmpty())
+        result.report.addRecords(CheckType::Ecg, DbSingleton()->insertEcg(result.serialNumber, records));
+    QDir(folder).removeRecursively();
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "device/DevInfo.h"
+#include "sync/DownloadImportResult.h"
+
+#include <QString>
+
+// The end of an RD70 download: the monitor's ECG record files go to <data dir>/<serial>/ecg and
+// become ECG records of the device. Files are copied before the records are stored: a record
+// already in the store is not downloaded again, so its file must be in place first.
+class Rd70RecordImporter
+{
+public:
+    explicit Rd70RecordImporter(const QString &dataDir);
+
+    DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &folder);
+
+private:
+    QString dataDir;
+};

@@ -1,0 +1,8 @@
+#include "sync/SyncStrategy.h"
+
+SyncStrategy::~SyncStrategy() = default;
+
+void SyncStrategy::sync(QString folder)
+{
+    Q_UNUSED(folder)
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sync/SyncReport.h"
+
+#include <QString>
+
+// Turns the files of a finished download folder into users and records of the record store.
+// The device row must be stored first: the record store refuses records of unknown devices.
+class SyncStrategy
+{
+public:
+    SyncStrategy() = default;
+    virtual ~SyncStrategy();
+    SyncStrategy(const SyncStrategy &) = delete;
+    SyncStrategy &operator=(const SyncStrategy &) = delete;
+
+    // folder ends in "/". The base has nothing to read.
+    virtual void sync(QString folder);
+
+    void setSerialNumber(const QString &value) { serialNumber = value; }
+    void setModelCode(int value) { modelCode = value; }
+    QString getSerialNumber() const { return serialNumber; }
+    int getModelCode() const { return modelCode; }
+    // What the last sync() stored.
+    const SyncReport &report() const { return syncReport; }
+
+protected:
+    QString serialNumber;
+    int modelCode = 0;
+    SyncReport syncReport;
+};

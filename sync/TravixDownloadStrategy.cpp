@@ -1,0 +1,39 @@
+#include "sync/TravixDownloadStrategy.h"
+
+#include "db/DbOperator.h"
+#include "sync/records/DeviceDateTime.h"
+#include "sync/records/ListFileReader.h"
+#include "sync/records/ListRecords.h"
+
+#include <QFileInfo>
+
+TravixDownloadStrategy::TravixDownloadStrategy(QObject *parent)
+    : DeviceFileDownloadStrategy(parent),
+      isSynced([](const QString &serialNumber, const QString &flowid) {
+          return DbSingleton()->isRecordSynced(serialNumber, flowid);
+      })
+{
+}
+
+bool TravixDownloadStrategy::download(QString folder)
+{
+    const QString name = QString::fromLatin1(ListFileName);
+    if (downloadFile(folder, name) < 0)
+        return false;
+    const QString path = folder + name;
+    if (!QFileInfo::exists(path))
+        return true;
+    const ListFileReader::Result list =
+        ListFileReader::readBlocks(path, TravixDailyCheckRecord::layout().size);
+    if (!list.opened)
+        return false;
+    totalCount = list.blocks.size();
+    emit fileDownloadProgress(doneCount, totalCount);
+    for (const QByteArray &record : list.blocks) {
+        const QString time = DeviceDateTime::fromBytes(record).toText();
+        if (!isSynced(serialNumber, time + serialNumber) && downloadFile(folder, time) < 0)
+            return false;
+        countDone();
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "sync/TravixSyncStrategy.h"
+
+#include "db/DbOperator.h"
+#include "sync/TravixDownloadStrategy.h"
+#include "sync/records/CheckType.h"
+#include "sync/records/ListFileReader.h"
+
+void TravixSyncStrategy::sync(QString folder)
+{
+    syncReport = SyncReport();
+    const ListFileReader::Result list = ListFileReader::readCheckTypeList(
+        CheckType::TravixDailyCheck, folder + QLatin1String(TravixDownloadStrategy::ListFileName));
+    if (list.blocks.isEmpty())
+        return;
+    syncReport.addRecords(CheckType::TravixDailyCheck,
+                          DbSingleton()->insertRecords(CheckType::TravixDailyCheck, serialNumber, list.blocks));
+}
