@@ -1,21 +1,31 @@
 #include "cli/CliCommand.h"
+#include "common/comm/HidApi.h"
 #include "db/DbOperator.h"
+#include "device/DevFilter.h"
+#include "device/DeviceManager.h"
+#include "device/KelvoDevice.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// Lists devices: with --stored, those the record store knows, most recently stored first.
+// Lists devices: the monitors attached now (one refresh of the device manager), or with
+// --stored those the record store knows, most recently stored first.
 class DevicesCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("devices"); }
-    QString summary() const override { return QStringLiteral("list devices (--stored: those in the database)"); }
+    QString summary() const override
+    {
+        return QStringLiteral("list attached monitors (--stored: the devices in the database)");
+    }
     QString usage() const override
     {
-        return QStringLiteral("kelvo-cli [--data-dir DIR] devices --stored [--json]\n"
-                              "Lists the stored devices, most recently stored first: serial number, model code,\n"
-                              "versions and branch code.");
+        return QStringLiteral("kelvo-cli [--data-dir DIR] devices [--stored] [--json]\n"
+                              "Without --stored: finds the attached monitors once, as the program does, and prints\n"
+                              "one line per monitor: display name, serial number, model name, version, branch code.\n"
+                              "With --stored: lists the stored devices, most recently stored first: serial number,\n"
+                              "model code, versions and branch code.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -32,14 +42,40 @@ public:
                 return cli::UsageError;
             }
         }
-        if (!stored) {
-            err << "kelvo-cli devices: only --stored is available\n" << usage() << "\n";
-            return cli::UsageError;
-        }
-        return listStored(json, out, err);
+        return stored ? listStored(json, out, err) : listAttached(json, out, err);
     }
 
 private:
+    static int listAttached(bool json, QTextStream &out, QTextStream &err)
+    {
+        if (!HidApi::instance().isLoaded()) {
+            err << "kelvo-cli devices: no USB HID library could be loaded (install libhidapi-hidraw0 or set "
+                << HidApi::LibraryEnvVar << ")\n";
+            return cli::Failure;
+        }
+        DeviceManager manager(DeviceManager::defaultCandidates(), false);
+        manager.refreshNow();
+        QJsonArray array;
+        for (const std::shared_ptr<KelvoDevice> &device : manager.devices()) {
+            const int type = device->devInfo().deviceType;
+            const QString model = DevFilter::modelName(type, device->serialNumber(), device->branchCode());
+            if (json) {
+                array.append(QJsonObject{{QStringLiteral("displayName"), device->displayName()},
+                                         {QStringLiteral("sn"), device->serialNumber()},
+                                         {QStringLiteral("model"), model},
+                                         {QStringLiteral("modelCode"), type},
+                                         {QStringLiteral("version"), device->version()},
+                                         {QStringLiteral("branchcode"), device->branchCode()}});
+            } else {
+                out << device->displayName() << "  sn=" << device->serialNumber() << "  model=" << model
+                    << "  version=" << device->version() << "  branchcode=" << device->branchCode() << "\n";
+            }
+        }
+        if (json)
+            out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+        return cli::Ok;
+    }
+
     static int listStored(bool json, QTextStream &out, QTextStream &err)
     {
         DbOperator *db = DbSingleton();
