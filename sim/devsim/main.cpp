@@ -1,5 +1,6 @@
 // kelvo-devsim: writes device image folders for the simulated monitors (see docs/simulator.md).
 #include "ImageGenerator.h"
+#include "Rd70ImageMaker.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("kelvo-devsim");
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("make-rd70"))
+        return runMakeRd70(app.arguments().mid(2));
     QTextStream out(stdout);
     QTextStream err(stderr);
 

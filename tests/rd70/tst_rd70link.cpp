@@ -6,8 +6,12 @@
 #include "common/comm/HIDComm.h"
 #include "device/RD70KelvoDevice.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
+#include <numeric>
 
 // The RD70 link against the simulated monitor, through the HID library loaded at run time.
 class TestRd70Link : public QObject
@@ -63,6 +67,33 @@ private slots:
         QVERIFY(rd70image::write(image(), 3));
         SimEnv::useSimulator({image()});
         SimEnv::setTrace(QString());
+    }
+
+    void madeImageDownloads()
+    {
+        const QString made = dir->path() + "/made";
+        QProcess devsim;
+        devsim.start(SimEnv::devsimPath(), {"make-rd70", "--out", made, "--records", "4", "--seed", "7"});
+        QVERIFY(devsim.waitForFinished(60000));
+        QCOMPARE(devsim.exitCode(), 0);
+        SimEnv::useSimulator({made});
+        const QString into = dir->path() + "/out";
+        QDir().mkpath(into);
+        QCOMPARE(downloadAll(into), 4);
+        const QStringList names = QDir(made).entryList({"record_ecg_*"}, QDir::Files);
+        QCOMPARE(names.size(), 4);
+        for (const QString &name : names) {
+            QVERIFY(sameRecord(made + "/" + name, into + "/" + name));
+            QVector<qint16> samples;
+            int heartRate = 0;
+            QList<int> codes;
+            QVERIFY(readEcgRecordFile(made + "/" + name, samples, heartRate, codes));
+            QCOMPARE(samples.size(), 7500);
+            const double mean = std::accumulate(samples.cbegin(), samples.cend(), 0.0) / samples.size();
+            QVERIFY2(qAbs(mean - 16384) < 300, "the zero line is 16384");
+            const auto peak = *std::max_element(samples.cbegin(), samples.cend());
+            QVERIFY2(peak > 16384 + 800 && peak < 16384 + 2500, "R waves of about 1 to 2 mV");
+        }
     }
 
     void enumerateAndHeldPath()
