@@ -25,6 +25,7 @@ struct DbConnections::PerThread
     QString path;
     int generation = -1;
     bool opened = false;
+    int depth = 0;
     QHash<QString, QSqlQuery *> statements;
 };
 
@@ -66,6 +67,7 @@ void DbConnections::dropConnection(PerThread *entry)
         QSqlDatabase::removeDatabase(entry->name);
     }
     entry->opened = false;
+    entry->depth = 0;
 }
 
 DbConnections::PerThread *DbConnections::current()
@@ -130,6 +132,11 @@ QSqlDatabase DbConnections::database()
     return QSqlDatabase::database(entry->name, false);
 }
 
+int &DbConnections::transactionDepth()
+{
+    return current()->depth;
+}
+
 bool DbConnections::isOpen()
 {
     return current()->opened;
@@ -167,9 +174,14 @@ void DbConnections::applySchema()
     const QStringList pieces = stream.readAll().split(QLatin1Char(';'));
     resource.close();
     QSqlQuery query(db);
-    // The alter-table statements and tb_reportuser fail from the second run on; that is expected.
+    // One transaction: one disk sync for the whole schema instead of one per statement. The
+    // alter-table statements and tb_reportuser fail from the second run on; that is expected,
+    // and a failing statement inside a transaction undoes only itself.
+    const bool inTransaction = db.transaction();
     for (int i = 0; i + 1 < pieces.size(); ++i)
         query.exec(pieces[i]);
+    if (inTransaction)
+        db.commit();
 }
 
 void DbConnections::closeAll()

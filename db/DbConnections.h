@@ -27,6 +27,8 @@ public:
     bool isOpen();
     // A prepared statement of the calling thread's connection, kept for reuse; nullptr on failure.
     QSqlQuery *prepared(const QString &sql);
+    // How many transactions the calling thread has open (an outer one and savepoints inside).
+    int &transactionDepth();
     // Runs the schema resource on the calling thread's connection (it is written to be re-run).
     void applySchema();
     // Every thread drops its connection; the calling thread's goes now, the others on next use.

@@ -85,19 +85,60 @@ bool DbOperator::run(QSqlQuery *query, const QString &errorText)
 
 bool DbOperator::begin()
 {
+    int &depth = connections.transactionDepth();
     // IMMEDIATE takes the write lock up front, so two threads writing at once wait for each
-    // other (busy time-out) instead of failing halfway through.
-    return run(statement(QStringLiteral("BEGIN IMMEDIATE TRANSACTION;")), QStringLiteral("begin transaction failed: "));
+    // other (busy time-out) instead of failing halfway through. Inside a transaction a
+    // savepoint keeps each call all or nothing.
+    const QString sql = depth == 0 ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION;")
+                                   : QStringLiteral("SAVEPOINT kz_%1").arg(depth);
+    if (!run(statement(sql), QStringLiteral("begin transaction failed: ")))
+        return false;
+    ++depth;
+    return true;
 }
 
 bool DbOperator::commit()
 {
-    return run(statement(QStringLiteral("END TRANSACTION")), QStringLiteral("end transaction failed: "));
+    int &depth = connections.transactionDepth();
+    if (depth <= 0)
+        return false;
+    const QString sql = depth == 1 ? QStringLiteral("END TRANSACTION") : QStringLiteral("RELEASE kz_%1").arg(depth - 1);
+    if (!run(statement(sql), QStringLiteral("end transaction failed: ")))
+        return false;
+    --depth;
+    return true;
 }
 
 void DbOperator::rollback()
 {
-    run(statement(QStringLiteral("ROLLBACK")), QStringLiteral("rollback failed: "));
+    int &depth = connections.transactionDepth();
+    if (depth <= 0)
+        return;
+    if (depth == 1) {
+        run(statement(QStringLiteral("ROLLBACK")), QStringLiteral("rollback failed: "));
+    } else {
+        run(statement(QStringLiteral("ROLLBACK TO kz_%1").arg(depth - 1)), QStringLiteral("rollback failed: "));
+        run(statement(QStringLiteral("RELEASE kz_%1").arg(depth - 1)), QStringLiteral("rollback failed: "));
+    }
+    --depth;
+}
+
+bool DbOperator::beginTransaction()
+{
+    return begin();
+}
+
+bool DbOperator::commitTransaction()
+{
+    if (commit())
+        return true;
+    rollback();
+    return false;
+}
+
+void DbOperator::rollbackTransaction()
+{
+    rollback();
 }
 
 bool DbOperator::isDeviceExist(const QString &serialNumber)

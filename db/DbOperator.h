@@ -30,6 +30,13 @@ public:
     void closeDatabase();
     QString databasePath() const { return connections.databasePath(); }
 
+    // A transaction of the calling thread around several operations, e.g. a whole sync: one
+    // commit instead of one per list. Inside it every insert call still is all or nothing on its
+    // own (a savepoint), and the calls nest. Every begin needs a commit or a rollback.
+    bool beginTransaction();
+    bool commitTransaction();
+    void rollbackTransaction();
+
     // Existence checks.
     bool isDeviceExist(const QString &serialNumber);
     bool isUserExist(const QString &userId);

@@ -307,6 +307,28 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_multitest")), 1);
     }
 
+    void outerTransactionKeepsEachCallAtomic()
+    {
+        storeDeviceAndUser();
+        QVERIFY(exec("create trigger refuse before insert on tb_devCheck when new.checkType = 2 "
+                     "begin select raise(abort, 'refused'); end"));
+        QVERIFY(db->beginTransaction());
+        QCOMPARE(db->insertRecords(CheckType::Ecg, Serial, {makeRecord(CheckType::Ecg, 1)}), 1);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("refused")));
+        QCOMPARE(db->insertRecords(CheckType::Oximeter, Serial, {makeRecord(CheckType::Oximeter, 2)}), -1);
+        QCOMPARE(db->insertRecords(CheckType::Thermometer, Serial, {makeRecord(CheckType::Thermometer, 3)}), 1);
+        QVERIFY(db->commitTransaction());
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_ecg")), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_oxi")), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_temperature")), 1);
+
+        QVERIFY(db->beginTransaction());
+        QCOMPARE(db->insertRecords(CheckType::SleepMonitor, Serial, {makeRecord(CheckType::SleepMonitor, 4)}), 1);
+        db->rollbackTransaction();
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_slm")), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 2);
+    }
+
     void multiTestSideTables()
     {
         storeDeviceAndUser();
