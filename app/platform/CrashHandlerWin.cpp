@@ -32,7 +32,7 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS *exception)
         info.ExceptionPointers = exception;
         info.ClientPointers = TRUE;
         saved = ::MiniDumpWriteDump(::GetCurrentProcess(), ::GetCurrentProcessId(), file,
-                                    static_cast<MINIDUMP_TYPE>(DumpType), &info, nullptr, nullptr);
+                                    static_cast<MINIDUMP_TYPE>(DumpType), &info, nullptr, nullptr) != FALSE;
         ::CloseHandle(file);
     }
 
