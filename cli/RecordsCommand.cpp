@@ -100,7 +100,8 @@ private:
 
     static QString toLine(const CheckTypeInfo &info, const StoredRecord &rec)
     {
-        QStringList parts{rec.flowid, timeText(rec), QStringLiteral("%1 (%2)").arg(info.code).arg(QLatin1String(info.name)),
+        QStringList parts{rec.flowid, timeText(rec),
+                          QStringLiteral("%1 (%2)").arg(info.code).arg(QLatin1String(info.name)),
                           QStringLiteral("user=%1").arg(rec.userId)};
         for (const FieldSpec &field : info.layout.fields)
             parts << field.column + QLatin1Char('=') + info.layout.value(rec.bytes, field).toString();

@@ -86,7 +86,8 @@ DbConnections::PerThread *DbConnections::current()
         bool mainNameTaken = false;
         for (const PerThread *other : qAsConst(threads))
             mainNameTaken = mainNameTaken || other->name == QLatin1String(kz::DbConnectionName);
-        entry->name = mainNameTaken ? QStringLiteral("%1_%2").arg(QLatin1String(kz::DbConnectionName))
+        entry->name = mainNameTaken ? QStringLiteral("%1_%2")
+                                          .arg(QLatin1String(kz::DbConnectionName))
                                           .arg(quintptr(QThread::currentThreadId()))
                                     : QString::fromLatin1(kz::DbConnectionName);
         threads.insert(thread, entry);

@@ -11,7 +11,8 @@
 
 namespace {
 
-const QString DevCheckSql = QStringLiteral("insert or replace into tb_devCheck (flowid, sn, checkType) values (?, ?, ?)");
+const QString DevCheckSql =
+    QStringLiteral("insert or replace into tb_devCheck (flowid, sn, checkType) values (?, ?, ?)");
 const QString CheckSql = QStringLiteral("insert or replace into tb_check (flowid, userid) values (?, ?)");
 const QString DateFormat = QStringLiteral("yyyyMMdd");
 
@@ -89,8 +90,8 @@ bool DbOperator::begin()
     // IMMEDIATE takes the write lock up front, so two threads writing at once wait for each
     // other (busy time-out) instead of failing halfway through. Inside a transaction a
     // savepoint keeps each call all or nothing.
-    const QString sql = depth == 0 ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION;")
-                                   : QStringLiteral("SAVEPOINT kz_%1").arg(depth);
+    const QString sql =
+        depth == 0 ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION;") : QStringLiteral("SAVEPOINT kz_%1").arg(depth);
     if (!run(statement(sql), QStringLiteral("begin transaction failed: ")))
         return false;
     ++depth;
@@ -189,8 +190,17 @@ bool DbOperator::insertDevice(const DeviceInfo &info, const QString &branchCode)
     if (!query)
         return false;
     const QString sn = info.serialNumber();
-    const QVariantList values{sn, info.hwMajor, info.hwMinor, info.bootloaderVer, info.lockBit, info.hardwareVer,
-                              qlonglong(info.appVer), qlonglong(info.languageVer), info.agreementVer, sn, branchCode};
+    const QVariantList values{sn,
+                              info.hwMajor,
+                              info.hwMinor,
+                              info.bootloaderVer,
+                              info.lockBit,
+                              info.hardwareVer,
+                              qlonglong(info.appVer),
+                              qlonglong(info.languageVer),
+                              info.agreementVer,
+                              sn,
+                              branchCode};
     for (int i = 0; i < values.size(); ++i)
         query->bindValue(i, values[i]);
     return run(query, QStringLiteral("insert device info failed. errorinfo: "));
@@ -224,14 +234,21 @@ int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &us
     if (!userQuery || !linkQuery || !begin())
         return -1;
     for (const User &user : users) {
-        const QVariantList values{user.userId, blankNames ? QStringLiteral(" ") : user.name, user.sex,
-                                  dateText(user.birthday), 0, user.height, user.weight, user.isXUser, user.medicalId};
+        const QVariantList values{user.userId,
+                                  blankNames ? QStringLiteral(" ") : user.name,
+                                  user.sex,
+                                  dateText(user.birthday),
+                                  0,
+                                  user.height,
+                                  user.weight,
+                                  user.isXUser,
+                                  user.medicalId};
         for (int i = 0; i < values.size(); ++i)
             userQuery->bindValue(i, values[i]);
         linkQuery->bindValue(0, serialNumber);
         linkQuery->bindValue(1, user.userId);
-        if (!run(userQuery, QStringLiteral("update users failed! error message : "))
-            || !run(linkQuery, QStringLiteral("insert into tb_devUser failed. error message: "))) {
+        if (!run(userQuery, QStringLiteral("update users failed! error message : ")) ||
+            !run(linkQuery, QStringLiteral("insert into tb_devUser failed. error message: "))) {
             rollback();
             return -1;
         }
@@ -291,8 +308,8 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
         devCheckQuery->bindValue(0, flowid);
         devCheckQuery->bindValue(1, serialNumber);
         devCheckQuery->bindValue(2, checkType);
-        bool ok = run(typeQuery, QString::fromLatin1(spec->insertError))
-            && run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
+        bool ok = run(typeQuery, QString::fromLatin1(spec->insertError)) &&
+                  run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
         if (ok && checkQuery) {
             checkQuery->bindValue(0, flowid);
             checkQuery->bindValue(1, userId);
@@ -329,9 +346,9 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
     devCheckQuery->bindValue(2, int(CheckType::Holter));
     checkQuery->bindValue(0, flowid);
     checkQuery->bindValue(1, user.userId);
-    const bool ok = run(holterQuery, QStringLiteral("insert holter failed: "))
-        && run(devCheckQuery, QStringLiteral("insert devcheck failed: "))
-        && run(checkQuery, QStringLiteral("insert check failed: "));
+    const bool ok = run(holterQuery, QStringLiteral("insert holter failed: ")) &&
+                    run(devCheckQuery, QStringLiteral("insert devcheck failed: ")) &&
+                    run(checkQuery, QStringLiteral("insert check failed: "));
     if (!ok || !commit()) {
         rollback();
         return false;
@@ -357,8 +374,8 @@ bool DbOperator::writeMultiTest(const QString &serialNumber, const User &user, c
     devCheckQuery->bindValue(0, checktime + serialNumber);
     devCheckQuery->bindValue(1, serialNumber);
     devCheckQuery->bindValue(2, int(CheckType::MultiTest));
-    return run(query, QString::fromLatin1(spec->insertError))
-        && run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
+    return run(query, QString::fromLatin1(spec->insertError)) &&
+           run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
 }
 
 bool DbOperator::insertMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record)
@@ -397,8 +414,8 @@ int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, 
 
 bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const User &user)
 {
-    QSqlQuery *count = statement(
-        QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = ?"));
+    QSqlQuery *count =
+        statement(QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = ?"));
     if (!count)
         return false;
     count->bindValue(0, serialNumber);
@@ -414,8 +431,15 @@ bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const Us
         "physician, indication) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!insert)
         return false;
-    const QVariantList values{serialNumber, user.medicalId, user.name, user.sex, dateText(user.birthday),
-                              user.height, user.weight, QString(QLatin1String("")), QString(QLatin1String(""))};
+    const QVariantList values{serialNumber,
+                              user.medicalId,
+                              user.name,
+                              user.sex,
+                              dateText(user.birthday),
+                              user.height,
+                              user.weight,
+                              QString(QLatin1String("")),
+                              QString(QLatin1String(""))};
     for (int i = 0; i < values.size(); ++i)
         insert->bindValue(i, values[i]);
     return run(insert, QStringLiteral("insert report user error: "));
@@ -423,8 +447,8 @@ bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const Us
 
 bool DbOperator::ensureMultiTestReportRemark(const QString &serialNumber, const QString &checktime)
 {
-    QSqlQuery *count = statement(
-        QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportremark WHERE checktime = ? AND dev_sn = ?"));
+    QSqlQuery *count =
+        statement(QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportremark WHERE checktime = ? AND dev_sn = ?"));
     if (!count)
         return false;
     count->bindValue(0, checktime);
@@ -459,7 +483,8 @@ bool DbOperator::setMultiTestUserHidden(const QString &serialNumber, const QStri
 
 bool DbOperator::isMultiTestUserHidden(const QString &serialNumber, const QString &medicalId)
 {
-    QSqlQuery *query = statement(QStringLiteral("SELECT hide_usr FROM tb_multitest_hide WHERE dev_sn = ? AND medicalid = ?"));
+    QSqlQuery *query =
+        statement(QStringLiteral("SELECT hide_usr FROM tb_multitest_hide WHERE dev_sn = ? AND medicalid = ?"));
     if (!query)
         return false;
     query->bindValue(0, serialNumber);
@@ -478,8 +503,8 @@ bool DbOperator::updateMultiTestReportUser(const MultiTestReportUser &user)
         "indication = ? WHERE dev_sn = ? AND medicalid = ?"));
     if (!query)
         return false;
-    const QVariantList values{user.name, user.sex, dateText(user.birthday), user.height, user.weight,
-                              user.physician, user.indication, user.serialNumber, user.medicalId};
+    const QVariantList values{user.name,      user.sex,        dateText(user.birthday), user.height,   user.weight,
+                              user.physician, user.indication, user.serialNumber,       user.medicalId};
     for (int i = 0; i < values.size(); ++i)
         query->bindValue(i, values[i]);
     return run(query, QStringLiteral("update report user error: "));
@@ -807,9 +832,16 @@ bool DbOperator::saveReportUser(const ReportUser &user)
         return false;
     // Empty texts are stored as '' rather than NULL, as the report reads them.
     auto text = [](const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; };
-    const QVariantList values{text(user.flowid), text(user.userId), text(user.name), user.sex,
-                              text(dateText(user.birthday)), user.age, text(user.remarks), text(user.medicalId),
-                              text(user.physician), text(user.indication)};
+    const QVariantList values{text(user.flowid),
+                              text(user.userId),
+                              text(user.name),
+                              user.sex,
+                              text(dateText(user.birthday)),
+                              user.age,
+                              text(user.remarks),
+                              text(user.medicalId),
+                              text(user.physician),
+                              text(user.indication)};
     for (int i = 0; i < values.size(); ++i)
         query->bindValue(i, values[i]);
     return run(query, QStringLiteral("update user info error: "));
@@ -821,8 +853,7 @@ bool DbOperator::deleteRecord(int checkType, const QString &serialNumber, const 
     // Holter and SpO2-with-temperature rows are not deleted from their own table, only unlinked.
     const bool hasTable = checkType != CheckType::Holter && checkType != CheckType::Spo2Temp;
     const CheckTypeInfo *info = checkTypeInfo(checkType);
-    const QString flowid =
-        checktime + serialNumber + (checkType == CheckType::GlucoseUser ? userName : QString());
+    const QString flowid = checktime + serialNumber + (checkType == CheckType::GlucoseUser ? userName : QString());
     if (!begin())
         return false;
     bool ok = true;
@@ -841,7 +872,8 @@ bool DbOperator::deleteRecord(int checkType, const QString &serialNumber, const 
         }
         ok = run(query, QStringLiteral("delete check failed:"));
     }
-    const QStringList sideTables{QStringLiteral("tb_check"), QStringLiteral("tb_devCheck"), QStringLiteral("tb_reportuser")};
+    const QStringList sideTables{QStringLiteral("tb_check"), QStringLiteral("tb_devCheck"),
+                                 QStringLiteral("tb_reportuser")};
     for (const QString &table : sideTables) {
         if (!ok)
             break;

@@ -53,12 +53,18 @@ public:
                       const QString &userId = QString(), const QString &userName = QString());
 
     int insertEcg(const QString &sn, const QVector<EcgRecord> &list) { return insertTyped(CheckType::Ecg, sn, list); }
-    int insertOxi(const QString &sn, const QVector<OxiRecord> &list) { return insertTyped(CheckType::Oximeter, sn, list); }
+    int insertOxi(const QString &sn, const QVector<OxiRecord> &list)
+    {
+        return insertTyped(CheckType::Oximeter, sn, list);
+    }
     int insertTemp(const QString &sn, const QVector<TempRecord> &list)
     {
         return insertTyped(CheckType::Thermometer, sn, list);
     }
-    int insertSlm(const QString &sn, const QVector<SlmRecord> &list) { return insertTyped(CheckType::SleepMonitor, sn, list); }
+    int insertSlm(const QString &sn, const QVector<SlmRecord> &list)
+    {
+        return insertTyped(CheckType::SleepMonitor, sn, list);
+    }
     int insertSpo2Temp(const QString &sn, const QVector<Spo2TempRecord> &list)
     {
         return insertTyped(CheckType::Spo2Temp, sn, list);
@@ -67,7 +73,10 @@ public:
     {
         return insertTyped(CheckType::Glucose, sn, list);
     }
-    int insertNibp(const QString &sn, const QVector<NibpRecord> &list) { return insertTyped(CheckType::Nibp, sn, list); }
+    int insertNibp(const QString &sn, const QVector<NibpRecord> &list)
+    {
+        return insertTyped(CheckType::Nibp, sn, list);
+    }
     int insertTravixDailyCheck(const QString &sn, const QVector<TravixDailyCheckRecord> &list)
     {
         return insertTyped(CheckType::TravixDailyCheck, sn, list);

@@ -7,7 +7,8 @@ const RecordTableSpec *recordTableSpec(int code)
 {
     using F = RecordTableSpec::SelectForm;
     static const QVector<RecordTableSpec> table{
-        {CheckType::Ecg, "insert ecg error: ", "insert ecg dev check error: ", true, F::DeviceLevel, "query ecg data error: "},
+        {CheckType::Ecg, "insert ecg error: ", "insert ecg dev check error: ", true, F::DeviceLevel,
+         "query ecg data error: "},
         {CheckType::Oximeter, "insert oxi error: ", "insert oxi dev check error: ", true, F::DeviceLevel,
          "query ecg data error: "},
         {CheckType::Thermometer, "insert temp error: ", "insert temp dev check error: ", true, F::DeviceLevel,
@@ -21,7 +22,8 @@ const RecordTableSpec *recordTableSpec(int code)
          "query ecg data error: "},
         {CheckType::NibpUser, "insert nibp error: ", "insert nibp error: ", false, F::UserDevCheckFirst,
          "query nibp data failed. error message: "},
-        {CheckType::Nibp, "insert nibp error: ", "insert nibp error: ", false, F::DeviceLevel, "query ecg data error: "},
+        {CheckType::Nibp, "insert nibp error: ", "insert nibp error: ", false, F::DeviceLevel,
+         "query ecg data error: "},
         {CheckType::TravixDailyCheck, "insert marlin dailycheck error: ", "insert marlin dailycheck error: ", true,
          F::DeviceLevel, "query marlin dailycheck data error:"},
         {CheckType::Holter, "insert holter failed: ", "insert devcheck failed: ", false, F::Holter, "query error: "},
@@ -55,7 +57,8 @@ QString RecordTableSpec::insertSql() const
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     // A Holter recording already stored stays as it was.
-    const QString verb = code == CheckType::Holter ? QStringLiteral("insert or ignore") : QStringLiteral("insert or replace");
+    const QString verb =
+        code == CheckType::Holter ? QStringLiteral("insert or ignore") : QStringLiteral("insert or replace");
     return QStringLiteral("%1 into %2 (%3) values (%4)")
         .arg(verb, table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
@@ -79,8 +82,9 @@ QString RecordTableSpec::selectSql(bool withUser) const
                               "order by B.checktime desc")
             .arg(t, withUser ? QStringLiteral("and C.userid = ? ") : QString());
     case SelectForm::Holter:
-        return QStringLiteral("select A.userid, B.* from tb_check as A, tb_holter as B, tb_devCheck as C where C.sn = ? "
-                              "and A.flowid = B.flowid and B.flowid = C.flowid %1order by B.checktime desc")
+        return QStringLiteral(
+                   "select A.userid, B.* from tb_check as A, tb_holter as B, tb_devCheck as C where C.sn = ? "
+                   "and A.flowid = B.flowid and B.flowid = C.flowid %1order by B.checktime desc")
             .arg(withUser ? QStringLiteral("and A.userid = ? ") : QString());
     case SelectForm::MultiTest:
         return QStringLiteral("SELECT T.* FROM tb_multitest as T WHERE T.dev_sn = ? %1ORDER BY T.checktime DESC")

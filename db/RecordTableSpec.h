@@ -9,7 +9,8 @@
 // check-type table, so one piece of code writes and reads every type.
 struct RecordTableSpec
 {
-    enum class SelectForm {
+    enum class SelectForm
+    {
         DeviceLevel,       // select A.* from <table> as A, tb_devCheck as B ...
         UserCheckFirst,    // select A.userid, B.* from tb_check as A, <table> as B, tb_devCheck as C ...
         UserDevCheckFirst, // select C.userid, B.* from tb_devCheck as A, <table> as B, tb_check as C ...

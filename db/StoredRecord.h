@@ -22,8 +22,7 @@ struct StoredRecord
     DeviceDateTime time;
     QByteArray bytes;
 
-    template <typename Rec>
-    Rec as() const
+    template <typename Rec> Rec as() const
     {
         Rec rec;
         records::parse(bytes, &rec);

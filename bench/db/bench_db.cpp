@@ -71,10 +71,13 @@ void appendShellRows(QTextStream &sql, const ListJob &job)
         QStringList values;
         QStringList columns;
         if (job.code == CheckType::MultiTest) {
-            columns << "checktime" << "dev_sn" << "userid";
+            columns << "checktime"
+                    << "dev_sn"
+                    << "userid";
             values << sqlText(checktime) << sqlText(job.sn) << sqlText(job.userId);
         } else {
-            columns << "flowid" << "checktime";
+            columns << "flowid"
+                    << "checktime";
             const QString tail = job.code == CheckType::GlucoseUser ? job.sn + job.userName : job.sn;
             values << sqlText(checktime + tail) << sqlText(checktime);
         }
@@ -220,8 +223,8 @@ int main(int argc, char *argv[])
                        "medicalid) values ("
                     << sqlText(user.userId) << ", " << sqlText(user.name) << ", 0, "
                     << sqlText(user.birthday.toString("yyyyMMdd")) << ", 0, 0, 0, 0, '');\n";
-                sql << "insert or replace into tb_devUser (sn, userid) values (" << sqlText(info.serialNumber())
-                    << ", " << sqlText(user.userId) << ");\n";
+                sql << "insert or replace into tb_devUser (sn, userid) values (" << sqlText(info.serialNumber()) << ", "
+                    << sqlText(user.userId) << ");\n";
             }
         }
         for (const ListJob &job : jobs)
@@ -272,10 +275,11 @@ int main(int argc, char *argv[])
     out << "sqlite3 shell, one transaction: " << shellMs << " ms\n";
     out << "ratio (per device sync / shell): " << QString::number(double(operatorMs) / qMax<qint64>(1, shellMs), 'f', 2)
         << "\n";
-    out << "ratio (per list / shell): " << QString::number(double(perListMs) / qMax<qint64>(1, shellMs), 'f', 2) << "\n";
+    out << "ratio (per list / shell): " << QString::number(double(perListMs) / qMax<qint64>(1, shellMs), 'f', 2)
+        << "\n";
     out << "list " << ecgList.first << " ECG records (device-level form): " << QString::number(ecgList.second, 'f', 1)
         << " ms\n";
-    out << "list " << dailyList.first << " daily checks of one user (per-user form): "
-        << QString::number(dailyList.second, 'f', 1) << " ms\n";
+    out << "list " << dailyList.first
+        << " daily checks of one user (per-user form): " << QString::number(dailyList.second, 'f', 1) << " ms\n";
     return 0;
 }

@@ -9,7 +9,8 @@
 // types form one bit mask.
 struct CheckType
 {
-    enum Code : int {
+    enum Code : int
+    {
         Ecg = 1,
         Oximeter = 2,
         Thermometer = 4,
@@ -49,5 +50,9 @@ const CheckTypeInfo *checkTypeInfo(int code);
 // The code-to-file-name mapping of the record tree and the sync (ImportForm: of the folder
 // import). The tree names the Travix list "dlc.dat"; the import knows neither Travix nor
 // multi-test lists. Unknown codes give "".
-enum class CheckTypeFileForm { SyncForm, ImportForm };
+enum class CheckTypeFileForm
+{
+    SyncForm,
+    ImportForm
+};
 QString checkTypeFileName(int code, CheckTypeFileForm form = CheckTypeFileForm::SyncForm);

@@ -91,6 +91,6 @@ QDateTime DeviceDateTime::toDateTime() const
 
 bool DeviceDateTime::operator==(const DeviceDateTime &other) const
 {
-    return year == other.year && month == other.month && day == other.day && hour == other.hour
-        && minute == other.minute && second == other.second;
+    return year == other.year && month == other.month && day == other.day && hour == other.hour &&
+           minute == other.minute && second == other.second;
 }

@@ -11,18 +11,18 @@ struct EcgDetailHeader
     static constexpr int Size = 29;
     static constexpr int WideSize = 44;
 
-    quint16 extraBytes = 0;  // bytes between the header and the first sample
-    quint32 dataLength = 0;  // sample data in bytes; duration in seconds is dataLength / 500
-    quint16 heartRate = 0;   // per minute
-    qint16 st = 0;           // hundredths of a millivolt
-    quint16 qrs = 0;         // ms
+    quint16 extraBytes = 0; // bytes between the header and the first sample
+    quint32 dataLength = 0; // sample data in bytes; duration in seconds is dataLength / 500
+    quint16 heartRate = 0;  // per minute
+    qint16 st = 0;          // hundredths of a millivolt
+    quint16 qrs = 0;        // ms
     quint16 unused12 = 0;
-    quint16 qtc = 0;         // ms
-    quint8 result = 0;       // ECG analysis result bits
-    quint8 mode = 0;         // measuring mode (Daily Check view)
-    quint8 filter = 0;       // bandwidth flag, bit 0
-    quint16 qt = 0;          // ms
-    quint32 field21 = 0;     // set to 1 when converted from the wide form
+    quint16 qtc = 0;     // ms
+    quint8 result = 0;   // ECG analysis result bits
+    quint8 mode = 0;     // measuring mode (Daily Check view)
+    quint8 filter = 0;   // bandwidth flag, bit 0
+    quint16 qt = 0;      // ms
+    quint32 field21 = 0; // set to 1 when converted from the wide form
     QByteArray unused25 = QByteArray(4, '\0');
 
     static bool fromBytes(const QByteArray &bytes, EcgDetailHeader *out);

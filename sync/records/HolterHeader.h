@@ -18,8 +18,8 @@ struct HolterHeader
     qint8 hour = 0;
     qint8 minute = 0;
     qint8 second = 0;
-    quint32 duration = 0; // seconds
-    quint8 userId = 0;    // the device's user id (usr.dat)
+    quint32 duration = 0;                          // seconds
+    quint8 userId = 0;                             // the device's user id (usr.dat)
     QByteArray rest = QByteArray(Size - 20, '\0'); // bytes 20..61
 
     static bool fromBytes(const QByteArray &bytes, HolterHeader *out);

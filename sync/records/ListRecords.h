@@ -110,7 +110,7 @@ struct SpotCheckRecord
 struct SlmRecord
 {
     DeviceDateTime time;
-    quint32 totalTime = 0; // seconds
+    quint32 totalTime = 0;  // seconds
     quint16 lowOxiTime = 0; // seconds
     quint16 lowOxiCount = 0;
     quint8 lowestOxi = 0;

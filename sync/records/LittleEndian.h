@@ -9,8 +9,7 @@
 // every read says through ok whether the bytes were there, every write grows nothing.
 namespace le {
 
-template <typename T>
-T read(const QByteArray &bytes, int offset, bool *ok = nullptr)
+template <typename T> T read(const QByteArray &bytes, int offset, bool *ok = nullptr)
 {
     static_assert(std::is_integral<T>::value, "integers only");
     using U = typename std::make_unsigned<T>::type;
@@ -27,8 +26,7 @@ T read(const QByteArray &bytes, int offset, bool *ok = nullptr)
     return result;
 }
 
-template <typename T>
-bool write(QByteArray &bytes, int offset, T value)
+template <typename T> bool write(QByteArray &bytes, int offset, T value)
 {
     static_assert(std::is_integral<T>::value, "integers only");
     using U = typename std::make_unsigned<T>::type;

@@ -9,9 +9,11 @@ QVariant RawLayout::value(const QByteArray &record, const FieldSpec &field) cons
     }
     switch (field.width) {
     case 1:
-        return field.isSigned ? int(le::read<qint8>(record, field.offset)) : int(le::read<quint8>(record, field.offset));
+        return field.isSigned ? int(le::read<qint8>(record, field.offset))
+                              : int(le::read<quint8>(record, field.offset));
     case 2:
-        return field.isSigned ? int(le::read<qint16>(record, field.offset)) : int(le::read<quint16>(record, field.offset));
+        return field.isSigned ? int(le::read<qint16>(record, field.offset))
+                              : int(le::read<quint16>(record, field.offset));
     case 4:
         return field.isSigned ? qlonglong(le::read<qint32>(record, field.offset))
                               : qlonglong(le::read<quint32>(record, field.offset));

@@ -17,8 +17,7 @@
 // fills every record type from that table, and the record store uses the same column names.
 
 // One field of a record type. Text fields give their width; numbers take it from the member.
-template <typename Rec>
-struct RecordField
+template <typename Rec> struct RecordField
 {
     using Member = std::variant<quint8 Rec::*, qint8 Rec::*, quint16 Rec::*, qint16 Rec::*, quint32 Rec::*,
                                 qint32 Rec::*, QByteArray Rec::*>;
@@ -28,8 +27,7 @@ struct RecordField
     int textWidth = 0;
 };
 
-template <typename Rec>
-struct RecordLayout
+template <typename Rec> struct RecordLayout
 {
     int size;
     QVector<RecordField<Rec>> fields;
@@ -62,8 +60,7 @@ struct RawLayout
 
 namespace records {
 
-template <typename Rec>
-bool parse(const QByteArray &bytes, Rec *out, int offset = 0)
+template <typename Rec> bool parse(const QByteArray &bytes, Rec *out, int offset = 0)
 {
     const RecordLayout<Rec> &layout = Rec::layout();
     if (!out || offset < 0 || offset + layout.size > bytes.size())
@@ -88,8 +85,7 @@ bool parse(const QByteArray &bytes, Rec *out, int offset = 0)
     return true;
 }
 
-template <typename Rec>
-QByteArray toBytes(const Rec &rec)
+template <typename Rec> QByteArray toBytes(const Rec &rec)
 {
     const RecordLayout<Rec> &layout = Rec::layout();
     QByteArray block(layout.size, '\0');
@@ -108,8 +104,7 @@ QByteArray toBytes(const Rec &rec)
     return block;
 }
 
-template <typename Rec>
-RawLayout rawLayout()
+template <typename Rec> RawLayout rawLayout()
 {
     const RecordLayout<Rec> &layout = Rec::layout();
     RawLayout raw;
@@ -136,8 +131,7 @@ RawLayout rawLayout()
 }
 
 // The records of a list held in memory, in order; a block shorter than a record is not one.
-template <typename Rec>
-QVector<Rec> parseAll(const QVector<QByteArray> &blocks)
+template <typename Rec> QVector<Rec> parseAll(const QVector<QByteArray> &blocks)
 {
     QVector<Rec> list;
     list.reserve(blocks.size());
@@ -150,8 +144,7 @@ QVector<Rec> parseAll(const QVector<QByteArray> &blocks)
 }
 
 // A list file's content: the records back to back, no header, no count.
-template <typename Rec>
-QByteArray writeRecords(const QVector<Rec> &list)
+template <typename Rec> QByteArray writeRecords(const QVector<Rec> &list)
 {
     QByteArray bytes;
     bytes.reserve(list.size() * Rec::layout().size);

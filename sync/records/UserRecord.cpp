@@ -1,7 +1,7 @@
 #include "sync/records/UserRecord.h"
 
-#include "sync/records/LittleEndian.h"
 #include "sync/records/ListFileReader.h"
+#include "sync/records/LittleEndian.h"
 
 bool UserRecord::fromBytes(const QByteArray &bytes, UserRecord *out, int offset)
 {

@@ -1,7 +1,7 @@
 #include "sync/records/XUserRecord.h"
 
-#include "sync/records/LittleEndian.h"
 #include "sync/records/ListFileReader.h"
+#include "sync/records/LittleEndian.h"
 
 bool XUserRecord::fromBytes(const QByteArray &bytes, XUserRecord *out, int offset)
 {

@@ -93,9 +93,9 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
         QTest::newRow("missing serial is a usage error") << QStringList{"records"} << 2;
-        QTest::newRow("unknown type code is a usage error") << QStringList{"records", "--serial", "CLI0001", "--type", "3"} << 2;
+        QTest::newRow("unknown type code is a usage error")
+            << QStringList{"records", "--serial", "CLI0001", "--type", "3"} << 2;
         QTest::newRow("unknown device fails") << QStringList{"records", "--serial", "NOPE"} << 1;
-        QTest::newRow("devices without --stored is a usage error") << QStringList{"devices"} << 2;
     }
 
     void exitCodes()

@@ -134,7 +134,8 @@ private slots:
         QCOMPARE(columns(QStringLiteral("tb_device")),
                  QStringList({"sn", "dispname", "hwMajor", "hwMinor", "bootloaderVer", "lockBit", "hardwareVer",
                               "appVer", "languageVer", "agreementVer", "branchcode"}));
-        QCOMPARE(columns(QStringLiteral("tb_glucose")), QStringList({"flowid", "checktime", "glucose", "note", "type"}));
+        QCOMPARE(columns(QStringLiteral("tb_glucose")),
+                 QStringList({"flowid", "checktime", "glucose", "note", "type"}));
         QCOMPARE(columns(QStringLiteral("tb_reportuser")).size(), 10);
         QCOMPARE(columns(QStringLiteral("tb_multitest")).size(), 31);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_device")), 1);
@@ -242,7 +243,8 @@ private slots:
                       {QStringLiteral("20200102030409") + Serial + "Bob"}),
                  1);
         QCOMPARE(db->queryRecords(CheckType::GlucoseUser, Serial).size(), 2);
-        QVERIFY(db->deleteRecord(CheckType::GlucoseUser, Serial, QStringLiteral("20200102030409"), QStringLiteral("Bob")));
+        QVERIFY(
+            db->deleteRecord(CheckType::GlucoseUser, Serial, QStringLiteral("20200102030409"), QStringLiteral("Bob")));
         QCOMPARE(db->queryRecords(CheckType::GlucoseUser, Serial).size(), 1);
     }
 
@@ -292,9 +294,11 @@ private slots:
         storeDeviceAndUser();
         QVERIFY(exec("create trigger refuse before insert on tb_devCheck when new.flowid like '20200102030402%' "
                      "begin select raise(abort, 'refused'); end"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("insert ecg dev check error: .*refused")));
-        QCOMPARE(db->insertRecords(CheckType::Ecg, Serial, {makeRecord(CheckType::Ecg, 1), makeRecord(CheckType::Ecg, 2)}),
-                 -1);
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("insert ecg dev check error: .*refused")));
+        QCOMPARE(
+            db->insertRecords(CheckType::Ecg, Serial, {makeRecord(CheckType::Ecg, 1), makeRecord(CheckType::Ecg, 2)}),
+            -1);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_ecg")), 0);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 0);
 

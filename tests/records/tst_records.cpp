@@ -17,8 +17,7 @@ Q_DECLARE_METATYPE(Rows)
 
 namespace {
 
-template <typename Rec>
-QByteArray typedRoundTrip(const QByteArray &bytes)
+template <typename Rec> QByteArray typedRoundTrip(const QByteArray &bytes)
 {
     Rec rec;
     return records::parse(bytes, &rec) ? records::toBytes(rec) : QByteArray();
@@ -81,9 +80,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Rows>("expected");
 
-        QTest::newRow("ecg 10 bytes, signed face")
-            << int(CheckType::Ecg) << stamp().i8(1).i8(-1).i8(1).bytes()
-            << Rows{{"way", 1}, {"face", -1}, {"voice", 1}};
+        QTest::newRow("ecg 10 bytes, signed face") << int(CheckType::Ecg) << stamp().i8(1).i8(-1).i8(1).bytes()
+                                                   << Rows{{"way", 1}, {"face", -1}, {"voice", 1}};
         QTest::newRow("oximeter 12 bytes, unsigned PR")
             << int(CheckType::Oximeter) << stamp().u8(2).i8(97).u8(200).u8(35).i8(1).bytes()
             << Rows{{"way", 2}, {"spo2", 97}, {"PR", 200}, {"PI", 35}, {"face", 1}};
@@ -92,47 +90,113 @@ private slots:
             << Rows{{"target", 1}, {"temp", -372}, {"tempFace", 2}};
         QTest::newRow("pedometer 29 bytes")
             << int(CheckType::Pedometer) << stamp().i32(12345).i32(8000).i32(45).i32(300).i16(12).i32(3600).bytes()
-            << Rows{{"Steps", 12345}, {"Distance", 8000}, {"AvgSpeed", 45}, {"TotalCal", 300}, {"Fat", 12}, {"time", 3600}};
+            << Rows{{"Steps", 12345},  {"Distance", 8000}, {"AvgSpeed", 45},
+                    {"TotalCal", 300}, {"Fat", 12},        {"time", 3600}};
         QTest::newRow("daily check 17 bytes")
             << int(CheckType::DailyCheck) << stamp().i16(72).i8(1).i8(98).i8(20).i8(2).u8(1).u8(200).i8(3).i8(1).bytes()
-            << Rows{{"HR", 72}, {"ECGFace", 1}, {"SpO2", 98}, {"PI", 20}, {"SpO2Face", 2}, {"BPFlag", 1}, {"BP", 200},
-                    {"BPIFace", 3}, {"voice", 1}};
+            << Rows{{"HR", 72},    {"ECGFace", 1}, {"SpO2", 98},   {"PI", 20},  {"SpO2Face", 2},
+                    {"BPFlag", 1}, {"BP", 200},    {"BPIFace", 3}, {"voice", 1}};
         QTest::newRow("travix daily check 17 bytes, PR and unusual")
             << int(CheckType::TravixDailyCheck)
             << stamp().i16(65).i8(0).i8(96).i8(15).i8(1).u8(180).i8(-5).i8(4).i8(0).bytes()
-            << Rows{{"HR", 65}, {"ECGFace", 0}, {"SpO2", 96}, {"PI", 15}, {"SpO2Face", 1}, {"PR", 180}, {"BP", -5},
-                    {"unusual", 4}, {"voice", 0}};
+            << Rows{{"HR", 65},  {"ECGFace", 0}, {"SpO2", 96},   {"PI", 15},  {"SpO2Face", 1},
+                    {"PR", 180}, {"BP", -5},     {"unusual", 4}, {"voice", 0}};
         QTest::newRow("spot check 28 bytes")
             << int(CheckType::SpotCheck)
-            << stamp().u16(7).u16(75).u16(90).i16(-12).u8(3).u8(1).u8(97).u8(25).u8(2).u16(366).u8(1).u8(1).u16(400).u16(420).bytes()
-            << Rows{{"checkFunc", 7}, {"HR", 75}, {"QRS", 90}, {"ST", -12}, {"ECGResult", 3}, {"ECGFace", 1}, {"Oxi", 97},
-                    {"PI", 25}, {"OxiFace", 2}, {"temp", 366}, {"tempFace", 1}, {"voice", 1}, {"QT", 400}, {"QTc", 420}};
+            << stamp()
+                   .u16(7)
+                   .u16(75)
+                   .u16(90)
+                   .i16(-12)
+                   .u8(3)
+                   .u8(1)
+                   .u8(97)
+                   .u8(25)
+                   .u8(2)
+                   .u16(366)
+                   .u8(1)
+                   .u8(1)
+                   .u16(400)
+                   .u16(420)
+                   .bytes()
+            << Rows{{"checkFunc", 7}, {"HR", 75},   {"QRS", 90}, {"ST", -12},    {"ECGResult", 3},
+                    {"ECGFace", 1},   {"Oxi", 97},  {"PI", 25},  {"OxiFace", 2}, {"temp", 366},
+                    {"tempFace", 1},  {"voice", 1}, {"QT", 400}, {"QTc", 420}};
         QTest::newRow("sleep monitor 18 bytes, u32 total time")
             << int(CheckType::SleepMonitor) << stamp().u32(3000000000LL).u16(600).u16(12).u8(85).u8(95).u8(1).bytes()
-            << Rows{{"totalTime", 3000000000LL}, {"lowOxiTime", 600}, {"lowOxiCount", 12}, {"lowestOxi", 85},
-                    {"averageOxi", 95}, {"smile", 1}};
-        QTest::newRow("nibp 11 bytes")
-            << int(CheckType::Nibp) << stamp().i16(120).i8(80).i8(70).bytes() << Rows{{"sys", 120}, {"dia", 80}, {"pr", 70}};
+            << Rows{{"totalTime", 3000000000LL}, {"lowOxiTime", 600}, {"lowOxiCount", 12},
+                    {"lowestOxi", 85},           {"averageOxi", 95},  {"smile", 1}};
+        QTest::newRow("nibp 11 bytes") << int(CheckType::Nibp) << stamp().i16(120).i8(80).i8(70).bytes()
+                                       << Rows{{"sys", 120}, {"dia", 80}, {"pr", 70}};
         QTest::newRow("spo2 with temperature 17 bytes, tail not read")
             << int(CheckType::Spo2Temp) << stamp().u8(1).i8(99).u8(66).u8(30).u16(365).raw("\x01\x02\x03\x04").bytes()
             << Rows{{"way", 1}, {"spo2", 99}, {"PR", 66}, {"PI", 30}, {"temp", 365}};
         QTest::newRow("glucose 32 bytes, note")
             << int(CheckType::Glucose) << stamp().u16(560).u8(2).zeros(2).text("after meal", 20).bytes()
             << Rows{{"glucose", 560}, {"type", 2}, {"note", QStringLiteral("after meal")}};
-        QTest::newRow("multi-test 72 bytes")
-            << int(CheckType::MultiTest)
-            << stamp().u8(1).u16(0x1F).zeros(2).text("n", 20)
-                   .u8(1).u16(72).u16(88).i16(-5).u8(2).u8(1).u16(380).u16(410).u8(1).zeros(2)
-                   .u8(1).u8(98).u16(71).u8(40).u8(1).zeros(2)
-                   .u8(1).u16(365).u8(1)
-                   .u8(2).u16(121).u8(95).u8(79).u8(0).u16(68)
-                   .u8(1).u16(55).zeros(1).bytes()
-            << Rows{{"mode", 1}, {"func_selected", 0x1F}, {"note", QStringLiteral("n")}, {"ecg_way", 1}, {"ecg_hr", 72},
-                    {"ecg_qrs", 88}, {"ecg_st", -5}, {"ecg_result", 2}, {"ecg_face", 1}, {"ecg_qt", 380}, {"ecg_qtc", 410},
-                    {"ecg_waveVaild", 1}, {"oxi_way", 1}, {"oxi_spo2", 98}, {"oxi_pr", 71}, {"oxi_pi", 40}, {"oxi_face", 1},
-                    {"temp_way", 1}, {"temp_temperature", 365}, {"temp_face", 1}, {"bp_deviceType", 2}, {"bp_sys", 121},
-                    {"bp_mean", 95}, {"bp_dia", 79}, {"bp_arrhythmia", 0}, {"bp_pr", 68}, {"glucose_deviceType", 1},
-                    {"glucose_glucose", 55}};
+        QTest::newRow("multi-test 72 bytes") << int(CheckType::MultiTest)
+                                             << stamp()
+                                                    .u8(1)
+                                                    .u16(0x1F)
+                                                    .zeros(2)
+                                                    .text("n", 20)
+                                                    .u8(1)
+                                                    .u16(72)
+                                                    .u16(88)
+                                                    .i16(-5)
+                                                    .u8(2)
+                                                    .u8(1)
+                                                    .u16(380)
+                                                    .u16(410)
+                                                    .u8(1)
+                                                    .zeros(2)
+                                                    .u8(1)
+                                                    .u8(98)
+                                                    .u16(71)
+                                                    .u8(40)
+                                                    .u8(1)
+                                                    .zeros(2)
+                                                    .u8(1)
+                                                    .u16(365)
+                                                    .u8(1)
+                                                    .u8(2)
+                                                    .u16(121)
+                                                    .u8(95)
+                                                    .u8(79)
+                                                    .u8(0)
+                                                    .u16(68)
+                                                    .u8(1)
+                                                    .u16(55)
+                                                    .zeros(1)
+                                                    .bytes()
+                                             << Rows{{"mode", 1},
+                                                     {"func_selected", 0x1F},
+                                                     {"note", QStringLiteral("n")},
+                                                     {"ecg_way", 1},
+                                                     {"ecg_hr", 72},
+                                                     {"ecg_qrs", 88},
+                                                     {"ecg_st", -5},
+                                                     {"ecg_result", 2},
+                                                     {"ecg_face", 1},
+                                                     {"ecg_qt", 380},
+                                                     {"ecg_qtc", 410},
+                                                     {"ecg_waveVaild", 1},
+                                                     {"oxi_way", 1},
+                                                     {"oxi_spo2", 98},
+                                                     {"oxi_pr", 71},
+                                                     {"oxi_pi", 40},
+                                                     {"oxi_face", 1},
+                                                     {"temp_way", 1},
+                                                     {"temp_temperature", 365},
+                                                     {"temp_face", 1},
+                                                     {"bp_deviceType", 2},
+                                                     {"bp_sys", 121},
+                                                     {"bp_mean", 95},
+                                                     {"bp_dia", 79},
+                                                     {"bp_arrhythmia", 0},
+                                                     {"bp_pr", 68},
+                                                     {"glucose_deviceType", 1},
+                                                     {"glucose_glucose", 55}};
     }
 
     void layout()
@@ -207,7 +271,7 @@ private slots:
         QFETCH(bool, shortTail);
         ListFileReader::Result details;
         const auto list = ListFileReader::readList<MultiTestRecord>(writeFile("1rec.dat", content),
-                                                                     MultiTestRecord::HeaderSize, &details);
+                                                                    MultiTestRecord::HeaderSize, &details);
         QCOMPARE(details.headerOk, headerOk);
         QCOMPARE(list.size(), records);
         QCOMPARE(details.shortTail, shortTail);
@@ -248,8 +312,17 @@ private slots:
         QFETCH(int, userSex);
         QFETCH(int, xuserSex);
         // Names filling the whole field carry no NUL and end at the field's end.
-        const QByteArray usr = ByteBuilder().u8(3).text("ABCDEFGHIJKLMNOP", 16).u8(0xEE).u8(sexByte).u16(1980).u8(6)
-                                   .u8(7).u16(70).u16(175).bytes();
+        const QByteArray usr = ByteBuilder()
+                                   .u8(3)
+                                   .text("ABCDEFGHIJKLMNOP", 16)
+                                   .u8(0xEE)
+                                   .u8(sexByte)
+                                   .u16(1980)
+                                   .u8(6)
+                                   .u8(7)
+                                   .u16(70)
+                                   .u16(175)
+                                   .bytes();
         QCOMPARE(usr.size(), UserRecord::Size);
         const auto users = UserRecord::readFile(writeFile("usr.dat", usr));
         QCOMPARE(users.size(), 1);
@@ -264,8 +337,18 @@ private slots:
         QCOMPARE(user.isXUser, 0);
 
         const QByteArray id32("0123456789abcdef0123456789ABCDEF");
-        const QByteArray xusr = ByteBuilder().u8(4).text(id32, 32).text("\xe6\x9d\x8e", 32).u8(sexByte).u8(0)
-                                    .u16(160).u16(55).u16(1990).u8(12).u8(31).bytes();
+        const QByteArray xusr = ByteBuilder()
+                                    .u8(4)
+                                    .text(id32, 32)
+                                    .text("\xe6\x9d\x8e", 32)
+                                    .u8(sexByte)
+                                    .u8(0)
+                                    .u16(160)
+                                    .u16(55)
+                                    .u16(1990)
+                                    .u8(12)
+                                    .u8(31)
+                                    .bytes();
         QCOMPARE(xusr.size(), XUserRecord::Size);
         const auto xusers = XUserRecord::readFile(writeFile("xusr.dat", xusr));
         QCOMPARE(xusers.size(), 1);
@@ -295,8 +378,17 @@ private slots:
         QFETCH(QByteArray, tail);
         QFETCH(QString, branch);
         QFETCH(bool, ok);
-        const QByteArray info = ByteBuilder().u8(19).u8(2).u16(0x0102).u8(1).text("1234X5678", 13).i16(-3).u32(0x01020304)
-                                    .u32(7).u16(9).bytes();
+        const QByteArray info = ByteBuilder()
+                                    .u8(19)
+                                    .u8(2)
+                                    .u16(0x0102)
+                                    .u8(1)
+                                    .text("1234X5678", 13)
+                                    .i16(-3)
+                                    .u32(0x01020304)
+                                    .u32(7)
+                                    .u16(9)
+                                    .bytes();
         QCOMPARE(info.size(), DeviceInfo::Size);
         DeviceInfo dev;
         QString code = QStringLiteral("stale");
@@ -314,8 +406,21 @@ private slots:
 
     void ecgDetailHeaderBothForms()
     {
-        const QByteArray narrow = ByteBuilder().u16(4).u32(5000).u16(72).i16(-15).u16(96).u16(0).u16(420).u8(0x11).u8(2)
-                                      .u8(1).u16(380).u32(0).zeros(4).bytes();
+        const QByteArray narrow = ByteBuilder()
+                                      .u16(4)
+                                      .u32(5000)
+                                      .u16(72)
+                                      .i16(-15)
+                                      .u16(96)
+                                      .u16(0)
+                                      .u16(420)
+                                      .u8(0x11)
+                                      .u8(2)
+                                      .u8(1)
+                                      .u16(380)
+                                      .u32(0)
+                                      .zeros(4)
+                                      .bytes();
         QCOMPARE(narrow.size(), EcgDetailHeader::Size);
         EcgDetailHeader h;
         QVERIFY(EcgDetailHeader::fromBytes(narrow, &h));
@@ -326,8 +431,21 @@ private slots:
         QCOMPARE(h.toBytes(), narrow);
         QCOMPARE(h.sampleCount(29 + 4 + 5000), qint64(2500));
 
-        const QByteArray wide = ByteBuilder().u16(0).u32(15000).u16(61).i16(7).u16(88).u16(0).u16(401).u8(0x02).zeros(3)
-                                    .u8(3).u8(1).u16(377).zeros(20).bytes();
+        const QByteArray wide = ByteBuilder()
+                                    .u16(0)
+                                    .u32(15000)
+                                    .u16(61)
+                                    .i16(7)
+                                    .u16(88)
+                                    .u16(0)
+                                    .u16(401)
+                                    .u8(0x02)
+                                    .zeros(3)
+                                    .u8(3)
+                                    .u8(1)
+                                    .u16(377)
+                                    .zeros(20)
+                                    .bytes();
         QCOMPARE(wide.size(), EcgDetailHeader::WideSize);
         EcgDetailHeader w;
         QVERIFY(EcgDetailHeader::fromWideBytes(wide, &w));
@@ -341,8 +459,19 @@ private slots:
 
     void holterHeader()
     {
-        const QByteArray bytes = ByteBuilder().u32(1000).u32(3000).i16(2022).i8(11).i8(30).i8(23).i8(59).i8(58)
-                                     .u32(86400).u8(2).raw(QByteArray(42, '\x5A')).bytes();
+        const QByteArray bytes = ByteBuilder()
+                                     .u32(1000)
+                                     .u32(3000)
+                                     .i16(2022)
+                                     .i8(11)
+                                     .i8(30)
+                                     .i8(23)
+                                     .i8(59)
+                                     .i8(58)
+                                     .u32(86400)
+                                     .u8(2)
+                                     .raw(QByteArray(42, '\x5A'))
+                                     .bytes();
         QCOMPARE(bytes.size(), HolterHeader::Size);
         HolterHeader h;
         QVERIFY(HolterHeader::readFile(writeFile("waveFile", bytes + QByteArray(100, '\x01')), &h));
