@@ -53,7 +53,7 @@ void HidClass::close()
 
 bool HidClass::write(const unsigned char *data, int length)
 {
-    if (!handle)
+    if (!handle || interrupted.load())
         return false;
     if (length < 1)
         return true;

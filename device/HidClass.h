@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 // The HID channel to one handheld monitor: moves request blocks out as 64-byte output reports
 // and gathers a reply from 64-byte input reports. Used by one thread at a time.
 class HidClass
@@ -37,9 +39,16 @@ public:
     // Bytes stored by the last read (0 after a failed one).
     int lastReadCount() const { return lastCount; }
 
+    // From another thread: makes every further request fail before its first report, so that a
+    // running transfer ends after its current exchange (the device stays in step) and the
+    // handle can then be closed safely.
+    void interrupt() { interrupted.store(true); }
+    void clearInterrupt() { interrupted.store(false); }
+
 private:
     hid_device *handle = nullptr;
     QByteArray devicePath;
     int readTimeoutMs = DeviceProtocol::DefaultReadTimeoutMs;
     int lastCount = 0;
+    std::atomic<bool> interrupted{false};
 };

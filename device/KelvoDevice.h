@@ -42,7 +42,8 @@ public slots:
     virtual int connectDevice() = 0;
     // Non-zero when the device answered.
     virtual int ping() = 0;
-    // Ends the link; the state afterwards.
+    // Ends the link; the state afterwards. May be called from another thread while a download
+    // runs (the program is closing): the download is then ended first, with result false.
     virtual int disconnectDevice() = 0;
 
 signals:

@@ -103,6 +103,13 @@ int NostrelKelvoDevice::ping()
 
 int NostrelKelvoDevice::disconnectDevice()
 {
+    // Closing the handle under a running transfer would pull it from under the worker thread.
+    const bool downloading = state() == Downloading;
+    if (downloading)
+        dumper->hidClass()->interrupt();
+    QMutexLocker transfers(&transferMutex);
+    if (downloading)
+        dumper->hidClass()->clearInterrupt();
     if (dumper->disconnectDevice())
         setState(Disconnected);
     return state();
@@ -157,5 +164,6 @@ bool NostrelKelvoDevice::runDownload(const QString &folder)
             Qt::DirectConnection);
     connect(chosen.get(), &DownloadStrategy::singleFileDownloadProgress, this, &KelvoDevice::singleFileDownloadProgress);
     strategy = chosen;
+    QMutexLocker transfers(&transferMutex);
     return strategy->download(folder);
 }

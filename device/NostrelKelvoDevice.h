@@ -2,6 +2,7 @@
 
 #include "device/KelvoDevice.h"
 
+#include <QMutex>
 #include <QThread>
 
 #include <memory>
@@ -37,4 +38,7 @@ private:
     // Not a child: the object moves itself onto this thread.
     std::unique_ptr<QThread> workerThread;
     std::shared_ptr<DownloadStrategy> strategy;
+    // Held by a running download's transfers; disconnecting waits for it. Taken after
+    // deviceStateMutex has been let go, never while holding it.
+    QMutex transferMutex;
 };

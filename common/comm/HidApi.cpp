@@ -136,31 +136,24 @@ hid_device *HidApi::openPath(const QByteArray &path)
     // Paths may arrive with the terminating zero byte the C interface wants; constData has one anyway.
     const QByteArray bare = path.left(qstrnlen(path.constData(), size_t(path.size())));
     hid_device *device = nullptr;
+    QString reason;
     {
+        // The library's reason is global; read it before another caller replaces it.
         QMutexLocker locker(&globalCallLock);
         device = hidOpenPath(bare.constData());
+        if (!device) {
+            const wchar_t *text = hidError(nullptr);
+            reason = text ? QString::fromWCharArray(text) : QString();
+        }
     }
     if (!device)
-        reportOpenFailure(bare);
+        reportOpenFailure(bare, reason);
     return device;
 }
 
-void HidApi::reportOpenFailure(const QByteArray &path)
+void HidApi::reportOpenFailure(const QByteArray &path, const QString &reason)
 {
-    QString reason;
-    {
-        QMutexLocker locker(&globalCallLock);
-        const wchar_t *text = hidError(nullptr);
-        reason = text ? QString::fromWCharArray(text) : QString();
-    }
-    bool denied = reason.contains(QStringLiteral("permission denied"), Qt::CaseInsensitive)
-        || reason.contains(QStringLiteral("access denied"), Qt::CaseInsensitive)
-        || reason.contains(QStringLiteral("access is denied"), Qt::CaseInsensitive);
-    // hidraw paths are device nodes: their mode tells the story even when the library's text does not.
-    const QFileInfo node(QString::fromLocal8Bit(path));
-    if (path.startsWith("/dev/") && node.exists() && !(node.isReadable() && node.isWritable()))
-        denied = true;
-    if (!denied) {
+    if (!isPermissionFailure(reason, path)) {
         LOG_INFO << "hid_open_path failed:" << path << reason;
         return;
     }
@@ -170,6 +163,19 @@ void HidApi::reportOpenFailure(const QByteArray &path)
                        "packaging/linux/60-kelvo-monitors.rules into /etc/udev/rules.d/ and plug the monitor in "
                        "again (README, \"Linux USB access\").")
             .arg(QString::fromLocal8Bit(path)));
+}
+
+bool HidApi::isPermissionFailure(const QString &reason, const QByteArray &path)
+{
+    static const char *const deniedTexts[] = {"permission denied", "access denied", "access is denied",
+                                              "operation not permitted"};
+    for (const char *text : deniedTexts) {
+        if (reason.contains(QLatin1String(text), Qt::CaseInsensitive))
+            return true;
+    }
+    // hidraw paths are device nodes: their mode tells the story even when the library's text does not.
+    const QFileInfo node(QString::fromLocal8Bit(path));
+    return path.startsWith("/dev/") && node.exists() && !(node.isReadable() && node.isWritable());
 }
 
 int HidApi::write(hid_device *device, const unsigned char *data, size_t length)

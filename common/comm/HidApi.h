@@ -57,13 +57,17 @@ public:
     // Ends the library's use (hid_exit); further calls load nothing again and find nothing.
     void shutdown();
 
+    // Whether a failed open was refused for lack of rights, judged from the library's error
+    // text and, for device nodes, from the node's mode.
+    static bool isPermissionFailure(const QString &reason, const QByteArray &path);
+
 private:
     HidApi();
     ~HidApi() = default;
 
     bool load();
     bool resolve(QLibrary &library);
-    void reportOpenFailure(const QByteArray &path);
+    void reportOpenFailure(const QByteArray &path, const QString &reason);
 
     using InitFn = int (*)();
     using ExitFn = int (*)();

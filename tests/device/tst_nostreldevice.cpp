@@ -35,6 +35,21 @@ public:
     }
 };
 
+// Copies one file over and over until the link fails.
+class EndlessStrategy : public DownloadStrategy
+{
+public:
+    QSemaphore *started = nullptr;
+
+    bool download(QString folder) override
+    {
+        started->release();
+        while (transfer->readFile(folder + QStringLiteral("usr.dat"), QStringLiteral("usr.dat")) > 0) {
+        }
+        return false;
+    }
+};
+
 class CountingDevice : public NostrelKelvoDevice
 {
 public:
@@ -61,6 +76,7 @@ private slots:
     void downloadWithStrategy();
     void downloadFolderNotCreated();
     void startDownloadAllWhileDownloading();
+    void disconnectDuringDownload();
 
 private:
     QString addMonitor(int model, const QString &serial, const QString &branchCode = QString());
@@ -287,6 +303,35 @@ void TestNostrelDevice::startDownloadAllWhileDownloading()
     QCOMPARE(ended.size(), 1);
     QCOMPARE(device.state(), int(KelvoDevice::Connected));
     device.disconnectDevice();
+}
+
+void TestNostrelDevice::disconnectDuringDownload()
+{
+    // The program closing while a download runs: the link is ended after the transfer stopped.
+    const QString monitor = addMonitor(2, QStringLiteral("CLOSING"));
+    SimEnv::writeFile(monitor, QStringLiteral("usr.dat"), QByteArray(3000, 'u'));
+    QSemaphore started;
+    setDownloadStrategyFactory([&started](int) {
+        auto strategy = std::make_shared<EndlessStrategy>();
+        strategy->started = &started;
+        return strategy;
+    });
+    const QString trace = dir.filePath(QStringLiteral("closing.txt"));
+    SimEnv::setTrace(trace);
+    NostrelKelvoDevice device;
+    QCOMPARE(device.connectDevice(), 1);
+    QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+    device.startDownloadAll();
+    QVERIFY(started.tryAcquire(1, 5000));
+    QCOMPARE(device.disconnectDevice(), int(KelvoDevice::Disconnected));
+    SimEnv::setTrace(QString());
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QVERIFY(!device.transfer()->hidClass()->isOpen());
+    // The transfer stopped between whole requests, and the goodbye went out last.
+    const QByteArray written = SimEnv::hostWritten(SimEnv::readTrace(trace));
+    QCOMPARE(written.size() % 1152, 640);
+    QCOMPARE(WireRequests::commands(trace).last(), 0x04);
 }
 
 QTEST_GUILESS_MAIN(TestNostrelDevice)
