@@ -22,9 +22,12 @@ DeviceCandidateList DeviceManager::defaultCandidates()
 DeviceManager::DeviceManager(QObject *parent) : DeviceManager(defaultCandidates(), true, parent) {}
 
 DeviceManager::DeviceManager(DeviceCandidateList candidateList, bool autoRefresh, QObject *parent)
-    : QObject(parent), candidates(std::move(candidateList))
+    : QObject(nullptr), candidates(std::move(candidateList))
 {
     registerDeviceMetaTypes();
+    // An object with a parent cannot change threads; the owner's end still ends the manager.
+    if (parent)
+        connect(parent, &QObject::destroyed, this, [this] { delete this; }, Qt::DirectConnection);
     refreshTimer = new QTimer;
     refreshTimer->setInterval(RefreshIntervalMs);
     managerThread = std::make_unique<QThread>();

@@ -33,6 +33,8 @@ public:
     // Every kind of monitor the program knows, in the order a new device is tried.
     static DeviceCandidateList defaultCandidates();
 
+    // The manager lives on its own thread, so parent is not its QObject parent; it is deleted
+    // together with parent all the same.
     explicit DeviceManager(QObject *parent = nullptr);
     // For a single refresh on demand (command-line tool, tests): autoRefresh false starts no timer.
     DeviceManager(DeviceCandidateList candidates, bool autoRefresh, QObject *parent = nullptr);

@@ -102,6 +102,7 @@ private slots:
     void downloadEndRelay_data();
     void downloadEndRelay();
     void destructionDisconnectsDevices();
+    void ownerEndsManager();
 
 private:
     QString image(const QString &serial, int model = 2);
@@ -317,6 +318,21 @@ void TestDeviceManager::destructionDisconnectsDevices()
     }
     QCOMPARE(a->disconnects, 1);
     QCOMPARE(b->disconnects, 1);
+}
+
+void TestDeviceManager::ownerEndsManager()
+{
+    ScriptedCandidates candidates;
+    auto device = std::make_shared<ScriptedDevice>(QStringLiteral("OWNED"), 2, true);
+    candidates.ready << device;
+    auto *owner = new QObject;
+    QPointer<DeviceManager> manager = new DeviceManager(candidates.list(), false, owner);
+    // It runs on its own thread all the same.
+    QVERIFY(manager->thread() != QThread::currentThread());
+    manager->refreshNow();
+    delete owner;
+    QVERIFY(manager.isNull());
+    QCOMPARE(device->disconnects, 1);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceManager)
