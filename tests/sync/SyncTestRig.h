@@ -1,0 +1,268 @@
+#pragma once
+
+// End-to-end rig for the download and sync tests: device images from kelvo-devsim, the
+// simulator behind hidapi, one data directory per case, a download driven through the device
+// manager as the sync dialog and kelvo-cli drive it, and the wire trace read back as the file
+// names the host asked for.
+
+#include "app/Config.h"
+#include "common/utility/LogHelper.h"
+#include "db/DbOperator.h"
+#include "device/DeviceManager.h"
+#include "device/KelvoDevice.h"
+#include "support/SimEnv.h"
+#include "sync/DownloadImporter.h"
+#include "sync/StrategyFactory.h"
+#include "sync/records/CheckType.h"
+#include "sync/records/DeviceDateTime.h"
+#include "sync/records/HolterHeader.h"
+#include "sync/records/ListFileReader.h"
+#include "sync/records/UserRecord.h"
+#include "sync/records/XUserRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace SyncTest {
+
+// The file names the host started a transfer of, in order (single and large files).
+inline QStringList requestedFiles(const QString &tracePath)
+{
+    const QByteArray written = SimEnv::hostWritten(SimEnv::readTrace(tracePath));
+    QStringList names;
+    int offset = 0;
+    while (offset < written.size()) {
+        // The identify block is 640 bytes of 'C'; every other request is a 1152-byte frame.
+        const bool identify = quint8(written.at(offset)) == 0x43;
+        const QByteArray request = written.mid(offset, identify ? 640 : 1152);
+        offset += request.size();
+        if (identify || request.size() < 35)
+            continue;
+        const int code = quint8(request.at(1));
+        if (code != 0x0B && code != 0x1E)
+            continue;
+        QByteArray name = request.mid(15, 20);
+        const int nul = name.indexOf('\0');
+        names << QString::fromLatin1(nul < 0 ? name : name.left(nul));
+    }
+    return names;
+}
+
+// Lines of the support log written after construction, without their time stamps.
+class LogWatch
+{
+public:
+    LogWatch() : start(currentSize()) {}
+    QStringList lines() const
+    {
+        LogSingleton()->flush();
+        QFile file(LogSingleton()->path());
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
+            return {};
+        QStringList out;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QString text = QString::fromUtf8(line).trimmed();
+            if (text.size() > 20)
+                out << text.mid(20);
+        }
+        return out;
+    }
+    int countContaining(const QString &part) const
+    {
+        int n = 0;
+        for (const QString &line : lines())
+            n += line.contains(part) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static qint64 currentSize()
+    {
+        LogSingleton()->flush();
+        return QFile(LogSingleton()->path()).size();
+    }
+    qint64 start;
+};
+
+// The support log stays where the data directory was when it was first used; each case has its
+// own data directory, so the log is opened once in a folder that outlives them all.
+inline void pinLog()
+{
+    static QTemporaryDir logDir;
+    overrideDataDir(logDir.path());
+    LogSingleton();
+}
+
+struct DownloadRun
+{
+    bool ended = false;
+    DEVINFO info{};
+    QString path;          // empty when the download failed
+    QStringList requested; // device files the host asked for
+};
+
+// One case: its own data directory, images and trace; language 1 unless set.
+class Rig
+{
+public:
+    Rig()
+    {
+        installDownloadStrategies();
+        dataDir = root.path() + "/data";
+        overrideDataDir(dataDir);
+        CfgSingleton()->setLanguage(1);
+    }
+    ~Rig()
+    {
+        manager.reset();
+        SimEnv::setDevices({});
+    }
+
+    QTemporaryDir root;
+    QString dataDir;
+    QString tracePath;
+    int downloads = 0;
+    std::unique_ptr<DeviceManager> manager;
+
+    QString makeImage(int model, const QString &serial, int records = 3, int holterMinutes = 1, int users = 2)
+    {
+        const QString folder = root.path() + "/img_" + serial;
+        QString output;
+        const bool made = SimEnv::makeImage({"--model", QString::number(model), "--serial", serial, "--out", folder,
+                                             "--users", QString::number(users), "--records",
+                                             QString::number(records), "--holter-minutes",
+                                             QString::number(holterMinutes)},
+                                            &output);
+        if (!made)
+            qWarning().noquote() << "kelvo-devsim failed:" << output;
+        return made ? folder : QString();
+    }
+
+    // Attaches the images and adopts them with one refresh of a manager without a timer.
+    QList<std::shared_ptr<KelvoDevice>> attach(const QStringList &folders)
+    {
+        SimEnv::useSimulator(folders);
+        if (!manager)
+            manager = std::make_unique<DeviceManager>(DeviceManager::defaultCandidates(), false);
+        manager->refreshNow();
+        return manager->devices();
+    }
+
+    QList<std::shared_ptr<KelvoDevice>> refresh()
+    {
+        manager->refreshNow();
+        return manager->devices();
+    }
+
+    // Downloads device index of the manager's list and waits for the end of it.
+    DownloadRun download(int index = 0)
+    {
+        DownloadRun run;
+        // A new trace file per download: the simulator keeps the current one open.
+        tracePath = root.path() + QStringLiteral("/trace%1.txt").arg(++downloads);
+        SimEnv::setTrace(tracePath);
+        // Delivered queued to this thread, so an end that comes before exec() is not lost.
+        QEventLoop loop;
+        QObject context;
+        QObject::connect(manager.get(), &DeviceManager::deviceDownloadEnd, &context,
+                         [&](DEVINFO info, QString path) {
+                             run.ended = true;
+                             run.info = info;
+                             run.path = path;
+                             loop.quit();
+                         });
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        manager->downloadDevice(index);
+        loop.exec();
+        run.requested = requestedFiles(tracePath);
+        return run;
+    }
+
+    DownloadImportResult import(const DownloadRun &run) { return DownloadImporter(dataDir).importDownload(run.info, run.path); }
+
+    QString deviceDir(const QString &serial) const { return dataDir + "/" + serial; }
+    QStringList filesIn(const QString &folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+// What an image holds, read back with the record readers: for every check type the number of
+// records per list owner, and the names of the detail and voice files.
+struct ImageContent
+{
+    QVector<UserRecord> users;
+    QVector<XUserRecord> xUsers;
+    QString folder;
+
+    explicit ImageContent(const QString &imageFolder) : folder(imageFolder + "/")
+    {
+        users = UserRecord::readFile(folder + "usr.dat");
+        xUsers = XUserRecord::readFile(folder + "xusr.dat");
+    }
+
+    // The per-user file names of a check type, with the user key each belongs to.
+    QList<QPair<QString, QString>> listFiles(int checkType, const QString &serial) const
+    {
+        const CheckTypeInfo *info = checkTypeInfo(checkType);
+        const QString base = QString::fromLatin1(info->listFile);
+        QList<QPair<QString, QString>> files;
+        if (!info->perUserFile) {
+            files << qMakePair(base, QString());
+        } else if (checkType == CheckType::SpotCheck || checkType == CheckType::MultiTest) {
+            for (const XUserRecord &user : xUsers)
+                files << qMakePair(QString::number(user.id) + base, serial + QString::fromUtf8(user.medicalId));
+        } else {
+            for (const UserRecord &user : users)
+                files << qMakePair(QString::number(user.id) + base, serial + QString::fromUtf8(user.name));
+        }
+        return files;
+    }
+
+    QVector<QByteArray> records(int checkType, const QString &fileName) const
+    {
+        return ListFileReader::readCheckTypeList(checkType, folder + fileName).blocks;
+    }
+
+    int recordCount(int checkType, const QString &serial) const
+    {
+        int n = 0;
+        for (const auto &file : listFiles(checkType, serial))
+            n += records(checkType, file.first).size();
+        return n;
+    }
+
+    // Detail file names of the records of a check type.
+    QSet<QString> detailNames(int checkType, const QString &serial) const
+    {
+        QSet<QString> names;
+        for (const auto &file : listFiles(checkType, serial)) {
+            for (const QByteArray &record : records(checkType, file.first))
+                names << DeviceDateTime::fromBytes(record).toText();
+        }
+        return names;
+    }
+
+    // Every file the image holds that a download keeps (no list file, no image settings).
+    QSet<QString> keptFiles() const
+    {
+        QSet<QString> names;
+        for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            if (name == "device.json" || name == "faults.json")
+                continue;
+            if (!name.contains('.') || name.contains(".wav"))
+                names << name;
+        }
+        return names;
+    }
+};
+
+} // namespace SyncTest

@@ -1,0 +1,266 @@
+#include "SyncTestRig.h"
+
+#include "device/DevFilter.h"
+
+using namespace SyncTest;
+
+namespace {
+
+// The list files and the Holter recording among the requested names, in request order.
+QStringList listRequests(const QStringList &requested)
+{
+    QStringList lists;
+    for (const QString &name : requested) {
+        if ((name.contains(".dat")) || name == "waveFile")
+            lists << name;
+    }
+    return lists;
+}
+
+QSet<QString> detailRequests(const QStringList &requested)
+{
+    QSet<QString> details;
+    for (const QString &name : requested) {
+        if (!name.contains(".dat") && name != "waveFile")
+            details << name;
+    }
+    return details;
+}
+
+bool storedOnDownload(int model, int language, int checkType)
+{
+    if (model == TravixModelCode)
+        return checkType == CheckType::TravixDailyCheck;
+    if (checkType == CheckType::TravixDailyCheck)
+        return false;
+    if (checkType == CheckType::MultiTest && language != 2)
+        return false;
+    return DevFilter::supportsKind(model, unsigned(checkType));
+}
+
+QMap<int, int> storedCounts(const QString &serial)
+{
+    QMap<int, int> counts;
+    for (const CheckTypeInfo &info : checkTypeTable())
+        counts[info.code] = DbSingleton()->recordCount(serial, info.code);
+    return counts;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// A whole download and synchronisation of a generated monitor of each model, then a second
+// download of the same monitor.
+class TestDownloadSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinLog(); }
+    void downloadAndSync_data();
+    void downloadAndSync();
+    void holterOwner_data();
+    void holterOwner();
+    void travixFetchesOnlyMissingDetails();
+};
+
+void TestDownloadSync::downloadAndSync_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("lists");
+
+    QTest::newRow("model 0, every type it has")
+        << 0 << 1
+        << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "slm.dat", "oxi.dat", "tmp.dat", "1dlc.dat", "2dlc.dat",
+                       "1nibp.dat", "2nibp.dat", "1ped.dat", "2ped.dat", "1glu.dat", "2glu.dat", "waveFile"};
+    QTest::newRow("model 49, ECG only") << 49 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat"};
+    QTest::newRow("model 5, Travix line") << 5 << 1 << QStringList{"1dlc.dat"};
+    QTest::newRow("model 19 with language 2, multi-test")
+        << 19 << 2
+        << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat", "1rec.dat",
+                       "2rec.dat"};
+    QTest::newRow("model 19 with language 1, no multi-test")
+        << 19 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat"};
+    QTest::newRow("model 53, blank names and wide headers")
+        << 53 << 1 << QStringList{"usr.dat", "xusr.dat", "1dlc.dat", "2dlc.dat"};
+    QTest::newRow("model 54, history only") << 54 << 1 << QStringList{"usr.dat", "xusr.dat", "oxi_T.dat"};
+    QTest::newRow("unknown model 77, every step")
+        << 77 << 1
+        << QStringList{"usr.dat",   "xusr.dat",  "ecg.dat",   "slm.dat",  "oxi.dat",  "tmp.dat",  "oxi_T.dat",
+                       "1dlc.dat",  "2dlc.dat",  "nibp.dat",  "1nibp.dat", "2nibp.dat", "1ped.dat", "2ped.dat",
+                       "1spc.dat",  "2spc.dat",  "glu.dat",   "1glu.dat", "2glu.dat", "waveFile"};
+}
+
+void TestDownloadSync::downloadAndSync()
+{
+    QFETCH(int, model);
+    QFETCH(int, language);
+    QFETCH(QStringList, lists);
+
+    Rig rig;
+    CfgSingleton()->setLanguage(language);
+    const QString serial = QStringLiteral("KZ%1").arg(model, 4, 10, QLatin1Char('0'));
+    const QString image = rig.makeImage(model, serial);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    QCOMPARE(rig.attach({image}).size(), 1);
+
+    // What goes over the wire.
+    const DownloadRun first = rig.download();
+    QVERIFY(first.ended);
+    QVERIFY2(!first.path.isEmpty(), "download failed");
+    QCOMPARE(listRequests(first.requested), lists);
+
+    QSet<QString> kept = content.keptFiles();
+    kept.remove("waveFile");
+    const QSet<QString> multiTestDetails = content.detailNames(CheckType::MultiTest, serial);
+    if (language != 2)
+        kept -= multiTestDetails;
+    QCOMPARE(detailRequests(first.requested), kept);
+
+    // What lands in the record store.
+    const DownloadImportResult result = rig.import(first);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.serialNumber, serial);
+    QVERIFY(DbSingleton()->isDeviceExist(serial));
+    const bool hasHolter = QFileInfo::exists(image + "/waveFile") && DevFilter::supportsKind(model, CheckType::Holter);
+    for (const CheckTypeInfo &info : checkTypeTable()) {
+        int expected = 0;
+        if (info.code == CheckType::Holter)
+            expected = hasHolter ? 1 : 0;
+        else if (storedOnDownload(model, language, info.code))
+            expected = content.recordCount(info.code, serial);
+        QVERIFY2(DbSingleton()->recordCount(serial, info.code) == expected,
+                 qPrintable(QStringLiteral("%1: %2 rows, expected %3")
+                                .arg(info.name)
+                                .arg(DbSingleton()->recordCount(serial, info.code))
+                                .arg(expected)));
+    }
+    for (const int code : {int(CheckType::Pedometer), int(CheckType::DailyCheck), int(CheckType::SpotCheck),
+                           int(CheckType::NibpUser), int(CheckType::GlucoseUser)}) {
+        if (!storedOnDownload(model, language, code))
+            continue;
+        const int isXUser = code == CheckType::SpotCheck ? 1 : 0;
+        QMap<QString, int> perUser;
+        for (const DeviceUser &user : DbSingleton()->deviceUsers(serial, isXUser, code))
+            perUser[user.userId] = user.recordCount;
+        for (const auto &file : content.listFiles(code, serial)) {
+            const int records = content.records(code, file.first).size();
+            QCOMPARE(perUser.value(file.second, 0), records);
+        }
+    }
+    if (model == 53) {
+        for (const UserRecord &rec : content.users) {
+            User stored;
+            QVERIFY(DbSingleton()->queryUser(serial + QString::fromUtf8(rec.name), &stored));
+            QCOMPARE(stored.name, QStringLiteral(" "));
+        }
+    }
+
+    // What lands in the data directory: detail, voice and Holter files as the device held
+    // them, no list file, no download folder.
+    QSet<QString> expectedFiles = kept;
+    HolterHeader holter;
+    if (hasHolter) {
+        QVERIFY(HolterHeader::readFile(image + "/waveFile", &holter));
+        expectedFiles << holter.timeText();
+    }
+    const QStringList placed = rig.filesIn(rig.deviceDir(serial));
+    QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), expectedFiles);
+    for (const QString &name : placed) {
+        const QString source = image + "/" + (hasHolter && name == holter.timeText() ? QStringLiteral("waveFile") : name);
+        QVERIFY2(fileBytes(rig.deviceDir(serial) + "/" + name) == fileBytes(source), qPrintable(name));
+    }
+    QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+    QCOMPARE(result.filesPlaced, placed.size());
+
+    // A second download transfers no ECG or multi-test detail already kept and stores nothing twice.
+    const QMap<int, int> countsBefore = storedCounts(serial);
+    const DownloadRun second = rig.download();
+    QVERIFY(second.ended);
+    QVERIFY(!second.path.isEmpty());
+    QCOMPARE(listRequests(second.requested), lists);
+    const QSet<QString> again = detailRequests(second.requested);
+    QVERIFY(!again.intersects(content.detailNames(CheckType::Ecg, serial)));
+    QVERIFY(!again.intersects(multiTestDetails));
+    if (model == TravixModelCode)
+        QVERIFY(again.isEmpty());
+    QVERIFY(rig.import(second).ok);
+    QCOMPARE(storedCounts(serial), countsBefore);
+    const QStringList placedAgain = rig.filesIn(rig.deviceDir(serial));
+    QCOMPARE(placedAgain, placed);
+    QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+}
+
+void TestDownloadSync::holterOwner_data()
+{
+    QTest::addColumn<int>("ownerIndex"); // index into usr.dat, -1 for an id no user has
+
+    QTest::newRow("first user of usr.dat") << 0;
+    QTest::newRow("second user of usr.dat") << 1;
+    QTest::newRow("an id no user has") << -1;
+}
+
+void TestDownloadSync::holterOwner()
+{
+    QFETCH(int, ownerIndex);
+
+    Rig rig;
+    const QString serial = QStringLiteral("KZH%1").arg(ownerIndex + 1);
+    const QString image = rig.makeImage(0, serial, 1, 1);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    QCOMPARE(content.users.size(), 2);
+    QFile wave(image + "/waveFile");
+    QVERIFY(wave.open(QIODevice::ReadWrite));
+    QByteArray bytes = wave.readAll();
+    bytes[19] = char(ownerIndex < 0 ? 200 : content.users.at(ownerIndex).id);
+    QVERIFY(wave.seek(0) && wave.write(bytes) == bytes.size());
+    wave.close();
+    HolterHeader header;
+    QVERIFY(HolterHeader::fromBytes(bytes, &header));
+
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const DownloadRun run = rig.download();
+    QVERIFY(!run.path.isEmpty());
+    QVERIFY(rig.import(run).ok);
+
+    const QVector<StoredRecord> stored = DbSingleton()->queryRecords(CheckType::Holter, serial);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().time.toText(), header.timeText());
+    const QString owner =
+        ownerIndex < 0 ? QString() : serial + QString::fromUtf8(content.users.at(ownerIndex).name);
+    QCOMPARE(stored.first().userId, owner);
+    QCOMPARE(fileBytes(rig.deviceDir(serial) + "/" + header.timeText()), bytes);
+    QVERIFY(!QFileInfo::exists(rig.deviceDir(serial) + "/waveFile"));
+}
+
+void TestDownloadSync::travixFetchesOnlyMissingDetails()
+{
+    Rig rig;
+    const QString serial = QStringLiteral("TX0001");
+    const QString image = rig.makeImage(TravixModelCode, serial, 4, 0);
+    QVERIFY(!image.isEmpty());
+    const QStringList times = ImageContent(image).detailNames(CheckType::TravixDailyCheck, serial).values();
+    QCOMPARE(times.size(), 4);
+    QCOMPARE(rig.attach({image}).size(), 1);
+    QVERIFY(rig.import(rig.download()).ok);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::TravixDailyCheck), 4);
+
+    // One record deleted from the store: only its detail file is asked for again.
+    QVERIFY(DbSingleton()->deleteRecord(CheckType::TravixDailyCheck, serial, times.first()));
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::TravixDailyCheck), 3);
+    const DownloadRun run = rig.download();
+    QCOMPARE(run.requested, (QStringList{"1dlc.dat", times.first()}));
+    QVERIFY(rig.import(run).ok);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::TravixDailyCheck), 4);
+}
+
+QTEST_GUILESS_MAIN(TestDownloadSync)
+#include "tst_downloadsync.moc"
