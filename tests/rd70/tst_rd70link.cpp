@@ -131,9 +131,15 @@ private slots:
         qint64 before = comm->reportReads();
         QCOMPARE(comm->read(17, 1000).left(2), QByteArray::fromHex("f070"));
         QCOMPARE(comm->reportReads() - before, qint64(1));
+        QVERIFY(comm->write(QByteArray::fromHex("950318")) == 3); // first record header
+        QCOMPARE(comm->read(17, 1000).left(1), QByteArray::fromHex("e5"));
+        QVERIFY(comm->write(QByteArray::fromHex("960016")) == 3); // first wave block: three reports
         before = comm->reportReads();
-        comm->read(65, 1000); // nothing pending: the first empty report ends the read
-        QCOMPARE(comm->reportReads() - before, qint64(1));
+        QCOMPARE(comm->read(65, 1000).size(), 128);
+        QCOMPARE(comm->reportReads() - before, qint64(2));
+        before = comm->reportReads();
+        QCOMPARE(comm->read(65, 1000).size(), 64); // the first silent report ends the read
+        QCOMPARE(comm->reportReads() - before, qint64(2));
         QVERIFY(comm->close());
     }
 
