@@ -8,9 +8,9 @@
 // byte: it is passed in signals and stored at the head of "dev.dat" as it came.
 struct DEVINFO
 {
-    unsigned char deviceType;      // the model code
+    unsigned char deviceType; // the model code
     unsigned char reserved1[4];
-    char serialNumber[16];         // ASCII, up to the first zero byte
+    char serialNumber[16]; // ASCII, up to the first zero byte
     unsigned char swMinor;
     unsigned char swMajor;
     unsigned char reserved2[7];

@@ -27,7 +27,8 @@ DeviceManager::DeviceManager(DeviceCandidateList candidateList, bool autoRefresh
     registerDeviceMetaTypes();
     // An object with a parent cannot change threads; the owner's end still ends the manager.
     if (parent)
-        connect(parent, &QObject::destroyed, this, [this] { delete this; }, Qt::DirectConnection);
+        connect(
+            parent, &QObject::destroyed, this, [this] { delete this; }, Qt::DirectConnection);
     refreshTimer = new QTimer;
     refreshTimer->setInterval(RefreshIntervalMs);
     managerThread = std::make_unique<QThread>();
@@ -91,9 +92,8 @@ bool DeviceManager::dropSilentDevices()
             ++it;
             continue;
         }
-        const QString failed = QStringLiteral("SN:%1,type:%2 ping failed.")
-                                   .arg(device->serialNumber())
-                                   .arg(device->devInfo().deviceType);
+        const QString failed =
+            QStringLiteral("SN:%1,type:%2 ping failed.").arg(device->serialNumber()).arg(device->devInfo().deviceType);
         LogSingleton()->writeLog(failed + QStringLiteral("--first time"));
         QThread::msleep(RepingDelayMs);
         if (device->ping()) {

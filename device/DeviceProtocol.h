@@ -16,7 +16,8 @@ constexpr int OutputReportSize = ReportDataSize + 1;
 constexpr int RequestSize = 1152;
 constexpr int ReplySize = 640;
 
-enum Command : quint8 {
+enum Command : quint8
+{
     CMD_DISCONNECT = 0x04,
     CMD_PING = 0x06,
     CMD_FILE_START = 0x0B,

@@ -63,8 +63,9 @@ bool HidClass::write(const unsigned char *data, int length)
         const int piece = std::min(ReportDataSize, length - offset);
         report.fill(0); // report id 0, and zeros past a short last piece
         std::memcpy(report.data() + 1, data + offset, size_t(piece));
-        qCDebug(wireLog).noquote() << devicePath << "W"
-                                   << QByteArray::fromRawData(reinterpret_cast<const char *>(report.data()), OutputReportSize).toHex(' ');
+        qCDebug(wireLog).noquote()
+            << devicePath << "W"
+            << QByteArray::fromRawData(reinterpret_cast<const char *>(report.data()), OutputReportSize).toHex(' ');
         if (api.write(handle, report.data(), report.size()) == -1)
             return false;
     }
@@ -84,8 +85,9 @@ bool HidClass::read(unsigned char *buffer, int length)
         const int got = api.readTimeout(handle, report.data(), report.size(), readTimeoutMs);
         if (got < 1)
             break;
-        qCDebug(wireLog).noquote() << devicePath << "R"
-                                   << QByteArray::fromRawData(reinterpret_cast<const char *>(report.data()), got).toHex(' ');
+        qCDebug(wireLog).noquote()
+            << devicePath << "R"
+            << QByteArray::fromRawData(reinterpret_cast<const char *>(report.data()), got).toHex(' ');
         const int take = std::min(got, expected - total);
         std::memcpy(buffer + total, report.data(), size_t(take));
         total += take;

@@ -30,7 +30,8 @@ bool KelvoDevice::isAcceptableSerial(const QString &serial)
         return false;
     for (const QChar c : serial) {
         const ushort u = c.unicode();
-        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '-';
+        const bool ok =
+            (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '-';
         if (!ok)
             return false;
     }

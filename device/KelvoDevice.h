@@ -15,7 +15,12 @@ class KelvoDevice : public QObject
 {
     Q_OBJECT
 public:
-    enum State { Disconnected = 0, Connected = 1, Downloading = 2 };
+    enum State
+    {
+        Disconnected = 0,
+        Connected = 1,
+        Downloading = 2
+    };
 
     explicit KelvoDevice(QObject *parent = nullptr);
     ~KelvoDevice() override;

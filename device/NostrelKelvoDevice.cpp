@@ -162,7 +162,8 @@ bool NostrelKelvoDevice::runDownload(const QString &folder)
     chosen->setTransfer(dumper);
     connect(chosen.get(), &DownloadStrategy::fileDownloadProgress, this, &KelvoDevice::fileDownloadProgress,
             Qt::DirectConnection);
-    connect(chosen.get(), &DownloadStrategy::singleFileDownloadProgress, this, &KelvoDevice::singleFileDownloadProgress);
+    connect(chosen.get(), &DownloadStrategy::singleFileDownloadProgress, this,
+            &KelvoDevice::singleFileDownloadProgress);
     strategy = chosen;
     QMutexLocker transfers(&transferMutex);
     return strategy->download(folder);

@@ -11,8 +11,8 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <limits>
 #include <array>
+#include <limits>
 #include <vector>
 
 using namespace DeviceProtocol;

@@ -116,7 +116,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
     const QString large = dir.filePath("large");
     const QString small = dir.filePath("small");
-    if (!makeImage(large, "BENCHL") || !makeImage(small, "BENCHS") || !writeFile(large + "/waveFile", pattern(LargeSize, 1)))
+    if (!makeImage(large, "BENCHL") || !makeImage(small, "BENCHS") ||
+        !writeFile(large + "/waveFile", pattern(LargeSize, 1)))
         return 1;
     for (int i = 0; i < SmallFiles; ++i) {
         if (!writeFile(small + QStringLiteral("/f%1.dat").arg(i, 4, 10, QLatin1Char('0')), pattern(smallSize, i + 2)))
@@ -131,7 +132,8 @@ int main(int argc, char *argv[])
     }
     std::printf("HID library: %s\n", qPrintable(HidApi::instance().libraryFile()));
 
-    Result largeResult{QStringLiteral("10 MB large file"), LargeSize, largeFileReports(LargeSize, LargeBlockCount), 1e12};
+    Result largeResult{QStringLiteral("10 MB large file"), LargeSize, largeFileReports(LargeSize, LargeBlockCount),
+                       1e12};
     qputenv("KELVO_SIM_DEVICES", large.toLocal8Bit());
     for (int run = 0; run < runs; ++run) {
         XDumper2 dumper;
@@ -165,7 +167,8 @@ int main(int argc, char *argv[])
         dumper.disconnectDevice();
     }
 
-    std::printf("best of %d runs; small files of %d bytes; the time includes the simulated device side\n", runs, smallSize);
+    std::printf("best of %d runs; small files of %d bytes; the time includes the simulated device side\n", runs,
+                smallSize);
     print(largeResult);
     print(smallResult);
     return 0;

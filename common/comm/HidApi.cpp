@@ -57,10 +57,11 @@ bool HidApi::load()
         LOG_INFO << "HID library loaded:" << loadedFile;
         return true;
     }
-    const QString message = chosen.isEmpty()
-        ? QStringLiteral("No USB HID library found (tried %1); monitors cannot be used.").arg(names.join(QStringLiteral(", ")))
-        : QStringLiteral("USB HID library %1 (from %2) could not be loaded; monitors cannot be used.")
-              .arg(chosen, QLatin1String(LibraryEnvVar));
+    const QString message =
+        chosen.isEmpty() ? QStringLiteral("No USB HID library found (tried %1); monitors cannot be used.")
+                               .arg(names.join(QStringLiteral(", ")))
+                         : QStringLiteral("USB HID library %1 (from %2) could not be loaded; monitors cannot be used.")
+                               .arg(chosen, QLatin1String(LibraryEnvVar));
     LogSingleton()->writeLog(message);
     LOG_ERR << message << failures.join(QStringLiteral("; "));
     return false;
@@ -78,8 +79,8 @@ bool HidApi::resolve(QLibrary &library)
     hidReadTimeout = reinterpret_cast<ReadTimeoutFn>(library.resolve("hid_read_timeout"));
     hidClose = reinterpret_cast<CloseFn>(library.resolve("hid_close"));
     hidError = reinterpret_cast<ErrorFn>(library.resolve("hid_error"));
-    const bool complete = hidInit && hidExit && hidEnumerate && hidFreeEnumeration && hidOpen && hidOpenPath
-        && hidWrite && hidReadTimeout && hidClose && hidError;
+    const bool complete = hidInit && hidExit && hidEnumerate && hidFreeEnumeration && hidOpen && hidOpenPath &&
+                          hidWrite && hidReadTimeout && hidClose && hidError;
     if (!complete) {
         hidInit = nullptr;
         hidExit = nullptr;

@@ -28,7 +28,8 @@ void TestCliDevices::initTestCase()
 {
     QVERIFY(dir.isValid());
     folders << dir.filePath("vanta") << dir.filePath("wisp");
-    QVERIFY(SimEnv::writeDeviceJson(folders.at(0), 53, "CLI001", "15080002", QJsonObject{{"swMajor", 2}, {"swMinor", 1}}));
+    QVERIFY(
+        SimEnv::writeDeviceJson(folders.at(0), 53, "CLI001", "15080002", QJsonObject{{"swMajor", 2}, {"swMinor", 1}}));
     QVERIFY(SimEnv::writeDeviceJson(folders.at(1), 1, "", "13050001"));
 }
 
@@ -54,9 +55,10 @@ void TestCliDevices::listsAttachedMonitors()
 {
     QString out;
     QCOMPARE(runCli({"devices"}, SimEnv::libraryPath(), &out), 0);
-    QCOMPARE(out.split('\n', Qt::SkipEmptyParts),
-             (QStringList{"Kelvo Vanta - CLI001  sn=CLI001  model=Kelvo Vanta  version=V2.1  branchcode=15080002",
-                          "Kelvo Wisp HV - 0000000  sn=0000000  model=Kelvo Wisp HV  version=V1.0  branchcode=13050001"}));
+    QCOMPARE(
+        out.split('\n', Qt::SkipEmptyParts),
+        (QStringList{"Kelvo Vanta - CLI001  sn=CLI001  model=Kelvo Vanta  version=V2.1  branchcode=15080002",
+                     "Kelvo Wisp HV - 0000000  sn=0000000  model=Kelvo Wisp HV  version=V1.0  branchcode=13050001"}));
 }
 
 void TestCliDevices::json()

@@ -45,8 +45,10 @@ void TestDevFilter::modelName_data()
     QTest::newRow("18 Tarn X") << 18 << sn << QString() << "Kelvo Tarn X";
     QTest::newRow("19 Tarn, other translation context") << 19 << sn << QString() << "Kelvo Tarn";
     QTest::newRow("49 Cardis") << 49 << sn << QString() << "Kelvo Cardis";
-    QTest::newRow("53 with Travix branch") << 53 << sn << "15080002" << "Kelvo Vanta";
-    QTest::newRow("53 with other branch") << 53 << sn << "13050001" << "Travix Vanta";
+    QTest::newRow("53 with Travix branch") << 53 << sn << "15080002"
+                                           << "Kelvo Vanta";
+    QTest::newRow("53 with other branch") << 53 << sn << "13050001"
+                                          << "Travix Vanta";
     QTest::newRow("53 without branch") << 53 << sn << QString() << "Travix Vanta";
     QTest::newRow("10 unknown") << 10 << sn << QString() << "";
     QTest::newRow("255 unknown") << 255 << sn << QString() << "";
@@ -69,9 +71,12 @@ void TestDevFilter::modelPrefix_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("known model gets a dash") << 0 << "SN01" << "Kelvo Tarn - ";
-    QTest::newRow("unknown model gives nothing") << 10 << "SN01" << "";
-    QTest::newRow("RD70 without dash") << 0 << "RD70_123" << "RD70";
+    QTest::newRow("known model gets a dash") << 0 << "SN01"
+                                             << "Kelvo Tarn - ";
+    QTest::newRow("unknown model gives nothing") << 10 << "SN01"
+                                                 << "";
+    QTest::newRow("RD70 without dash") << 0 << "RD70_123"
+                                       << "RD70";
 }
 
 void TestDevFilter::modelPrefix()
@@ -109,12 +114,24 @@ void TestDevFilter::logo_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("branchCode");
     QTest::addColumn<QString>("logo");
-    QTest::newRow("language 0 wins over RD70") << 0 << "RD70_1" << "15080002" << ":/lettle_quillon_logo";
-    QTest::newRow("language 2 wins over Travix") << 2 << "SN01" << "15080002" << "://res/logo_sorvan.png";
-    QTest::newRow("RD70") << 1 << "RD70_1" << "" << "://res/logo/kelvo_logo_simple.png";
-    QTest::newRow("Travix branch") << 1 << "SN01" << "15080002" << "://res/logo/kelvo_logo_simple.png";
-    QTest::newRow("other") << 1 << "SN01" << "13050001" << "://res/logo/nostrel_logo2.png";
-    QTest::newRow("other language value") << 3 << "SN01" << "" << "://res/logo/nostrel_logo2.png";
+    QTest::newRow("language 0 wins over RD70") << 0 << "RD70_1"
+                                               << "15080002"
+                                               << ":/lettle_quillon_logo";
+    QTest::newRow("language 2 wins over Travix") << 2 << "SN01"
+                                                 << "15080002"
+                                                 << "://res/logo_sorvan.png";
+    QTest::newRow("RD70") << 1 << "RD70_1"
+                          << ""
+                          << "://res/logo/kelvo_logo_simple.png";
+    QTest::newRow("Travix branch") << 1 << "SN01"
+                                   << "15080002"
+                                   << "://res/logo/kelvo_logo_simple.png";
+    QTest::newRow("other") << 1 << "SN01"
+                           << "13050001"
+                           << "://res/logo/nostrel_logo2.png";
+    QTest::newRow("other language value") << 3 << "SN01"
+                                          << ""
+                                          << "://res/logo/nostrel_logo2.png";
 }
 
 void TestDevFilter::logo()
@@ -132,9 +149,15 @@ void TestDevFilter::devicePicture_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("branchCode");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("RD70 wins over Travix") << "RD70_1" << "15080002" << "://res/rd70.png";
-    QTest::newRow("Travix") << "SN01" << "15080002" << "://res/travix_ex.png";
-    QTest::newRow("other") << "SN01" << "" << "://kelvo";
+    QTest::newRow("RD70 wins over Travix") << "RD70_1"
+                                           << "15080002"
+                                           << "://res/rd70.png";
+    QTest::newRow("Travix") << "SN01"
+                            << "15080002"
+                            << "://res/travix_ex.png";
+    QTest::newRow("other") << "SN01"
+                           << ""
+                           << "://kelvo";
 }
 
 void TestDevFilter::devicePicture()
@@ -151,10 +174,14 @@ void TestDevFilter::webAddresses_data()
     QTest::addColumn<QString>("branchCode");
     QTest::addColumn<QStringList>("addresses");
     const QString support = QStringLiteral("https://support.kelvo.example/travix-vanta");
-    const QStringList brand = {QStringLiteral("https://shop.kelvo.example/"), QStringLiteral("https://www.kelvo.example/")};
-    QTest::newRow("RD70: product support only") << "RD70_1" << "" << QStringList{support};
-    QTest::newRow("Travix: product support only") << "SN01" << "15080002" << QStringList{support};
-    QTest::newRow("other: shop, then maker") << "SN01" << "13050001" << brand;
+    const QStringList brand = {QStringLiteral("https://shop.kelvo.example/"),
+                               QStringLiteral("https://www.kelvo.example/")};
+    QTest::newRow("RD70: product support only") << "RD70_1"
+                                                << "" << QStringList{support};
+    QTest::newRow("Travix: product support only") << "SN01"
+                                                  << "15080002" << QStringList{support};
+    QTest::newRow("other: shop, then maker") << "SN01"
+                                             << "13050001" << brand;
 }
 
 void TestDevFilter::webAddresses()

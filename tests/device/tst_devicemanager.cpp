@@ -143,8 +143,8 @@ void TestDeviceManager::adoptKeepAndDropSimulatedMonitors()
     manager.refreshNow();
     QCOMPARE(serialsOf(manager.devices()), (QStringList{"MONA", "MONB"}));
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(adoption.lines(), (QStringList{"new device connected: SN MONA, Type 2",
-                                            "new device connected: SN MONB, Type 7"}));
+    QCOMPARE(adoption.lines(),
+             (QStringList{"new device connected: SN MONA, Type 2", "new device connected: SN MONB, Type 7"}));
 
     LogReader quiet;
     manager.refreshNow();
@@ -157,8 +157,8 @@ void TestDeviceManager::adoptKeepAndDropSimulatedMonitors()
     manager.refreshNow();
     QCOMPARE(serialsOf(manager.devices()), QStringList{"MONA"});
     QCOMPARE(changed.size(), 2);
-    QCOMPARE(drop.lines(), (QStringList{"SN:MONB,type:7 ping failed.--first time",
-                                        "SN:MONB,type:7 ping failed. Device offline."}));
+    QCOMPARE(drop.lines(),
+             (QStringList{"SN:MONB,type:7 ping failed.--first time", "SN:MONB,type:7 ping failed. Device offline."}));
 
     SimEnv::plug(second);
     manager.refreshNow();
@@ -180,9 +180,9 @@ void TestDeviceManager::monitorPulledDuringTransfer()
     LogReader log;
     manager.refreshNow();
     // Dropped, and since its folder still lists it, found again as a freshly plugged monitor.
-    QCOMPARE(log.lines(), (QStringList{"SN:PULLED,type:2 ping failed.--first time",
-                                       "SN:PULLED,type:2 ping failed. Device offline.",
-                                       "new device connected: SN PULLED, Type 2"}));
+    QCOMPARE(log.lines(),
+             (QStringList{"SN:PULLED,type:2 ping failed.--first time", "SN:PULLED,type:2 ping failed. Device offline.",
+                          "new device connected: SN PULLED, Type 2"}));
     QCOMPARE(serialsOf(manager.devices()), (QStringList{"STEADY", "PULLED"}));
 }
 
@@ -232,7 +232,10 @@ void TestDeviceManager::atMostTenMonitors()
     int made = 0;
     DeviceCandidateList counted;
     for (const DeviceCandidateFactory &make : DeviceManager::defaultCandidates())
-        counted.push_back([make, &made] { ++made; return make(); });
+        counted.push_back([make, &made] {
+            ++made;
+            return make();
+        });
     DeviceManager manager(counted, false);
     manager.refreshNow();
     const QStringList serials = serialsOf(manager.devices());

@@ -22,8 +22,8 @@ void TestHidNotices::permissionFailure_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<bool>("denied");
-    QTest::newRow("hidraw text")
-        << "Failed to open a device with path '/dev/hidraw3': Permission denied" << QByteArray("/dev/hidraw3") << true;
+    QTest::newRow("hidraw text") << "Failed to open a device with path '/dev/hidraw3': Permission denied"
+                                 << QByteArray("/dev/hidraw3") << true;
     QTest::newRow("Windows text") << "Access is denied." << QByteArray("\\\\?\\hid#vid_c25a") << true;
     QTest::newRow("libusb text") << "LIBUSB_ERROR_ACCESS: Access denied (insufficient permissions)"
                                  << QByteArray("1-2:1.0") << true;

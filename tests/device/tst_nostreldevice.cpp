@@ -123,11 +123,21 @@ void TestNostrelDevice::connectDefaults_data()
     QTest::addColumn<QString>("deviceSerial");
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("displayName");
-    QTest::newRow("type 1 without serial: seven zeros") << 1 << "" << "0000000" << "Kelvo Wisp HV - 0000000";
-    QTest::newRow("type 4 without serial: six zeros") << 4 << "" << "000000" << "Ardwin - 000000";
-    QTest::newRow("type 0 without serial: eight zeros") << 0 << "" << "00000000" << "Kelvo Tarn - 00000000";
-    QTest::newRow("serial kept") << 2 << "SN-0001_a" << "SN-0001_a" << "Kelvo Cairn - SN-0001_a";
-    QTest::newRow("unknown model: serial alone") << 10 << "X1" << "X1" << "X1";
+    QTest::newRow("type 1 without serial: seven zeros") << 1 << ""
+                                                        << "0000000"
+                                                        << "Kelvo Wisp HV - 0000000";
+    QTest::newRow("type 4 without serial: six zeros") << 4 << ""
+                                                      << "000000"
+                                                      << "Ardwin - 000000";
+    QTest::newRow("type 0 without serial: eight zeros") << 0 << ""
+                                                        << "00000000"
+                                                        << "Kelvo Tarn - 00000000";
+    QTest::newRow("serial kept") << 2 << "SN-0001_a"
+                                 << "SN-0001_a"
+                                 << "Kelvo Cairn - SN-0001_a";
+    QTest::newRow("unknown model: serial alone") << 10 << "X1"
+                                                 << "X1"
+                                                 << "X1";
 }
 
 void TestNostrelDevice::connectDefaults()

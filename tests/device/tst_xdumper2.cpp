@@ -62,7 +62,8 @@ void TestXDumper2::init()
     SimEnv::setTrace(trace);
 }
 
-QString TestXDumper2::monitor(const QHash<QString, QByteArray> &files, const QJsonObject &faults, const QString &branchCode)
+QString TestXDumper2::monitor(const QHash<QString, QByteArray> &files, const QJsonObject &faults,
+                              const QString &branchCode)
 {
     const QString folder = dir.filePath(QStringLiteral("monitor%1").arg(caseNumber));
     SimEnv::writeDeviceJson(folder, 2, QStringLiteral("DUMP%1").arg(caseNumber), branchCode,
@@ -98,7 +99,8 @@ Progress TestXDumper2::progressOf(const QSignalSpy &spy)
 void TestXDumper2::identify()
 {
     const QString folder = dir.filePath(QStringLiteral("identify"));
-    SimEnv::writeDeviceJson(folder, 49, QStringLiteral("ID12345"), QString(), QJsonObject{{"swMajor", 2}, {"swMinor", 7}});
+    SimEnv::writeDeviceJson(folder, 49, QStringLiteral("ID12345"), QString(),
+                            QJsonObject{{"swMajor", 2}, {"swMinor", 7}});
     SimEnv::setDevices({folder});
     XDumper2 link;
     DEVINFO info = DevInfo::zeroed();
@@ -143,9 +145,9 @@ void TestXDumper2::branchCode_data()
     QTest::newRow("empty code") << "" << QJsonObject() << true << "";
     // The device cuts its answer at the end of the reply, which leaves no JSON object.
     QTest::newRow("JSON cut off is refused") << QString(700, QLatin1Char('7')) << QJsonObject() << false << "untouched";
-    QTest::newRow("refused reply")
-        << "15080002" << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 0x21}, {"ack", 5}}}}} << false
-        << "untouched";
+    QTest::newRow("refused reply") << "15080002"
+                                   << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 0x21}, {"ack", 5}}}}}
+                                   << false << "untouched";
 }
 
 void TestXDumper2::branchCode()
@@ -188,8 +190,8 @@ void TestXDumper2::fileCount_data()
     QTest::addColumn<QJsonObject>("faults");
     QTest::addColumn<int>("count");
     QTest::newRow("three files") << QJsonObject() << 3;
-    QTest::newRow("refused reply")
-        << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 0x1B}, {"ack", 1}}}}} << -1;
+    QTest::newRow("refused reply") << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 0x1B}, {"ack", 1}}}}}
+                                   << -1;
     QTest::newRow("no reply") << QJsonObject{{"shortReply", QJsonObject{{"command", 0x1B}, {"reports", 0}}}} << -1;
 }
 
