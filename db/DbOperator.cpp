@@ -672,43 +672,52 @@ QVector<StoredRecord> DbOperator::queryRecords(int checkType, const QString &ser
     return list;
 }
 
+namespace {
+
+StoredDevice deviceFromRow(const QSqlRecord &row)
+{
+    StoredDevice device;
+    device.info.sn = row.value(QStringLiteral("sn")).toString().toLatin1();
+    device.dispname = row.value(QStringLiteral("dispname")).toString();
+    device.info.hwMajor = quint8(row.value(QStringLiteral("hwMajor")).toInt());
+    device.info.hwMinor = quint8(row.value(QStringLiteral("hwMinor")).toInt());
+    device.info.bootloaderVer = quint16(row.value(QStringLiteral("bootloaderVer")).toInt());
+    device.info.lockBit = quint8(row.value(QStringLiteral("lockBit")).toInt());
+    device.info.hardwareVer = qint16(row.value(QStringLiteral("hardwareVer")).toInt());
+    device.info.appVer = quint32(row.value(QStringLiteral("appVer")).toLongLong());
+    device.info.languageVer = quint32(row.value(QStringLiteral("languageVer")).toLongLong());
+    device.info.agreementVer = quint16(row.value(QStringLiteral("agreementVer")).toInt());
+    device.branchCode = row.value(QStringLiteral("branchcode")).toString();
+    return device;
+}
+
+} // namespace
+
 QVector<StoredDevice> DbOperator::allDevices()
 {
     QVector<StoredDevice> devices;
     QSqlQuery *query = statement(QStringLiteral("select * from tb_device order by rowid desc"));
     if (!query || !run(query, QStringLiteral("select all devices failed : ")))
         return devices;
-    while (query->next()) {
-        const QSqlRecord row = query->record();
-        StoredDevice device;
-        device.info.sn = row.value(QStringLiteral("sn")).toString().toLatin1();
-        device.dispname = row.value(QStringLiteral("dispname")).toString();
-        device.info.hwMajor = quint8(row.value(QStringLiteral("hwMajor")).toInt());
-        device.info.hwMinor = quint8(row.value(QStringLiteral("hwMinor")).toInt());
-        device.info.bootloaderVer = quint16(row.value(QStringLiteral("bootloaderVer")).toInt());
-        device.info.lockBit = quint8(row.value(QStringLiteral("lockBit")).toInt());
-        device.info.hardwareVer = qint16(row.value(QStringLiteral("hardwareVer")).toInt());
-        device.info.appVer = quint32(row.value(QStringLiteral("appVer")).toLongLong());
-        device.info.languageVer = quint32(row.value(QStringLiteral("languageVer")).toLongLong());
-        device.info.agreementVer = quint16(row.value(QStringLiteral("agreementVer")).toInt());
-        device.branchCode = row.value(QStringLiteral("branchcode")).toString();
-        devices.append(device);
-    }
+    while (query->next())
+        devices.append(deviceFromRow(query->record()));
     query->finish();
     return devices;
 }
 
 bool DbOperator::queryDevice(const QString &serialNumber, StoredDevice *device)
 {
-    // One device is rare enough to take it from the full list rather than keep a second reader.
-    for (const StoredDevice &stored : allDevices()) {
-        if (stored.info.serialNumber() == serialNumber) {
-            if (device)
-                *device = stored;
-            return true;
-        }
-    }
-    return false;
+    QSqlQuery *query = statement(QStringLiteral("select * from tb_device where sn = ?"));
+    if (!query)
+        return false;
+    query->bindValue(0, serialNumber);
+    if (!run(query, QStringLiteral("query device error: ")))
+        return false;
+    const bool found = query->next();
+    if (found && device)
+        *device = deviceFromRow(query->record());
+    query->finish();
+    return found;
 }
 
 QVector<int> DbOperator::modelCodes()
