@@ -2,8 +2,10 @@
 
 #include "app/Config.h"
 #include "device/XDumper2.h"
+#include "sync/records/ListFileReader.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 
 DeviceFileDownloadStrategy::DeviceFileDownloadStrategy(QObject *parent)
@@ -40,4 +42,17 @@ void DeviceFileDownloadStrategy::countDone()
 {
     ++doneCount;
     emit fileDownloadProgress(doneCount, totalCount);
+}
+
+bool DeviceFileDownloadStrategy::readRecords(const QString &path, int recordSize, int headerSize,
+                                             QVector<QByteArray> *records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    const int whole = content.size() < headerSize ? content.size()
+                                                  : headerSize + (content.size() - headerSize) / recordSize * recordSize;
+    *records = ListFileReader::readBlocks(content.left(whole), recordSize, headerSize).blocks;
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include "device/DownloadStrategy.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QVector>
 
 // What every file-by-file strategy shares: fetching one named device file into the download
 // folder, counting it, and knowing which detail files earlier synchronisations already left
@@ -28,6 +30,9 @@ public:
 
 protected:
     void countDone();
+    // The whole records of a downloaded list, quietly: a cut last record is reported once, by
+    // the synchronisation that stores the list. False when the file cannot be read.
+    static bool readRecords(const QString &path, int recordSize, int headerSize, QVector<QByteArray> *records);
 
     QString dataDirectory;
 };

@@ -6,7 +6,6 @@
 #include "device/DevFilter.h"
 #include "device/XDumper2.h"
 #include "sync/records/CheckType.h"
-#include "sync/records/ListFileReader.h"
 
 #include <QDebug>
 #include <QFile>
@@ -77,8 +76,8 @@ bool KelvoProDownloadStrategy::download(QString folder)
         if (fetch(folder, QString::fromLatin1(name), false) < 0)
             return false;
     }
-    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName));
-    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName));
+    userIdList = readUserIds(folder + QLatin1String(kz::UserFileName), UserRecord::Size);
+    xUserIdList = readUserIds(folder + QLatin1String(kz::XUserFileName), XUserRecord::Size);
 
     for (const DownloadStep &step : steps()) {
         qDebug().noquote() << step.logLine;
@@ -122,11 +121,11 @@ bool KelvoProDownloadStrategy::fetchDetails(const QString &folder, const QString
     if (!QFileInfo::exists(path))
         return true;
     const CheckTypeInfo *info = checkTypeInfo(step.checkType);
-    const ListFileReader::Result list = ListFileReader::readBlocks(path, info->layout.size, info->headerSize);
-    if (!list.opened)
+    QVector<QByteArray> records;
+    if (!readRecords(path, info->layout.size, info->headerSize, &records))
         return false;
     const FieldSpec *voice = step.voice ? info->layout.field(QStringLiteral("voice")) : nullptr;
-    for (const QByteArray &record : list.blocks) {
+    for (const QByteArray &record : qAsConst(records)) {
         const QString time = DeviceDateTime::fromBytes(record).toText();
         const bool kept = step.details == Details::UnlessKept && isInDataDirectory(time);
         if (fetch(folder, time, kept) < 0)
@@ -163,13 +162,16 @@ bool KelvoProDownloadStrategy::fetchLargeFile(const QString &folder, const Downl
 
 QVector<quint8> KelvoProDownloadStrategy::userIds(DownloadStep::Users users) const
 {
+    return users == Users::UserList ? userIdList : users == Users::XUserList ? xUserIdList : QVector<quint8>();
+}
+
+QVector<quint8> KelvoProDownloadStrategy::readUserIds(const QString &path, int recordSize)
+{
+    // The id is the first byte of a user record; an absent list has no users.
+    QVector<QByteArray> records;
+    readRecords(path, recordSize, 0, &records);
     QVector<quint8> ids;
-    if (users == Users::UserList) {
-        for (const UserRecord &user : userList)
-            ids << user.id;
-    } else if (users == Users::XUserList) {
-        for (const XUserRecord &user : xUserList)
-            ids << user.id;
-    }
+    for (const QByteArray &record : qAsConst(records))
+        ids << quint8(record.at(0));
     return ids;
 }

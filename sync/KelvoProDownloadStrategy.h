@@ -28,7 +28,8 @@ private:
     bool fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step);
     bool fetchLargeFile(const QString &folder, const DownloadStep &step);
     QVector<quint8> userIds(DownloadStep::Users users) const;
+    static QVector<quint8> readUserIds(const QString &path, int recordSize);
 
-    QVector<UserRecord> userList;
-    QVector<XUserRecord> xUserList;
+    QVector<quint8> userIdList;
+    QVector<quint8> xUserIdList;
 };

@@ -2,7 +2,6 @@
 
 #include "db/DbOperator.h"
 #include "sync/records/DeviceDateTime.h"
-#include "sync/records/ListFileReader.h"
 #include "sync/records/ListRecords.h"
 
 #include <QFileInfo>
@@ -23,13 +22,12 @@ bool TravixDownloadStrategy::download(QString folder)
     const QString path = folder + name;
     if (!QFileInfo::exists(path))
         return true;
-    const ListFileReader::Result list =
-        ListFileReader::readBlocks(path, TravixDailyCheckRecord::layout().size);
-    if (!list.opened)
+    QVector<QByteArray> records;
+    if (!readRecords(path, TravixDailyCheckRecord::layout().size, 0, &records))
         return false;
-    totalCount = list.blocks.size();
+    totalCount = records.size();
     emit fileDownloadProgress(doneCount, totalCount);
-    for (const QByteArray &record : list.blocks) {
+    for (const QByteArray &record : qAsConst(records)) {
         const QString time = DeviceDateTime::fromBytes(record).toText();
         if (!isSynced(serialNumber, time + serialNumber) && downloadFile(folder, time) < 0)
             return false;

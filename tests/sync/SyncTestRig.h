@@ -11,6 +11,7 @@
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
 #include "support/SimEnv.h"
+#include "sync/DownloadFolder.h"
 #include "sync/DownloadImporter.h"
 #include "sync/StrategyFactory.h"
 #include "sync/records/CheckType.h"

@@ -1,0 +1,297 @@
+#include "SyncTestRig.h"
+
+#include "device/DevFilter.h"
+#include "sync/records/DeviceInfo.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace SyncTest;
+
+namespace {
+
+const int RecordsPerList = 3;
+
+// Rows per check type that a clean download of the image stores (language 2: multi-test too).
+QMap<int, int> expectedCounts(const ImageContent &content, int model, const QString &serial)
+{
+    QMap<int, int> counts;
+    for (const CheckTypeInfo &info : checkTypeTable()) {
+        int n = 0;
+        if (info.code == CheckType::Holter)
+            n = QFileInfo::exists(content.folder + "waveFile") && DevFilter::supportsKind(model, CheckType::Holter);
+        else if (info.code != CheckType::TravixDailyCheck && DevFilter::supportsKind(model, unsigned(info.code)))
+            n = content.recordCount(info.code, serial);
+        counts[info.code] = n;
+    }
+    return counts;
+}
+
+QMap<int, int> storedCounts(const QString &serial)
+{
+    QMap<int, int> counts;
+    for (const CheckTypeInfo &info : checkTypeTable())
+        counts[info.code] = DbSingleton()->recordCount(serial, info.code);
+    return counts;
+}
+
+bool rewrite(const QString &path, const std::function<QByteArray(QByteArray)> &change)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = change(file.readAll());
+    file.close();
+    return SimEnv::writeFile(QFileInfo(path).path(), QFileInfo(path).fileName(), bytes);
+}
+
+} // namespace
+
+// Downloads that break off, monitors that hold damaged files, and synchronisations cut short:
+// nothing half-done is kept, and a later download puts everything right.
+class TestDownloadFailures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        pinLog();
+        CfgSingleton()->setLanguage(2);
+    }
+    void interruptedDownload_data();
+    void interruptedDownload();
+    void fileCountEndsDownload_data();
+    void fileCountEndsDownload();
+    void badDeviceFiles_data();
+    void badDeviceFiles();
+    void cutSyncIsRepaired();
+};
+
+void TestDownloadFailures::interruptedDownload_data()
+{
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::addColumn<int>("unplugAtFile"); // 0: no unplug from the test
+
+    QTest::newRow("cable pulled during a transfer") << QJsonObject{{"unplugAfterReports", 300}} << 0;
+    QTest::newRow("monitor falls silent") << QJsonObject{{"stopAfterReports", 300}} << 0;
+    QTest::newRow("unplugged between two files") << QJsonObject() << 5;
+    QTest::newRow("cable pulled in the Holter recording") << QJsonObject() << -1;
+}
+
+void TestDownloadFailures::interruptedDownload()
+{
+    QFETCH(QJsonObject, faults);
+    QFETCH(int, unplugAtFile);
+
+    Rig rig;
+    CfgSingleton()->setLanguage(1);
+    static int row = 0;
+    const QString serial = QStringLiteral("KZF%1").arg(++row);
+    const QString image = rig.makeImage(0, serial, RecordsPerList, 20);
+    QVERIFY(!image.isEmpty());
+    if (!faults.isEmpty())
+        QVERIFY(SimEnv::writeFaults(image, faults));
+    const ImageContent content(image);
+
+    QList<std::shared_ptr<KelvoDevice>> devices = rig.attach({image});
+    QCOMPARE(devices.size(), 1);
+    const std::weak_ptr<KelvoDevice> original = devices.first();
+    QObject context;
+    int holterFile = 0;
+    if (unplugAtFile > 0) {
+        QObject::connect(
+            devices.first().get(), &KelvoDevice::fileDownloadProgress, &context,
+            [&](int done, int) {
+                if (done == unplugAtFile)
+                    SimEnv::unplug(image);
+            },
+            Qt::DirectConnection);
+    } else if (unplugAtFile < 0) {
+        // The Holter recording is the only file of more than 6,395 bytes: pull the cable
+        // after its first large block.
+        QObject::connect(
+            devices.first().get(), &KelvoDevice::singleFileDownloadProgress, &context,
+            [&](int current, int total) {
+                if (total > 20000 && current > 0 && ++holterFile == 1)
+                    SimEnv::unplug(image);
+            },
+            Qt::DirectConnection);
+    }
+    devices.clear();
+
+    const DownloadRun failed = rig.download();
+    QVERIFY(failed.ended);
+    QVERIFY(failed.path.isEmpty());
+    QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+    const DownloadImportResult nothing = rig.import(failed);
+    QVERIFY(!nothing.ok);
+    QVERIFY(!DbSingleton()->isDeviceExist(serial));
+    for (const int count : storedCounts(serial))
+        QCOMPARE(count, 0);
+    QVERIFY(!QFileInfo::exists(rig.deviceDir(serial)));
+
+    // With the cable out the next refresh drops the monitor; plugged in again (and healthy)
+    // it is adopted anew.
+    SimEnv::unplug(image);
+    QVERIFY(rig.refresh().isEmpty());
+    QVERIFY(original.expired());
+    QFile::remove(image + "/faults.json");
+    SimEnv::plug(image);
+    QCOMPARE(rig.refresh().size(), 1);
+    const DownloadRun again = rig.download();
+    QVERIFY(!again.path.isEmpty());
+    QVERIFY(rig.import(again).ok);
+    QCOMPARE(storedCounts(serial), expectedCounts(content, 0, serial));
+    QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+}
+
+void TestDownloadFailures::fileCountEndsDownload_data()
+{
+    QTest::addColumn<bool>("refuseCount");
+    QTest::addColumn<QString>("logLine");
+
+    QTest::newRow("count command refused") << true << QStringLiteral("Downloading error: get file count = -1");
+    QTest::newRow("no files on the monitor") << false << QStringLiteral("Downloading error: get file count = 0");
+}
+
+void TestDownloadFailures::fileCountEndsDownload()
+{
+    QFETCH(bool, refuseCount);
+    QFETCH(QString, logLine);
+
+    Rig rig;
+    const QString serial = refuseCount ? QStringLiteral("KZC1") : QStringLiteral("KZC0");
+    const QString image = rig.root.path() + "/img_" + serial;
+    QVERIFY(SimEnv::writeDeviceJson(image, 0, serial));
+    if (refuseCount) {
+        QVERIFY(SimEnv::writeFile(image, "ecg.dat", QByteArray(10, '\1')));
+        QVERIFY(SimEnv::writeFaults(image, QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", "0x1B"}, {"ack", 7}}}}}));
+    }
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const LogWatch log;
+    const DownloadRun run = rig.download();
+    QVERIFY(run.ended);
+    QVERIFY(run.path.isEmpty());
+    QVERIFY(run.requested.isEmpty());
+    QCOMPARE(log.countContaining(logLine), 1);
+    QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+    // The monitor itself is fine: it stays.
+    QCOMPARE(rig.refresh().size(), 1);
+}
+
+void TestDownloadFailures::badDeviceFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("checkType"); // the type whose rows change
+    QTest::addColumn<int>("rowDelta");
+    QTest::addColumn<QString>("logPart");
+
+    QTest::newRow("ECG list ends in a partial record")
+        << "ecg.dat" << "append 4" << int(CheckType::Ecg) << 0 << "short record dropped";
+    QTest::newRow("oximeter list shorter than one record")
+        << "oxi.dat" << "keep 5" << int(CheckType::Oximeter) << -RecordsPerList << "short record dropped";
+    QTest::newRow("multi-test list cut inside its last record")
+        << "1rec.dat" << "cut 10" << int(CheckType::MultiTest) << -1 << "short record dropped";
+    QTest::newRow("multi-test list shorter than its header")
+        << "1rec.dat" << "keep 6" << int(CheckType::MultiTest) << -RecordsPerList << "shorter than its header";
+    QTest::newRow("Holter header shorter than 62 bytes")
+        << "waveFile" << "keep 40" << int(CheckType::Holter) << -1 << "has no complete header";
+    QTest::newRow("user name filling its field without NUL")
+        << "usr.dat" << "name 16" << int(CheckType::DailyCheck) << 0 << "";
+}
+
+void TestDownloadFailures::badDeviceFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, change);
+    QFETCH(int, checkType);
+    QFETCH(int, rowDelta);
+    QFETCH(QString, logPart);
+
+    Rig rig;
+    CfgSingleton()->setLanguage(2);
+    const int model = 77; // no capability entry: every step runs
+    static int row = 0;
+    const QString serial = QStringLiteral("KZB%1").arg(++row);
+    const QString image = rig.makeImage(model, serial, RecordsPerList, 1);
+    QVERIFY(!image.isEmpty());
+    QMap<int, int> expected = expectedCounts(ImageContent(image), model, serial);
+    expected[checkType] += rowDelta;
+
+    const QStringList how = change.split(' ');
+    const int n = how.at(1).toInt();
+    QVERIFY(rewrite(image + "/" + file, [&](QByteArray bytes) {
+        if (how.first() == "append")
+            return bytes + QByteArray(n, '\x7f');
+        if (how.first() == "keep")
+            return bytes.left(n);
+        if (how.first() == "cut")
+            return bytes.left(bytes.size() - n);
+        bytes.replace(1, n, QByteArray(n, 'A')); // the name field of the first usr.dat record
+        return bytes;
+    }));
+
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const LogWatch log;
+    const DownloadRun run = rig.download();
+    QVERIFY(!run.path.isEmpty());
+    const DownloadImportResult result = rig.import(run);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(storedCounts(serial), expected);
+    if (!logPart.isEmpty())
+        QCOMPARE(log.countContaining(logPart), 1);
+    for (const QString &name : rig.filesIn(rig.deviceDir(serial)))
+        QVERIFY2(DownloadFolder::isKeptName(name) && name != "waveFile", qPrintable(name));
+    if (change.startsWith("name")) {
+        User stored;
+        QVERIFY(DbSingleton()->queryUser(serial + QString(16, 'A'), &stored));
+        QCOMPARE(stored.name, QString(16, 'A'));
+    }
+}
+
+void TestDownloadFailures::cutSyncIsRepaired()
+{
+    Rig rig;
+    CfgSingleton()->setLanguage(1);
+    const QString serial = QStringLiteral("KZR001");
+    const QString image = rig.makeImage(0, serial, RecordsPerList, 1);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const DownloadRun first = rig.download();
+    QVERIFY(!first.path.isEmpty());
+
+    // A synchronisation that stopped after the device and the ECG list were stored and one
+    // ECG detail file was moved: the download folder is still there.
+    DeviceInfo info;
+    QString branchCode;
+    QVERIFY(DeviceInfo::readDeviceFile(first.path + "dev.dat", &info, &branchCode));
+    QVERIFY(DbSingleton()->insertDevice(info, branchCode));
+    const QVector<QByteArray> ecg = ListFileReader::readCheckTypeList(CheckType::Ecg, first.path + "ecg.dat").blocks;
+    QCOMPARE(DbSingleton()->insertRecords(CheckType::Ecg, serial, ecg), RecordsPerList);
+    const QStringList ecgDetails = content.detailNames(CheckType::Ecg, serial).values();
+    QDir().mkpath(rig.deviceDir(serial));
+    QVERIFY(QFile::rename(first.path + ecgDetails.first(), rig.deviceDir(serial) + "/" + ecgDetails.first()));
+
+    const DownloadRun second = rig.download();
+    QVERIFY(!second.path.isEmpty());
+    QVERIFY(!second.requested.contains(ecgDetails.first()));
+    for (int i = 1; i < ecgDetails.size(); ++i)
+        QVERIFY(second.requested.contains(ecgDetails.at(i)));
+    QVERIFY(rig.import(second).ok);
+
+    QCOMPARE(storedCounts(serial), expectedCounts(content, 0, serial));
+    QSet<QString> expectedFiles = content.keptFiles();
+    expectedFiles.remove("waveFile");
+    HolterHeader holter;
+    QVERIFY(HolterHeader::readFile(image + "/waveFile", &holter));
+    expectedFiles << holter.timeText();
+    const QStringList placed = rig.filesIn(rig.deviceDir(serial));
+    QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), expectedFiles);
+    QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+}
+
+QTEST_GUILESS_MAIN(TestDownloadFailures)
+#include "tst_downloadfailures.moc"
