@@ -198,6 +198,8 @@ void TestDownloadFailures::badDeviceFiles_data()
         << "1rec.dat" << "keep 6" << int(CheckType::MultiTest) << -RecordsPerList << "shorter than its header";
     QTest::newRow("Holter header shorter than 62 bytes")
         << "waveFile" << "keep 40" << int(CheckType::Holter) << -1 << "has no complete header";
+    QTest::newRow("empty Holter recording")
+        << "waveFile" << "keep 0" << int(CheckType::Holter) << -1 << "is empty";
     QTest::newRow("user name filling its field without NUL")
         << "usr.dat" << "name 16" << int(CheckType::DailyCheck) << 0 << "";
 }

@@ -1,0 +1,189 @@
+#include "support/SimEnv.h"
+#include "sync/records/DeviceInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// kelvo-cli download and sync, run as the user runs them, against generated monitors.
+class TestCliSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void downloadTheOnlyMonitor();
+    void downloadChoice_data();
+    void downloadChoice();
+    void syncFolder_data();
+    void syncFolder();
+    void syncRefusesOtherFolders();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QStringList out;
+        QString err;
+    };
+    Run cli(const QStringList &args, const QStringList &monitors, const QString &dataDir);
+    QString image(int model, const QString &serial);
+    // A download folder as a finished download leaves it: the device files and "dev.dat".
+    QString downloadFolder(const QString &imageFolder, int model, const QString &serial, const QString &where);
+
+    QTemporaryDir dir;
+};
+
+void TestCliSync::initTestCase()
+{
+    QVERIFY(dir.isValid());
+}
+
+TestCliSync::Run TestCliSync::cli(const QStringList &args, const QStringList &monitors, const QString &dataDir)
+{
+    Run run;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KELVO_HID_LIBRARY", SimEnv::libraryPath());
+    env.insert("KELVO_SIM_DEVICES", monitors.join(':'));
+    env.remove("KELVO_SIM_TRACE");
+    process.setProcessEnvironment(env);
+    process.start(QString::fromLocal8Bit(qgetenv("KZ_BIN_DIR")) + "/kelvo-cli",
+                  QStringList{"--data-dir", dataDir} + args);
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString TestCliSync::image(int model, const QString &serial)
+{
+    const QString folder = dir.filePath("img_" + serial);
+    if (QFileInfo::exists(folder))
+        return folder;
+    const bool made = SimEnv::makeImage({"--model", QString::number(model), "--serial", serial, "--out", folder,
+                                         "--users", "2", "--records", "3", "--holter-minutes", "1"});
+    return made ? folder : QString();
+}
+
+QString TestCliSync::downloadFolder(const QString &imageFolder, int model, const QString &serial, const QString &where)
+{
+    QDir().mkpath(where);
+    for (const QString &name : QDir(imageFolder).entryList(QDir::Files)) {
+        if (name != "device.json" && !QFile::copy(imageFolder + "/" + name, where + "/" + name))
+            return QString();
+    }
+    DeviceInfo info;
+    info.hwMajor = quint8(model);
+    info.sn = serial.toLatin1();
+    return SimEnv::writeFile(where, "dev.dat", DeviceInfo::deviceFileBytes(info, "13050001")) ? where : QString();
+}
+
+void TestCliSync::downloadTheOnlyMonitor()
+{
+    const QString monitor = image(49, "CLI049");
+    QVERIFY(!monitor.isEmpty());
+    const QString data = dir.filePath("data_only");
+    const Run run = cli({"download"}, {monitor}, data);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    // Not a terminal: plain progress lines, then the summary.
+    QVERIFY(run.out.contains("files 1/6"));
+    QVERIFY(run.out.contains("files 6/6"));
+    const int summary = run.out.indexOf("device: CLI049 (model 49)");
+    QVERIFY(summary > 0);
+    QCOMPARE(run.out.mid(summary),
+             (QStringList{"device: CLI049 (model 49)", "files: 3", "records stored: 3", "  ECG (1): 3", "users: 4"}));
+    QCOMPARE(QDir(data + "/CLI049").entryList(QDir::Files).size(), 3);
+    QVERIFY(!QFileInfo::exists(data + "/temp_CLI049"));
+}
+
+void TestCliSync::downloadChoice_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("monitors");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // on standard output or standard error
+
+    QTest::newRow("the chosen one of two") << QStringList{"download", "--serial", "CLI002"} << 2 << 0
+                                           << "device: CLI002 (model 2)";
+    QTest::newRow("two without a choice") << QStringList{"download"} << 2 << 2
+                                          << "several monitors attached, choose one with --serial: CLI049, CLI002";
+    QTest::newRow("a serial that is not attached") << QStringList{"download", "--serial", "NOPE"} << 2 << 1
+                                                   << "no monitor with serial number NOPE";
+    QTest::newRow("no monitor") << QStringList{"download"} << 0 << 1 << "no monitor found";
+    QTest::newRow("unknown option") << QStringList{"download", "--fast"} << 1 << 2 << "unexpected argument --fast";
+}
+
+void TestCliSync::downloadChoice()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, monitors);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    const QStringList all{image(49, "CLI049"), image(2, "CLI002")};
+    QVERIFY(!all.contains(QString()));
+    static int row = 0;
+    const Run run = cli(args, all.mid(0, monitors), dir.filePath(QStringLiteral("data_choice%1").arg(++row)));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(message) || run.err.contains(message), qPrintable(run.out.join('\n') + run.err));
+}
+
+void TestCliSync::syncFolder_data()
+{
+    QTest::addColumn<bool>("insideDataDir");
+
+    QTest::newRow("a folder elsewhere is left as it is") << false;
+    QTest::newRow("a download folder of the data directory is used up") << true;
+}
+
+void TestCliSync::syncFolder()
+{
+    QFETCH(bool, insideDataDir);
+
+    const QString monitor = image(49, "CLI049");
+    const QString data = dir.filePath(insideDataDir ? "data_sync_in" : "data_sync_out");
+    const QString where = insideDataDir ? data + "/temp_CLI049" : dir.filePath("copy_CLI049");
+    const QString folder = downloadFolder(monitor, 49, "CLI049", where);
+    QVERIFY(!folder.isEmpty());
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+
+    const Run run = cli({"sync", folder}, {}, data);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.out, (QStringList{"device: CLI049 (model 49)", "files: 3", "records stored: 3", "  ECG (1): 3",
+                                   "users: 4"}));
+    QCOMPARE(QDir(data + "/CLI049").entryList(QDir::Files).size(), 3);
+    if (insideDataDir)
+        QVERIFY(!QFileInfo::exists(folder));
+    else
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+    // Nothing of the work copy is left in the data directory.
+    QCOMPARE(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"CLI049"});
+}
+
+void TestCliSync::syncRefusesOtherFolders()
+{
+    const QString plain = dir.filePath("no_dev_dat");
+    QVERIFY(SimEnv::writeFile(plain, "ecg.dat", QByteArray(10, '\0')));
+    Run run = cli({"sync", plain}, {}, dir.filePath("data_refused"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("is not a download folder"));
+
+    // A serial that could climb out of the data directory is not accepted.
+    const QString sly = downloadFolder(image(49, "CLI049"), 49, "../../x", dir.filePath("sly"));
+    QVERIFY(!sly.isEmpty());
+    run = cli({"sync", sly}, {}, dir.filePath("data_refused"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("is not acceptable"), qPrintable(run.err));
+
+    run = cli({"sync"}, {}, dir.filePath("data_refused"));
+    QCOMPARE(run.exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestCliSync)
+#include "tst_clisync.moc"
