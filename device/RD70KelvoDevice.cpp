@@ -62,9 +62,12 @@ RD70KelvoDevice::~RD70KelvoDevice()
             worker.release()->deleteLater(); // last reference dropped on the worker itself
     }
     // A transport left open would keep its HID handle and its claim on the path for good.
-    if (engine)
-        engine->lockedClose();
+    for (const QSharedPointer<RD70Dev> &held : {engine, refused}) {
+        if (held)
+            held->lockedClose();
+    }
     engine.reset();
+    refused.reset();
     knownTimes.clear();
 }
 
@@ -114,7 +117,10 @@ int RD70KelvoDevice::connectDevice()
     QString firstVersion, secondVersion;
     if (!engine->ping() || !engine->setTime(QDateTime::currentDateTime())
         || !engine->readVersions(firstVersion, secondVersion)) {
-        engine->lockedClose();
+        if (refused)
+            refused->lockedClose();
+        refused = engine;
+        engine.reset();
         setState(Disconnected);
         return 0;
     }

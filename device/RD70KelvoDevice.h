@@ -53,6 +53,10 @@ private:
     void reportProgress(float overall, int count);
 
     QSharedPointer<RD70Dev> engine;
+    // A monitor that was opened but did not answer stays held until this candidate is released,
+    // so the device manager's further attempts of the same refresh move on instead of waiting
+    // for the same silent monitor again.
+    QSharedPointer<RD70Dev> refused;
     // Not a child: the object moves itself onto this thread.
     std::unique_ptr<QThread> worker;
     QList<QDateTime> knownTimes;

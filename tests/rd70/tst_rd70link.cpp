@@ -4,6 +4,7 @@
 #include "common/3rd/damrik/comm/HIDCommDamrik.h"
 #include "common/3rd/damrik/dev/rd/RD70Dev.h"
 #include "common/comm/HIDComm.h"
+#include "device/DeviceManager.h"
 #include "device/RD70KelvoDevice.h"
 
 #include <QProcess>
@@ -228,6 +229,29 @@ private slots:
 
         QCOMPARE(device.disconnectDevice(), 0);
         QCOMPARE(device.ping(), 0);
+    }
+
+    void silentMonitorAskedOncePerRefresh()
+    {
+        QVERIFY(SimEnv::writeFile(image(), "device.json",
+                                  QJsonDocument(QJsonObject{{"kind", "rd70"}, {"identity", "RD70T001"},
+                                                            {"versions", QJsonArray{"1.0.2", "1.2.3"}},
+                                                            {"realTimeouts", true}}).toJson()));
+        QVERIFY(SimEnv::writeFile(image(), "faults.json", R"({"stopAfterReports": 0})"));
+        SimEnv::setTrace(trace());
+        {
+            DeviceManager manager({[] { return std::make_shared<RD70KelvoDevice>(); }}, false);
+            manager.refreshNow();
+            QVERIFY(manager.devices().isEmpty());
+        }
+        int pings = 0;
+        for (const SimEnv::TraceLine &line : SimEnv::readTrace(trace(), "RD70T001"))
+            pings += line.direction == 'W' && quint8(line.bytes.at(1)) == 0x80 ? 1 : 0;
+        QCOMPARE(pings, 1);
+        // Released with the refresh: the next one may open it again.
+        const auto again = openTransport();
+        QVERIFY(again);
+        QVERIFY(again->close());
     }
 
     void downloadWithoutEngineEnds()
