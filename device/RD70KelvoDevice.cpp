@@ -163,7 +163,8 @@ void RD70KelvoDevice::reportProgress(float overall, int count)
 {
     if (count <= 0)
         return;
-    const int done = qBound(0, int(overall * count), count);
+    // A record just finished must count as done even when the mean of the stages rounds low.
+    const int done = qBound(0, int(overall * count + 1e-4f), count);
     emit fileDownloadProgress(done, count);
     const int percent = qBound(0, int((overall - float(done) / count) * count * 100), 100);
     emit singleFileDownloadProgress(percent, 100);

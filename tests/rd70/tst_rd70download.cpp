@@ -145,7 +145,12 @@ private slots:
 
     void rd70StoredAsEcgRecords()
     {
+        QObject context;
+        QPair<int, int> files{-1, -1};
+        connect(manager->devices().at(indexOf(Rd70Serial)).get(), &KelvoDevice::fileDownloadProgress, &context,
+                [&files](int done, int total) { files = {done, total}; });
         const Downloaded run = download(Rd70Serial);
+        QCOMPARE(files, qMakePair(6, 6));
         QVERIFY(run.ended);
         QCOMPARE(run.path, RD70KelvoDevice::downloadFolder());
         const DownloadImportResult result = DownloadImporter(dataDir).importDownload(run.info, run.path);
