@@ -137,9 +137,7 @@ QList<QByteArray> Rd70SimDevice::receiveReport(const QByteArray &payload)
         if (intact)
             reply += answer(command, body);
     }
-    // A request cut at the end of a report is kept; padding after it is not a request.
-    if (!m_pending.isEmpty() && requestPayloadLength(static_cast<unsigned char>(m_pending.at(0))) < 0)
-        m_pending.clear();
+    // A request cut at the end of a report waits in m_pending for the next report.
     return toReports(reply);
 }
 
