@@ -67,6 +67,8 @@ private slots:
     void holterOwner_data();
     void holterOwner();
     void travixFetchesOnlyMissingDetails();
+    void progress_data();
+    void progress();
 };
 
 void TestDownloadSync::downloadAndSync_data()
@@ -260,6 +262,53 @@ void TestDownloadSync::travixFetchesOnlyMissingDetails()
     QCOMPARE(run.requested, (QStringList{"1dlc.dat", times.first()}));
     QVERIFY(rig.import(run).ok);
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::TravixDailyCheck), 4);
+}
+
+void TestDownloadSync::progress_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("total"); // files on the monitor, or records for the Travix line
+
+    QTest::newRow("main family counts files") << 49 << 6;
+    QTest::newRow("Travix line counts records") << int(TravixModelCode) << 3;
+}
+
+// File progress runs from (0, total) to (total, total) on both downloads: a detail file that is
+// already kept counts without a transfer. Byte progress of every transfer reaches its end.
+void TestDownloadSync::progress()
+{
+    QFETCH(int, model);
+    QFETCH(int, total);
+
+    Rig rig;
+    const QString serial = QStringLiteral("KZP%1").arg(model);
+    const QString image = rig.makeImage(model, serial, 3, 0);
+    QVERIFY(!image.isEmpty());
+    const QList<std::shared_ptr<KelvoDevice>> devices = rig.attach({image});
+    QCOMPARE(devices.size(), 1);
+    QList<QPair<int, int>> files;
+    QList<QPair<int, int>> bytes;
+    QObject context;
+    QObject::connect(devices.first().get(), &KelvoDevice::fileDownloadProgress, &context,
+                     [&](int done, int all) { files << qMakePair(done, all); });
+    QObject::connect(devices.first().get(), &KelvoDevice::singleFileDownloadProgress, &context,
+                     [&](int current, int all) { bytes << qMakePair(current, all); });
+
+    for (int round = 1; round <= 2; ++round) {
+        files.clear();
+        bytes.clear();
+        const DownloadRun run = rig.download();
+        QVERIFY(!run.path.isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY(rig.import(run).ok);
+        QVERIFY(!files.isEmpty());
+        QCOMPARE(files.first(), qMakePair(0, total));
+        QCOMPARE(files.last(), qMakePair(total, total));
+        for (int i = 1; i < files.size(); ++i)
+            QCOMPARE(files.at(i).first, files.at(i - 1).first + 1);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes.last().first, bytes.last().second);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDownloadSync)
