@@ -142,12 +142,11 @@ public:
         QEventLoop loop;
         DEVINFO endInfo = device->devInfo();
         QString endPath;
-        QObject::connect(&manager, &DeviceManager::deviceDownloadEnd, &context,
-                         [&](DEVINFO info, QString path) {
-                             endInfo = info;
-                             endPath = path;
-                             loop.quit();
-                         });
+        QObject::connect(&manager, &DeviceManager::deviceDownloadEnd, &context, [&](DEVINFO info, QString path) {
+            endInfo = info;
+            endPath = path;
+            loop.quit();
+        });
         manager.downloadDevice(index);
         loop.exec();
         progress.finish();

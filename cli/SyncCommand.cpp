@@ -17,12 +17,11 @@ public:
     QString summary() const override { return QStringLiteral("store the records of a download folder"); }
     QString usage() const override
     {
-        return QStringLiteral(
-            "kelvo-cli [--data-dir DIR] sync FOLDER\n"
-            "Stores the users and records of a download folder holding \"dev.dat\" and copies its\n"
-            "detail, voice and Holter files into the data directory. FOLDER is left as it is,\n"
-            "except a download folder of the data directory itself (temp_<serial>), which is\n"
-            "used up as after a download.");
+        return QStringLiteral("kelvo-cli [--data-dir DIR] sync FOLDER\n"
+                              "Stores the users and records of a download folder holding \"dev.dat\" and copies its\n"
+                              "detail, voice and Holter files into the data directory. FOLDER is left as it is,\n"
+                              "except a download folder of the data directory itself (temp_<serial>), which is\n"
+                              "used up as after a download.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -33,8 +32,8 @@ public:
         }
         const QFileInfo folder(args.first());
         if (!folder.isDir() || !QFileInfo(folder.filePath() + "/" + kz::DeviceInfoFileName).isFile()) {
-            err << "kelvo-cli sync: " << args.first() << " is not a download folder (no "
-                << kz::DeviceInfoFileName << ")\n";
+            err << "kelvo-cli sync: " << args.first() << " is not a download folder (no " << kz::DeviceInfoFileName
+                << ")\n";
             return cli::Failure;
         }
         const QString dataDir = CfgSingleton()->getDataDir();

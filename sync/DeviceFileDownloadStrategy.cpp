@@ -51,8 +51,9 @@ bool DeviceFileDownloadStrategy::readRecords(const QString &path, int recordSize
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray content = file.readAll();
-    const int whole = content.size() < headerSize ? content.size()
-                                                  : headerSize + (content.size() - headerSize) / recordSize * recordSize;
+    const int whole = content.size() < headerSize
+                          ? content.size()
+                          : headerSize + (content.size() - headerSize) / recordSize * recordSize;
     *records = ListFileReader::readBlocks(content.left(whole), recordSize, headerSize).blocks;
     return true;
 }

@@ -33,7 +33,8 @@ int DownloadFolder::placeFiles(const QString &folder, const QString &target)
         if (QFile::rename(source.filePath(name), destination))
             ++moved;
         else
-            LogSingleton()->writeLog(QStringLiteral("Could not move %1 to %2.").arg(source.filePath(name), destination));
+            LogSingleton()->writeLog(
+                QStringLiteral("Could not move %1 to %2.").arg(source.filePath(name), destination));
     }
     return moved;
 }

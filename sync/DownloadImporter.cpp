@@ -36,8 +36,8 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     DeviceInfo info;
     QString branchCode;
     if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode)) {
-        result.error = QStringLiteral("%1 holds no readable %2").arg(QDir::toNativeSeparators(folder),
-                                                                      QLatin1String(kz::DeviceInfoFileName));
+        result.error = QStringLiteral("%1 holds no readable %2")
+                           .arg(QDir::toNativeSeparators(folder), QLatin1String(kz::DeviceInfoFileName));
         return result;
     }
     result.serialNumber = info.serialNumber();
@@ -58,7 +58,8 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     strategy->sync(folder);
     result.report = strategy->report();
 
-    result.filesPlaced = DownloadFolder::placeFiles(folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'));
+    result.filesPlaced =
+        DownloadFolder::placeFiles(folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'));
     if (result.filesPlaced < 0) {
         // The folder keeps the files; the next download finds and places them.
         result.filesPlaced = 0;

@@ -6,13 +6,27 @@ struct DownloadStep
 {
     // Whose list the file is: the device's, or one per user of usr.dat or of xusr.dat (the
     // file name then starts with the user id in decimal).
-    enum class Users { Device, UserList, XUserList };
+    enum class Users
+    {
+        Device,
+        UserList,
+        XUserList
+    };
     // What each record of the list brings along: nothing, its detail file, or its detail file
     // unless an earlier synchronisation already left it in the data directory.
-    enum class Details { None, Always, UnlessKept };
+    enum class Details
+    {
+        None,
+        Always,
+        UnlessKept
+    };
     // Lists and details go through the single-file transfer, the Holter recording through the
     // large-file transfer.
-    enum class Transfer { SingleFile, LargeFile };
+    enum class Transfer
+    {
+        SingleFile,
+        LargeFile
+    };
 
     const char *logLine;
     int checkType;

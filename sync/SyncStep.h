@@ -5,10 +5,20 @@
 struct SyncStep
 {
     // The device's list, or one list per user of usr.dat or of xusr.dat.
-    enum class Users { Device, UserList, XUserList };
+    enum class Users
+    {
+        Device,
+        UserList,
+        XUserList
+    };
     // A plain list handed to the record store in one call, the Holter recording, or the
     // per-user multi-test files with their side tables.
-    enum class Kind { List, Holter, MultiTest };
+    enum class Kind
+    {
+        List,
+        Holter,
+        MultiTest
+    };
 
     int checkType;
     Users users;

@@ -7,8 +7,7 @@
 #include <QFileInfo>
 
 TravixDownloadStrategy::TravixDownloadStrategy(QObject *parent)
-    : DeviceFileDownloadStrategy(parent),
-      isSynced([](const QString &serialNumber, const QString &flowid) {
+    : DeviceFileDownloadStrategy(parent), isSynced([](const QString &serialNumber, const QString &flowid) {
           return DbSingleton()->isRecordSynced(serialNumber, flowid);
       })
 {

@@ -73,7 +73,8 @@ qint64 linkReports(const QString &folder, int *files, qint64 *bytes)
         ++*files;
         *bytes += info.size();
         if (info.fileName() == QLatin1String("waveFile"))
-            reports += 2 * ExchangeReports + (info.size() + LargeChunkBytes - 1) / LargeChunkBytes * LargeExchangeReports;
+            reports +=
+                2 * ExchangeReports + (info.size() + LargeChunkBytes - 1) / LargeChunkBytes * LargeExchangeReports;
         else
             reports += (2 + (info.size() + ChunkBytes - 1) / ChunkBytes) * ExchangeReports;
     }
@@ -225,7 +226,9 @@ int main(int argc, char *argv[])
     const double shellCpu = shell.childCpuMs();
 
     const double budgetMs = reports * MsPerReport;
-    out << QStringLiteral("image: model 0, %1 records per list, %2-minute Holter recording\n").arg(records).arg(holterMinutes);
+    out << QStringLiteral("image: model 0, %1 records per list, %2-minute Holter recording\n")
+               .arg(records)
+               .arg(holterMinutes);
     out << QStringLiteral("download: %1 files, %2 bytes, %3 HID reports -> link budget %4 s\n")
                .arg(files)
                .arg(bytes)

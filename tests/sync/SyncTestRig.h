@@ -22,12 +22,12 @@
 #include "sync/records/XUserRecord.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QEventLoop>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -138,9 +138,8 @@ public:
         const QString folder = root.path() + "/img_" + serial;
         QString output;
         const bool made = SimEnv::makeImage({"--model", QString::number(model), "--serial", serial, "--out", folder,
-                                             "--users", QString::number(users), "--records",
-                                             QString::number(records), "--holter-minutes",
-                                             QString::number(holterMinutes)},
+                                             "--users", QString::number(users), "--records", QString::number(records),
+                                             "--holter-minutes", QString::number(holterMinutes)},
                                             &output);
         if (!made)
             qWarning().noquote() << "kelvo-devsim failed:" << output;
@@ -173,13 +172,12 @@ public:
         // Delivered queued to this thread, so an end that comes before exec() is not lost.
         QEventLoop loop;
         QObject context;
-        QObject::connect(manager.get(), &DeviceManager::deviceDownloadEnd, &context,
-                         [&](DEVINFO info, QString path) {
-                             run.ended = true;
-                             run.info = info;
-                             run.path = path;
-                             loop.quit();
-                         });
+        QObject::connect(manager.get(), &DeviceManager::deviceDownloadEnd, &context, [&](DEVINFO info, QString path) {
+            run.ended = true;
+            run.info = info;
+            run.path = path;
+            loop.quit();
+        });
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         manager->downloadDevice(index);
         loop.exec();
@@ -187,7 +185,10 @@ public:
         return run;
     }
 
-    DownloadImportResult import(const DownloadRun &run) { return DownloadImporter(dataDir).importDownload(run.info, run.path); }
+    DownloadImportResult import(const DownloadRun &run)
+    {
+        return DownloadImporter(dataDir).importDownload(run.info, run.path);
+    }
 
     QString deviceDir(const QString &serial) const { return dataDir + "/" + serial; }
     QStringList filesIn(const QString &folder) const

@@ -109,12 +109,12 @@ void TestCliSync::downloadChoice_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // on standard output or standard error
 
-    QTest::newRow("the chosen one of two") << QStringList{"download", "--serial", "CLI002"} << 2 << 0
-                                           << "device: CLI002 (model 2)";
-    QTest::newRow("two without a choice") << QStringList{"download"} << 2 << 2
-                                          << "several monitors attached, choose one with --serial: CLI049, CLI002";
-    QTest::newRow("a serial that is not attached") << QStringList{"download", "--serial", "NOPE"} << 2 << 1
-                                                   << "no monitor with serial number NOPE";
+    QTest::newRow("the chosen one of two")
+        << QStringList{"download", "--serial", "CLI002"} << 2 << 0 << "device: CLI002 (model 2)";
+    QTest::newRow("two without a choice")
+        << QStringList{"download"} << 2 << 2 << "several monitors attached, choose one with --serial: CLI049, CLI002";
+    QTest::newRow("a serial that is not attached")
+        << QStringList{"download", "--serial", "NOPE"} << 2 << 1 << "no monitor with serial number NOPE";
     QTest::newRow("no monitor") << QStringList{"download"} << 0 << 1 << "no monitor found";
     QTest::newRow("unknown option") << QStringList{"download", "--fast"} << 1 << 2 << "unexpected argument --fast";
 }
@@ -155,8 +155,8 @@ void TestCliSync::syncFolder()
 
     const Run run = cli({"sync", folder}, {}, data);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QCOMPARE(run.out, (QStringList{"device: CLI049 (model 49)", "files: 3", "records stored: 3", "  ECG (1): 3",
-                                   "users: 4"}));
+    QCOMPARE(run.out,
+             (QStringList{"device: CLI049 (model 49)", "files: 3", "records stored: 3", "  ECG (1): 3", "users: 4"}));
     QCOMPARE(QDir(data + "/CLI049").entryList(QDir::Files).size(), 3);
     if (insideDataDir)
         QVERIFY(!QFileInfo::exists(folder));

@@ -166,7 +166,8 @@ void TestDownloadFailures::fileCountEndsDownload()
     QVERIFY(SimEnv::writeDeviceJson(image, 0, serial));
     if (refuseCount) {
         QVERIFY(SimEnv::writeFile(image, "ecg.dat", QByteArray(10, '\1')));
-        QVERIFY(SimEnv::writeFaults(image, QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", "0x1B"}, {"ack", 7}}}}}));
+        QVERIFY(SimEnv::writeFaults(image,
+                                    QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", "0x1B"}, {"ack", 7}}}}}));
     }
     QCOMPARE(rig.attach({image}).size(), 1);
     const LogWatch log;
@@ -189,19 +190,24 @@ void TestDownloadFailures::badDeviceFiles_data()
     QTest::addColumn<QString>("logPart");
 
     QTest::newRow("ECG list ends in a partial record")
-        << "ecg.dat" << "append 4" << int(CheckType::Ecg) << 0 << "short record dropped";
+        << "ecg.dat"
+        << "append 4" << int(CheckType::Ecg) << 0 << "short record dropped";
     QTest::newRow("oximeter list shorter than one record")
-        << "oxi.dat" << "keep 5" << int(CheckType::Oximeter) << -RecordsPerList << "short record dropped";
+        << "oxi.dat"
+        << "keep 5" << int(CheckType::Oximeter) << -RecordsPerList << "short record dropped";
     QTest::newRow("multi-test list cut inside its last record")
-        << "1rec.dat" << "cut 10" << int(CheckType::MultiTest) << -1 << "short record dropped";
+        << "1rec.dat"
+        << "cut 10" << int(CheckType::MultiTest) << -1 << "short record dropped";
     QTest::newRow("multi-test list shorter than its header")
-        << "1rec.dat" << "keep 6" << int(CheckType::MultiTest) << -RecordsPerList << "shorter than its header";
+        << "1rec.dat"
+        << "keep 6" << int(CheckType::MultiTest) << -RecordsPerList << "shorter than its header";
     QTest::newRow("Holter header shorter than 62 bytes")
-        << "waveFile" << "keep 40" << int(CheckType::Holter) << -1 << "has no complete header";
-    QTest::newRow("empty Holter recording")
-        << "waveFile" << "keep 0" << int(CheckType::Holter) << -1 << "is empty";
-    QTest::newRow("user name filling its field without NUL")
-        << "usr.dat" << "name 16" << int(CheckType::DailyCheck) << 0 << "";
+        << "waveFile"
+        << "keep 40" << int(CheckType::Holter) << -1 << "has no complete header";
+    QTest::newRow("empty Holter recording") << "waveFile"
+                                            << "keep 0" << int(CheckType::Holter) << -1 << "is empty";
+    QTest::newRow("user name filling its field without NUL") << "usr.dat"
+                                                             << "name 16" << int(CheckType::DailyCheck) << 0 << "";
 }
 
 void TestDownloadFailures::badDeviceFiles()

@@ -76,27 +76,30 @@ void TestDownloadSync::downloadAndSync_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("lists");
+    QTest::addColumn<int>("holterMinutes");
 
-    QTest::newRow("model 0, every type it has")
-        << 0 << 1
-        << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "slm.dat", "oxi.dat", "tmp.dat", "1dlc.dat", "2dlc.dat",
-                       "1nibp.dat", "2nibp.dat", "1ped.dat", "2ped.dat", "1glu.dat", "2glu.dat", "waveFile"};
-    QTest::newRow("model 49, ECG only") << 49 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat"};
-    QTest::newRow("model 5, Travix line") << 5 << 1 << QStringList{"1dlc.dat"};
+    const QStringList model0{"usr.dat",  "xusr.dat", "ecg.dat",  "slm.dat",   "oxi.dat",
+                             "tmp.dat",  "1dlc.dat", "2dlc.dat", "1nibp.dat", "2nibp.dat",
+                             "1ped.dat", "2ped.dat", "1glu.dat", "2glu.dat",  "waveFile"};
+    QTest::newRow("model 0, every type it has") << 0 << 1 << model0 << 1;
+    // The monitor refuses the recording it does not have; the download goes on.
+    QTest::newRow("model 0 without a Holter recording") << 0 << 1 << model0 << 0;
+    QTest::newRow("model 49, ECG only") << 49 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat"} << 1;
+    QTest::newRow("model 5, Travix line") << 5 << 1 << QStringList{"1dlc.dat"} << 1;
     QTest::newRow("model 19 with language 2, multi-test")
-        << 19 << 2
-        << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat", "1rec.dat",
-                       "2rec.dat"};
+        << 19 << 2 << QStringList{"usr.dat",  "xusr.dat", "ecg.dat",  "oxi.dat", "tmp.dat",
+                                  "nibp.dat", "glu.dat",  "1rec.dat", "2rec.dat"}
+        << 1;
     QTest::newRow("model 19 with language 1, no multi-test")
-        << 19 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat"};
+        << 19 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat"} << 1;
     QTest::newRow("model 53, blank names and wide headers")
-        << 53 << 1 << QStringList{"usr.dat", "xusr.dat", "1dlc.dat", "2dlc.dat"};
-    QTest::newRow("model 54, history only") << 54 << 1 << QStringList{"usr.dat", "xusr.dat", "oxi_T.dat"};
+        << 53 << 1 << QStringList{"usr.dat", "xusr.dat", "1dlc.dat", "2dlc.dat"} << 1;
+    QTest::newRow("model 54, history only") << 54 << 1 << QStringList{"usr.dat", "xusr.dat", "oxi_T.dat"} << 1;
     QTest::newRow("unknown model 77, every step")
-        << 77 << 1
-        << QStringList{"usr.dat",   "xusr.dat",  "ecg.dat",   "slm.dat",  "oxi.dat",  "tmp.dat",  "oxi_T.dat",
-                       "1dlc.dat",  "2dlc.dat",  "nibp.dat",  "1nibp.dat", "2nibp.dat", "1ped.dat", "2ped.dat",
-                       "1spc.dat",  "2spc.dat",  "glu.dat",   "1glu.dat", "2glu.dat", "waveFile"};
+        << 77 << 1 << QStringList{"usr.dat",  "xusr.dat", "ecg.dat",  "slm.dat",   "oxi.dat",   "tmp.dat",  "oxi_T.dat",
+                                  "1dlc.dat", "2dlc.dat", "nibp.dat", "1nibp.dat", "2nibp.dat", "1ped.dat", "2ped.dat",
+                                  "1spc.dat", "2spc.dat", "glu.dat",  "1glu.dat",  "2glu.dat",  "waveFile"}
+        << 1;
 }
 
 void TestDownloadSync::downloadAndSync()
@@ -104,11 +107,12 @@ void TestDownloadSync::downloadAndSync()
     QFETCH(int, model);
     QFETCH(int, language);
     QFETCH(QStringList, lists);
+    QFETCH(int, holterMinutes);
 
     Rig rig;
     CfgSingleton()->setLanguage(language);
-    const QString serial = QStringLiteral("KZ%1").arg(model, 4, 10, QLatin1Char('0'));
-    const QString image = rig.makeImage(model, serial);
+    const QString serial = QStringLiteral("KZ%1H%2").arg(model, 4, 10, QLatin1Char('0')).arg(holterMinutes);
+    const QString image = rig.makeImage(model, serial, 3, holterMinutes);
     QVERIFY(!image.isEmpty());
     const ImageContent content(image);
     QCOMPARE(rig.attach({image}).size(), 1);
@@ -176,7 +180,8 @@ void TestDownloadSync::downloadAndSync()
     const QStringList placed = rig.filesIn(rig.deviceDir(serial));
     QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), expectedFiles);
     for (const QString &name : placed) {
-        const QString source = image + "/" + (hasHolter && name == holter.timeText() ? QStringLiteral("waveFile") : name);
+        const QString source =
+            image + "/" + (hasHolter && name == holter.timeText() ? QStringLiteral("waveFile") : name);
         QVERIFY2(fileBytes(rig.deviceDir(serial) + "/" + name) == fileBytes(source), qPrintable(name));
     }
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
@@ -236,8 +241,7 @@ void TestDownloadSync::holterOwner()
     const QVector<StoredRecord> stored = DbSingleton()->queryRecords(CheckType::Holter, serial);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().time.toText(), header.timeText());
-    const QString owner =
-        ownerIndex < 0 ? QString() : serial + QString::fromUtf8(content.users.at(ownerIndex).name);
+    const QString owner = ownerIndex < 0 ? QString() : serial + QString::fromUtf8(content.users.at(ownerIndex).name);
     QCOMPARE(stored.first().userId, owner);
     QCOMPARE(fileBytes(rig.deviceDir(serial) + "/" + header.timeText()), bytes);
     QVERIFY(!QFileInfo::exists(rig.deviceDir(serial) + "/waveFile"));
