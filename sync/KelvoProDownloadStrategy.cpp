@@ -17,6 +17,13 @@ using Users = DownloadStep::Users;
 using Details = DownloadStep::Details;
 using Transfer = DownloadStep::Transfer;
 
+constexpr bool WithVoice = true;
+constexpr bool NoVoice = false;
+constexpr Transfer Single = Transfer::SingleFile;
+constexpr Transfer Large = Transfer::LargeFile;
+constexpr bool Language2Only = true;
+constexpr bool AnyLanguage = false;
+
 QString voiceFileName(const QString &time)
 {
     return time + QStringLiteral(".wav");
@@ -30,36 +37,24 @@ KelvoProDownloadStrategy::KelvoProDownloadStrategy(QObject *parent) : DeviceFile
 // count past the number of files the device reported.
 const QVector<DownloadStep> &KelvoProDownloadStrategy::steps()
 {
+    // clang-format off
     static const QVector<DownloadStep> table{
-        {"[INFO] ecg file", CheckType::Ecg, "ecg.dat", Users::Device, Details::UnlessKept, true, Transfer::SingleFile,
-         false},
-        {"[INFO] slm file", CheckType::SleepMonitor, "slm.dat", Users::Device, Details::Always, false,
-         Transfer::SingleFile, false},
-        {"[INFO] oxi file", CheckType::Oximeter, "oxi.dat", Users::Device, Details::None, false, Transfer::SingleFile,
-         false},
-        {"[INFO] temp file", CheckType::Thermometer, "tmp.dat", Users::Device, Details::None, false,
-         Transfer::SingleFile, false},
-        {"[INFO] spo2temp file", CheckType::Spo2Temp, "oxi_T.dat", Users::Device, Details::None, false,
-         Transfer::SingleFile, false},
-        {"[INFO] daily file", CheckType::DailyCheck, "dlc.dat", Users::UserList, Details::Always, true,
-         Transfer::SingleFile, false},
-        {"[INFO] nibp file", CheckType::Nibp, "nibp.dat", Users::Device, Details::None, false, Transfer::SingleFile,
-         false},
-        {"[INFO] xnibp file", CheckType::NibpUser, "nibp.dat", Users::UserList, Details::None, false,
-         Transfer::SingleFile, false},
-        {"[INFO] pedo file", CheckType::Pedometer, "ped.dat", Users::UserList, Details::None, false,
-         Transfer::SingleFile, false},
-        {"[INFO] spot file", CheckType::SpotCheck, "spc.dat", Users::XUserList, Details::Always, true,
-         Transfer::SingleFile, false},
-        {"[INFO] glu file", CheckType::Glucose, "glu.dat", Users::Device, Details::None, false, Transfer::SingleFile,
-         false},
-        {"[INFO] xglu file", CheckType::GlucoseUser, "glu.dat", Users::UserList, Details::None, false,
-         Transfer::SingleFile, false},
-        {"[INFO] holter file", CheckType::Holter, "waveFile", Users::Device, Details::None, false, Transfer::LargeFile,
-         false},
-        {"[INFO] multitest file", CheckType::MultiTest, "rec.dat", Users::XUserList, Details::UnlessKept, false,
-         Transfer::SingleFile, true},
+        {"[INFO] ecg file",       CheckType::Ecg,          "ecg.dat",   Users::Device,    Details::UnlessKept, WithVoice, Single, AnyLanguage},
+        {"[INFO] slm file",       CheckType::SleepMonitor, "slm.dat",   Users::Device,    Details::Always,     NoVoice,   Single, AnyLanguage},
+        {"[INFO] oxi file",       CheckType::Oximeter,     "oxi.dat",   Users::Device,    Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] temp file",      CheckType::Thermometer,  "tmp.dat",   Users::Device,    Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] spo2temp file",  CheckType::Spo2Temp,     "oxi_T.dat", Users::Device,    Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] daily file",     CheckType::DailyCheck,   "dlc.dat",   Users::UserList,  Details::Always,     WithVoice, Single, AnyLanguage},
+        {"[INFO] nibp file",      CheckType::Nibp,         "nibp.dat",  Users::Device,    Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] xnibp file",     CheckType::NibpUser,     "nibp.dat",  Users::UserList,  Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] pedo file",      CheckType::Pedometer,    "ped.dat",   Users::UserList,  Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] spot file",      CheckType::SpotCheck,    "spc.dat",   Users::XUserList, Details::Always,     WithVoice, Single, AnyLanguage},
+        {"[INFO] glu file",       CheckType::Glucose,      "glu.dat",   Users::Device,    Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] xglu file",      CheckType::GlucoseUser,  "glu.dat",   Users::UserList,  Details::None,       NoVoice,   Single, AnyLanguage},
+        {"[INFO] holter file",    CheckType::Holter,       "waveFile",  Users::Device,    Details::None,       NoVoice,   Large,  AnyLanguage},
+        {"[INFO] multitest file", CheckType::MultiTest,    "rec.dat",   Users::XUserList, Details::UnlessKept, NoVoice,   Single, Language2Only},
     };
+    // clang-format on
     return table;
 }
 

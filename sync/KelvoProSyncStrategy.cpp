@@ -26,15 +26,24 @@ QString listFileName(int checkType)
 
 const QVector<SyncStep> &KelvoProSyncStrategy::steps()
 {
+    // clang-format off
     static const QVector<SyncStep> table{
-        {CheckType::Ecg, Users::Device, Kind::List},          {CheckType::Oximeter, Users::Device, Kind::List},
-        {CheckType::Thermometer, Users::Device, Kind::List},  {CheckType::SleepMonitor, Users::Device, Kind::List},
-        {CheckType::Spo2Temp, Users::Device, Kind::List},     {CheckType::Glucose, Users::Device, Kind::List},
-        {CheckType::Nibp, Users::Device, Kind::List},         {CheckType::NibpUser, Users::UserList, Kind::List},
-        {CheckType::DailyCheck, Users::UserList, Kind::List}, {CheckType::SpotCheck, Users::XUserList, Kind::List},
-        {CheckType::Holter, Users::Device, Kind::Holter},     {CheckType::GlucoseUser, Users::UserList, Kind::List},
-        {CheckType::Pedometer, Users::UserList, Kind::List},  {CheckType::MultiTest, Users::XUserList, Kind::MultiTest},
+        {CheckType::Ecg,          Users::Device,    Kind::List},
+        {CheckType::Oximeter,     Users::Device,    Kind::List},
+        {CheckType::Thermometer,  Users::Device,    Kind::List},
+        {CheckType::SleepMonitor, Users::Device,    Kind::List},
+        {CheckType::Spo2Temp,     Users::Device,    Kind::List},
+        {CheckType::Glucose,      Users::Device,    Kind::List},
+        {CheckType::Nibp,         Users::Device,    Kind::List},
+        {CheckType::NibpUser,     Users::UserList,  Kind::List},
+        {CheckType::DailyCheck,   Users::UserList,  Kind::List},
+        {CheckType::SpotCheck,    Users::XUserList, Kind::List},
+        {CheckType::Holter,       Users::Device,    Kind::Holter},
+        {CheckType::GlucoseUser,  Users::UserList,  Kind::List},
+        {CheckType::Pedometer,    Users::UserList,  Kind::List},
+        {CheckType::MultiTest,    Users::XUserList, Kind::MultiTest},
     };
+    // clang-format on
     return table;
 }
 
