@@ -11,7 +11,7 @@
     <message>
         <location filename="../../app/AlreadyRunMessage.cpp" line="4"/>
         <source>is already running...</source>
-        <translation>est déjà en cours d'exécution...</translation>
+        <translation>est déjà en cours d&apos;exécution...</translation>
     </message>
     <message>
         <location filename="../../app/AlreadyRunMessage.cpp" line="10"/>
@@ -23,12 +23,12 @@
 <context>
     <name>PlainMainWindow</name>
     <message>
-        <location filename="../../app/gui/PlainMainWindow.cpp" line="16"/>
+        <location filename="../../app/gui/PlainMainWindow.cpp" line="25"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>
     <message>
-        <location filename="../../app/gui/PlainMainWindow.cpp" line="16"/>
+        <location filename="../../app/gui/PlainMainWindow.cpp" line="31"/>
         <source>Data directory: %1</source>
         <translation>Dossier des données : %1</translation>
     </message>
@@ -36,14 +36,14 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="53"/>
+        <location filename="../../app/main.cpp" line="55"/>
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
     <message>
-        <location filename="../../app/main.cpp" line="54"/>
+        <location filename="../../app/main.cpp" line="56"/>
         <source>Please relaunch the software with administrator privileges</source>
-        <translation>Veuillez relancer le logiciel avec des droits d'administrateur</translation>
+        <translation>Veuillez relancer le logiciel avec des droits d&apos;administrateur</translation>
     </message>
 </context>
 </TS>

@@ -23,12 +23,12 @@
 <context>
     <name>PlainMainWindow</name>
     <message>
-        <location filename="../../app/gui/PlainMainWindow.cpp" line="16"/>
+        <location filename="../../app/gui/PlainMainWindow.cpp" line="25"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>
     <message>
-        <location filename="../../app/gui/PlainMainWindow.cpp" line="16"/>
+        <location filename="../../app/gui/PlainMainWindow.cpp" line="31"/>
         <source>Data directory: %1</source>
         <translation>Datenverzeichnis: %1</translation>
     </message>
@@ -36,12 +36,12 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="53"/>
+        <location filename="../../app/main.cpp" line="55"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
-        <location filename="../../app/main.cpp" line="54"/>
+        <location filename="../../app/main.cpp" line="56"/>
         <source>Please relaunch the software with administrator privileges</source>
         <translation>Bitte starten Sie die Software mit Administratorrechten neu</translation>
     </message>
