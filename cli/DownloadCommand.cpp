@@ -157,12 +157,15 @@ public:
             return cli::Failure;
         }
         const DownloadImportResult result = DownloadImporter().importDownload(endInfo, endPath);
+        // What was stored is shown even when a part of it was refused.
+        if (result.ok || result.report.totalRecords() > 0 || result.filesPlaced > 0) {
+            for (const QString &line : ImportSummary::lines(result))
+                out << line << "\n";
+        }
         if (!result.ok) {
             err << "kelvo-cli download: " << result.error << "\n";
             return cli::Failure;
         }
-        for (const QString &line : ImportSummary::lines(result))
-            out << line << "\n";
         return cli::Ok;
     }
 };

@@ -50,12 +50,15 @@ public:
             }
             result = importer.importFolder(work.path());
         }
+        // What was stored is shown even when a part of it was refused.
+        if (result.ok || result.report.totalRecords() > 0 || result.filesPlaced > 0) {
+            for (const QString &line : ImportSummary::lines(result))
+                out << line << "\n";
+        }
         if (!result.ok) {
             err << "kelvo-cli sync: " << result.error << "\n";
             return cli::Failure;
         }
-        for (const QString &line : ImportSummary::lines(result))
-            out << line << "\n";
         return cli::Ok;
     }
 

@@ -68,6 +68,14 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
         return result;
     }
     QDir(folder).removeRecursively();
+    // The files are placed all the same: a later download fetches the lists again and stores
+    // what was refused now.
+    if (result.report.failedLists > 0) {
+        result.error = QStringLiteral("%1 list(s) of %2 could not be stored; see the log")
+                           .arg(result.report.failedLists)
+                           .arg(result.serialNumber);
+        return result;
+    }
     result.ok = true;
     return result;
 }

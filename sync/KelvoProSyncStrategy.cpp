@@ -82,6 +82,8 @@ void KelvoProSyncStrategy::syncUsers()
         const int written = DbSingleton()->insertUsers(serialNumber, list);
         if (written > 0)
             syncReport.users += written;
+        else if (written < 0)
+            ++syncReport.failedLists;
     }
 }
 
@@ -147,8 +149,8 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 could not be renamed to %2.").arg(path, name));
         return;
     }
-    if (DbSingleton()->insertHolter(serialNumber, name, owner, header.duration))
-        syncReport.addRecords(CheckType::Holter, 1);
+    syncReport.addRecords(CheckType::Holter,
+                          DbSingleton()->insertHolter(serialNumber, name, owner, header.duration) ? 1 : -1);
 }
 
 void KelvoProSyncStrategy::syncMultiTests(const QString &folder)

@@ -58,6 +58,10 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
     if (!records.isEmpty())
         result.report.addRecords(CheckType::Ecg, DbSingleton()->insertEcg(result.serialNumber, records));
     QDir(folder).removeRecursively();
+    if (result.report.failedLists > 0) {
+        result.error = QStringLiteral("the records of %1 could not be stored; see the log").arg(result.serialNumber);
+        return result;
+    }
     result.ok = true;
     return result;
 }

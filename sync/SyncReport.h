@@ -8,11 +8,15 @@ struct SyncReport
 {
     int users = 0;
     QMap<int, int> recordsByType;
+    int failedLists = 0; // lists (or user lists) the record store refused; each left nothing behind
 
+    // count as the record store answered: the records written, 0 for nothing, -1 refused.
     void addRecords(int checkType, int count)
     {
         if (count > 0)
             recordsByType[checkType] += count;
+        else if (count < 0)
+            ++failedLists;
     }
     int totalRecords() const
     {

@@ -1,10 +1,13 @@
 #include "SyncTestRig.h"
 
+#include "common/Constants.h"
 #include "device/DevFilter.h"
 #include "sync/records/DeviceInfo.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace SyncTest;
 
@@ -66,6 +69,7 @@ private slots:
     void badDeviceFiles_data();
     void badDeviceFiles();
     void cutSyncIsRepaired();
+    void refusedListIsRepaired();
 };
 
 void TestDownloadFailures::interruptedDownload_data()
@@ -299,6 +303,47 @@ void TestDownloadFailures::cutSyncIsRepaired()
     const QStringList placed = rig.filesIn(rig.deviceDir(serial));
     QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), expectedFiles);
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+}
+
+// The record store refuses the ECG list (a trigger stands in for a full disk): that list leaves
+// no row at all, the other lists are stored, the import says it failed, and the next download
+// stores the list without fetching its detail files again.
+void TestDownloadFailures::refusedListIsRepaired()
+{
+    Rig rig;
+    CfgSingleton()->setLanguage(1);
+    const QString serial = QStringLiteral("KZT001");
+    const QString image = rig.makeImage(0, serial, RecordsPerList, 1);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    QVERIFY(DbSingleton()->openDatabase());
+    const auto onSide = [&](const QString &sql) {
+        QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "side");
+        side.setDatabaseName(rig.dataDir + "/" + kz::DbFileName);
+        const bool done = side.open() && QSqlQuery(side).exec(sql);
+        side.close();
+        side = QSqlDatabase();
+        QSqlDatabase::removeDatabase("side");
+        return done;
+    };
+    QVERIFY(onSide("CREATE TRIGGER refuse_ecg BEFORE INSERT ON tb_ecg BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const DownloadImportResult refused = rig.import(rig.download());
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.error.contains("could not be stored"), qPrintable(refused.error));
+    QMap<int, int> expected = expectedCounts(content, 0, serial);
+    const int ecgRows = expected.value(CheckType::Ecg);
+    expected[CheckType::Ecg] = 0;
+    QCOMPARE(storedCounts(serial), expected);
+
+    QVERIFY(onSide("DROP TRIGGER refuse_ecg"));
+    const DownloadRun again = rig.download();
+    const QSet<QString> requested(again.requested.cbegin(), again.requested.cend());
+    QVERIFY(!requested.intersects(content.detailNames(CheckType::Ecg, serial)));
+    QVERIFY(rig.import(again).ok);
+    expected[CheckType::Ecg] = ecgRows;
+    QCOMPARE(storedCounts(serial), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadFailures)
