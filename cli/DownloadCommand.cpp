@@ -53,6 +53,9 @@ public:
             out << "\n" << Qt::flush;
     }
 
+    // "done/total" of the last file progress: files, or records for the Travix line.
+    QString filesText() const { return QStringLiteral("%1/%2").arg(qMax(0, filesDone)).arg(qMax(0, filesTotal)); }
+
 private:
     static constexpr int PlainLineMinimum = 65536;
     static constexpr int BarWidth = 30;
@@ -159,6 +162,7 @@ public:
         const DownloadImportResult result = DownloadImporter().importDownload(endInfo, endPath);
         // What was stored is shown even when a part of it was refused.
         if (result.ok || result.report.totalRecords() > 0 || result.filesPlaced > 0) {
+            out << "downloaded: " << progress.filesText() << "\n";
             for (const QString &line : ImportSummary::lines(result))
                 out << line << "\n";
         }

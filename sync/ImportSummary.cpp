@@ -6,7 +6,7 @@ QStringList ImportSummary::lines(const DownloadImportResult &result)
 {
     QStringList out;
     out << QStringLiteral("device: %1 (model %2)").arg(result.serialNumber).arg(result.modelCode);
-    out << QStringLiteral("files: %1").arg(result.filesPlaced);
+    out << QStringLiteral("files kept: %1").arg(result.filesPlaced);
     out << QStringLiteral("records stored: %1").arg(result.report.totalRecords());
     for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it) {
         const CheckTypeInfo *info = checkTypeInfo(it.key());

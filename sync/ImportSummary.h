@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// The plain-text account of an import that kelvo-cli prints: files placed, records stored per
-// check type (in code order), users.
+// The plain-text account of an import that kelvo-cli prints: the detail, voice and Holter files
+// kept in the data directory, records stored per check type (in code order), users.
 class ImportSummary
 {
 public:

@@ -119,7 +119,7 @@ bool KelvoProDownloadStrategy::fetchDetails(const QString &folder, const QString
     QVector<QByteArray> records;
     if (!readRecords(path, info->layout.size, info->headerSize, &records))
         return false;
-    const FieldSpec *voice = step.voice ? info->layout.field(QStringLiteral("voice")) : nullptr;
+    const RawField *voice = step.voice ? info->layout.field(QStringLiteral("voice")) : nullptr;
     for (const QByteArray &record : qAsConst(records)) {
         const QString time = DeviceDateTime::fromBytes(record).toText();
         const bool kept = step.details == Details::UnlessKept && isInDataDirectory(time);
