@@ -87,7 +87,7 @@ private:
     static QJsonObject toJson(const CheckTypeInfo &info, const StoredRecord &rec)
     {
         QJsonObject values;
-        for (const FieldSpec &field : info.layout.fields)
+        for (const RawField &field : info.layout.fields)
             values.insert(field.column, QJsonValue::fromVariant(info.layout.value(rec.bytes, field)));
         return QJsonObject{{QStringLiteral("flowid"), rec.flowid},
                            {QStringLiteral("time"), timeText(rec)},
@@ -103,7 +103,7 @@ private:
         QStringList parts{rec.flowid, timeText(rec),
                           QStringLiteral("%1 (%2)").arg(info.code).arg(QLatin1String(info.name)),
                           QStringLiteral("user=%1").arg(rec.userId)};
-        for (const FieldSpec &field : info.layout.fields)
+        for (const RawField &field : info.layout.fields)
             parts << field.column + QLatin1Char('=') + info.layout.value(rec.bytes, field).toString();
         return parts.join(QStringLiteral("  "));
     }

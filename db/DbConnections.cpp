@@ -112,9 +112,50 @@ DbConnections::PerThread *DbConnections::current()
     if (needSchema)
         schemaDone.insert(wantedPath);
     locker.unlock();
+    if (entry->opened)
+        useWriteAheadLog(db);
     if (needSchema)
         applySchema();
     return entry;
+}
+
+void DbConnections::useWriteAheadLog(QSqlDatabase &db)
+{
+    // A sync commits once per list. With the default rollback journal every commit waits for
+    // the disk twice; with the write-ahead log and synchronous=NORMAL a commit is appended to
+    // db_kelvo.db-wal and the disk is synced at checkpoints only. A commit still survives a
+    // crash of the program, and a power cut can cost at most the last commits, never the
+    // database's consistency. The mode is kept in the file; where it cannot be had (a file
+    // system without shared memory) SQLite keeps the rollback journal and nothing else changes.
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+void DbConnections::checkpoint(PerThread *entry, const QString &databaseFile)
+{
+    // Other threads keep their connections until their next call, so the log outlives this
+    // connection: fold it into the database file now, so that db_kelvo.db alone (what the
+    // data-directory move copies) holds every committed record.
+    if (databaseFile.isEmpty() || !QFileInfo(databaseFile + QStringLiteral("-wal")).size())
+        return;
+    const QString pragma = QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (entry && entry->opened) {
+        QSqlQuery(QSqlDatabase::database(entry->name, false)).exec(pragma);
+        return;
+    }
+    const QString name = QStringLiteral("%1_checkpoint_%2")
+                             .arg(QLatin1String(kz::DbConnectionName))
+                             .arg(quintptr(QThread::currentThreadId()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (db.open())
+            QSqlQuery(db).exec(pragma);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 void DbConnections::release(QThread *thread)
@@ -188,9 +229,18 @@ void DbConnections::applySchema()
 void DbConnections::closeAll()
 {
     QThread *thread = QThread::currentThread();
+    PerThread *entry = nullptr;
+    QString lastPath;
+    {
+        QMutexLocker locker(&lock);
+        entry = threads.value(thread);
+        lastPath = path;
+    }
+    // Outside the lock: the checkpoint may wait for another thread's transaction to end.
+    checkpoint(entry, lastPath);
     QMutexLocker locker(&lock);
     ++generation;
     schemaDone.clear();
-    if (PerThread *entry = threads.value(thread))
+    if (entry)
         dropConnection(entry);
 }

@@ -32,6 +32,7 @@ public:
     // Runs the schema resource on the calling thread's connection (it is written to be re-run).
     void applySchema();
     // Every thread drops its connection; the calling thread's goes now, the others on next use.
+    // The write-ahead log is folded into the database file first, so the file may be copied.
     void closeAll();
 
     QString databasePath() const;
@@ -42,6 +43,8 @@ private:
     PerThread *current();
     void release(QThread *thread);
     static void dropConnection(PerThread *entry);
+    static void useWriteAheadLog(QSqlDatabase &db);
+    static void checkpoint(PerThread *entry, const QString &databaseFile);
 
     mutable QMutex lock;
     QHash<QThread *, PerThread *> threads;

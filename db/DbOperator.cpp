@@ -3,7 +3,7 @@
 #include "common/Constants.h"
 #include "common/utility/LogTag.h"
 #include "common/utility/OnceInit.h"
-#include "db/RecordTableSpec.h"
+#include "db/RecordTable.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,7 +43,7 @@ ColumnMap mapColumns(const QSqlRecord &row, const RawLayout &layout)
     map.checktime = row.indexOf(QStringLiteral("checktime"));
     map.userid = row.indexOf(QStringLiteral("userid"));
     map.devSn = row.indexOf(QStringLiteral("dev_sn"));
-    for (const FieldSpec &field : layout.fields)
+    for (const RawField &field : layout.fields)
         map.fields.append(row.indexOf(field.column));
     return map;
 }
@@ -272,16 +272,16 @@ bool DbOperator::canInsert(bool logRefusal, const QString &serialNumber, const Q
 int DbOperator::insertRecords(int checkType, const QString &serialNumber, const QVector<QByteArray> &records,
                               const QString &userId, const QString &userName)
 {
-    const RecordTableSpec *spec = recordTableSpec(checkType);
-    if (!spec || checkType == CheckType::Holter || checkType == CheckType::MultiTest)
+    const RecordTable *table = recordTable(checkType);
+    if (!table || checkType == CheckType::Holter || checkType == CheckType::MultiTest)
         return -1;
     if (serialNumber.isEmpty() || records.isEmpty())
         return 0;
-    if (!canInsert(spec->logsForeignKey, serialNumber, userId))
+    if (!canInsert(table->logsForeignKey, serialNumber, userId))
         return -1;
-    const CheckTypeInfo &info = spec->info();
+    const CheckTypeInfo &info = table->info();
     const RawLayout &layout = info.layout;
-    QSqlQuery *typeQuery = statement(spec->insertSql());
+    QSqlQuery *typeQuery = statement(table->insertSql());
     QSqlQuery *devCheckQuery = statement(DevCheckSql);
     QSqlQuery *checkQuery = info.hasCheckRow ? statement(CheckSql) : nullptr;
     if (!typeQuery || !devCheckQuery || (info.hasCheckRow && !checkQuery))
@@ -292,7 +292,7 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
         return -1;
     for (const QByteArray &record : records) {
         if (record.size() != layout.size) {
-            LOG_ERR << spec->insertError << "record of" << record.size() << "bytes, expected" << layout.size;
+            LOG_ERR << table->insertError << "record of" << record.size() << "bytes, expected" << layout.size;
             rollback();
             return -1;
         }
@@ -308,8 +308,8 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
         devCheckQuery->bindValue(0, flowid);
         devCheckQuery->bindValue(1, serialNumber);
         devCheckQuery->bindValue(2, checkType);
-        bool ok = run(typeQuery, QString::fromLatin1(spec->insertError)) &&
-                  run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
+        bool ok = run(typeQuery, QString::fromLatin1(table->insertError)) &&
+                  run(devCheckQuery, QString::fromLatin1(table->devCheckError));
         if (ok && checkQuery) {
             checkQuery->bindValue(0, flowid);
             checkQuery->bindValue(1, userId);
@@ -331,8 +331,8 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
 {
     if (serialNumber.isEmpty() || !canInsert(false, serialNumber, user.userId))
         return false;
-    const RecordTableSpec *spec = recordTableSpec(CheckType::Holter);
-    QSqlQuery *holterQuery = statement(spec->insertSql());
+    const RecordTable *table = recordTable(CheckType::Holter);
+    QSqlQuery *holterQuery = statement(table->insertSql());
     QSqlQuery *devCheckQuery = statement(DevCheckSql);
     QSqlQuery *checkQuery = statement(CheckSql);
     if (!holterQuery || !devCheckQuery || !checkQuery || !begin())
@@ -358,9 +358,9 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
 
 bool DbOperator::writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record)
 {
-    const RecordTableSpec *spec = recordTableSpec(CheckType::MultiTest);
-    const RawLayout &layout = spec->info().layout;
-    QSqlQuery *query = statement(spec->insertSql());
+    const RecordTable *table = recordTable(CheckType::MultiTest);
+    const RawLayout &layout = table->info().layout;
+    QSqlQuery *query = statement(table->insertSql());
     QSqlQuery *devCheckQuery = statement(DevCheckSql);
     if (!query || !devCheckQuery)
         return false;
@@ -374,8 +374,8 @@ bool DbOperator::writeMultiTest(const QString &serialNumber, const User &user, c
     devCheckQuery->bindValue(0, checktime + serialNumber);
     devCheckQuery->bindValue(1, serialNumber);
     devCheckQuery->bindValue(2, int(CheckType::MultiTest));
-    return run(query, QString::fromLatin1(spec->insertError)) &&
-           run(devCheckQuery, QString::fromLatin1(spec->devCheckError));
+    return run(query, QString::fromLatin1(table->insertError)) &&
+           run(devCheckQuery, QString::fromLatin1(table->devCheckError));
 }
 
 bool DbOperator::insertMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record)
@@ -628,24 +628,24 @@ bool DbOperator::deleteMultiTestUserRecords(const QString &serialNumber, const Q
 QVector<StoredRecord> DbOperator::queryRecords(int checkType, const QString &serialNumber, const QString &userId)
 {
     QVector<StoredRecord> list;
-    const RecordTableSpec *spec = recordTableSpec(checkType);
-    if (!spec)
+    const RecordTable *table = recordTable(checkType);
+    if (!table)
         return list;
-    using F = RecordTableSpec::SelectForm;
-    const bool perUser = spec->selectForm != F::DeviceLevel;
+    using F = RecordTable::SelectForm;
+    const bool perUser = table->selectForm != F::DeviceLevel;
     const bool withUser = perUser && !userId.isEmpty();
-    QSqlQuery *query = statement(spec->selectSql(withUser));
+    QSqlQuery *query = statement(table->selectSql(withUser));
     if (!query)
         return list;
     int index = 0;
     query->bindValue(index++, serialNumber);
-    if (spec->selectForm != F::Holter && spec->selectForm != F::MultiTest)
+    if (table->selectForm != F::Holter && table->selectForm != F::MultiTest)
         query->bindValue(index++, checkType);
     if (withUser)
         query->bindValue(index++, userId);
-    if (!run(query, QString::fromLatin1(spec->selectError)))
+    if (!run(query, QString::fromLatin1(table->selectError)))
         return list;
-    const RawLayout &layout = spec->info().layout;
+    const RawLayout &layout = table->info().layout;
     ColumnMap map;
     bool mapped = false;
     while (query->next()) {
@@ -881,15 +881,18 @@ bool DbOperator::deleteRecord(int checkType, const QString &serialNumber, const 
         }
         ok = run(query, QStringLiteral("delete check failed:"));
     }
-    const QStringList sideTables{QStringLiteral("tb_check"), QStringLiteral("tb_devCheck"),
-                                 QStringLiteral("tb_reportuser")};
-    for (const QString &table : sideTables) {
+    static const struct
+    {
+        const char *table;
+        const char *errorText;
+    } sideTables[] = {{"tb_check", "error cmd : "}, {"tb_devCheck", "error cmd : "}, {"tb_reportuser", "error cmd: "}};
+    for (const auto &side : sideTables) {
         if (!ok)
             break;
-        QSqlQuery *query = statement(QStringLiteral("delete from %1 where flowid = ?").arg(table));
+        QSqlQuery *query = statement(QStringLiteral("delete from %1 where flowid = ?").arg(QLatin1String(side.table)));
         if (query)
             query->bindValue(0, flowid);
-        ok = run(query, QStringLiteral("error cmd : "));
+        ok = run(query, QString::fromLatin1(side.errorText));
     }
     if (!ok || !commit()) {
         rollback();

@@ -26,7 +26,9 @@ public:
     // Connects the calling thread (if it is not yet) and applies the schema. True when open.
     bool openDatabase();
     // Drops every thread's connection, e.g. before the data directory moves; the next call
-    // reconnects to the database of the data directory then configured.
+    // reconnects to the database of the data directory then configured. Afterwards the file
+    // db_kelvo.db alone holds every committed record (its -wal and -shm companions are empty
+    // or stale) and may be copied.
     void closeDatabase();
     QString databasePath() const { return connections.databasePath(); }
 

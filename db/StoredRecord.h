@@ -32,7 +32,7 @@ struct StoredRecord
     QVariant value(const QString &column) const
     {
         const CheckTypeInfo *info = checkTypeInfo(checkType);
-        const FieldSpec *field = info ? info->layout.field(column) : nullptr;
+        const RawField *field = info ? info->layout.field(column) : nullptr;
         return field ? info->layout.value(bytes, *field) : QVariant();
     }
 };

@@ -42,7 +42,7 @@ QByteArray makeRecord(int code, int index, int salt)
     const QDateTime base(QDate(2015, 1, 1), QTime(0, 0, 0));
     DeviceDateTime::fromDateTime(base.addSecs(qint64(index) * 61)).writeTo(bytes);
     int k = salt;
-    for (const FieldSpec &field : layout.fields) {
+    for (const RawField &field : layout.fields) {
         if (field.isText)
             layout.setValue(bytes, field, QStringLiteral("note %1").arg(k));
         else
@@ -81,7 +81,7 @@ void appendShellRows(QTextStream &sql, const ListJob &job)
             const QString tail = job.code == CheckType::GlucoseUser ? job.sn + job.userName : job.sn;
             values << sqlText(checktime + tail) << sqlText(checktime);
         }
-        for (const FieldSpec &field : info.layout.fields) {
+        for (const RawField &field : info.layout.fields) {
             columns << field.column;
             values << sqlValue(info.layout.value(rec, field));
         }

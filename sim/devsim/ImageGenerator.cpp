@@ -55,7 +55,7 @@ int columnValue(const RawLayout &layout, const QByteArray &record, const QString
                 int fallback)
 {
     for (const QString &column : columns) {
-        if (const FieldSpec *field = layout.field(column)) {
+        if (const RawField *field = layout.field(column)) {
             const int value = layout.value(record, *field).toInt();
             return value >= low && value <= high ? value : fallback;
         }
@@ -65,7 +65,7 @@ int columnValue(const RawLayout &layout, const QByteArray &record, const QString
 
 void setColumn(const RawLayout &layout, QByteArray &record, const QString &column, qlonglong value)
 {
-    if (const FieldSpec *field = layout.field(column))
+    if (const RawField *field = layout.field(column))
         layout.setValue(record, *field, value);
 }
 } // namespace

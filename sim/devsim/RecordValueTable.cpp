@@ -52,8 +52,8 @@ const QStringList notes = {"before breakfast", "after lunch", "fasting", "after 
 
 void RecordValueTable::fill(const RawLayout &layout, QByteArray &record, SeededRandom &random, bool outOfRange)
 {
-    QVector<const FieldSpec *> measured;
-    for (const FieldSpec &field : layout.fields) {
+    QVector<const RawField *> measured;
+    for (const RawField &field : layout.fields) {
         if (field.isText) {
             layout.setValue(record, field, notes.at(random.between(0, notes.size() - 1)));
             continue;

@@ -1,6 +1,6 @@
 #include "sync/records/RecordLayout.h"
 
-QVariant RawLayout::value(const QByteArray &record, const FieldSpec &field) const
+QVariant RawLayout::value(const QByteArray &record, const RawField &field) const
 {
     if (field.isText) {
         // An empty text is "", never a null value: it is stored as '' like every other text.
@@ -22,7 +22,7 @@ QVariant RawLayout::value(const QByteArray &record, const FieldSpec &field) cons
     }
 }
 
-bool RawLayout::setValue(QByteArray &record, const FieldSpec &field, const QVariant &value) const
+bool RawLayout::setValue(QByteArray &record, const RawField &field, const QVariant &value) const
 {
     if (field.isText)
         return le::writeText(record, field.offset, field.width, value.toString().toLatin1());
@@ -39,11 +39,11 @@ bool RawLayout::setValue(QByteArray &record, const FieldSpec &field, const QVari
     }
 }
 
-const FieldSpec *RawLayout::field(const QString &column) const
+const RawField *RawLayout::field(const QString &column) const
 {
-    for (const FieldSpec &spec : fields) {
-        if (spec.column == column)
-            return &spec;
+    for (const RawField &candidate : fields) {
+        if (candidate.column == column)
+            return &candidate;
     }
     return nullptr;
 }

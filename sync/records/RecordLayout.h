@@ -37,7 +37,7 @@ template <typename Rec> struct RecordLayout
 
 // The same description without the record type, for code that handles any record as bytes
 // (the record store, the command-line listing).
-struct FieldSpec
+struct RawField
 {
     QString column;
     int offset = 0;
@@ -49,13 +49,13 @@ struct FieldSpec
 struct RawLayout
 {
     int size = 0;
-    QVector<FieldSpec> fields;
+    QVector<RawField> fields;
 
     // The value of one field of a record held as bytes: a number, or a QString for text fields.
-    QVariant value(const QByteArray &record, const FieldSpec &field) const;
+    QVariant value(const QByteArray &record, const RawField &field) const;
     // Stores a value into a record held as bytes; numbers are cut to the field's width.
-    bool setValue(QByteArray &record, const FieldSpec &field, const QVariant &value) const;
-    const FieldSpec *field(const QString &column) const;
+    bool setValue(QByteArray &record, const RawField &field, const QVariant &value) const;
+    const RawField *field(const QString &column) const;
 };
 
 namespace records {
@@ -110,22 +110,22 @@ template <typename Rec> RawLayout rawLayout()
     RawLayout raw;
     raw.size = layout.size;
     for (const RecordField<Rec> &field : layout.fields) {
-        FieldSpec spec;
-        spec.column = QString::fromLatin1(field.column);
-        spec.offset = field.offset;
+        RawField rawField;
+        rawField.column = QString::fromLatin1(field.column);
+        rawField.offset = field.offset;
         std::visit(
             [&](auto member) {
                 using T = std::decay_t<decltype(std::declval<Rec>().*member)>;
                 if constexpr (std::is_same<T, QByteArray>::value) {
-                    spec.isText = true;
-                    spec.width = field.textWidth;
+                    rawField.isText = true;
+                    rawField.width = field.textWidth;
                 } else {
-                    spec.width = int(sizeof(T));
-                    spec.isSigned = std::is_signed<T>::value;
+                    rawField.width = int(sizeof(T));
+                    rawField.isSigned = std::is_signed<T>::value;
                 }
             },
             field.member);
-        raw.fields.append(spec);
+        raw.fields.append(rawField);
     }
     return raw;
 }

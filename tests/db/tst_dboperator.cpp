@@ -27,7 +27,7 @@ QByteArray makeRecord(int checkType, int second, int salt = 0)
     time.second = quint8(second);
     time.writeTo(bytes);
     int k = 1 + salt;
-    for (const FieldSpec &field : layout.fields) {
+    for (const RawField &field : layout.fields) {
         if (field.isText)
             layout.setValue(bytes, field, QStringLiteral("n'%1").arg(k));
         else
@@ -406,6 +406,49 @@ private slots:
         QVERIFY(db->queryUser(QStringLiteral("M53Dee"), &back));
         QCOMPARE(back.name, QStringLiteral(" "));
         QCOMPARE(db->insertUsers(QStringLiteral("M53"), {}), 0);
+    }
+
+    void closedDatabaseFileAloneHoldsEveryRecord()
+    {
+        storeDeviceAndUser();
+        QSqlQuery mode(mainConnection());
+        QVERIFY(mode.exec(QStringLiteral("pragma journal_mode")) && mode.next());
+        QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+        mode.finish();
+        // This thread and a worker keep their connections open while the database is closed.
+        QSemaphore written;
+        QSemaphore release;
+        QScopedPointer<QThread> worker(QThread::create([&] {
+            DbSingleton()->insertRecords(CheckType::Oximeter, Serial, {makeRecord(CheckType::Oximeter, 5)});
+            written.release();
+            release.acquire();
+        }));
+        worker->start();
+        QVERIFY(written.tryAcquire(1, 60000));
+        QCOMPARE(db->insertRecords(CheckType::Ecg, Serial, {makeRecord(CheckType::Ecg, 1)}), 1);
+        // The data-directory move closes from a thread of its own, with no connection yet.
+        QScopedPointer<QThread> mover(QThread::create([] { DbSingleton()->closeDatabase(); }));
+        mover->start();
+        QVERIFY(mover->wait(60000));
+        const QString copy = dir->path() + QStringLiteral("/copy/db_kelvo.db");
+        QVERIFY(QDir().mkpath(dir->path() + QStringLiteral("/copy")));
+        QVERIFY(QFile::copy(dir->path() + QStringLiteral("/db_kelvo.db"), copy));
+        release.release();
+        QVERIFY(worker->wait(60000));
+        {
+            QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
+            side.setDatabaseName(copy);
+            QVERIFY(side.open());
+            QSqlQuery q(side);
+            QVERIFY(q.exec(QStringLiteral("select (select count(*) from tb_ecg), (select count(*) from tb_oxi), "
+                                          "(select count(*) from tb_devCheck), (select count(*) from tb_user)")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+            QCOMPARE(q.value(1).toInt(), 1);
+            QCOMPARE(q.value(2).toInt(), 2);
+            QCOMPARE(q.value(3).toInt(), 1);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("copy"));
     }
 
     void twoThreadsInsertAtOnce()

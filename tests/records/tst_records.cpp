@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(DeviceDateTime::fromBytes(bytes).toText(), QStringLiteral("20190305080706"));
         QCOMPARE(info->layout.fields.size(), expected.size());
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const FieldSpec *field = info->layout.field(it.key());
+            const RawField *field = info->layout.field(it.key());
             QVERIFY2(field, qPrintable(it.key()));
             QCOMPARE(info->layout.value(bytes, *field).toString(), it.value().toString());
         }
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(written.size(), bytes.size());
         QByteArray rebuilt(info->layout.size, '\0');
         DeviceDateTime::fromBytes(bytes).writeTo(rebuilt);
-        for (const FieldSpec &field : info->layout.fields)
+        for (const RawField &field : info->layout.fields)
             info->layout.setValue(rebuilt, field, info->layout.value(bytes, field));
         QCOMPARE(written, rebuilt);
     }

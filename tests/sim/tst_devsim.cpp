@@ -26,7 +26,7 @@ QByteArray readAll(const QString &path)
 
 bool isNoValue(const RawLayout &layout, const QByteArray &record)
 {
-    for (const FieldSpec &field : layout.fields) {
+    for (const RawField &field : layout.fields) {
         if (field.isText)
             continue;
         const qlonglong value = layout.value(record, field).toLongLong();
@@ -134,7 +134,7 @@ void TestDevsim::imageReadsBack()
                     time.year = quint16(time.year + 2000);
                 QVERIFY2(time.toDateTime().isValid(), qPrintable(list));
                 const QString name = time.toText();
-                const FieldSpec *voice = info.layout.field("voice");
+                const RawField *voice = info.layout.field("voice");
                 if (voice && info.layout.value(block, *voice).toInt() != 0) {
                     const QByteArray wav = readAll(dir.filePath(name + ".wav"));
                     QVERIFY(wav.startsWith("RIFF"));
@@ -164,7 +164,7 @@ void TestDevsim::imageReadsBack()
                 QCOMPARE(header.sampleCount(detail.size(), headerSize), qint64(header.dataLength / 2));
                 QVERIFY(header.dataLength / 500 >= 20);
                 QVERIFY(header.heartRate >= 30 && header.heartRate <= 250);
-                const FieldSpec *hr = info.layout.field("HR") ? info.layout.field("HR") : info.layout.field("ecg_hr");
+                const RawField *hr = info.layout.field("HR") ? info.layout.field("HR") : info.layout.field("ecg_hr");
                 const int recordHr = hr ? info.layout.value(block, *hr).toInt() : -1;
                 if (recordHr >= 30 && recordHr <= 250)
                     QCOMPARE(int(header.heartRate), recordHr);

@@ -1,12 +1,12 @@
-#include "db/RecordTableSpec.h"
+#include "db/RecordTable.h"
 
 #include <QStringList>
 #include <QVector>
 
-const RecordTableSpec *recordTableSpec(int code)
+const RecordTable *recordTable(int code)
 {
-    using F = RecordTableSpec::SelectForm;
-    static const QVector<RecordTableSpec> table{
+    using F = RecordTable::SelectForm;
+    static const QVector<RecordTable> table{
         {CheckType::Ecg, "insert ecg error: ", "insert ecg dev check error: ", true, F::DeviceLevel,
          "query ecg data error: "},
         {CheckType::Oximeter, "insert oxi error: ", "insert oxi dev check error: ", true, F::DeviceLevel,
@@ -36,14 +36,14 @@ const RecordTableSpec *recordTableSpec(int code)
         {CheckType::MultiTest, "insert multitest error: ", "insert multitest dev check error: ", false, F::MultiTest,
          "query error: "},
     };
-    for (const RecordTableSpec &spec : table) {
-        if (spec.code == code)
-            return &spec;
+    for (const RecordTable &row : table) {
+        if (row.code == code)
+            return &row;
     }
     return nullptr;
 }
 
-QString RecordTableSpec::insertSql() const
+QString RecordTable::insertSql() const
 {
     QStringList columns;
     QStringList marks;
@@ -52,7 +52,7 @@ QString RecordTableSpec::insertSql() const
         columns << QStringLiteral("checktime") << QStringLiteral("dev_sn") << QStringLiteral("userid");
     else
         columns << QStringLiteral("flowid") << QStringLiteral("checktime");
-    for (const FieldSpec &field : info().layout.fields)
+    for (const RawField &field : info().layout.fields)
         columns << field.column;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
@@ -63,7 +63,7 @@ QString RecordTableSpec::insertSql() const
         .arg(verb, table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
-QString RecordTableSpec::selectSql(bool withUser) const
+QString RecordTable::selectSql(bool withUser) const
 {
     const QString t = table();
     switch (selectForm) {

@@ -7,7 +7,7 @@
 // How each check type is written and listed: the error texts of its insert, whether a refusal
 // is logged, and which join the views' select uses. Columns and tables come from the
 // check-type table, so one piece of code writes and reads every type.
-struct RecordTableSpec
+struct RecordTable
 {
     enum class SelectForm
     {
@@ -33,4 +33,4 @@ struct RecordTableSpec
     QString selectSql(bool withUser) const;
 };
 
-const RecordTableSpec *recordTableSpec(int code);
+const RecordTable *recordTable(int code);
