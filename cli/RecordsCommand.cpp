@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "db/DbOperator.h"
+#include "db/RecordTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,8 @@ public:
             "kelvo-cli [--data-dir DIR] records --serial SN [--type CODE] [--user KEY] [--json]\n"
             "Lists the records of device SN, newest first: flowid, measurement time, check type, user key\n"
             "and every value by column name. --type limits the list to one check-type code (1 ECG,\n"
-            "2 oximeter, ... 16384 multi-test); --user to one user key (medical id for multi-test).");
+            "2 oximeter, ... 16384 multi-test); --user to the records of one user key (medical id for multi-test),\n"
+            "leaving out the types that belong to the device rather than a user.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -64,6 +66,10 @@ public:
         QJsonArray array;
         for (const CheckTypeInfo &info : checkTypeTable()) {
             if (type != 0 && info.code != type)
+                continue;
+            // Records of device-level types belong to no user; a user's list leaves them out.
+            const RecordTable *table = recordTable(info.code);
+            if (!user.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
                 continue;
             for (const StoredRecord &rec : db->queryRecords(info.code, serial, user)) {
                 if (json)

@@ -71,9 +71,12 @@ private slots:
     void listsEveryTypeWithUserKey()
     {
         QByteArray out;
+        QCOMPARE(runCli({"records", "--serial", "CLI0001"}, &out), 0);
+        QCOMPARE(out.trimmed().split('\n').size(), 3);
+        // The ECG records belong to the device, not to Ann.
         QCOMPARE(runCli({"records", "--serial", "CLI0001", "--user", "CLI0001Ann"}, &out), 0);
         const QList<QByteArray> lines = out.trimmed().split('\n');
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 1);
         QVERIFY(out.contains("user=CLI0001Ann"));
         QVERIFY(out.contains("HR=72"));
     }
