@@ -54,12 +54,19 @@ RD70KelvoDevice::RD70KelvoDevice(QObject *parent) : KelvoDevice(parent) {}
 
 RD70KelvoDevice::~RD70KelvoDevice()
 {
+    // A download still running would otherwise keep the wait below going for every record left.
+    if (engine)
+        engine->interrupt();
     if (worker) {
         worker->quit();
-        if (QThread::currentThread() != worker.get())
+        if (QThread::currentThread() != worker.get()) {
             worker->wait();
-        else
-            worker.release()->deleteLater(); // last reference dropped on the worker itself
+        } else {
+            // The last reference was dropped on the worker itself: it cannot wait for its own
+            // end, and the thread object may only go once the thread has finished.
+            QThread *self = worker.release();
+            QObject::connect(self, &QThread::finished, self, &QObject::deleteLater);
+        }
     }
     // A transport left open would keep its HID handle and its claim on the path for good.
     for (const QSharedPointer<RD70Dev> &held : {engine, refused}) {
@@ -154,6 +161,10 @@ int RD70KelvoDevice::ping()
 
 int RD70KelvoDevice::disconnectDevice()
 {
+    // The close waits for the command mutex, which a download holds for its whole walk: the walk
+    // is asked to stop first, so the program's end does not wait for every record still to come.
+    if (engine && state() == Downloading)
+        engine->interrupt();
     if (!engine || engine->lockedClose())
         setState(Disconnected);
     return state();
@@ -210,6 +221,8 @@ void RD70KelvoDevice::downloadAllFile()
         folder, count, [&known](const QDateTime &time) { return !known.contains(time); },
         [](bool, const QDateTime &, int, const QString &) {},
         [this, count](float overall) { reportProgress(overall, count); });
-    setState(Connected);
+    // A walk cut short by a disconnect leaves the state to the disconnect.
+    if (!engine->wasInterrupted())
+        setState(Connected);
     emit downloadEnd(result, info, folder);
 }

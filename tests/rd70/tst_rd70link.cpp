@@ -264,6 +264,24 @@ private slots:
         QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
     }
 
+    // The program's end disconnects every device; a running walk must stop instead of holding
+    // the close until every record is in.
+    void disconnectEndsRunningDownload()
+    {
+        QVERIFY(SimEnv::writeFile(image(), "faults.json", R"({"replyDelayMs": 5})"));
+        RD70KelvoDevice device;
+        QCOMPARE(device.connectDevice(), 1);
+        QSignalSpy progress(&device, &KelvoDevice::singleFileDownloadProgress);
+        QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
+        device.startDownloadAll();
+        QVERIFY(progress.wait(15000));
+        QCOMPARE(device.disconnectDevice(), 0);
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
+        QVERIFY(QDir(RD70KelvoDevice::downloadFolder()).entryList(QDir::Files).size() < 3);
+    }
+
     void failedStorageQueryLeavesConnected()
     {
         RD70KelvoDevice device;

@@ -322,6 +322,68 @@ private slots:
         QCOMPARE(monitor.headerSelectors.size(), 9);
         QVERIFY(monitor.waveSelectors.isEmpty());
     }
+
+    // A walk that leaves records behind still ends as done, so the records saved are imported;
+    // the log must say what is missing.
+    void recordsLeftBehindAreLogged_data()
+    {
+        QTest::addColumn<int>("silentHeaders");
+        QTest::addColumn<int>("badSequenceBlocks");
+        QTest::addColumn<bool>("folderMissing");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("wave given up stops the walk")
+            << 0 << 5 << false
+            << QStringList{"wave download failed,20250102100000", "ecg records not downloaded,2,2"} << 0;
+        QTest::newRow("headers never answered")
+            << 1000 << 0 << false << QStringList{"max retry time,2", "ecg records not downloaded,2,2"} << 0;
+        QTest::newRow("file cannot be saved")
+            << 0 << 0 << true << QStringList{"fail to save file,", "record_ecg_20250102110000"} << 0;
+        QTest::newRow("nothing missing") << 0 << 0 << false << QStringList() << 2;
+    }
+    void recordsLeftBehindAreLogged()
+    {
+        QFETCH(int, silentHeaders);
+        QFETCH(int, badSequenceBlocks);
+        QFETCH(bool, folderMissing);
+        QFETCH(QStringList, lines);
+        QFETCH(int, saved);
+        LogReader log;
+        QTemporaryDir dir;
+        ScriptedMonitor monitor(*comm);
+        const QDateTime base(QDate(2025, 1, 2), QTime(10, 0, 0));
+        for (int i = 0; i < 2; ++i)
+            monitor.records.append({base.addSecs(i * 3600), 70, {}, ramp(130)});
+        monitor.silentHeaders = silentHeaders;
+        monitor.badSequenceBlocks = badSequenceBlocks;
+        int savedCount = 0;
+        QVERIFY(dev->downloadEcgRecords(
+            folderMissing ? dir.filePath("missing") : dir.path(), 2, {},
+            [&](bool ok, const QDateTime &, int, const QString &) { savedCount += ok ? 1 : 0; }, {}));
+        QCOMPARE(savedCount, saved);
+        const QString written = log.since();
+        for (const QString &line : lines)
+            QVERIFY2(written.contains(line), qPrintable(line));
+        if (lines.isEmpty())
+            QVERIFY(!written.contains(QStringLiteral("not downloaded")));
+    }
+
+    void interruptStopsBeforeTheNextBlock()
+    {
+        QTemporaryDir dir;
+        ScriptedMonitor monitor(*comm);
+        const QDateTime base(QDate(2025, 1, 2), QTime(10, 0, 0));
+        for (int i = 0; i < 2; ++i)
+            monitor.records.append({base.addSecs(i * 3600), 70, {}, ramp(600)});
+        int saved = 0;
+        const bool done = dev->downloadEcgRecords(
+            dir.path(), 2, {}, [&](bool ok, const QDateTime &, int, const QString &) { saved += ok ? 1 : 0; },
+            [this](float) { dev->interrupt(); }); // as a close from another thread would
+        QVERIFY(!done);
+        QVERIFY(dev->wasInterrupted());
+        QCOMPARE(saved, 0);
+        QCOMPARE(monitor.waveSelectors, QList<int>({0}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRd70Protocol)

@@ -5,6 +5,7 @@
 #include "common/3rd/damrik/data/rd/EcgRecordFile.h"
 #include "common/3rd/damrik/dev/rd/StageProgress.h"
 #include "common/3rd/damrik/dev/rd/WavePacketDecoder.h"
+#include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 
 namespace {
@@ -12,6 +13,16 @@ namespace {
 int wide(const RDCommPkgPtr &reply, int low)
 {
     return reply->at(low) + reply->at(low + 1) * damrik::GroupShift;
+}
+
+void logError(const QString &line)
+{
+    LogSingleton()->writeLog(line);
+}
+
+QString timeText(const QDateTime &time)
+{
+    return time.toString(QLatin1String(kz::RecordTimeFormat));
 }
 
 } // namespace
@@ -51,6 +62,8 @@ bool RD70Dev::downloadWave(int sampleCount, QVector<qint16> &samples, const Prog
     int failures = 0;
     QVector<qint16> block;
     while (remaining > 0) {
+        if (interrupted.load())
+            return false;
         bool isLast = false;
         if (!readWaveBlock(selector, isLast, block)) {
             ++failures;
@@ -70,13 +83,11 @@ bool RD70Dev::downloadWave(int sampleCount, QVector<qint16> &samples, const Prog
 
         if (remaining == 0) {
             if (!isLast)
-                LogSingleton()->writeLog(
-                    QStringLiteral("excess pt cnt,%1,%2,%3").arg(sampleCount).arg(samples.size()).arg(received));
+                logError(QStringLiteral("excess pt cnt,%1,%2,%3").arg(sampleCount).arg(samples.size()).arg(received));
             if (!sendCommand(damrik::ReadWaveBlock, QByteArray(1, char(damrik::selector::EndOfTransfer)), false, 0))
                 return false;
         } else if (isLast) {
-            LogSingleton()->writeLog(
-                QStringLiteral("%1,%2,%3").arg(sampleCount).arg(remaining).arg(received));
+            logError(QStringLiteral("%1,%2,%3").arg(sampleCount).arg(remaining).arg(received));
         }
         selector = damrik::selector::Next;
     }
@@ -97,7 +108,13 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
     bool retrying = false;
     int failures = 0;
     QDateTime time;
+    bool completed = true;
     for (int rounds = 0; count > 0 && rounds < count + ExtraRounds;) {
+        if (interrupted.load()) {
+            logError(QStringLiteral("ecg download interrupted"));
+            completed = false;
+            break;
+        }
         ++rounds;
         stages.setCurrentStage(index - 1);
         const uint8_t selector = index == count ? damrik::selector::First
@@ -107,12 +124,13 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
         if (retrying) {
             retrying = false;
             if (failures >= RecordHeaderAttempts) {
+                logError(QStringLiteral("max retry time,%1").arg(index));
                 if (onRecord)
                     onRecord(false, time, 0, QStringLiteral("max retry time"));
                 failures = 0;
                 giveUp = true;
             } else {
-                LogSingleton()->writeLog(QStringLiteral("retry,%1,%2").arg(index).arg(selector));
+                logError(QStringLiteral("retry,%1,%2").arg(index).arg(selector));
             }
         }
 
@@ -136,12 +154,19 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
                     stages.setCurrentValue(value);
                     report();
                 });
-                if (!fetched)
-                    break; // the link is gone; what was saved so far stays for the import
+                if (!fetched) {
+                    // The link is gone or a close is waiting; what was saved so far stays for the import.
+                    completed = !interrupted.load();
+                    logError(completed ? QStringLiteral("wave download failed,%1").arg(timeText(time))
+                                       : QStringLiteral("ecg download interrupted"));
+                    break;
+                }
                 --index;
                 failures = 0;
                 const QString path = joinRecordPath(dir, ecgRecordFileName(time));
                 const bool saved = writeEcgRecordFile(path, heartRate, codes, samples);
+                if (!saved)
+                    logError(QStringLiteral("fail to save file,%1").arg(path));
                 if (onRecord)
                     onRecord(saved, time, saved ? seconds : 0, saved ? QString() : QStringLiteral("fail to save file"));
             }
@@ -149,5 +174,9 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
         if (index < 1)
             break;
     }
-    return true;
+    // The walk still counts as done, so the records saved are imported; the missing ones are
+    // fetched by the next download, and the support log says how many were left behind.
+    if (index > 0)
+        logError(QStringLiteral("ecg records not downloaded,%1,%2").arg(index).arg(count));
+    return completed;
 }

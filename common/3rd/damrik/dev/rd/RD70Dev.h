@@ -6,6 +6,7 @@
 #include <QList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 // The RD70: walks the ECG records held by the monitor, fetches each header and its samples
@@ -29,7 +30,16 @@ public:
     bool readWaveBlock(uint8_t selector, bool &isLast, QVector<qint16> &samples);
     bool downloadWave(int sampleCount, QVector<qint16> &samples, const Progress &progress);
 
-    // true when the walk ran to its end; records that failed are reported through onRecord.
+    // true when the walk ran to its end, false only when it was interrupted. Records that
+    // failed are reported through onRecord, and the log names every record left behind.
     bool downloadEcgRecords(const QString &dir, int count, const IsWanted &isWanted, const OnRecord &onRecord,
                             const Progress &progress);
+
+    // Asks a running record walk, from any thread, to stop before its next wave block, so that a
+    // close waiting for the command mutex is not held up by every record still to come.
+    void interrupt() { interrupted.store(true); }
+    bool wasInterrupted() const { return interrupted.load(); }
+
+private:
+    std::atomic<bool> interrupted{false};
 };
