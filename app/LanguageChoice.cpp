@@ -49,6 +49,9 @@ LanguageChoice LanguageChoice::choose(Config &config, QLocale::Language systemLa
 {
     if (!config.isFirstStart())
         return forCode(config.getLanguage());
+    // The user-interface language follows the translation chosen here, not the stored code
+    // it replaces: dates in the month names of another language than the rest of the window
+    // on the very first start only would be a fault.
     const LanguageChoice choice = forCode(codeForSystemLanguage(systemLanguage));
     config.setLanguage(choice.code);
     config.setFirstStart(false);

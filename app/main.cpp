@@ -9,6 +9,7 @@
 #include "app/platform/SingleInstanceGuard.h"
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
+#include "device/DevInfo.h"
 #include "res/ResourceInit.h"
 
 #include <QApplication>
@@ -80,8 +81,9 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(KZ_VERSION_TEXT));
     const SingleInstanceGuard instanceGuard(Config::appLocalDataDir());
 
-    // Meta-types of the device layer (DEVINFO travels in queued signals) are registered here,
-    // before any device object exists.
+    // DEVINFO travels in queued signals between the device threads and the windows; it is
+    // registered before any device object exists.
+    registerDeviceMetaTypes();
 
     CrashHandler::install(QCoreApplication::applicationDirPath(), Config::appLocalDataDir());
     // Lets the start-up tests check the crash report end to end; see README.md.

@@ -4,7 +4,6 @@
 #include "common/Constants.h"
 #include "common/utility/OnceInit.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
 #include <QLocale>
@@ -30,11 +29,16 @@ void LogHelper::writeLog(const QString &message)
     if (!opened)
         return;
     QMutexLocker locker(&lock);
-    const QString time = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    file.write((time + QLatin1Char(' ') + message + QStringLiteral("\r\n")).toUtf8());
+    file.write(formatLine(QDateTime::currentDateTime(), message));
     // The log object lives until the process ends and is never destroyed, and a crash is
     // exactly when support needs the last lines: each line goes to disk at once.
     file.flush();
+}
+
+QByteArray LogHelper::formatLine(const QDateTime &time, const QString &message)
+{
+    const QString stamp = QLocale(QLocale::English).toString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return (stamp + QLatin1Char(' ') + message + QStringLiteral("\r\n")).toUtf8();
 }
 
 void LogHelper::flush()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QMutex>
 #include <QObject>
@@ -16,6 +18,9 @@ public:
     ~LogHelper() override;
 
     void writeLog(const QString &message);
+    // "yyyy-MM-dd HH:mm:ss message" + CR LF in UTF-8, the time in English digits whatever the
+    // system locale: the bytes writeLog appends for a line written at that moment.
+    static QByteArray formatLine(const QDateTime &time, const QString &message);
     bool isOpened() const { return opened; }
     QString path() const { return file.fileName(); }
     // Pushes buffered lines to disk; tests and the command-line tool read the file back.

@@ -5,6 +5,10 @@
 class TestConfig : public QObject
 {
     Q_OBJECT
+private:
+    // Loading creates the configured data directory, so it must lie inside the test's own space.
+    QTemporaryDir elsewhere;
+
 private slots:
     void init() { QFile::remove(Config::settingsFile()); }
 
@@ -82,7 +86,7 @@ private slots:
             cfg.setTemp(false);
             cfg.setDistance(false);
             cfg.setLanguage(4);
-            cfg.setDataDir("/srv/kelvo data");
+            cfg.setDataDir(elsewhere.filePath("kelvo data"));
             cfg.setFirstStart(false);
             cfg.setLastSaveDir("/home/u/exports/report.pdf");
             cfg.setMaxSize(true);
@@ -107,7 +111,8 @@ private slots:
         QCOMPARE(loaded.getTemp(), false);
         QCOMPARE(loaded.getDistance(), false);
         QCOMPARE(loaded.getLanguage(), 4);
-        QCOMPARE(loaded.getDataDir(), QString("/srv/kelvo data"));
+        QCOMPARE(loaded.getDataDir(), elsewhere.filePath("kelvo data"));
+        QVERIFY(QFileInfo(loaded.getDataDir()).isDir());
         QCOMPARE(loaded.isFirstStart(), false);
         QCOMPARE(loaded.getLastSaveDir(), QString("/home/u/exports"));
         QCOMPARE(loaded.isMaxSize(), true);

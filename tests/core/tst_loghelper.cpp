@@ -33,6 +33,33 @@ private slots:
                                  "e"));
     }
 
+    void formatLine_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("download result in the afternoon")
+            << QDateTime(QDate(2026, 5, 5), QTime(14, 3, 9)) << "Download result:1"
+            << QByteArray("2026-05-05 14:03:09 Download result:1\r\n");
+        QTest::newRow("24-hour clock late in the evening")
+            << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)) << "x" << QByteArray("2026-12-31 23:59:59 x\r\n");
+        QTest::newRow("empty message keeps the blank")
+            << QDateTime(QDate(2026, 1, 2), QTime(0, 0, 0)) << "" << QByteArray("2026-01-02 00:00:00 \r\n");
+    }
+
+    void formatLine()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, line);
+        // Month and digits must not follow the system locale.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QByteArray formatted = LogHelper::formatLine(time, message);
+        QLocale::setDefault(before);
+        QCOMPARE(formatted, line);
+    }
+
     void sizeRuleAtStart_data()
     {
         QTest::addColumn<qint64>("sizeBefore");
