@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need; quiet and quick
-# when nothing is missing.
+# when nothing is missing. Runs as root (CI) or through sudo.
 set -euo pipefail
 
 PACKAGES=(
+    # compiler and build tools
     build-essential cmake ninja-build ccache pkg-config
-    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-    libqt5sql5-sqlite libqt5svg5-dev libqt5svg5 qtmultimedia5-dev libqt5multimedia5-plugins
+    # Qt: Core, Gui, Widgets, Sql, Network, PrintSupport, Test (qtbase5-dev), the SQLite
+    # driver, Svg with its image and icon plugins, Multimedia, lrelease/lupdate
+    qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev libqt5svg5
+    qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools
+    # USB HID: headers for the simulator, run-time libraries the program loads
     libhidapi-dev libhidapi-hidraw0 libhidapi-libusb0
-    sqlite3 libbenchmark-dev poppler-utils xvfb xauth
+    # the sqlite3 shell the benchmarks compare with; pdftotext for reading exported reports
+    sqlite3 poppler-utils
+    # scripts/run.sh without a display
+    xvfb xauth
 )
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
+    if [ "$status" != "install ok installed" ]; then
         missing+=("$pkg")
     fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
