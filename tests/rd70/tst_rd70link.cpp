@@ -231,6 +231,37 @@ private slots:
         QCOMPARE(device.ping(), 0);
     }
 
+    void onlyTheFirstMonitorUsed()
+    {
+        const QString other = dir->path() + "/rd70b";
+        QVERIFY(rd70image::write(other, 1, 7500, QStringLiteral("RD70T002")));
+        SimEnv::useSimulator({image(), other});
+        SimEnv::setTrace(trace());
+        RD70KelvoDevice first;
+        QCOMPARE(first.connectDevice(), 1);
+        RD70KelvoDevice second; // the first entry is held, and the second is never tried
+        QCOMPARE(second.connectDevice(), 0);
+        QVERIFY(!SimEnv::readTrace(trace(), QStringLiteral("RD70T001")).isEmpty());
+        QVERIFY(SimEnv::readTrace(trace(), QStringLiteral("RD70T002")).isEmpty());
+        QCOMPARE(first.disconnectDevice(), 0);
+    }
+
+    void unpluggedMonitorLogged()
+    {
+        LogReader log;
+        {
+            auto comm = openTransport();
+            QVERIFY(comm);
+            QVERIFY(SimEnv::unplug(image()));
+            QVERIFY(comm->read(17, 1000).isEmpty());
+            QCOMPARE(comm->write(QByteArray::fromHex("8000")), 0);
+            // dropped while open: the owner missed its close
+        }
+        QCOMPARE(log.count(QStringLiteral("hid,")), 2);
+        QCOMPARE(log.count(QStringLiteral(" 0,65")), 1);
+        QCOMPARE(log.count(QStringLiteral("not closed")), 1);
+    }
+
     void silentMonitorAskedOncePerRefresh()
     {
         QVERIFY(SimEnv::writeFile(image(), "device.json",
