@@ -58,24 +58,25 @@ bool isTravix(const QString &branchCode)
     return branchCode == QLatin1String(DevFilter::TravixBranchCode);
 }
 
-// The support links are deployment data, kept in one resource file.
-QJsonObject supportLinks()
-{
-    static const QJsonObject links = [] {
-        QFile file(QStringLiteral(":/device/support-links.json"));
-        if (!file.open(QIODevice::ReadOnly))
-            return QJsonObject();
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }();
-    return links;
-}
-
 } // namespace
 
 static void ensureDeviceResources()
 {
     // The resource lives in a static library; referencing it keeps it linked in.
     Q_INIT_RESOURCE(device);
+}
+
+// The support links are deployment data, kept in one resource file.
+static QJsonObject supportLinks()
+{
+    static const QJsonObject links = [] {
+        ensureDeviceResources();
+        QFile file(QStringLiteral(":/device/support-links.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    return links;
 }
 
 QString DevFilter::modelName(int type, const QString &serial, const QString &branchCode)
@@ -133,7 +134,6 @@ QString DevFilter::devicePicture(const QString &serial, const QString &branchCod
 
 QStringList DevFilter::webAddresses(const QString &serial, const QString &branchCode)
 {
-    ensureDeviceResources();
     const QJsonObject links = supportLinks();
     if (isRD70(serial) || isTravix(branchCode))
         return {links.value(QStringLiteral("productSupport")).toString()};

@@ -77,6 +77,8 @@ void DeviceManager::onRefreshDevice()
     QMutexLocker locker(&listMutex);
     const bool dropped = dropSilentDevices();
     const bool adopted = adoptNewDevices();
+    // A receiver connected directly asks for devices() at once; it must not find the list locked.
+    locker.unlock();
     if (dropped || adopted)
         emit hasNewConnect();
 }
@@ -85,6 +87,8 @@ bool DeviceManager::dropSilentDevices()
 {
     bool changed = false;
     for (auto it = deviceList.begin(); it != deviceList.end();) {
+        // Declared before the lock: a dropped device is destroyed (waiting for its worker thread,
+        // which may itself wait for deviceStateMutex) only after the lock is let go.
         const std::shared_ptr<KelvoDevice> device = *it;
         QMutexLocker stateLocker(&deviceStateMutex());
         // A downloading device is busy on its own thread, not silent.

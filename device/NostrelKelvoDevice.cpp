@@ -38,10 +38,14 @@ NostrelKelvoDevice::~NostrelKelvoDevice()
 {
     if (workerThread) {
         workerThread->quit();
-        if (QThread::currentThread() != workerThread.get())
+        if (QThread::currentThread() != workerThread.get()) {
             workerThread->wait();
-        else
-            workerThread.release()->deleteLater(); // last reference dropped on the worker itself
+        } else {
+            // The last reference was dropped on the worker itself, which cannot wait for its own
+            // end; the thread object goes once the thread has really finished, never before.
+            QThread *running = workerThread.release();
+            connect(running, &QThread::finished, running, &QObject::deleteLater);
+        }
     }
     strategy.reset();
 }

@@ -38,7 +38,8 @@ private:
     // Not a child: the object moves itself onto this thread.
     std::unique_ptr<QThread> workerThread;
     std::shared_ptr<DownloadStrategy> strategy;
-    // Held by a running download's transfers; disconnecting waits for it. Taken after
-    // deviceStateMutex has been let go, never while holding it.
+    // Held by a running download's transfers; disconnecting waits for it. The download takes
+    // it only after letting deviceStateMutex go and takes no other lock while holding it, so
+    // the manager may disconnect while holding deviceStateMutex.
     QMutex transferMutex;
 };

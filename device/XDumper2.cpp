@@ -123,13 +123,14 @@ void XDumper2::endFile()
 int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
 {
     RequestFrame request(CMD_FILE_START);
-    if (!request.setFileName(deviceFileName)) {
-        logLine(QStringLiteral("Device file name too long: ") + deviceFileName);
-        return -1;
-    }
     QFile file(localPath);
-    const int result = copyFile(request, file);
-    // Every start needs an end, or the device's cursor stays on this file.
+    int result = -1;
+    if (request.setFileName(deviceFileName))
+        result = copyFile(request, file);
+    else
+        logLine(QStringLiteral("Device file name too long: ") + deviceFileName);
+    // Every start needs an end, or the device's cursor stays on this file; the end also
+    // closes whatever an earlier, interrupted transfer may have left open.
     endFile();
     if (file.isOpen())
         file.close();
@@ -145,7 +146,7 @@ int XDumper2::copyFile(RequestFrame &request, QFile &file)
         return -1;
     }
     const int size = reply[AckOffset] == ACKCMD_OK ? sizeFromReply(reply) : 0;
-    LOG_INFO << "file size: " << size;
+    LOG_INFO << "file size:" << size;
     if (size <= 0)
         return size;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -251,6 +252,7 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
             return -1;
         }
         const int n = std::min(remaining, chunk);
+        LOG_INFO << "waveFile :" << remaining;
         if (hid->lastReadCount() < LargeDataOffset + n) {
             logLine(QStringLiteral("get large data reply too short: %1 of %2 bytes.")
                         .arg(hid->lastReadCount())

@@ -95,6 +95,7 @@ private slots:
     void adoptKeepAndDropSimulatedMonitors();
     void monitorPulledDuringTransfer();
     void secondPingAnswers();
+    void directReceiverReadsList();
     void downloadingDeviceIsNotPinged();
     void atMostTenMonitors();
     void downloadDeviceIndex_data();
@@ -204,6 +205,20 @@ void TestDeviceManager::secondPingAnswers()
     QCOMPARE(device->disconnects, 0);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(log.lines(), QStringList{"SN:K1,type:7 ping failed.--first time"});
+}
+
+void TestDeviceManager::directReceiverReadsList()
+{
+    ScriptedCandidates candidates;
+    candidates.ready << std::make_shared<ScriptedDevice>(QStringLiteral("D1"), 2, true);
+    DeviceManager manager(candidates.list(), false);
+    int seen = -1;
+    // Runs on the manager's thread, right after the refresh.
+    connect(
+        &manager, &DeviceManager::hasNewConnect, &manager, [&] { seen = manager.devices().size(); },
+        Qt::DirectConnection);
+    manager.refreshNow();
+    QCOMPARE(seen, 1);
 }
 
 void TestDeviceManager::downloadingDeviceIsNotPinged()

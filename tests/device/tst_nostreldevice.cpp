@@ -77,6 +77,7 @@ private slots:
     void downloadFolderNotCreated();
     void startDownloadAllWhileDownloading();
     void disconnectDuringDownload();
+    void lastReferenceDroppedOnWorker();
 
 private:
     QString addMonitor(int model, const QString &serial, const QString &branchCode = QString());
@@ -342,6 +343,24 @@ void TestNostrelDevice::disconnectDuringDownload()
     const QByteArray written = SimEnv::hostWritten(SimEnv::readTrace(trace));
     QCOMPARE(written.size() % 1152, 640);
     QCOMPARE(WireRequests::commands(trace).last(), 0x04);
+}
+
+void TestNostrelDevice::lastReferenceDroppedOnWorker()
+{
+    addMonitor(2, QStringLiteral("SELF1"));
+    auto device = std::make_shared<NostrelKelvoDevice>();
+    QCOMPARE(device->connectDevice(), 1);
+    QPointer<QThread> worker = device->thread();
+    QVERIFY(worker != QThread::currentThread());
+    QSemaphore gone;
+    KelvoDevice *target = device.get();
+    connect(target, &QObject::destroyed, target, [&gone] { gone.release(); }, Qt::DirectConnection);
+    // The call, and with it the last reference, ends on the device's own thread.
+    QMetaObject::invokeMethod(target, [holder = std::move(device)]() mutable { holder.reset(); });
+    QVERIFY(gone.tryAcquire(1, 5000));
+    // The thread object is deleted once the thread has finished, without blocking or aborting.
+    QTRY_VERIFY(worker.isNull());
+    QTRY_COMPARE(HidPathRegistry::instance().heldCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestNostrelDevice)

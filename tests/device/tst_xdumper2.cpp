@@ -29,9 +29,11 @@ private slots:
     void readFile();
     void readFileShortDataReplyFails();
     void readFileUncreatableLocalFile();
+    void readFileOverlongNameStillEnds();
     void readLargeFile_data();
     void readLargeFile();
     void readLargeFileRefusedStart();
+    void readLargeFileUncreatableLocalFile();
     void readLargeFileShortDataReplyFails();
 
 private:
@@ -281,6 +283,14 @@ void TestXDumper2::readFileUncreatableLocalFile()
     QCOMPARE(WireRequests::commands(trace), (QList<int>{0x43, 0x0B, 0x0D}));
 }
 
+void TestXDumper2::readFileOverlongNameStillEnds()
+{
+    // No start goes out for a name that does not fit the frame, yet the end request does.
+    monitor({{"ecg.dat", pattern(100)}});
+    QCOMPARE(dumper->readFile(dir.filePath(QStringLiteral("long.dat")), QString(1136, QLatin1Char('n'))), -1);
+    QCOMPARE(WireRequests::commands(trace), (QList<int>{0x43, 0x0D}));
+}
+
 void TestXDumper2::readLargeFile_data()
 {
     QTest::addColumn<int>("size");
@@ -330,6 +340,19 @@ void TestXDumper2::readLargeFileRefusedStart()
     QCOMPARE(spy.count(), 0);
     QVERIFY(!QFileInfo::exists(local));
     QCOMPARE(log.count(QStringLiteral("Get file large start ack code != ACKCMD_OK.")), 1);
+    QCOMPARE(WireRequests::commands(trace), (QList<int>{0x43, 0x1E, 0x20}));
+}
+
+void TestXDumper2::readLargeFileUncreatableLocalFile()
+{
+    LogReader log;
+    monitor({{"waveFile", pattern(100)}});
+    const QString local = dir.filePath(QStringLiteral("no/such/folder/waveFile"));
+    QSignalSpy spy(dumper.get(), &XDumper2::downloadProgress);
+    QCOMPARE(dumper->readLargeFile(local, QStringLiteral("waveFile"), 10), -1);
+    // The size step still runs, with 0, and no data is asked for.
+    QCOMPARE(progressOf(spy), (Progress{{0, 0}}));
+    QCOMPARE(log.lines(), (QStringList{"Create Holter file failed.", "Large file size:0"}));
     QCOMPARE(WireRequests::commands(trace), (QList<int>{0x43, 0x1E, 0x20}));
 }
 
