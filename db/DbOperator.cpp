@@ -26,6 +26,27 @@ QDate dateFromText(const QString &text)
     return QDate::fromString(text, DateFormat);
 }
 
+void bindAll(QSqlQuery *query, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values[i]);
+}
+
+MultiTestReportUser multiTestReportUserFromRow(const QSqlRecord &row, const QString &serialNumber)
+{
+    MultiTestReportUser user;
+    user.serialNumber = serialNumber;
+    user.medicalId = row.value(QStringLiteral("medicalid")).toString();
+    user.name = row.value(QStringLiteral("name")).toString();
+    user.sex = row.value(QStringLiteral("sex")).toInt();
+    user.birthday = dateFromText(row.value(QStringLiteral("birthday")).toString());
+    user.height = row.value(QStringLiteral("height")).toInt();
+    user.weight = row.value(QStringLiteral("weight")).toInt();
+    user.physician = row.value(QStringLiteral("physician")).toString();
+    user.indication = row.value(QStringLiteral("indication")).toString();
+    return user;
+}
+
 // Where each column of a select lands, looked up once per statement.
 struct ColumnMap
 {
@@ -201,8 +222,7 @@ bool DbOperator::insertDevice(const DeviceInfo &info, const QString &branchCode)
                               info.agreementVer,
                               sn,
                               branchCode};
-    for (int i = 0; i < values.size(); ++i)
-        query->bindValue(i, values[i]);
+    bindAll(query, values);
     return run(query, QStringLiteral("insert device info failed. errorinfo: "));
 }
 
@@ -243,8 +263,7 @@ int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &us
                                   user.weight,
                                   user.isXUser,
                                   user.medicalId};
-        for (int i = 0; i < values.size(); ++i)
-            userQuery->bindValue(i, values[i]);
+        bindAll(userQuery, values);
         linkQuery->bindValue(0, serialNumber);
         linkQuery->bindValue(1, user.userId);
         if (!run(userQuery, QStringLiteral("update users failed! error message : ")) ||
@@ -440,8 +459,7 @@ bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const Us
                               user.weight,
                               QString(QLatin1String("")),
                               QString(QLatin1String(""))};
-    for (int i = 0; i < values.size(); ++i)
-        insert->bindValue(i, values[i]);
+    bindAll(insert, values);
     return run(insert, QStringLiteral("insert report user error: "));
 }
 
@@ -505,8 +523,7 @@ bool DbOperator::updateMultiTestReportUser(const MultiTestReportUser &user)
         return false;
     const QVariantList values{user.name,      user.sex,        dateText(user.birthday), user.height,   user.weight,
                               user.physician, user.indication, user.serialNumber,       user.medicalId};
-    for (int i = 0; i < values.size(); ++i)
-        query->bindValue(i, values[i]);
+    bindAll(query, values);
     return run(query, QStringLiteral("update report user error: "));
 }
 
@@ -537,18 +554,8 @@ bool DbOperator::queryMultiTestReportUser(const QString &serialNumber, const QSt
     if (!run(query, QStringLiteral("query error: ")))
         return false;
     bool found = query->next();
-    if (found && user) {
-        const QSqlRecord row = query->record();
-        user->serialNumber = serialNumber;
-        user->medicalId = row.value(QStringLiteral("medicalid")).toString();
-        user->name = row.value(QStringLiteral("name")).toString();
-        user->sex = row.value(QStringLiteral("sex")).toInt();
-        user->birthday = dateFromText(row.value(QStringLiteral("birthday")).toString());
-        user->height = row.value(QStringLiteral("height")).toInt();
-        user->weight = row.value(QStringLiteral("weight")).toInt();
-        user->physician = row.value(QStringLiteral("physician")).toString();
-        user->indication = row.value(QStringLiteral("indication")).toString();
-    }
+    if (found && user)
+        *user = multiTestReportUserFromRow(query->record(), serialNumber);
     query->finish();
     QSqlQuery *remarkQuery =
         statement(QStringLiteral("SELECT remark FROM tb_multitest_reportremark WHERE checktime = ? AND dev_sn = ?"));
@@ -586,20 +593,8 @@ QVector<MultiTestReportUser> DbOperator::multiTestUsers(const QString &serialNum
     query->bindValue(0, serialNumber);
     if (!run(query, QStringLiteral("query error: ")))
         return users;
-    while (query->next()) {
-        const QSqlRecord row = query->record();
-        MultiTestReportUser user;
-        user.serialNumber = serialNumber;
-        user.medicalId = row.value(QStringLiteral("medicalid")).toString();
-        user.name = row.value(QStringLiteral("name")).toString();
-        user.sex = row.value(QStringLiteral("sex")).toInt();
-        user.birthday = dateFromText(row.value(QStringLiteral("birthday")).toString());
-        user.height = row.value(QStringLiteral("height")).toInt();
-        user.weight = row.value(QStringLiteral("weight")).toInt();
-        user.physician = row.value(QStringLiteral("physician")).toString();
-        user.indication = row.value(QStringLiteral("indication")).toString();
-        users.append(user);
-    }
+    while (query->next())
+        users.append(multiTestReportUserFromRow(query->record(), serialNumber));
     query->finish();
     QSqlQuery *count = statement(
         QStringLiteral("SELECT count(T.checktime) FROM tb_multitest as T WHERE T.dev_sn = ? AND T.userid = ?"));
@@ -851,8 +846,7 @@ bool DbOperator::saveReportUser(const ReportUser &user)
                               text(user.medicalId),
                               text(user.physician),
                               text(user.indication)};
-    for (int i = 0; i < values.size(); ++i)
-        query->bindValue(i, values[i]);
+    bindAll(query, values);
     return run(query, QStringLiteral("update user info error: "));
 }
 
