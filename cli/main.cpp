@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
             out << "kelvo-cli " << KZ_VERSION_TEXT << "\n";
             return cli::Ok;
         }
-        if (option == QLatin1String("--data-dir") && !args.isEmpty()) {
+        if (option == QLatin1String("--data-dir") && !args.isEmpty() && !args.first().isEmpty()) {
             dataDir = args.takeFirst();
             continue;
         }
@@ -60,14 +60,18 @@ int main(int argc, char *argv[])
 
     const QString name = args.takeFirst();
     if (name == QLatin1String("help")) {
+        if (args.isEmpty()) {
+            printHelp(out, commands);
+            return cli::Ok;
+        }
         for (const auto &command : commands) {
-            if (!args.isEmpty() && command->name() == args.first()) {
+            if (command->name() == args.first()) {
                 out << command->usage() << "\n";
                 return cli::Ok;
             }
         }
-        printHelp(out, commands);
-        return cli::Ok;
+        err << "kelvo-cli: unknown command " << args.first() << " (see kelvo-cli --help)\n";
+        return cli::UsageError;
     }
     for (const auto &command : commands) {
         if (command->name() != name)

@@ -47,6 +47,9 @@ private slots:
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.contains("--data-dir DIR"));
         QVERIFY(help.out.contains("paths"));
+        const Result paths = run(home, {"help", "paths"});
+        QCOMPARE(paths.code, 0);
+        QVERIFY(paths.out.startsWith("kelvo-cli [--data-dir DIR] paths\n"));
     }
 
     void usageErrors_data()
@@ -56,6 +59,8 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"frobnicate"};
         QTest::newRow("unknown option") << QStringList{"--colour", "paths"};
         QTest::newRow("data dir without value") << QStringList{"--data-dir"};
+        QTest::newRow("empty data dir") << QStringList{"--data-dir", "", "paths"};
+        QTest::newRow("help on an unknown command") << QStringList{"help", "frobnicate"};
         QTest::newRow("extra argument") << QStringList{"paths", "extra"};
     }
 
