@@ -13,6 +13,10 @@ Config::Config(QObject *parent) : QObject(parent)
     QSettings settings(settingsFile(), QSettings::IniFormat);
     const QString defaultDataDir = appLocalDataDir() + QStringLiteral("/DATA");
     dataDir = settings.value(QStringLiteral("dataDir"), defaultDataDir).toString();
+    // A blank entry (an edited file) would scatter the database and the log over whatever
+    // the working directory is; it counts as missing.
+    if (dataDir.trimmed().isEmpty())
+        dataDir = defaultDataDir;
     QDir().mkpath(dataDir);
     qDebug().noquote() << QStringLiteral("Config() SETTING_FILE : ") + settingsFile();
 

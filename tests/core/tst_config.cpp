@@ -15,17 +15,21 @@ private slots:
     void defaults_data()
     {
         QTest::addColumn<bool>("fileExists");
-        QTest::newRow("missing file") << false;
-        QTest::newRow("empty file") << true;
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing file") << false << QByteArray();
+        QTest::newRow("empty file") << true << QByteArray();
+        QTest::newRow("blank data directory") << true << QByteArray("[General]\ndataDir=\n");
     }
 
     void defaults()
     {
         QFETCH(bool, fileExists);
+        QFETCH(QByteArray, content);
         if (fileExists) {
             QDir().mkpath(Config::appLocalDataDir());
             QFile file(Config::settingsFile());
             QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
         }
         const Config cfg;
         QCOMPARE(cfg.getTemp(), true);
