@@ -32,6 +32,20 @@ void bindAll(QSqlQuery *query, const QVariantList &values)
         query->bindValue(i, values[i]);
 }
 
+// Qt binds a null QString as SQL NULL, and NULL equals nothing: a medical id or user key
+// stored so could never be found again, nor replaced (SQLite lets NULL key parts repeat).
+// An empty text is stored as '' whether the caller's string is null or not.
+void storeNullTextsAsEmpty(QSqlQuery *query)
+{
+    for (int i = 0;; ++i) {
+        const QVariant value = query->boundValue(i);
+        if (!value.isValid())
+            return;
+        if (value.type() == QVariant::String && value.isNull())
+            query->bindValue(i, QString(QLatin1String("")));
+    }
+}
+
 MultiTestReportUser multiTestReportUserFromRow(const QSqlRecord &row, const QString &serialNumber)
 {
     MultiTestReportUser user;
@@ -98,6 +112,7 @@ bool DbOperator::run(QSqlQuery *query, const QString &errorText)
 {
     if (!query)
         return false;
+    storeNullTextsAsEmpty(query);
     if (query->exec())
         return true;
     LOG_ERR << errorText << query->lastError().text() << "\n" << query->lastQuery();
@@ -834,19 +849,8 @@ bool DbOperator::saveReportUser(const ReportUser &user)
         "indication) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!query)
         return false;
-    // Empty texts are stored as '' rather than NULL, as the report reads them.
-    auto text = [](const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; };
-    const QVariantList values{text(user.flowid),
-                              text(user.userId),
-                              text(user.name),
-                              user.sex,
-                              text(dateText(user.birthday)),
-                              user.age,
-                              text(user.remarks),
-                              text(user.medicalId),
-                              text(user.physician),
-                              text(user.indication)};
-    bindAll(query, values);
+    bindAll(query, {user.flowid, user.userId, user.name, user.sex, dateText(user.birthday), user.age, user.remarks,
+                    user.medicalId, user.physician, user.indication});
     return run(query, QStringLiteral("update user info error: "));
 }
 

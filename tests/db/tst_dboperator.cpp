@@ -398,6 +398,24 @@ private slots:
         QCOMPARE(columns(QStringLiteral("tb_ecg")).size(), 5);
     }
 
+    void emptyTextsAreStoredAsEmptyNotNull()
+    {
+        QVERIFY(db->insertDevice(device(Serial), QString()));
+        User plain = user(Serial, QStringLiteral("Ann")); // from usr.dat: no medical id
+        QCOMPARE(db->insertUsers(Serial, {plain}), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_device where branchcode = ''")), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_user where medicalid = ''")), 1);
+        QCOMPARE(db->insertRecords(CheckType::DailyCheck, Serial, {makeRecord(CheckType::DailyCheck, 1)}), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_check where userid = ''")), 1);
+        // A multi-test user without a medical id is found again rather than stored once per sync.
+        QVERIFY(db->ensureMultiTestReportUser(Serial, plain));
+        QVERIFY(db->ensureMultiTestReportUser(Serial, plain));
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_multitest_reportusr")), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_multitest_reportusr where medicalid = ''")), 1);
+        QVERIFY(db->setMultiTestUserHidden(Serial, QString(), true));
+        QVERIFY(db->isMultiTestUserHidden(Serial, QString()));
+    }
+
     void usersOfModel53HaveBlankNames()
     {
         QVERIFY(db->insertDevice(device(QStringLiteral("M53"), 53), QString()));
