@@ -27,6 +27,7 @@ struct DbConnections::PerThread
     bool opened = false;
     int depth = 0;
     QHash<QString, QSqlQuery *> statements;
+    QMetaObject::Connection finished;
 };
 
 namespace {
@@ -40,7 +41,13 @@ DbConnections::DbConnections()
 
 DbConnections::~DbConnections()
 {
-    // The process-wide operator is never destroyed; a test-made instance cleans its own thread.
+    // The process-wide operator is never destroyed; a test-made instance cleans its own thread
+    // and must not be called back by threads that end after it.
+    {
+        QMutexLocker locker(&lock);
+        for (PerThread *entry : qAsConst(threads))
+            QObject::disconnect(entry->finished);
+    }
     closeAll();
 }
 
@@ -92,7 +99,7 @@ DbConnections::PerThread *DbConnections::current()
                                     : QString::fromLatin1(kz::DbConnectionName);
         threads.insert(thread, entry);
         // finished is emitted by the ending thread itself, so its connection is removed there.
-        QObject::connect(thread, &QThread::finished, [this, thread] { release(thread); });
+        entry->finished = QObject::connect(thread, &QThread::finished, [this, thread] { release(thread); });
     }
     entry->generation = generation;
     entry->path = wantedPath;
