@@ -5,8 +5,7 @@
 QString logTag(const char *file, int line)
 {
     const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    return QStringLiteral("[0x%1][%2][%3]")
-        .arg(QString::number(quint32(id & 0xFFFFFFFFu), 16).toUpper(), 8, QLatin1Char('0'))
-        .arg(QString::fromUtf8(file))
-        .arg(line);
+    const QString thread = QStringLiteral("%1").arg(quint32(id & 0xFFFFFFFFu), 8, 16, QLatin1Char('0')).toUpper();
+    // One multi-argument call: a "%" in the file path is not mistaken for a place marker.
+    return QStringLiteral("[0x%1][%2][%3]").arg(thread, QString::fromUtf8(file), QString::number(line));
 }
