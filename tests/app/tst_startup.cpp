@@ -148,6 +148,32 @@ private slots:
         QCOMPARE(ini.value("firstStart").toBool(), false);
     }
 
+    void unwritableDataLocationStillStarts()
+    {
+        ChildHome home;
+        // A regular file where a parent folder should be: no user, root included, can create
+        // the per-user data location below it.
+        QTemporaryDir elsewhere;
+        const QString blocker = elsewhere.filePath("blocker");
+        QFile(blocker).open(QIODevice::WriteOnly);
+        QProcessEnvironment env = home.environment();
+        env.insert("XDG_DATA_HOME", blocker + "/share");
+        env.insert("KELVO_NO_MODAL", "1");
+
+        QProcess app;
+        start(app, env);
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += app.readAllStandardError()).contains("permission denied"), Timeout);
+        QVERIFY2(err.contains("Permission denied: Please relaunch the software with administrator privileges"),
+                 err.constData());
+        QVERIFY(err.contains("permission denied " + blocker.toUtf8() + "/share/KelvoZevuvuz"));
+
+        stop(app);
+        err += app.readAllStandardError();
+        QCOMPARE(err.count("saveConfig() SETTING_FILE : "), 1);
+        QVERIFY(QFileInfo(blocker).isFile());
+    }
+
     void crashLeavesAReport_data()
     {
         QTest::addColumn<QString>("kind");
