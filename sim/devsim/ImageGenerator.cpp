@@ -2,6 +2,7 @@
 
 #include "EcgDetailFile.h"
 #include "HolterRecordingBuilder.h"
+#include "ImageFolder.h"
 #include "ModelCapabilities.h"
 #include "RecordValueTable.h"
 #include "SleepTrend.h"
@@ -11,11 +12,10 @@
 #include "sync/records/EcgDetailHeader.h"
 #include "sync/records/LittleEndian.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 enum class Detail { None, Ecg, SleepTrend };
@@ -85,9 +85,13 @@ bool ImageGenerator::generate()
 {
     if (m_options.model < 0 || m_options.model > 255)
         return fail(QStringLiteral("--model must be a type code from 0 to 255"));
-    if (m_options.serial.isEmpty() || m_options.serial.size() > 15)
-        return fail(QStringLiteral("--serial must have 1 to 15 characters"));
-    if (!prepareFolder() || !writeDeviceJson())
+    // dev.dat keeps the serial in 13 bytes with its terminator; a longer one would be stored cut.
+    if (m_options.serial.isEmpty() || m_options.serial.size() > MaxSerialLength)
+        return fail(QStringLiteral("--serial must have 1 to %1 characters").arg(MaxSerialLength));
+    // It names the program's folders for the monitor, so it keeps to characters any file system takes.
+    if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]+$")).match(m_options.serial).hasMatch())
+        return fail(QStringLiteral("--serial may hold letters, digits, \"_\" and \"-\" only"));
+    if (!ImageFolder::prepare(m_options.outDir, m_options.replace, &m_error) || !writeDeviceJson())
         return false;
     if (!ModelCapabilities::isTravix(m_options.model) && !writeUsers())
         return false;
@@ -120,24 +124,6 @@ bool ImageGenerator::generate()
     return true;
 }
 
-bool ImageGenerator::prepareFolder()
-{
-    QDir dir(m_options.outDir);
-    if (dir.exists() && !dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty()) {
-        // Only an earlier image is ever emptied, and only when asked: nothing else is lost.
-        if (!m_options.replace || !dir.exists("device.json"))
-            return fail(QStringLiteral("%1 is not empty (use --replace to overwrite an earlier image)")
-                            .arg(m_options.outDir));
-        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-            if (!dir.remove(name))
-                return fail(QStringLiteral("cannot remove %1").arg(dir.filePath(name)));
-        }
-    }
-    if (!QDir().mkpath(m_options.outDir))
-        return fail(QStringLiteral("cannot create %1").arg(m_options.outDir));
-    return true;
-}
-
 bool ImageGenerator::writeDeviceJson()
 {
     QJsonObject device;
@@ -147,11 +133,8 @@ bool ImageGenerator::writeDeviceJson()
     device.insert("branchCode", m_options.branchCode);
     device.insert("swMajor", m_options.swMajor);
     device.insert("swMinor", m_options.swMinor);
-    QFile file(QDir(m_options.outDir).filePath("device.json"));
-    const QByteArray json = QJsonDocument(device).toJson();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(json) != json.size())
-        return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
-    return true;
+    return ImageFolder::writeFile(m_options.outDir, QStringLiteral("device.json"), QJsonDocument(device).toJson(),
+                                  &m_error);
 }
 
 bool ImageGenerator::writeUsers()
@@ -261,9 +244,8 @@ bool ImageGenerator::writeHolter()
 
 bool ImageGenerator::writeFile(const QString &name, const QByteArray &content)
 {
-    QFile file(QDir(m_options.outDir).filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    if (!ImageFolder::writeFile(m_options.outDir, name, content, &m_error))
+        return false;
     m_files << name;
     return true;
 }

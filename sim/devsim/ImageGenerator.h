@@ -33,6 +33,8 @@ struct ImageOptions
 class ImageGenerator
 {
 public:
+    static constexpr int MaxSerialLength = 12;
+
     explicit ImageGenerator(const ImageOptions &options);
 
     bool generate();
@@ -41,7 +43,6 @@ public:
 
 private:
     bool fail(const QString &error);
-    bool prepareFolder();
     bool writeDeviceJson();
     bool writeUsers();
     bool writeList(const CheckTypeInfo &info, const QString &fileName);

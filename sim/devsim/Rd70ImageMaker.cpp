@@ -1,12 +1,11 @@
 #include "Rd70ImageMaker.h"
 
 #include "EcgSynthesizer.h"
+#include "ImageFolder.h"
 #include "SeededRandom.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,36 +55,6 @@ QByteArray samplesAsBase64(const QVector<double> &millivolts)
 
 } // namespace
 
-bool Rd70ImageMaker::prepareFolder()
-{
-    QDir dir(options.outDir);
-    if (dir.exists() && !dir.isEmpty()) {
-        if (!options.replace) {
-            error = QStringLiteral("%1 is not empty (use --replace)").arg(options.outDir);
-            return false;
-        }
-        if (!dir.removeRecursively()) {
-            error = QStringLiteral("cannot empty %1").arg(options.outDir);
-            return false;
-        }
-    }
-    if (!QDir().mkpath(options.outDir)) {
-        error = QStringLiteral("cannot create %1").arg(options.outDir);
-        return false;
-    }
-    return true;
-}
-
-bool Rd70ImageMaker::writeJson(const QString &name, const QByteArray &json)
-{
-    QFile file(QDir(options.outDir).filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(json) != json.size()) {
-        error = QStringLiteral("cannot write %1").arg(file.fileName());
-        return false;
-    }
-    return true;
-}
-
 bool Rd70ImageMaker::generate()
 {
     QString identity = options.identity;
@@ -97,19 +66,20 @@ bool Rd70ImageMaker::generate()
         error = QStringLiteral("the identity must be 8 plain characters");
         return false;
     }
-    if (!prepareFolder())
+    if (!ImageFolder::prepare(options.outDir, options.replace, &error))
         return false;
 
     QJsonObject device;
     device.insert("kind", "rd70");
     device.insert("identity", identity);
     device.insert("versions", QJsonArray{options.versions[0], options.versions[1]});
-    if (!writeJson(QStringLiteral("device.json"), QJsonDocument(device).toJson()))
+    if (!ImageFolder::writeFile(options.outDir, QStringLiteral("device.json"), QJsonDocument(device).toJson(), &error))
         return false;
 
     SeededRandom random(options.seed);
     EcgSynthesizer synthesizer(SampleRate, random);
-    QDateTime time(QDate(2025, 3, 3), QTime(8, 0, 0));
+    // Without a time zone, so the names do not depend on the clock settings of the machine.
+    QDateTime time(QDate(2025, 3, 3), QTime(8, 0, 0), Qt::UTC);
     for (int i = 0; i < options.records; ++i) {
         time = time.addSecs(3600 * random.between(5, 30) + 60 * random.between(0, 59) + random.between(0, 59));
         // Most recordings are normal ones; the rest cycle through the findings.
@@ -139,7 +109,7 @@ bool Rd70ImageMaker::generate()
         record.insert("analyse_rst", codes);
         record.insert("pt_lst", QString::fromLatin1(samplesAsBase64(synthesizer.render(beats, Seconds))));
         const QString name = QLatin1String(RecordPrefix) + time.toString(QLatin1String(RecordTimeFormat));
-        if (!writeJson(name, QJsonDocument(record).toJson(QJsonDocument::Indented)))
+        if (!ImageFolder::writeFile(options.outDir, name, QJsonDocument(record).toJson(QJsonDocument::Indented), &error))
             return false;
         ++written;
     }

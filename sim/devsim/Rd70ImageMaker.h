@@ -30,9 +30,6 @@ public:
     int recordsWritten() const { return written; }
 
 private:
-    bool prepareFolder();
-    bool writeJson(const QString &name, const QByteArray &json);
-
     Options options;
     QString error;
     int written = 0;

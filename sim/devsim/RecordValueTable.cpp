@@ -5,37 +5,46 @@
 #include <QStringList>
 
 namespace {
+// How a reading is missing on the device: the views show "--" for a marker with all bits
+// set where they check a range, and for 0 where they treat a zero reading as none.
+enum class Missing { Never, AllBitsSet, Zero };
+
 struct ColumnRange
 {
     const char *column;
     int low;
     int high;
-    bool measured; // a reading that can be missing or out of range
+    Missing missing;
 };
 
-// Units are the device's: temperatures in tenths of a degree, PI in tenths of a percent.
+constexpr Missing N = Missing::Never;
+constexpr Missing A = Missing::AllBitsSet;
+constexpr Missing Z = Missing::Zero;
+
+// Units are the device's: temperatures in tenths of a degree, PI in tenths of a percent,
+// glucose in tenths of mmol/L or in mg/dL as the record's unit byte says.
 const ColumnRange ranges[] = {
-    {"way", 0, 2, false},           {"face", 0, 2, false},          {"target", 0, 1, false},
-    {"spo2", 90, 99, true},         {"SpO2", 90, 99, true},         {"Oxi", 90, 99, true},
-    {"PR", 52, 105, true},          {"PI", 5, 140, true},           {"temp", 358, 381, true},
-    {"tempFace", 0, 2, false},      {"Steps", 800, 16000, true},    {"Distance", 500, 11000, true},
-    {"AvgSpeed", 25, 65, false},    {"TotalCal", 40, 650, true},    {"Fat", 8, 90, false},
-    {"time", 600, 7200, false},     {"HR", 52, 118, true},          {"ECGFace", 0, 2, false},
-    {"SpO2Face", 0, 2, false},      {"BPFlag", 0, 1, false},        {"BP", 95, 125, true},
-    {"BPIFace", 0, 2, false},       {"unusual", 0, 1, false},       {"checkFunc", 1, 7, false},
-    {"QRS", 78, 112, true},         {"ST", -12, 15, false},         {"ECGResult", 0, 3, false},
-    {"OxiFace", 0, 2, false},       {"QT", 340, 420, true},         {"QTc", 370, 455, true},
-    {"sys", 98, 162, true},         {"dia", 58, 98, true},          {"pr", 52, 105, true},
-    {"glucose", 68, 190, true},     {"type", 0, 2, false},          {"mode", 0, 1, false},
-    {"func_selected", 1, 31, false}, {"ecg_way", 0, 2, false},      {"ecg_hr", 52, 118, true},
-    {"ecg_qrs", 78, 112, true},     {"ecg_st", -12, 15, false},     {"ecg_result", 0, 3, false},
-    {"ecg_face", 0, 2, false},      {"ecg_qt", 340, 420, true},     {"ecg_qtc", 370, 455, true},
-    {"ecg_waveVaild", 1, 1, false}, {"oxi_way", 0, 1, false},       {"oxi_spo2", 90, 99, true},
-    {"oxi_pr", 52, 105, true},      {"oxi_pi", 5, 140, true},       {"oxi_face", 0, 2, false},
-    {"temp_way", 0, 1, false},      {"temp_temperature", 358, 381, true}, {"temp_face", 0, 2, false},
-    {"bp_deviceType", 0, 1, false}, {"bp_sys", 98, 162, true},      {"bp_mean", 70, 110, true},
-    {"bp_dia", 58, 98, true},       {"bp_arrhythmia", 0, 1, false}, {"bp_pr", 52, 105, true},
-    {"glucose_deviceType", 0, 1, false}, {"glucose_glucose", 68, 190, true},
+    {"way", 0, 2, N},           {"face", 0, 2, N},          {"target", 0, 1, N},
+    {"spo2", 90, 99, A},        {"SpO2", 90, 99, A},        {"Oxi", 90, 99, A},
+    {"PR", 52, 105, A},         {"PI", 5, 140, A},          {"temp", 358, 381, Z},
+    {"tempFace", 0, 2, N},      {"Steps", 800, 16000, N},   {"Distance", 500, 11000, N},
+    {"AvgSpeed", 25, 65, N},    {"TotalCal", 40, 650, N},   {"Fat", 8, 90, N},
+    {"time", 600, 7200, N},     {"HR", 52, 118, A},         {"ECGFace", 0, 2, N},
+    {"SpO2Face", 0, 2, N},      {"BPFlag", 0, 1, N},        {"BP", 95, 125, A},
+    {"BPIFace", 0, 2, N},       {"unusual", 0, 1, N},       {"checkFunc", 1, 7, N},
+    {"QRS", 78, 112, A},        {"ST", -12, 15, N},         {"ECGResult", 0, 3, N},
+    {"OxiFace", 0, 2, N},       {"QT", 340, 420, A},        {"QTc", 370, 455, A},
+    {"sys", 98, 162, Z},        {"dia", 58, 98, Z},         {"pr", 52, 105, Z},
+    {"glucose", 45, 180, Z},    {"type", 0, 1, N},          {"mode", 0, 1, N},
+    {"func_selected", 1, 31, N}, {"ecg_way", 0, 2, N},      {"ecg_hr", 52, 118, A},
+    {"ecg_qrs", 78, 112, A},    {"ecg_st", -12, 15, N},     {"ecg_result", 0, 3, N},
+    {"ecg_face", 0, 2, N},      {"ecg_qt", 340, 420, A},    {"ecg_qtc", 370, 455, A},
+    {"ecg_waveVaild", 1, 1, N}, {"oxi_way", 0, 1, N},       {"oxi_spo2", 90, 99, A},
+    {"oxi_pr", 52, 105, A},     {"oxi_pi", 5, 140, A},      {"oxi_face", 0, 2, N},
+    {"temp_way", 0, 1, N},      {"temp_temperature", 358, 381, Z}, {"temp_face", 0, 2, N},
+    {"bp_deviceType", 0, 1, N}, {"bp_sys", 98, 162, Z},     {"bp_mean", 70, 110, N},
+    {"bp_dia", 58, 98, Z},      {"bp_arrhythmia", 0, 1, N}, {"bp_pr", 52, 105, A},
+    {"glucose_deviceType", 0, 1, N}, {"glucose_glucose", 45, 180, Z},
 };
 
 const ColumnRange *rangeOf(const QString &column)
@@ -52,7 +61,7 @@ const QStringList notes = {"before breakfast", "after lunch", "fasting", "after 
 
 void RecordValueTable::fill(const RawLayout &layout, QByteArray &record, SeededRandom &random, bool outOfRange)
 {
-    QVector<const RawField *> measured;
+    QVector<QPair<const RawField *, Missing>> measured;
     for (const RawField &field : layout.fields) {
         if (field.isText) {
             layout.setValue(record, field, notes.at(random.between(0, notes.size() - 1)));
@@ -62,9 +71,11 @@ void RecordValueTable::fill(const RawLayout &layout, QByteArray &record, SeededR
         if (!range)
             continue;
         layout.setValue(record, field, random.between(range->low, range->high));
-        if (range->measured)
-            measured << &field;
+        if (range->missing != Missing::Never)
+            measured.append({&field, range->missing});
     }
-    if (outOfRange && !measured.isEmpty())
-        layout.setValue(record, *measured.at(random.between(0, measured.size() - 1)), NoValue);
+    if (!outOfRange || measured.isEmpty())
+        return;
+    const auto &chosen = measured.at(random.between(0, measured.size() - 1));
+    layout.setValue(record, *chosen.first, chosen.second == Missing::Zero ? 0 : AllBitsSet);
 }

@@ -10,9 +10,10 @@ class RecordValueTable
 {
 public:
     // Fills every field of the record from the table (fields it does not know stay 0). With
-    // outOfRange, one measurement field gets the device's "no value" marker (all bits set),
-    // which the program must show as "--".
+    // outOfRange, one reading gets the device's "no value" marker, which the program must show
+    // as "--": all bits set for readings the views check against a range, 0 for those (body
+    // temperature, blood pressure, glucose) where a zero reading means none.
     static void fill(const RawLayout &layout, QByteArray &record, SeededRandom &random, bool outOfRange);
-    // The marker written into out-of-range fields.
-    static constexpr int NoValue = -1;
+    // The all-bits-set marker, as a signed value of any width.
+    static constexpr int AllBitsSet = -1;
 };

@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument("command", "make");
     parser.addOptions({
         {"model", "Model (device type) code.", "CODE"},
-        {"serial", "Serial number, 1 to 15 characters.", "SN"},
+        {"serial", "Serial number, 1 to 12 characters.", "SN"},
         {"out", "Image folder to write (created; must be empty).", "DIR"},
         {"users", "Users in usr.dat and xusr.dat (default 2).", "N"},
         {"records", "Records per list file (default 5).", "N"},

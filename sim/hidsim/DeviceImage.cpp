@@ -67,8 +67,8 @@ bool DeviceImage::load(const QString &folder)
         if (model < 0 || model > 255)
             return fail(QStringLiteral("device.json: \"model\" must be a type code from 0 to 255"));
         const QByteArray serial = device.value("serial").toString().toLatin1();
-        if (serial.size() > SerialFieldSize - 1)
-            return fail(QStringLiteral("device.json: \"serial\" is longer than %1 characters").arg(SerialFieldSize - 1));
+        if (serial.size() > MaxSerialLength)
+            return fail(QStringLiteral("device.json: \"serial\" is longer than %1 characters").arg(MaxSerialLength));
         // Byte layout of the identity record as the monitors fill it; bytes the host keeps but
         // does not interpret carry fixed plausible values.
         m_devInfo[0] = static_cast<char>(model);

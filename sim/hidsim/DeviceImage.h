@@ -15,6 +15,9 @@ class DeviceImage
 public:
     static constexpr int DevInfoSize = 30;
     static constexpr int SerialFieldSize = 16;
+    // The host's dev.dat keeps the serial in 13 bytes with its terminator, so a longer serial
+    // would reach the record store cut short and no longer match the monitor's own.
+    static constexpr int MaxSerialLength = 12;
 
     bool load(const QString &folder);
     QString errorString() const { return m_error; }

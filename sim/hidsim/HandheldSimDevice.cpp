@@ -43,6 +43,9 @@ QByteArray HandheldSimDevice::answerIdentify(const QByteArray &block) const
 {
     if (block.count(static_cast<char>(IdentifyByte)) != IdentifySize)
         return reply(IdentifyByte, AckBadFrame);
+    // The identify block has no command code; faults name it by its fill byte.
+    if (const unsigned char ack = nackCode(IdentifyByte))
+        return reply(IdentifyByte, ack);
     QByteArray out = reply(IdentifyByte, AckOk);
     out.replace(4, DeviceImage::DevInfoSize, image().devInfo());
     return out;
@@ -55,9 +58,8 @@ QByteArray HandheldSimDevice::answerFrame(const QByteArray &frame)
     if (bytes[0] != StartByte || SimCrc8::compute(bytes, FrameSize - 1) != bytes[FrameSize - 1])
         return reply(command, AckBadFrame);
 
-    const auto nack = image().faults().nackCodes.constFind(command);
-    if (nack != image().faults().nackCodes.constEnd())
-        return reply(command, static_cast<unsigned char>(nack.value()));
+    if (const unsigned char ack = nackCode(command))
+        return reply(command, ack);
 
     switch (command) {
     case CmdDisconnect:
@@ -96,6 +98,11 @@ QByteArray HandheldSimDevice::answerFrame(const QByteArray &frame)
     default:
         return reply(command, AckUnknownCommand);
     }
+}
+
+unsigned char HandheldSimDevice::nackCode(unsigned char command) const
+{
+    return static_cast<unsigned char>(image().faults().nackCodes.value(command, AckOk));
 }
 
 QByteArray HandheldSimDevice::startFile(const QString &name)

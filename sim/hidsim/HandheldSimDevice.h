@@ -57,6 +57,8 @@ private:
     static quint32 u32At(const QByteArray &bytes, int offset);
     static QString nameAt(const QByteArray &frame, int maxLength);
     int keptReports(unsigned char command);
+    // The acknowledge code faults.json puts in place of the command's work; AckOk for none.
+    unsigned char nackCode(unsigned char command) const;
 
     QByteArray m_request;
     int m_expected = 0;

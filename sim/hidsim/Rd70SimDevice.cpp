@@ -8,7 +8,8 @@
 
 namespace {
 const char *const RecordPrefix = "record_ecg_";
-const char *const RecordTimeFormat = "yyyyMMddHHmmss";
+const char *const RecordDateFormat = "yyyyMMdd";
+const char *const RecordClockFormat = "HHmmss";
 
 constexpr unsigned char PingRequest = 0x80;
 constexpr unsigned char IdentityRequest = 0x81;
@@ -43,15 +44,6 @@ QByteArray group14(int value)
     bytes.append(static_cast<char>((value >> 7) & 0x7F));
     return bytes;
 }
-
-int readCode(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toInt(-1);
-    bool ok = false;
-    const int code = value.toString().toInt(&ok, 0);
-    return ok ? code : -1;
-}
 } // namespace
 
 Rd70SimDevice::Rd70SimDevice(const DeviceImage &image) : SimDevice(image)
@@ -72,7 +64,7 @@ void Rd70SimDevice::loadFaults()
         PackageFault fault;
         const QJsonObject object = faults.value(key).toObject();
         if (!object.isEmpty()) {
-            fault.reply = readCode(object.value("reply"));
+            fault.reply = SimFaults::commandCode(object.value("reply"));
             fault.nth = qMax(1, object.value("nth").toInt(1));
         }
         return fault;
@@ -326,7 +318,11 @@ bool Rd70SimDevice::readRecord(const QString &name, Record *record) const
 {
     if (!name.startsWith(QLatin1String(RecordPrefix)))
         return false;
-    record->time = QDateTime::fromString(name.mid(int(qstrlen(RecordPrefix))), QLatin1String(RecordTimeFormat));
+    // The name's fields are sent as they stand: read them without a time zone, so a time that
+    // a local clock skips (daylight saving) is still a recording.
+    const QString stamp = name.mid(int(qstrlen(RecordPrefix)));
+    record->time = QDateTime(QDate::fromString(stamp.left(8), QLatin1String(RecordDateFormat)),
+                             QTime::fromString(stamp.mid(8), QLatin1String(RecordClockFormat)), Qt::UTC);
     QByteArray content;
     if (!record->time.isValid() || !image().readFile(name, &content))
         return false;

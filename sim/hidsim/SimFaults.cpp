@@ -2,27 +2,29 @@
 
 #include <QJsonArray>
 
-namespace {
-// Command codes may be written as numbers or as "0x1B" text, which reads better in a file.
-bool readCode(const QJsonValue &value, int *code)
+int SimFaults::commandCode(const QJsonValue &value)
 {
-    if (value.isDouble()) {
-        *code = value.toInt(-1);
-        return *code >= 0 && *code <= 255;
-    }
-    bool ok = false;
-    *code = value.toString().toInt(&ok, 0);
-    return ok && *code >= 0 && *code <= 255;
+    // Command codes may be written as numbers or as "0x1B" text, which reads better in a file.
+    bool ok = value.isDouble();
+    const int code = ok ? value.toInt(-1) : value.toString().toInt(&ok, 0);
+    return ok && code >= 0 && code <= 255 ? code : -1;
 }
-} // namespace
 
 bool SimFaults::load(const QJsonObject &object, QString *error)
 {
     static const QStringList known = {"stopAfterReports", "unplugAfterReports", "replyDelayMs", "refuseFiles",
                                       "nack", "shortReply", "rd70"};
+    static const QStringList knownRd70 = {"corruptChecksum", "headerForChecksum", "wrongSequence", "failWaveBlock"};
+    // A misspelt fault must not pass silently: the test would run against a healthy monitor.
     for (const QString &key : object.keys()) {
         if (!known.contains(key)) {
             *error = QStringLiteral("faults.json: unknown key \"%1\"").arg(key);
+            return false;
+        }
+    }
+    for (const QString &key : object.value("rd70").toObject().keys()) {
+        if (!knownRd70.contains(key)) {
+            *error = QStringLiteral("faults.json: unknown key \"rd70\".\"%1\"").arg(key);
             return false;
         }
     }
@@ -39,9 +41,9 @@ bool SimFaults::load(const QJsonObject &object, QString *error)
 
     for (const QJsonValue &entry : object.value("nack").toArray()) {
         const QJsonObject nack = entry.toObject();
-        int command = 0;
-        int ack = 0;
-        if (!readCode(nack.value("command"), &command) || !readCode(nack.value("ack"), &ack) || ack == 0) {
+        const int command = commandCode(nack.value("command"));
+        const int ack = commandCode(nack.value("ack"));
+        if (command < 0 || ack <= 0) {
             *error = QStringLiteral("faults.json: \"nack\" entries need a command and a non-zero ack");
             return false;
         }
@@ -50,7 +52,8 @@ bool SimFaults::load(const QJsonObject &object, QString *error)
 
     if (object.contains("shortReply")) {
         const QJsonObject cut = object.value("shortReply").toObject();
-        if (!readCode(cut.value("command"), &shortReplyCommand)) {
+        shortReplyCommand = commandCode(cut.value("command"));
+        if (shortReplyCommand < 0) {
             *error = QStringLiteral("faults.json: \"shortReply\" needs a command");
             return false;
         }

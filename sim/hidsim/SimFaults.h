@@ -11,6 +11,8 @@ class SimFaults
 {
 public:
     bool load(const QJsonObject &object, QString *error);
+    // A command (or acknowledge) code given as a number or as "0x.." text; -1 when it is neither.
+    static int commandCode(const QJsonValue &value);
 
     // Monitor level (any kind of device).
     int stopAfterReports = -1;   // input reports handed out before the monitor falls silent

@@ -21,6 +21,16 @@ QStringList SimRegistry::configuredFolders()
     return QString::fromLocal8Bit(value).split(':', Qt::SkipEmptyParts);
 }
 
+bool SimRegistry::isListed(const QString &absolutePath)
+{
+    // A folder that KELVO_SIM_DEVICES does not name is no monitor, even when it holds an image.
+    for (const QString &folder : configuredFolders()) {
+        if (QFileInfo(folder).absoluteFilePath() == absolutePath)
+            return true;
+    }
+    return false;
+}
+
 QList<DeviceImage> SimRegistry::attachedImages(QString *error) const
 {
     QList<DeviceImage> images;
@@ -39,7 +49,7 @@ QList<DeviceImage> SimRegistry::attachedImages(QString *error) const
 SimHandle *SimRegistry::open(const QString &folder, QString *error)
 {
     const QString path = QFileInfo(folder).absoluteFilePath();
-    if (!DeviceImage::isAttached(path)) {
+    if (!isListed(path) || !DeviceImage::isAttached(path)) {
         *error = QStringLiteral("No monitor is attached at %1.").arg(path);
         return nullptr;
     }

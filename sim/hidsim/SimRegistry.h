@@ -23,7 +23,7 @@ public:
     // cannot be read are left out; the reason lands in *error.
     QList<DeviceImage> attachedImages(QString *error) const;
 
-    // Null with *error set when the folder is not an attached monitor, or when it is already
+    // Null with *error set when the folder is not a listed and attached monitor, or when it is already
     // open and its image asks for exclusive opening.
     SimHandle *open(const QString &folder, QString *error);
     void close(SimHandle *handle);
@@ -31,6 +31,7 @@ public:
 private:
     SimRegistry() = default;
     static QStringList configuredFolders();
+    static bool isListed(const QString &absolutePath);
 
     QMutex m_mutex;
     QHash<QString, std::shared_ptr<SimMonitor>> m_monitors; // by absolute folder path

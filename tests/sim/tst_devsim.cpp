@@ -12,6 +12,7 @@
 #include "sync/records/XUserRecord.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,10 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Readings the views show as "--" when they are 0; the others are out of range with all bits set.
+const QStringList zeroMeansNone = {"temp", "temp_temperature", "sys", "dia", "pr", "bp_sys", "bp_dia", "glucose",
+                                   "glucose_glucose"};
+
 bool isNoValue(const RawLayout &layout, const QByteArray &record)
 {
     for (const RawField &field : layout.fields) {
@@ -31,7 +36,7 @@ bool isNoValue(const RawLayout &layout, const QByteArray &record)
             continue;
         const qlonglong value = layout.value(record, field).toLongLong();
         const qlonglong allOnes = field.isSigned ? -1 : (qlonglong(1) << (8 * field.width)) - 1;
-        if (value == allOnes && field.column != "func_selected")
+        if (zeroMeansNone.contains(field.column) ? value == 0 : value == allOnes && field.column != "func_selected")
             return true;
     }
     return false;
@@ -49,10 +54,15 @@ private slots:
     void holterFiguresAgreeWithSamples();
     void sameSeedSameImage();
     void refusesAFolderThatIsNotAnImage();
+    void refusesABadSerial_data();
+    void refusesABadSerial();
+    void rd70ReplaceOnlyEmptiesAnImage();
+    void rd70NamesDoNotDependOnTheTimeZone();
     void imageIsServedBySimulator();
 
 private:
     bool make(const QString &out, const QStringList &options);
+    static bool makeRd70(const QStringList &options, const QString &timeZone = QStringLiteral("UTC"));
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -68,6 +78,20 @@ bool TestDevsim::make(const QString &out, const QStringList &options)
     if (!ok)
         qWarning("%s", qPrintable(output));
     return ok;
+}
+
+bool TestDevsim::makeRd70(const QStringList &options, const QString &timeZone)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TZ", timeZone);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(SimEnv::devsimPath(), QStringList{"make-rd70"} + options);
+    const bool finished = process.waitForFinished(60000);
+    if (!finished || process.exitCode() != 0)
+        qWarning("%s", process.readAll().constData());
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 void TestDevsim::imageReadsBack_data()
@@ -169,8 +193,9 @@ void TestDevsim::imageReadsBack()
                 if (recordHr >= 30 && recordHr <= 250)
                     QCOMPARE(int(header.heartRate), recordHr);
             }
-            // The ECG and sleep lists hold no reading of their own that could be out of range.
-            if (info.code != CheckType::Ecg && info.code != CheckType::SleepMonitor)
+            // The ECG, sleep and pedometer lists hold no reading the views would show as "--".
+            if (info.code != CheckType::Ecg && info.code != CheckType::SleepMonitor
+                && info.code != CheckType::Pedometer)
                 QVERIFY2(outOfRange, qPrintable(list + " has no out-of-range value"));
         }
     }
@@ -260,6 +285,55 @@ void TestDevsim::refusesAFolderThatIsNotAnImage()
     QVERIFY(!make(image, {"--model", "49", "--serial", "X1"}));
     QVERIFY(make(image, {"--model", "49", "--serial", "X1", "--replace"}));
     QVERIFY(!QDir(image).exists("oxi.dat"));
+}
+
+void TestDevsim::refusesABadSerial_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("twelve characters fit the stored field") << "KZ2024000001" << true;
+    QTest::newRow("thirteen characters would be stored cut") << "KZ20240000012" << false;
+    QTest::newRow("a slash would leave the device folder") << "KZ/0001" << false;
+    QTest::newRow("a blank") << "KZ 0001" << false;
+}
+
+void TestDevsim::refusesABadSerial()
+{
+    QFETCH(QString, serial);
+    QFETCH(bool, ok);
+    const QString out = m_dir->path() + "/serial";
+    QCOMPARE(make(out, {"--model", "49", "--serial", serial, "--records", "1"}), ok);
+    QCOMPARE(QFileInfo::exists(out + "/device.json"), ok);
+}
+
+void TestDevsim::rd70ReplaceOnlyEmptiesAnImage()
+{
+    const QString out = m_dir->path() + "/notes";
+    QVERIFY(SimEnv::writeFile(out, "mine.txt", "keep me"));
+    QVERIFY(SimEnv::writeFile(out + "/sub", "nested.txt", "keep me too"));
+    QVERIFY(!makeRd70({"--out", out, "--records", "1", "--replace"}));
+    QCOMPARE(readAll(out + "/mine.txt"), QByteArray("keep me"));
+    QCOMPARE(readAll(out + "/sub/nested.txt"), QByteArray("keep me too"));
+
+    const QString image = m_dir->path() + "/rd70";
+    QVERIFY(makeRd70({"--out", image, "--records", "3"}));
+    QVERIFY(!makeRd70({"--out", image, "--records", "1"}));
+    QVERIFY(makeRd70({"--out", image, "--records", "1", "--replace"}));
+    QCOMPARE(QDir(image).entryList({"record_ecg_*"}, QDir::Files).size(), 1);
+}
+
+void TestDevsim::rd70NamesDoNotDependOnTheTimeZone()
+{
+    // Twelve recordings span the week in which New York moves its clocks forward.
+    const QString utc = m_dir->path() + "/utc";
+    const QString newYork = m_dir->path() + "/new-york";
+    QVERIFY(makeRd70({"--out", utc, "--records", "12", "--seed", "7"}));
+    QVERIFY(makeRd70({"--out", newYork, "--records", "12", "--seed", "7"}, "America/New_York"));
+    const QStringList names = QDir(utc).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 13);
+    QCOMPARE(QDir(newYork).entryList(QDir::Files, QDir::Name), names);
+    for (const QString &name : names)
+        QVERIFY2(readAll(utc + "/" + name) == readAll(newYork + "/" + name), qPrintable(name));
 }
 
 void TestDevsim::imageIsServedBySimulator()

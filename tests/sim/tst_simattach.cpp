@@ -52,7 +52,9 @@ void TestSimAttach::enumerationFollowsTheList()
     QVERIFY(SimEnv::writeDeviceJson(folder("c"), 0, "CCC003"));
     QVERIFY(SimEnv::unplug(folder("c")));
     QVERIFY(SimEnv::writeFile(folder("broken"), "device.json", "{ not json"));
-    SimEnv::setDevices({folder("b"), folder("broken"), folder("c"), folder("missing"), folder("a")});
+    // dev.dat keeps 12 characters and a terminator: a longer serial would be stored cut short.
+    QVERIFY(SimEnv::writeDeviceJson(folder("long"), 2, "KZ2024000001X"));
+    SimEnv::setDevices({folder("b"), folder("broken"), folder("c"), folder("missing"), folder("long"), folder("a")});
 
     QCOMPARE(enumeratedSerials(), QStringList({"BBB002", "AAA001"}));
     QVERIFY(QString::fromWCharArray(hid_error(nullptr)).contains("device.json"));
@@ -80,6 +82,11 @@ void TestSimAttach::openPathOfAnEnumeratedMonitor()
     QVERIFY(link.device());
     QCOMPARE(link.send(QByteArray(640, 0x43)), 10);
     QCOMPARE(int(link.receive().at(4)), 49);
+
+    // A folder the list does not name is no monitor, image or not.
+    SimEnv::setDevices({folder("b")});
+    QVERIFY(!hid_open_path(QFile::encodeName(folder("a")).constData()));
+    QVERIFY(QString::fromWCharArray(hid_error(nullptr)).contains("No monitor"));
 }
 
 void TestSimAttach::unplugFailsTheOpenHandle()

@@ -17,9 +17,11 @@ private slots:
     void stopAfterReportsFallsSilent();
     void unplugAfterReportsFailsEveryCall();
     void refusedFileLooksMissing();
+    void nackAnswersTheCode_data();
     void nackAnswersTheCode();
     void shortReplyCutsTheNthReply();
     void slowReplyArrivesLater();
+    void unknownFaultKeyKeepsTheMonitorAway_data();
     void unknownFaultKeyKeepsTheMonitorAway();
 
 private:
@@ -71,12 +73,25 @@ void TestSimFaults::refusedFileLooksMissing()
     QCOMPARE(u32At(link.exchange(frame(0x1B)), 4), quint32(1));
 }
 
+void TestSimFaults::nackAnswersTheCode_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QJsonValue>("command");
+    QTest::newRow("file count refused") << frame(0x1B) << QJsonValue("0x1B");
+    QTest::newRow("identify block refused by its fill byte") << QByteArray(640, 0x43) << QJsonValue(0x43);
+}
+
 void TestSimFaults::nackAnswersTheCode()
 {
-    setFaults({{"nack", QJsonArray{QJsonObject{{"command", "0x1B"}, {"ack", 7}}}}});
+    QFETCH(QByteArray, request);
+    QFETCH(QJsonValue, command);
+    setFaults({{"nack", QJsonArray{QJsonObject{{"command", command}, {"ack", 7}}}}});
     HostLink link;
     QVERIFY(link.open());
-    QCOMPARE(int(link.exchange(frame(0x1B)).at(1)), 7);
+    const QByteArray refused = link.exchange(request);
+    QCOMPARE(refused.size(), ReplySize);
+    QCOMPARE(int(refused.at(1)), 7);
+    QCOMPARE(refused.mid(4), QByteArray(ReplySize - 4, '\0'));
     QCOMPARE(int(link.exchange(frame(0x06)).at(1)), 0);
 }
 
@@ -107,12 +122,25 @@ void TestSimFaults::slowReplyArrivesLater()
     QCOMPARE(link.receive(ReplySize, 10000).size(), ReplySize);
 }
 
+void TestSimFaults::unknownFaultKeyKeepsTheMonitorAway_data()
+{
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("misspelt monitor fault") << QJsonObject{{"stopAfterReport", 3}} << "stopAfterReport";
+    QTest::newRow("misspelt RD70 fault") << QJsonObject{{"rd70", QJsonObject{{"wrongSequenceNth", 2}}}}
+                                         << "wrongSequenceNth";
+    QTest::newRow("nack without its code") << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 6}}}}}
+                                           << "nack";
+}
+
 void TestSimFaults::unknownFaultKeyKeepsTheMonitorAway()
 {
-    setFaults({{"stopAfterReport", 3}});
+    QFETCH(QJsonObject, faults);
+    QFETCH(QString, named);
+    setFaults(faults);
     HostLink link;
     QVERIFY(!link.open());
-    QVERIFY(QString::fromWCharArray(hid_error(nullptr)).contains("stopAfterReport"));
+    QVERIFY(QString::fromWCharArray(hid_error(nullptr)).contains(named));
 }
 
 QTEST_GUILESS_MAIN(TestSimFaults)
