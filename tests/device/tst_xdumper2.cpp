@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void init();
     void identify();
+    void identifyFailureLeavesRecord_data();
     void identifyFailureLeavesRecord();
     void branchCode_data();
     void branchCode();
@@ -117,11 +118,19 @@ void TestXDumper2::identify()
     QCOMPARE(DevInfo::toBytes(info), reply.mid(4, 30));
 }
 
+void TestXDumper2::identifyFailureLeavesRecord_data()
+{
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::newRow("no reply") << QJsonObject{{"shortReply", QJsonObject{{"command", 0x43}, {"reports", 0}}}};
+    QTest::newRow("refused reply") << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 0x43}, {"ack", 4}}}}};
+}
+
 void TestXDumper2::identifyFailureLeavesRecord()
 {
-    const QString folder = dir.filePath(QStringLiteral("silent"));
+    QFETCH(QJsonObject, faults);
+    const QString folder = dir.filePath(QStringLiteral("silent%1").arg(caseNumber));
     SimEnv::writeDeviceJson(folder, 2, QStringLiteral("SILENT"));
-    SimEnv::writeFaults(folder, QJsonObject{{"shortReply", QJsonObject{{"command", 0x43}, {"reports", 0}}}});
+    SimEnv::writeFaults(folder, faults);
     SimEnv::setDevices({folder});
     XDumper2 link;
     link.hidClass()->setTimeout(10);
