@@ -354,7 +354,8 @@ void TestNostrelDevice::lastReferenceDroppedOnWorker()
     QVERIFY(worker != QThread::currentThread());
     QSemaphore gone;
     KelvoDevice *target = device.get();
-    connect(target, &QObject::destroyed, target, [&gone] { gone.release(); }, Qt::DirectConnection);
+    connect(
+        target, &QObject::destroyed, target, [&gone] { gone.release(); }, Qt::DirectConnection);
     // The call, and with it the last reference, ends on the device's own thread.
     QMetaObject::invokeMethod(target, [holder = std::move(device)]() mutable { holder.reset(); });
     QVERIFY(gone.tryAcquire(1, 5000));
