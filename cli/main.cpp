@@ -76,6 +76,11 @@ int main(int argc, char *argv[])
     for (const auto &command : commands) {
         if (command->name() != name)
             continue;
+        // "kelvo-cli records --help" is what people type; every command answers it the same way.
+        if (args.contains(QLatin1String("--help"))) {
+            out << command->usage() << "\n";
+            return cli::Ok;
+        }
         if (!dataDir.isEmpty()) {
             if (QFileInfo(dataDir).exists() && !QFileInfo(dataDir).isDir()) {
                 err << "kelvo-cli: " << dataDir << " is not a directory\n";

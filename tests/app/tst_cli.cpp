@@ -47,9 +47,12 @@ private slots:
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.contains("--data-dir DIR"));
         QVERIFY(help.out.contains("paths"));
-        const Result paths = run(home, {"help", "paths"});
-        QCOMPARE(paths.code, 0);
-        QVERIFY(paths.out.startsWith("kelvo-cli [--data-dir DIR] paths\n"));
+        for (const QStringList &args : {QStringList{"help", "paths"}, QStringList{"paths", "--help"}}) {
+            const Result paths = run(home, args);
+            QCOMPARE(paths.code, 0);
+            QVERIFY2(paths.out.startsWith("kelvo-cli [--data-dir DIR] paths\n"), qPrintable(args.join(' ')));
+        }
+        QVERIFY(!QFile::exists(home.configPath()));
     }
 
     void usageErrors_data()
