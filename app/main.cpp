@@ -11,6 +11,7 @@
 #include "common/utility/LogHelper.h"
 #include "device/DevInfo.h"
 #include "res/ResourceInit.h"
+#include "sync/StrategyFactory.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -100,6 +101,8 @@ int main(int argc, char *argv[])
         NoticeBox::show(QMessageBox::Information, alreadyRun.title, alreadyRun.text, AlreadyRunMessage::okText());
         return 0;
     }
+    // Without the strategies every download of the device layer ends at once, unsuccessful.
+    installDownloadStrategies();
 
     // From here on a stop request waits for the event loop and ends it normally.
     QuitSignalWatcher quitSignals;
