@@ -7,7 +7,9 @@
 #include "device/DeviceManager.h"
 #include "device/RD70KelvoDevice.h"
 
+#include <QPointer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -311,6 +313,24 @@ private slots:
         QCOMPARE(ended.at(0).at(0).toBool(), false);
         QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
         QVERIFY(QDir(RD70KelvoDevice::downloadFolder()).entryList(QDir::Files).size() < 3);
+    }
+
+    void lastReferenceDroppedOnWorker()
+    {
+        auto device = std::make_shared<RD70KelvoDevice>();
+        QCOMPARE(device->connectDevice(), 1);
+        QPointer<QThread> worker = device->thread();
+        QVERIFY(worker != QThread::currentThread());
+        QSemaphore gone;
+        KelvoDevice *target = device.get();
+        connect(target, &QObject::destroyed, target, [&gone] { gone.release(); }, Qt::DirectConnection);
+        // The call, and with it the last reference, ends on the adapter's own thread.
+        QMetaObject::invokeMethod(target, [holder = std::move(device)]() mutable { holder.reset(); });
+        QVERIFY(gone.tryAcquire(1, 5000));
+        QTRY_VERIFY(worker.isNull());
+        const auto again = openTransport(); // the monitor was let go
+        QVERIFY(again);
+        QVERIFY(again->close());
     }
 
     void failedStorageQueryLeavesConnected()
