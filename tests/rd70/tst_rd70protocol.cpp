@@ -368,6 +368,28 @@ private slots:
             QVERIFY(!written.contains(QStringLiteral("not downloaded")));
     }
 
+    void headerWithImpossibleDateSkipped()
+    {
+        LogReader log;
+        QTemporaryDir dir;
+        ScriptedMonitor monitor(*comm);
+        const QDateTime later(QDate(2025, 1, 2), QTime(11, 0, 0));
+        monitor.records.append({QDateTime(), 70, {}, ramp(60)}); // month and day 0 on the wire
+        monitor.records.append({later, 70, {}, ramp(60)});
+        QStringList outcomes;
+        QVERIFY(dev->downloadEcgRecords(
+            dir.path(), 2, {},
+            [&](bool ok, const QDateTime &t, int, const QString &error) {
+                outcomes.append(ok ? t.toString(Qt::ISODate) : error);
+            },
+            {}));
+        QCOMPARE(outcomes, QStringList({later.toString(Qt::ISODate)}));
+        QCOMPARE(monitor.headerSelectors, QList<int>({3, 1}));
+        QCOMPARE(monitor.waveSelectors, QList<int>({0, 0x7E}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ecgRecordFileName(later)}));
+        QCOMPARE(log.count(QStringLiteral("record time not valid,2")), 1);
+    }
+
     void interruptStopsBeforeTheNextBlock()
     {
         QTemporaryDir dir;

@@ -141,7 +141,11 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
             if (!readRecordInfo(selector, time, sampleCount, heartRate, codes) || sampleCount == 0) {
                 ++failures;
                 retrying = true;
-            } else if (isWanted && !isWanted(time)) {
+            } else if (!time.isValid() || (isWanted && !isWanted(time))) {
+                // A header whose date does not exist could neither name a record file nor be told
+                // apart from the records already stored: it is passed over like a known record.
+                if (!time.isValid())
+                    logError(QStringLiteral("record time not valid,%1").arg(index));
                 --index;
                 failures = 0;
                 stages.setCurrentValue(1.0f);
