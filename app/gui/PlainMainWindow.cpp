@@ -1,5 +1,7 @@
 #include "app/gui/PlainMainWindow.h"
 
+#include "app/gui/MonitorPanel.h"
+
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
@@ -36,7 +38,10 @@ PlainMainWindow::PlainMainWindow(const QString &dataDir, QWidget *parent) : QMai
     where->setStyleSheet(QStringLiteral("color: #5C6F77;"));
     layout->addWidget(where);
 
+    layout->addSpacing(12);
+    layout->addWidget(new MonitorPanel(central));
+
     layout->addStretch();
     setCentralWidget(central);
-    resize(720, 480);
+    resize(760, 600);
 }

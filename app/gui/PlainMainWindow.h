@@ -2,8 +2,8 @@
 
 #include <QMainWindow>
 
-// The window start-up shows until the record browser takes its place: the program's name and
-// where its data lives, nothing that pretends to work.
+// The window start-up shows until the record browser takes its place: the program's name,
+// where its data lives and the monitors attached, with their download.
 class PlainMainWindow : public QMainWindow
 {
     Q_OBJECT
