@@ -70,6 +70,7 @@ private slots:
     void badDeviceFiles();
     void cutSyncIsRepaired();
     void refusedListIsRepaired();
+    void blockedDeviceFolderKeepsFiles();
 };
 
 void TestDownloadFailures::interruptedDownload_data()
@@ -344,6 +345,46 @@ void TestDownloadFailures::refusedListIsRepaired()
     QVERIFY(rig.import(again).ok);
     expected[CheckType::Ecg] = ecgRows;
     QCOMPARE(storedCounts(serial), expected);
+}
+
+// The device's folder of the data directory cannot be made (a file stands in its way): the
+// records are stored, the detail files stay in the download folder instead of being thrown
+// away with it, and the next download places them.
+void TestDownloadFailures::blockedDeviceFolderKeepsFiles()
+{
+    Rig rig;
+    CfgSingleton()->setLanguage(1);
+    const QString serial = QStringLiteral("KZD001");
+    const QString image = rig.makeImage(49, serial, RecordsPerList, 0);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    const QSet<QString> details = content.keptFiles();
+    QVERIFY(!details.isEmpty());
+    QCOMPARE(rig.attach({image}).size(), 1);
+
+    QVERIFY(QDir().mkpath(rig.dataDir));
+    QFile blocker(rig.deviceDir(serial));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const DownloadRun first = rig.download();
+    QVERIFY(!first.path.isEmpty());
+    const LogWatch log;
+    const DownloadImportResult blocked = rig.import(first);
+    QVERIFY(!blocked.ok);
+    QVERIFY2(blocked.error.contains("could not be made"), qPrintable(blocked.error));
+    QCOMPARE(log.countContaining(" created failed."), 1);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);
+    const QStringList left = rig.filesIn(first.path);
+    QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), details);
+
+    QVERIFY(QFile::remove(rig.deviceDir(serial)));
+    const DownloadRun second = rig.download();
+    QVERIFY(!second.path.isEmpty());
+    QVERIFY(rig.import(second).ok);
+    const QStringList placed = rig.filesIn(rig.deviceDir(serial));
+    QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), details);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);
+    QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadFailures)
