@@ -306,9 +306,9 @@ void TestDownloadFailures::cutSyncIsRepaired()
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
 }
 
-// The record store refuses the ECG list (a trigger stands in for a full disk): that list leaves
-// no row at all, the other lists are stored, the import says it failed, and the next download
-// stores the list without fetching its detail files again.
+// The record store refuses the last record of the ECG list (a trigger stands in for a full
+// disk): that list leaves no row at all, the other lists are stored, the import says it
+// failed, and the next download stores the list without fetching its detail files again.
 void TestDownloadFailures::refusedListIsRepaired()
 {
     Rig rig;
@@ -327,7 +327,11 @@ void TestDownloadFailures::refusedListIsRepaired()
         QSqlDatabase::removeDatabase("side");
         return done;
     };
-    QVERIFY(onSide("CREATE TRIGGER refuse_ecg BEFORE INSERT ON tb_ecg BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    // Only the last record is refused: the records written before it in the same list go too.
+    const QString lastTime = DeviceDateTime::fromBytes(content.records(CheckType::Ecg, "ecg.dat").last()).toText();
+    QVERIFY(onSide(QStringLiteral("CREATE TRIGGER refuse_ecg BEFORE INSERT ON tb_ecg WHEN NEW.checktime = '%1' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                       .arg(lastTime)));
 
     QCOMPARE(rig.attach({image}).size(), 1);
     const DownloadImportResult refused = rig.import(rig.download());
