@@ -2,6 +2,9 @@
 
 #include "device/DevFilter.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 using namespace SyncTest;
 
 namespace {
@@ -69,6 +72,7 @@ private slots:
     void travixFetchesOnlyMissingDetails();
     void progress_data();
     void progress();
+    void stepTraces();
 };
 
 void TestDownloadSync::downloadAndSync_data()
@@ -313,6 +317,58 @@ void TestDownloadSync::progress()
         QVERIFY(!bytes.isEmpty());
         QCOMPARE(bytes.last().first, bytes.last().second);
     }
+}
+
+namespace {
+
+QMutex traceMutex;
+QStringList traces;
+QtMessageHandler previousHandler = nullptr;
+
+void keepTrace(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    {
+        QMutexLocker locker(&traceMutex);
+        traces << text;
+    }
+    previousHandler(type, context, text);
+}
+
+} // namespace
+
+// Every step writes its trace line before the model is asked whether it has the step's type,
+// so an ECG-only monitor still shows all of them, in order; every transfer names its local path.
+void TestDownloadSync::stepTraces()
+{
+    Rig rig;
+    const QString serial = QStringLiteral("KZL049");
+    const QString image = rig.makeImage(49, serial, 2, 0);
+    QVERIFY(!image.isEmpty());
+    QCOMPARE(rig.attach({image}).size(), 1);
+    traces.clear();
+    previousHandler = qInstallMessageHandler(keepTrace);
+    const DownloadRun run = rig.download();
+    qInstallMessageHandler(previousHandler);
+    QVERIFY(!run.path.isEmpty());
+
+    QStringList steps;
+    QStringList transfers;
+    const QString transferPrefix = QStringLiteral("[INFO] download file :");
+    for (const QString &line : qAsConst(traces)) {
+        if (line.startsWith(transferPrefix))
+            transfers << line.mid(transferPrefix.size());
+        else if (line.startsWith("[INFO] ") && line.endsWith(" file"))
+            steps << line;
+    }
+    QCOMPARE(steps, (QStringList{"[INFO] ecg file", "[INFO] slm file", "[INFO] oxi file", "[INFO] temp file",
+                                 "[INFO] spo2temp file", "[INFO] daily file", "[INFO] nibp file", "[INFO] xnibp file",
+                                 "[INFO] pedo file", "[INFO] spot file", "[INFO] glu file", "[INFO] xglu file",
+                                 "[INFO] holter file", "[INFO] multitest file"}));
+    QStringList expected;
+    for (const QString &name : run.requested)
+        expected << run.path + name;
+    QCOMPARE(transfers, expected);
+    QVERIFY(rig.import(run).ok);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadSync)
