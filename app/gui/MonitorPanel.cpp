@@ -312,6 +312,8 @@ void MonitorPanel::onDownloadEnd(DEVINFO devInfo, QString path)
     progressFiles->setValue(progressFiles->maximum());
     progressBytes->setValue(progressBytes->maximum());
     showStatus(tr("Storing the records of %1...").arg(name));
+    // The import runs on this thread and holds the event loop: the line is painted before it.
+    labelResult->repaint();
     const DownloadImportResult result = DownloadImporter().importDownload(devInfo, path);
     showStatus(resultText(name, result), !result.ok);
     updateDownloadButton();

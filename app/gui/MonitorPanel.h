@@ -28,10 +28,6 @@ public:
     // Stops the device manager first: it ends every running download and disconnects.
     ~MonitorPanel() override;
 
-    // The one-line account of a stored download shown under the progress bars; name is the
-    // monitor as the list shows it.
-    static QString resultText(const QString &name, const DownloadImportResult &result);
-
 public slots:
     void refreshDevList();
     void onDownloadEnd(DEVINFO devInfo, QString path);
@@ -43,6 +39,9 @@ private slots:
     void updateDownloadButton();
 
 private:
+    // The one-line account of a stored download shown under the progress bars; name is the
+    // monitor as the list shows it.
+    static QString resultText(const QString &name, const DownloadImportResult &result);
     QWidget *createListPage();
     void showStatus(const QString &text, bool failure = false);
     // A hint gives way to the next refresh; a status stays until the next download.
