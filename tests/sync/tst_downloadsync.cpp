@@ -73,6 +73,7 @@ private slots:
     void progress_data();
     void progress();
     void stepTraces();
+    void multiTestUsers();
 };
 
 void TestDownloadSync::downloadAndSync_data()
@@ -369,6 +370,44 @@ void TestDownloadSync::stepTraces()
         expected << run.path + name;
     QCOMPARE(transfers, expected);
     QVERIFY(rig.import(run).ok);
+}
+
+// Every extended user gets its report-user row; a user whose multi-test list holds records is
+// shown again, one whose list is only a header stays as it was; every record has its remark row.
+void TestDownloadSync::multiTestUsers()
+{
+    Rig rig;
+    CfgSingleton()->setLanguage(2);
+    const QString serial = QStringLiteral("KZM019");
+    const QString image = rig.makeImage(19, serial, 2, 0);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    QCOMPARE(content.xUsers.size(), 2);
+    const QString headerOnly = QString::number(content.xUsers.at(1).id) + "rec.dat";
+    QFile list(image + "/" + headerOnly);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QVERIFY(SimEnv::writeFile(image, headerOnly, list.read(10)));
+    list.close();
+
+    QCOMPARE(rig.attach({image}).size(), 1);
+    QVERIFY(rig.import(rig.download()).ok);
+    for (const XUserRecord &user : content.xUsers) {
+        const QString medicalId = QString::fromUtf8(user.medicalId);
+        QCOMPARE(DbSingleton()->multiTestReportUserName(serial, medicalId), QString::fromUtf8(user.name));
+        QVERIFY(DbSingleton()->setMultiTestUserHidden(serial, medicalId, true));
+    }
+    const QSet<QString> times = content.detailNames(CheckType::MultiTest, serial);
+    QCOMPARE(times.size(), 2);
+    for (const QString &time : times) {
+        MultiTestReportUser reportUser;
+        QString remark;
+        QVERIFY2(DbSingleton()->queryMultiTestReportUser(serial, time, &reportUser, &remark), qPrintable(time));
+    }
+
+    QVERIFY(rig.import(rig.download()).ok);
+    QVERIFY(!DbSingleton()->isMultiTestUserHidden(serial, QString::fromUtf8(content.xUsers.at(0).medicalId)));
+    QVERIFY(DbSingleton()->isMultiTestUserHidden(serial, QString::fromUtf8(content.xUsers.at(1).medicalId)));
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::MultiTest), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadSync)
