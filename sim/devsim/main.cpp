@@ -53,7 +53,16 @@ int main(int argc, char *argv[])
         {"sw-minor", "Software version, minor part (default 0).", "N"},
         {"replace", "Empty DIR first when it holds an earlier image."},
     });
-    parser.process(app);
+    // Not process(): it ends a bad command line with the failure code, which is kept for a
+    // make that went wrong.
+    if (!parser.parse(app.arguments())) {
+        err << "kelvo-devsim make: " << parser.errorText() << "\n";
+        return UsageError;
+    }
+    if (parser.isSet("help")) {
+        out << parser.helpText();
+        return Ok;
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1 || positional.first() != "make") {

@@ -54,6 +54,8 @@ private slots:
     void holterFiguresAgreeWithSamples();
     void sameSeedSameImage();
     void refusesAFolderThatIsNotAnImage();
+    void exitCodes_data();
+    void exitCodes();
     void refusesABadSerial_data();
     void refusesABadSerial();
     void rd70ReplaceOnlyEmptiesAnImage();
@@ -62,6 +64,7 @@ private slots:
 
 private:
     bool make(const QString &out, const QStringList &options);
+    static int runDevsim(const QStringList &arguments, const QString &timeZone = QStringLiteral("UTC"));
     static bool makeRd70(const QStringList &options, const QString &timeZone = QStringLiteral("UTC"));
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -80,18 +83,50 @@ bool TestDevsim::make(const QString &out, const QStringList &options)
     return ok;
 }
 
-bool TestDevsim::makeRd70(const QStringList &options, const QString &timeZone)
+int TestDevsim::runDevsim(const QStringList &arguments, const QString &timeZone)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TZ", timeZone);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(SimEnv::devsimPath(), QStringList{"make-rd70"} + options);
-    const bool finished = process.waitForFinished(60000);
-    if (!finished || process.exitCode() != 0)
-        qWarning("%s", process.readAll().constData());
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    process.start(SimEnv::devsimPath(), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (process.exitCode() != 0)
+        qInfo("%s", process.readAll().constData());
+    return process.exitCode();
+}
+
+bool TestDevsim::makeRd70(const QStringList &options, const QString &timeZone)
+{
+    return runDevsim(QStringList{"make-rd70"} + options, timeZone) == 0;
+}
+
+void TestDevsim::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("help") << QStringList{"make", "--help"} << 0;
+    QTest::newRow("unknown option is a usage error")
+        << QStringList{"make", "--model", "2", "--serial", "A1", "--out", "x", "--colour"} << 2;
+    QTest::newRow("missing serial is a usage error") << QStringList{"make", "--model", "2", "--out", "x"} << 2;
+    QTest::newRow("model out of range is a usage error")
+        << QStringList{"make", "--model", "256", "--serial", "A1", "--out", "x"} << 2;
+    QTest::newRow("unknown command is a usage error") << QStringList{"remove", "--out", "x"} << 2;
+    QTest::newRow("rd70 unknown option is a usage error") << QStringList{"make-rd70", "--out", "x", "--colour"} << 2;
+    QTest::newRow("serial the store cannot keep is a failure")
+        << QStringList{"make", "--model", "2", "--serial", "A123456789012", "--out", "x"} << 1;
+}
+
+void TestDevsim::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const int out = arguments.indexOf("x");
+    if (out >= 0)
+        arguments[out] = m_dir->path() + "/x";
+    QCOMPARE(runDevsim(arguments), exitCode);
 }
 
 void TestDevsim::imageReadsBack_data()
