@@ -47,7 +47,7 @@ QByteArray HandheldSimDevice::answerIdentify(const QByteArray &block) const
     if (const unsigned char ack = nackCode(IdentifyByte))
         return reply(IdentifyByte, ack);
     QByteArray out = reply(IdentifyByte, AckOk);
-    out.replace(4, DeviceImage::DevInfoSize, image().devInfo());
+    out.replace(PayloadOffset, DeviceImage::DevInfoSize, image().devInfo());
     return out;
 }
 
@@ -69,7 +69,7 @@ QByteArray HandheldSimDevice::answerFrame(const QByteArray &frame)
     case CmdPing:
         return reply(command, AckOk);
     case CmdFileStart: {
-        QByteArray out = startFile(nameAt(frame, FrameSize - 1 - 15));
+        QByteArray out = startFile(nameAt(frame, FrameSize - 1 - NameOffset));
         out[0] = static_cast<char>(command);
         return out;
     }
@@ -77,19 +77,19 @@ QByteArray HandheldSimDevice::answerFrame(const QByteArray &frame)
         return nextFileChunk();
     case CmdFileCount: {
         QByteArray out = reply(command, AckOk);
-        putU32(out, 4, static_cast<quint32>(image().fileNames().size()));
+        putU32(out, PayloadOffset, static_cast<quint32>(image().fileNames().size()));
         return out;
     }
     case CmdLargeStart: {
-        const quint32 blockCount = u32At(frame, 35);
+        const quint32 blockCount = u32At(frame, BlockCountOffset);
         if (blockCount == 0 || blockCount > MaxBlockCount)
             return reply(command, AckBadBlockCount);
-        QByteArray out = startFile(nameAt(frame, 20));
+        QByteArray out = startFile(nameAt(frame, LargeNameSize));
         out[0] = static_cast<char>(command);
         return out;
     }
     case CmdLargeData:
-        return nextLargeBlock(u32At(frame, 35));
+        return nextLargeBlock(u32At(frame, BlockCountOffset));
     case CmdLargeEnd:
         m_fileOpen = false;
         return reply(command, AckOk);
@@ -116,7 +116,7 @@ QByteArray HandheldSimDevice::startFile(const QString &name)
     m_position = 0;
     m_fileOpen = true;
     QByteArray out = reply(0, AckOk);
-    putU32(out, 4, static_cast<quint32>(m_file.size()));
+    putU32(out, PayloadOffset, static_cast<quint32>(m_file.size()));
     return out;
 }
 
@@ -128,7 +128,7 @@ QByteArray HandheldSimDevice::nextFileChunk()
     if (n <= 0)
         return reply(CmdFileData, AckNoOpenFile);
     QByteArray out = reply(CmdFileData, AckOk);
-    out.replace(4, n, m_file.mid(m_position, n));
+    out.replace(PayloadOffset, n, m_file.mid(m_position, n));
     m_position += n;
     return out;
 }
@@ -152,9 +152,9 @@ QByteArray HandheldSimDevice::branchCodeReply() const
     // The key really ends in a colon; the host looks it up that way.
     QJsonObject object;
     object.insert(QStringLiteral("BranchCode:"), image().branchCode());
-    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact).left(ReplySize - 5);
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact).left(ReplySize - PayloadOffset - 1);
     QByteArray out = reply(CmdBranchCode, AckOk);
-    out.replace(4, json.size(), json);
+    out.replace(PayloadOffset, json.size(), json);
     return out;
 }
 
@@ -183,7 +183,7 @@ quint32 HandheldSimDevice::u32At(const QByteArray &bytes, int offset)
 
 QString HandheldSimDevice::nameAt(const QByteArray &frame, int maxLength)
 {
-    const QByteArray field = frame.mid(15, maxLength);
+    const QByteArray field = frame.mid(NameOffset, maxLength);
     const int end = field.indexOf('\0');
     return QString::fromLatin1(end < 0 ? field : field.left(end));
 }

@@ -36,7 +36,11 @@ public:
     static constexpr int ReplySize = 640;
     static constexpr unsigned char StartByte = 0xAC;
     static constexpr unsigned char IdentifyByte = 0x43;
-    static constexpr int FileChunk = 635;      // data bytes per file reply, from offset 4
+    static constexpr int NameOffset = 15;       // device file name in a request frame
+    static constexpr int LargeNameSize = 20;    // large-file names carry no terminator: the block count follows
+    static constexpr int BlockCountOffset = 35;
+    static constexpr int PayloadOffset = 4;     // of a reply; byte 1 is the acknowledge code
+    static constexpr int FileChunk = 635;       // data bytes per file reply, from the payload offset
     static constexpr int LargeDataOffset = 5;
     static constexpr int MaxBlockCount = 256;
 
