@@ -74,6 +74,7 @@ private slots:
     void progress();
     void stepTraces();
     void multiTestUsers();
+    void withoutUserList();
 };
 
 void TestDownloadSync::downloadAndSync_data()
@@ -408,6 +409,34 @@ void TestDownloadSync::multiTestUsers()
     QVERIFY(!DbSingleton()->isMultiTestUserHidden(serial, QString::fromUtf8(content.xUsers.at(0).medicalId)));
     QVERIFY(DbSingleton()->isMultiTestUserHidden(serial, QString::fromUtf8(content.xUsers.at(1).medicalId)));
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::MultiTest), 2);
+}
+
+// A monitor without "usr.dat": no per-user list is asked for or stored, every list of the
+// device itself is, and the Holter recording belongs to nobody.
+void TestDownloadSync::withoutUserList()
+{
+    Rig rig;
+    const QString serial = QStringLiteral("KZU000");
+    const QString image = rig.makeImage(0, serial, 2, 1);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    QVERIFY(QFile::remove(image + "/usr.dat"));
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const DownloadRun run = rig.download();
+    QVERIFY(!run.path.isEmpty());
+    for (const QString &name : run.requested)
+        QVERIFY2(!QRegularExpression("^[0-9]+[a-z]+\\.dat$").match(name).hasMatch(), qPrintable(name));
+    QVERIFY(rig.import(run).ok);
+
+    for (const int code : {int(CheckType::Ecg), int(CheckType::SleepMonitor), int(CheckType::Oximeter),
+                           int(CheckType::Thermometer)})
+        QCOMPARE(DbSingleton()->recordCount(serial, code), content.recordCount(code, serial));
+    for (const int code : {int(CheckType::DailyCheck), int(CheckType::NibpUser), int(CheckType::Pedometer),
+                           int(CheckType::GlucoseUser)})
+        QCOMPARE(DbSingleton()->recordCount(serial, code), 0);
+    const QVector<StoredRecord> holter = DbSingleton()->queryRecords(CheckType::Holter, serial);
+    QCOMPARE(holter.size(), 1);
+    QCOMPARE(holter.first().userId, QString());
 }
 
 QTEST_GUILESS_MAIN(TestDownloadSync)
