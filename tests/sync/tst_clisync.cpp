@@ -175,6 +175,15 @@ void TestCliSync::syncRefusesOtherFolders()
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("is not a download folder"));
 
+    // A device record cut short: no device row, nothing synchronised.
+    const QString cut = dir.filePath("cut_dev_dat");
+    QVERIFY(SimEnv::writeFile(cut, "dev.dat", QByteArray(12, '\1')));
+    QVERIFY(SimEnv::writeFile(cut, "ecg.dat", QByteArray(10, '\1')));
+    run = cli({"sync", cut}, {}, dir.filePath("data_refused"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("holds no readable dev.dat"), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+
     // A serial that could climb out of the data directory is not accepted.
     const QString sly = downloadFolder(image(49, "CLI049"), 49, "../../x", dir.filePath("sly"));
     QVERIFY(!sly.isEmpty());
