@@ -47,7 +47,8 @@ const DetailRule *detailRule(int checkType)
     return nullptr;
 }
 
-const char *const userNames[] = {"Anna Keller", "Ben Okafor", "Chen Wei", "Dora Lind", "Emil Novak",
+// The second name fills the 16 bytes of usr.dat without a terminator, as long names do.
+const char *const userNames[] = {"Anna Keller", "Bo Okafor-Mensah", "Chen Wei", "Dora Lind", "Emil Novak",
                                  "Farah Aziz", "Gita Rao", "Hugo Brandt", "Ines Duarte", "Jonas Berg"};
 
 // The first readable value of the named columns, when it lies in [low, high].

@@ -159,6 +159,12 @@ void TestDevsim::imageReadsBack()
     const QVector<XUserRecord> xuserList = XUserRecord::readFile(dir.filePath("xusr.dat"));
     QCOMPARE(userList.size(), travix ? 0 : users);
     QCOMPARE(xuserList.size(), travix ? 0 : users);
+    if (!travix) {
+        // A name as long as its field is stored without a terminator and still reads back whole.
+        QCOMPARE(readAll(dir.filePath("usr.dat")).mid(27 + 1, 16), QByteArray("Bo Okafor-Mensah"));
+        QCOMPARE(userList.at(1).name, QByteArray("Bo Okafor-Mensah"));
+        QCOMPARE(xuserList.at(1).name, QByteArray("Bo Okafor-Mensah"));
+    }
 
     for (const CheckTypeInfo &info : checkTypeTable()) {
         const bool kept = (mask & info.code) != 0;
