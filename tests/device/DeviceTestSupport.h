@@ -4,6 +4,7 @@
 // host's side of a simulator trace into the requests it wrote.
 
 #include "common/utility/LogHelper.h"
+#include "support/LogWatch.h"
 #include "support/SimEnv.h"
 
 #include <QByteArray>
@@ -11,47 +12,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-class LogReader
-{
-public:
-    // Lines written from now on.
-    LogReader() { start = size(); }
-
-    QStringList lines() const
-    {
-        LogSingleton()->flush();
-        QFile file(LogSingleton()->path());
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
-            return {};
-        QStringList out;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            const QString text = QString::fromUtf8(line).trimmed();
-            // "yyyy-MM-dd HH:mm:ss " in front of every message
-            if (text.size() > 20)
-                out << text.mid(20);
-        }
-        return out;
-    }
-
-    int count(const QString &message) const { return lines().count(message); }
-    bool contains(const QString &part) const
-    {
-        for (const QString &line : lines()) {
-            if (line.contains(part))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static qint64 size()
-    {
-        LogSingleton()->flush();
-        return QFile(LogSingleton()->path()).size();
-    }
-    qint64 start = 0;
-};
 
 namespace WireRequests {
 

@@ -140,20 +140,20 @@ void TestDeviceManager::adoptKeepAndDropSimulatedMonitors()
     DeviceManager manager(DeviceManager::defaultCandidates(), false);
     QSignalSpy changed(&manager, &DeviceManager::hasNewConnect);
 
-    LogReader adoption;
+    LogWatch adoption;
     manager.refreshNow();
     QCOMPARE(serialsOf(manager.devices()), (QStringList{"MONA", "MONB"}));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(adoption.lines(),
              (QStringList{"new device connected: SN MONA, Type 2", "new device connected: SN MONB, Type 7"}));
 
-    LogReader quiet;
+    LogWatch quiet;
     manager.refreshNow();
     QCOMPARE(serialsOf(manager.devices()), (QStringList{"MONA", "MONB"}));
     QCOMPARE(changed.size(), 1);
     QVERIFY(quiet.lines().isEmpty());
 
-    LogReader drop;
+    LogWatch drop;
     SimEnv::unplug(second);
     manager.refreshNow();
     QCOMPARE(serialsOf(manager.devices()), QStringList{"MONA"});
@@ -178,7 +178,7 @@ void TestDeviceManager::monitorPulledDuringTransfer()
     DeviceManager manager(DeviceManager::defaultCandidates(), false);
     manager.refreshNow();
     QCOMPARE(serialsOf(manager.devices()), (QStringList{"PULLED", "STEADY"}));
-    LogReader log;
+    LogWatch log;
     manager.refreshNow();
     // Dropped, and since its folder still lists it, found again as a freshly plugged monitor.
     QCOMPARE(log.lines(),
@@ -197,7 +197,7 @@ void TestDeviceManager::secondPingAnswers()
     manager.refreshNow();
     QCOMPARE(manager.devices().size(), 1);
 
-    LogReader log;
+    LogWatch log;
     QSignalSpy changed(&manager, &DeviceManager::hasNewConnect);
     manager.refreshNow();
     QCOMPARE(manager.devices().size(), 1);
@@ -230,7 +230,7 @@ void TestDeviceManager::downloadingDeviceIsNotPinged()
     DeviceManager manager(candidates.list(), false);
     manager.refreshNow();
     device->forceState(KelvoDevice::Downloading);
-    LogReader log;
+    LogWatch log;
     manager.refreshNow();
     manager.refreshNow();
     QCOMPARE(manager.devices().size(), 1);

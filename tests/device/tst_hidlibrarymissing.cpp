@@ -16,7 +16,7 @@ private slots:
 
 void TestHidLibraryMissing::noLibraryMeansNoDevice()
 {
-    LogReader log;
+    LogWatch log;
     QVERIFY(!HidApi::instance().isLoaded());
     HidClass hid;
     QVERIFY(!hid.open());

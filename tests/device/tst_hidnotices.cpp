@@ -41,7 +41,7 @@ void TestHidNotices::permissionFailure()
 
 void TestHidNotices::noticeWrittenOncePerKey()
 {
-    LogReader log;
+    LogWatch log;
     HidNoticeLog &notices = HidNoticeLog::instance();
     QVERIFY(!notices.wasWritten("access:/dev/hidraw1"));
     QVERIFY(notices.writeOnce("access:/dev/hidraw1", "first notice"));

@@ -183,7 +183,7 @@ void TestNostrelDevice::unsafeSerialRefused_data()
 void TestNostrelDevice::unsafeSerialRefused()
 {
     QFETCH(QString, serial);
-    LogReader log;
+    LogWatch log;
     addMonitor(2, serial);
     for (int attempt = 0; attempt < 2; ++attempt) {
         NostrelKelvoDevice device;
@@ -215,7 +215,7 @@ void TestNostrelDevice::pingAndDisconnect()
 
 void TestNostrelDevice::downloadWithoutStrategy()
 {
-    LogReader log;
+    LogWatch log;
     addMonitor(53, QStringLiteral("TRAVIX1"), QStringLiteral("15080002"));
     NostrelKelvoDevice device;
     QCOMPARE(device.connectDevice(), 1);
@@ -270,7 +270,7 @@ void TestNostrelDevice::downloadWithStrategy()
 
 void TestNostrelDevice::downloadFolderNotCreated()
 {
-    LogReader log;
+    LogWatch log;
     addMonitor(2, QStringLiteral("NOFOLDER"));
     NostrelKelvoDevice device;
     QCOMPARE(device.connectDevice(), 1);

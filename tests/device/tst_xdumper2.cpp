@@ -270,7 +270,7 @@ void TestXDumper2::readFile()
 
 void TestXDumper2::readFileShortDataReplyFails()
 {
-    LogReader log;
+    LogWatch log;
     monitor({{"ecg.dat", pattern(1300)}},
             QJsonObject{{"shortReply", QJsonObject{{"command", 0x0C}, {"nth", 2}, {"reports", 3}}}});
     dumper->hidClass()->setTimeout(10);
@@ -284,7 +284,7 @@ void TestXDumper2::readFileShortDataReplyFails()
 
 void TestXDumper2::readFileUncreatableLocalFile()
 {
-    LogReader log;
+    LogWatch log;
     monitor({{"ecg.dat", pattern(100)}});
     const QString local = dir.filePath(QStringLiteral("no/such/folder/ecg.dat"));
     QCOMPARE(dumper->readFile(local, QStringLiteral("ecg.dat")), -1);
@@ -315,7 +315,7 @@ void TestXDumper2::readLargeFile()
     QFETCH(int, size);
     QFETCH(int, dataRequests);
     QFETCH(Progress, progress);
-    LogReader log;
+    LogWatch log;
     const QByteArray content = pattern(size);
     monitor({{"waveFile", content}});
     const QString local = dir.filePath(QStringLiteral("wave%1").arg(caseNumber));
@@ -341,7 +341,7 @@ void TestXDumper2::readLargeFile()
 
 void TestXDumper2::readLargeFileRefusedStart()
 {
-    LogReader log;
+    LogWatch log;
     monitor({{"waveFile", pattern(100)}}, QJsonObject{{"refuseFiles", "waveFile"}});
     const QString local = dir.filePath(QStringLiteral("refused"));
     QSignalSpy spy(dumper.get(), &XDumper2::downloadProgress);
@@ -354,7 +354,7 @@ void TestXDumper2::readLargeFileRefusedStart()
 
 void TestXDumper2::readLargeFileUncreatableLocalFile()
 {
-    LogReader log;
+    LogWatch log;
     monitor({{"waveFile", pattern(100)}});
     const QString local = dir.filePath(QStringLiteral("no/such/folder/waveFile"));
     QSignalSpy spy(dumper.get(), &XDumper2::downloadProgress);
@@ -367,7 +367,7 @@ void TestXDumper2::readLargeFileUncreatableLocalFile()
 
 void TestXDumper2::readLargeFileShortDataReplyFails()
 {
-    LogReader log;
+    LogWatch log;
     monitor({{"waveFile", pattern(20000)}},
             QJsonObject{{"shortReply", QJsonObject{{"command", 0x1F}, {"nth", 2}, {"reports", 50}}}});
     dumper->hidClass()->setTimeout(10);

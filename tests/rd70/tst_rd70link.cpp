@@ -1,4 +1,4 @@
-#include "LogReader.h"
+#include "support/LogWatch.h"
 #include "Rd70Image.h"
 
 #include "common/3rd/damrik/comm/HIDCommDamrik.h"
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, checksumLines);
         if (!faults.isEmpty())
             QVERIFY(SimEnv::writeFile(image(), "faults.json", "{\"rd70\": " + faults + "}"));
-        LogReader log;
+        LogWatch log;
         const QString into = dir->path() + "/out";
         QDir().mkpath(into);
         QCOMPARE(downloadAll(into), 3);
@@ -183,7 +183,7 @@ private slots:
             const QString name = ecgRecordFileName(rd70image::recordTime(i));
             QVERIFY2(sameRecord(image() + "/" + name, into + "/" + name), qPrintable(name));
         }
-        QCOMPARE(log.count(QStringLiteral("found check sum exception")), checksumLines);
+        QCOMPARE(log.occurrences(QStringLiteral("found check sum exception")), checksumLines);
     }
 
     void blockFailingFiveTimesStopsTheWalk()
@@ -250,7 +250,7 @@ private slots:
 
     void unpluggedMonitorLogged()
     {
-        LogReader log;
+        LogWatch log;
         {
             auto comm = openTransport();
             QVERIFY(comm);
@@ -259,9 +259,9 @@ private slots:
             QCOMPARE(comm->write(QByteArray::fromHex("8000")), 0);
             // dropped while open: the owner missed its close
         }
-        QCOMPARE(log.count(QStringLiteral("hid,")), 2);
-        QCOMPARE(log.count(QStringLiteral(" 0,65")), 1);
-        QCOMPARE(log.count(QStringLiteral("not closed")), 1);
+        QCOMPARE(log.occurrences(QStringLiteral("hid,")), 2);
+        QCOMPARE(log.occurrences(QStringLiteral(" 0,65")), 1);
+        QCOMPARE(log.occurrences(QStringLiteral("not closed")), 1);
     }
 
     void silentMonitorAskedOncePerRefresh()

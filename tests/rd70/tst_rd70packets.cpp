@@ -1,5 +1,5 @@
 #include "DamrikBytes.h"
-#include "LogReader.h"
+#include "support/LogWatch.h"
 
 #include "common/3rd/damrik/data/rd/DamrikFrame.h"
 #include "common/3rd/damrik/data/rd/RDCommPkgParser.h"
@@ -108,10 +108,10 @@ private slots:
     {
         QFETCH(int, checksum);
         QFETCH(int, lines);
-        LogReader log;
+        LogWatch log;
         RDCommPkgParser parser;
         QVERIFY(parser.parse(bytes({0xF3, 0x00, checksum})).isNull());
-        QCOMPARE(log.count(QStringLiteral("found check sum exception")), lines);
+        QCOMPARE(log.occurrences(QStringLiteral("found check sum exception")), lines);
     }
 
     void dropKeepsRestForNextCall()

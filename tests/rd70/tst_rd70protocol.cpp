@@ -1,6 +1,6 @@
 #include "DamrikBytes.h"
 #include "FakeComm.h"
-#include "LogReader.h"
+#include "support/LogWatch.h"
 
 #include "common/3rd/damrik/data/rd/EcgRecordFile.h"
 #include "common/3rd/damrik/dev/rd/RD70Dev.h"
@@ -173,10 +173,10 @@ private slots:
 
     void strayReplySkipped()
     {
-        LogReader log;
+        LogWatch log;
         comm->queue(fixture::frame(0xF3, bytes({0})) + fixture::frame(0xF0, {}));
         QVERIFY(dev->ping());
-        QCOMPARE(log.count(QStringLiteral("found err header,")), 1);
+        QCOMPARE(log.occurrences(QStringLiteral("found err header,")), 1);
     }
 
     void droppedPackageDoesNotHideTheNext()
@@ -235,14 +235,14 @@ private slots:
 
     void surplusDropped()
     {
-        LogReader log;
+        LogWatch log;
         ScriptedMonitor monitor(*comm);
         monitor.records.append({QDateTime::currentDateTime(), 60, {}, ramp(150)});
         QVector<qint16> samples;
         QVERIFY(dev->downloadWave(105, samples, {}));
         QCOMPARE(toInts(samples), ramp(105));
         QCOMPARE(monitor.waveSelectors, QList<int>({0, 1, 0x7E}));
-        QCOMPARE(log.count(QStringLiteral("excess pt cnt,")), 1);
+        QCOMPARE(log.occurrences(QStringLiteral("excess pt cnt,")), 1);
     }
 
     void sequenceErrorRetriedWithSameBlock()
@@ -310,7 +310,7 @@ private slots:
 
     void headerGivenUpAfterFourAttempts()
     {
-        LogReader log;
+        LogWatch log;
         QTemporaryDir dir;
         ScriptedMonitor monitor(*comm);
         monitor.silentHeaders = 1000;
@@ -318,7 +318,7 @@ private slots:
         QVERIFY(dev->downloadEcgRecords(
             dir.path(), 1, {}, [&](bool, const QDateTime &, int, const QString &error) { errors.append(error); }, {}));
         QCOMPARE(errors, QStringList({QStringLiteral("max retry time"), QStringLiteral("max retry time")}));
-        QCOMPARE(log.count(QStringLiteral("retry,")), 6);
+        QCOMPARE(log.occurrences(QStringLiteral("retry,")), 6);
         QCOMPARE(monitor.headerSelectors.size(), 9);
         QVERIFY(monitor.waveSelectors.isEmpty());
     }
@@ -348,7 +348,7 @@ private slots:
         QFETCH(bool, folderMissing);
         QFETCH(QStringList, lines);
         QFETCH(int, saved);
-        LogReader log;
+        LogWatch log;
         QTemporaryDir dir;
         ScriptedMonitor monitor(*comm);
         const QDateTime base(QDate(2025, 1, 2), QTime(10, 0, 0));
@@ -370,7 +370,7 @@ private slots:
 
     void headerWithImpossibleDateSkipped()
     {
-        LogReader log;
+        LogWatch log;
         QTemporaryDir dir;
         ScriptedMonitor monitor(*comm);
         const QDateTime later(QDate(2025, 1, 2), QTime(11, 0, 0));
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(monitor.headerSelectors, QList<int>({3, 1}));
         QCOMPARE(monitor.waveSelectors, QList<int>({0, 0x7E}));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ecgRecordFileName(later)}));
-        QCOMPARE(log.count(QStringLiteral("record time not valid,2")), 1);
+        QCOMPARE(log.occurrences(QStringLiteral("record time not valid,2")), 1);
     }
 
     void interruptStopsBeforeTheNextBlock()

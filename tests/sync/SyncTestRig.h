@@ -10,6 +10,7 @@
 #include "db/DbOperator.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
+#include "support/LogWatch.h"
 #include "support/SimEnv.h"
 #include "sync/DownloadFolder.h"
 #include "sync/DownloadImporter.h"
@@ -56,42 +57,6 @@ inline QStringList requestedFiles(const QString &tracePath)
     }
     return names;
 }
-
-// Lines of the support log written after construction, without their time stamps.
-class LogWatch
-{
-public:
-    LogWatch() : start(currentSize()) {}
-    QStringList lines() const
-    {
-        LogSingleton()->flush();
-        QFile file(LogSingleton()->path());
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
-            return {};
-        QStringList out;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            const QString text = QString::fromUtf8(line).trimmed();
-            if (text.size() > 20)
-                out << text.mid(20);
-        }
-        return out;
-    }
-    int countContaining(const QString &part) const
-    {
-        int n = 0;
-        for (const QString &line : lines())
-            n += line.contains(part) ? 1 : 0;
-        return n;
-    }
-
-private:
-    static qint64 currentSize()
-    {
-        LogSingleton()->flush();
-        return QFile(LogSingleton()->path()).size();
-    }
-    qint64 start;
-};
 
 // The support log stays where the data directory was when it was first used; each case has its
 // own data directory, so the log is opened once in a folder that outlives them all.
