@@ -15,6 +15,5 @@ public:
     static constexpr double UnitsPerMv = 779.9732209273494;
 
     // header.heartRate sets the rhythm; dataLength and extraBytes are filled in here.
-    static QByteArray build(EcgDetailHeader header, int seconds, bool wideHeader, int extraBytes,
-                            SeededRandom &random);
+    static QByteArray build(EcgDetailHeader header, int seconds, bool wideHeader, int extraBytes, SeededRandom &random);
 };

@@ -8,16 +8,18 @@
 namespace {
 struct Wave
 {
-    double offset; // seconds from the R peak (T waves scale with the beat interval)
+    double offset;    // seconds from the R peak (T waves scale with the beat interval)
     double amplitude; // mV
-    double width;  // seconds (Gaussian deviation)
+    double width;     // seconds (Gaussian deviation)
 };
 
 const Wave normalBeat[] = {
     {-0.200, 0.14, 0.024}, {-0.032, -0.11, 0.010}, {0.0, 1.15, 0.011}, {0.034, -0.27, 0.012}, {0.0, 0.30, 0.045},
 };
 const Wave ventricularBeat[] = {
-    {0.0, 1.55, 0.032}, {0.075, -0.55, 0.030}, {0.0, -0.42, 0.060},
+    {0.0, 1.55, 0.032},
+    {0.075, -0.55, 0.030},
+    {0.0, -0.42, 0.060},
 };
 constexpr double Window = 0.6; // seconds around the R peak that a beat can touch
 
@@ -72,8 +74,8 @@ QVector<double> EcgSynthesizer::render(const QVector<Beat> &beats, double second
     const double breathing = 0.2 + 0.1 * m_random.uniform();
     for (int i = 0; i < out.size(); ++i) {
         const double t = double(i) / m_sampleRate;
-        out[i] += 0.08 * std::sin(2.0 * M_PI * breathing * t + phase1) + 0.04 * std::sin(2.0 * M_PI * 0.05 * t + phase2)
-            + 0.012 * m_random.gaussian();
+        out[i] += 0.08 * std::sin(2.0 * M_PI * breathing * t + phase1) +
+                  0.04 * std::sin(2.0 * M_PI * 0.05 * t + phase2) + 0.012 * m_random.gaussian();
     }
     return out;
 }

@@ -58,9 +58,15 @@ QByteArray HolterRecordingBuilder::build(const DeviceDateTime &start, int minute
     QVector<int> rate(minutes);
     for (int m = 0; m < minutes; ++m) {
         switch (plan[m]) {
-        case Minute::Fast: rate[m] = m_random.between(122, 145); break;
-        case Minute::Slow: rate[m] = m_random.between(40, 49); break;
-        default: rate[m] = m_random.between(58, 88); break;
+        case Minute::Fast:
+            rate[m] = m_random.between(122, 145);
+            break;
+        case Minute::Slow:
+            rate[m] = m_random.between(40, 49);
+            break;
+        default:
+            rate[m] = m_random.between(58, 88);
+            break;
         }
         strips[m].qrs = quint16(m_random.chance(0.04) ? m_random.between(120, 135) : m_random.between(82, 104));
         strips[m].qtc = quint16(m_random.chance(0.04) ? m_random.between(480, 505) : m_random.between(395, 445));
@@ -171,13 +177,14 @@ QByteArray HolterRecordingBuilder::build(const DeviceDateTime &start, int minute
     header.duration = quint32(minutes * 60);
     header.userId = userId;
     QByteArray figures(HolterHeader::Size, '\0'); // at their file offsets; bytes 20.. go to rest
-    le::write<qint8>(figures, 20, 0); // lead II
+    le::write<qint8>(figures, 20, 0);             // lead II
     le::write<quint16>(figures, 21, PackedEncoding);
     le::write<quint16>(figures, 24, saturate16(maxHr));
     le::write<quint16>(figures, 26, saturate16(minutes ? minHr : 0));
     le::write<quint16>(figures, 36, saturate16(minutes ? hrSum / minutes : 0));
     le::write<quint32>(figures, 40, n > 1 ? quint32(std::lround(1000.0 * std::sqrt(variance / (n - 1)))) : 0xFFFFFFFFu);
-    le::write<quint32>(figures, 44, n > 1 ? quint32(std::lround(1000.0 * std::sqrt(successive / (n - 1)))) : 0xFFFFFFFFu);
+    le::write<quint32>(figures, 44,
+                       n > 1 ? quint32(std::lround(1000.0 * std::sqrt(successive / (n - 1)))) : 0xFFFFFFFFu);
     le::write<quint32>(figures, 48, n > 0 ? quint32(std::lround(1000.0 * meanNn)) : 0xFFFFFFFFu);
     le::write<quint32>(figures, 52, n > 1 ? quint32(std::lround(100.0 * over50 / (n - 1))) : 0xFFFFFFFFu);
     le::write<quint16>(figures, 56, saturate16(beats.size()));

@@ -16,7 +16,7 @@ public:
     static constexpr int SampleRate = 125;
     static constexpr int StripSize = 20;
     static constexpr quint16 PackedEncoding = 0xC0;
-    static constexpr double PackedScale = 8.42;          // sample units per packed step
+    static constexpr double PackedScale = 8.42; // sample units per packed step
     static constexpr double UnitsPerMv = 779.9732209273494;
     static constexpr quint32 FlagIrregular = 0x800;
     static constexpr quint32 FlagPause = 0x4000;
@@ -29,7 +29,15 @@ public:
     static QByteArray pack10(const QVector<qint16> &values);
 
 private:
-    enum class Minute { Normal, Fast, Slow, Irregular, Pause, Ectopic };
+    enum class Minute
+    {
+        Normal,
+        Fast,
+        Slow,
+        Irregular,
+        Pause,
+        Ectopic
+    };
     QVector<Minute> planMinutes(int minutes);
 
     SeededRandom &m_random;

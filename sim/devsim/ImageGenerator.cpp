@@ -18,7 +18,12 @@
 #include <QRegularExpression>
 
 namespace {
-enum class Detail { None, Ecg, SleepTrend };
+enum class Detail
+{
+    None,
+    Ecg,
+    SleepTrend
+};
 
 // What a record of each kind brings besides its list entry.
 struct DetailRule
@@ -48,8 +53,8 @@ const DetailRule *detailRule(int checkType)
 }
 
 // The second name fills the 16 bytes of usr.dat without a terminator, as long names do.
-const char *const userNames[] = {"Anna Keller", "Bo Okafor-Mensah", "Chen Wei", "Dora Lind", "Emil Novak",
-                                 "Farah Aziz", "Gita Rao", "Hugo Brandt", "Ines Duarte", "Jonas Berg"};
+const char *const userNames[] = {"Anna Keller", "Bo Okafor-Mensah", "Chen Wei",    "Dora Lind",   "Emil Novak",
+                                 "Farah Aziz",  "Gita Rao",         "Hugo Brandt", "Ines Duarte", "Jonas Berg"};
 
 // The first readable value of the named columns, when it lies in [low, high].
 int columnValue(const RawLayout &layout, const QByteArray &record, const QStringList &columns, int low, int high,
@@ -142,8 +147,9 @@ bool ImageGenerator::writeUsers()
 {
     const int nameCount = int(std::size(userNames));
     for (int i = 0; i < m_options.users; ++i) {
-        const QByteArray name = QByteArray(userNames[i % nameCount])
-            + (i >= nameCount ? QByteArray(" ") + QByteArray::number(i / nameCount + 1) : QByteArray());
+        const QByteArray name =
+            QByteArray(userNames[i % nameCount]) +
+            (i >= nameCount ? QByteArray(" ") + QByteArray::number(i / nameCount + 1) : QByteArray());
         UserRecord user;
         user.id = quint8(i + 1);
         user.name = name.left(UserRecord::NameSize);
@@ -157,7 +163,8 @@ bool ImageGenerator::writeUsers()
 
         XUserRecord xuser;
         xuser.id = quint8(i + 1);
-        xuser.medicalId = QStringLiteral("MRN-%1-%2").arg(m_options.serial.right(4)).arg(i + 1, 3, 10, QChar('0')).toLatin1();
+        xuser.medicalId =
+            QStringLiteral("MRN-%1-%2").arg(m_options.serial.right(4)).arg(i + 1, 3, 10, QChar('0')).toLatin1();
         xuser.name = name;
         xuser.sex = quint8(m_random.between(1, 2));
         xuser.height = user.height;
@@ -167,7 +174,8 @@ bool ImageGenerator::writeUsers()
         xuser.birthDay = user.birthDay;
         m_xusers << xuser;
     }
-    return writeFile("usr.dat", UserRecord::writeList(m_users)) && writeFile("xusr.dat", XUserRecord::writeList(m_xusers));
+    return writeFile("usr.dat", UserRecord::writeList(m_users)) &&
+           writeFile("xusr.dat", XUserRecord::writeList(m_xusers));
 }
 
 bool ImageGenerator::writeList(const CheckTypeInfo &info, const QString &fileName)
@@ -229,8 +237,9 @@ bool ImageGenerator::writeRecordFiles(const CheckTypeInfo &info, int index, QByt
     header.result = quint8(columnValue(layout, record, {"ECGResult", "ecg_result"}, 0, 255, 0));
     header.mode = quint8(m_random.between(0, 1));
     header.filter = quint8(m_random.between(0, 1));
-    const bool wide = info.code == CheckType::TravixDailyCheck
-        || (info.code == CheckType::DailyCheck && ModelCapabilities::hasWideDailyCheckHeader(m_options.model));
+    const bool wide =
+        info.code == CheckType::TravixDailyCheck ||
+        (info.code == CheckType::DailyCheck && ModelCapabilities::hasWideDailyCheckHeader(m_options.model));
     // Some recorders put a few bytes of their own between header and samples.
     const int extraBytes = index % 5 == 4 ? 6 : 0;
     return writeFile(name, EcgDetailFile::build(header, rule->seconds, wide, extraBytes, m_random));

@@ -21,10 +21,10 @@ struct ImageOptions
     int swMajor = 1;
     int swMinor = 0;
     int users = 2;
-    int records = 5;       // per list file
+    int records = 5; // per list file
     int holterMinutes = 30;
     quint64 seed = 1;
-    bool replace = false;  // allowed to empty an existing image folder first
+    bool replace = false; // allowed to empty an existing image folder first
 };
 
 // Writes one device image folder: "device.json", the user lists, every list file of the

@@ -24,21 +24,19 @@ const char *const RecordTimeFormat = "yyyyMMddHHmmss";
 // What the monitor found in one recording, and how its heart behaved for it.
 struct Finding
 {
-    int code;        // diagnosis code the monitor stores
+    int code; // diagnosis code the monitor stores
     int lowRate;
     int highRate;
     int ventricularEvery; // every nth beat ventricular; 0 none, -1 one beat somewhere
 };
 
 const Finding findings[] = {
-    {0, 58, 95, 0},    // no abnormalities (most recordings)
-    {0, 60, 88, 0},
-    {0, 55, 80, 0},
-    {9, 42, 54, 0},    // bradycardia
-    {10, 104, 128, 0}, // tachycardia
-    {2, 62, 90, -1},   // accidental VPB
-    {3, 64, 86, 3},    // VPB trigeminy
-    {4, 66, 84, 2},    // VPB bigeminy
+    {0, 58, 95, 0},                                    // no abnormalities (most recordings)
+    {0, 60, 88, 0},    {0, 55, 80, 0}, {9, 42, 54, 0}, // bradycardia
+    {10, 104, 128, 0},                                 // tachycardia
+    {2, 62, 90, -1},                                   // accidental VPB
+    {3, 64, 86, 3},                                    // VPB trigeminy
+    {4, 66, 84, 2},                                    // VPB bigeminy
 };
 
 QByteArray samplesAsBase64(const QVector<double> &millivolts)
@@ -109,7 +107,8 @@ bool Rd70ImageMaker::generate()
         record.insert("analyse_rst", codes);
         record.insert("pt_lst", QString::fromLatin1(samplesAsBase64(synthesizer.render(beats, Seconds))));
         const QString name = QLatin1String(RecordPrefix) + time.toString(QLatin1String(RecordTimeFormat));
-        if (!ImageFolder::writeFile(options.outDir, name, QJsonDocument(record).toJson(QJsonDocument::Indented), &error))
+        if (!ImageFolder::writeFile(options.outDir, name, QJsonDocument(record).toJson(QJsonDocument::Indented),
+                                    &error))
             return false;
         ++written;
     }
@@ -118,13 +117,18 @@ bool Rd70ImageMaker::generate()
 
 int runMakeRd70(const QStringList &arguments)
 {
-    enum { Ok = 0, Failure = 1, UsageError = 2 };
+    enum
+    {
+        Ok = 0,
+        Failure = 1,
+        UsageError = 2
+    };
     QTextStream out(stdout);
     QTextStream err(stderr);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes an RD70 image folder.\n\n"
-        "  kelvo-devsim make-rd70 --out DIR --records N [--seed S] [--identity TEXT] [--replace]"));
+    parser.setApplicationDescription(
+        QStringLiteral("Writes an RD70 image folder.\n\n"
+                       "  kelvo-devsim make-rd70 --out DIR --records N [--seed S] [--identity TEXT] [--replace]"));
     parser.addHelpOption();
     parser.addOptions({
         {"out", "Image folder to write (created; must be empty).", "DIR"},

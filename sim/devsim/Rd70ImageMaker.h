@@ -13,7 +13,7 @@ public:
         QString outDir;
         int records = 5;
         quint64 seed = 1;
-        QString identity;   // 8 characters; empty: made from the seed
+        QString identity; // 8 characters; empty: made from the seed
         QString versions[2] = {QStringLiteral("1.0.2"), QStringLiteral("1.2.3")};
         bool replace = false;
     };

@@ -12,7 +12,7 @@ public:
     quint64 next();
     // Uniform in [low, high], both included.
     int between(int low, int high);
-    double uniform(); // [0, 1)
+    double uniform();  // [0, 1)
     double gaussian(); // mean 0, deviation 1
     bool chance(double probability) { return uniform() < probability; }
 

@@ -20,7 +20,7 @@ public:
         quint16 lowOxiCount = 0; // episodes below the threshold
         quint8 lowestOxi = 0;
         quint8 averageOxi = 0;
-        quint8 smile = 0;        // 1 for a night without low episodes worth noting
+        quint8 smile = 0; // 1 for a night without low episodes worth noting
     };
 
     static Night record(int seconds, SeededRandom &random);

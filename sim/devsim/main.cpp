@@ -7,7 +7,12 @@
 #include <QTextStream>
 
 namespace {
-enum ExitCode { Ok = 0, Failure = 1, UsageError = 2 };
+enum ExitCode
+{
+    Ok = 0,
+    Failure = 1,
+    UsageError = 2
+};
 
 bool readInt(const QCommandLineParser &parser, const QString &name, int low, int high, int *out, QString *error)
 {
@@ -79,11 +84,12 @@ int main(int argc, char *argv[])
     bool seedOk = true;
     if (parser.isSet("seed"))
         options.seed = parser.value("seed").toULongLong(&seedOk);
-    if (!readInt(parser, "model", 0, 255, &options.model, &error) || !readInt(parser, "users", 0, 200, &options.users, &error)
-        || !readInt(parser, "records", 0, 10000, &options.records, &error)
-        || !readInt(parser, "holter-minutes", 0, 1440, &options.holterMinutes, &error)
-        || !readInt(parser, "sw-major", 0, 255, &options.swMajor, &error)
-        || !readInt(parser, "sw-minor", 0, 255, &options.swMinor, &error) || !seedOk) {
+    if (!readInt(parser, "model", 0, 255, &options.model, &error) ||
+        !readInt(parser, "users", 0, 200, &options.users, &error) ||
+        !readInt(parser, "records", 0, 10000, &options.records, &error) ||
+        !readInt(parser, "holter-minutes", 0, 1440, &options.holterMinutes, &error) ||
+        !readInt(parser, "sw-major", 0, 255, &options.swMajor, &error) ||
+        !readInt(parser, "sw-minor", 0, 255, &options.swMinor, &error) || !seedOk) {
         err << "kelvo-devsim make: " << (seedOk ? error : QStringLiteral("--seed must be a number")) << "\n";
         return UsageError;
     }

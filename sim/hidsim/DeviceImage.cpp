@@ -72,13 +72,13 @@ bool DeviceImage::load(const QString &folder)
         // Byte layout of the identity record as the monitors fill it; bytes the host keeps but
         // does not interpret carry fixed plausible values.
         m_devInfo[0] = static_cast<char>(model);
-        m_devInfo[1] = 1;                 // hardware minor
-        putLe(m_devInfo, 2, 0x0101, 2);   // boot loader
+        m_devInfo[1] = 1;               // hardware minor
+        putLe(m_devInfo, 2, 0x0101, 2); // boot loader
         m_devInfo.replace(5, serial.size(), serial);
         m_devInfo[21] = static_cast<char>(device.value("swMinor").toInt(0));
         m_devInfo[22] = static_cast<char>(device.value("swMajor").toInt(1));
-        putLe(m_devInfo, 24, 1, 4);       // language version
-        putLe(m_devInfo, 28, 1, 2);       // agreement version
+        putLe(m_devInfo, 24, 1, 4); // language version
+        putLe(m_devInfo, 28, 1, 2); // agreement version
     }
 
     if (QFileInfo::exists(m_folder + "/" + FaultsFileName)) {
@@ -120,8 +120,8 @@ QStringList DeviceImage::fileNames() const
 
 bool DeviceImage::readFile(const QString &name, QByteArray *content) const
 {
-    if (name.isEmpty() || name.contains('/') || name.contains('\\') || name == "." || name == ".."
-        || isReservedName(name))
+    if (name.isEmpty() || name.contains('/') || name.contains('\\') || name == "." || name == ".." ||
+        isReservedName(name))
         return false;
     QFile file(m_folder + "/" + name);
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))

@@ -9,7 +9,8 @@
 class HandheldSimDevice : public SimDevice
 {
 public:
-    enum Command : unsigned char {
+    enum Command : unsigned char
+    {
         CmdDisconnect = 0x04,
         CmdPing = 0x06,
         CmdFileStart = 0x0B,
@@ -22,7 +23,8 @@ public:
         CmdBranchCode = 0x21,
     };
     // Acknowledge codes at reply byte 1; the host only tells 0 from the rest.
-    enum Ack : unsigned char {
+    enum Ack : unsigned char
+    {
         AckOk = 0,
         AckNoFile = 1,
         AckBadFrame = 2,
@@ -36,11 +38,11 @@ public:
     static constexpr int ReplySize = 640;
     static constexpr unsigned char StartByte = 0xAC;
     static constexpr unsigned char IdentifyByte = 0x43;
-    static constexpr int NameOffset = 15;       // device file name in a request frame
-    static constexpr int LargeNameSize = 20;    // large-file names carry no terminator: the block count follows
+    static constexpr int NameOffset = 15;    // device file name in a request frame
+    static constexpr int LargeNameSize = 20; // large-file names carry no terminator: the block count follows
     static constexpr int BlockCountOffset = 35;
-    static constexpr int PayloadOffset = 4;     // of a reply; byte 1 is the acknowledge code
-    static constexpr int FileChunk = 635;       // data bytes per file reply, from the payload offset
+    static constexpr int PayloadOffset = 4; // of a reply; byte 1 is the acknowledge code
+    static constexpr int FileChunk = 635;   // data bytes per file reply, from the payload offset
     static constexpr int LargeDataOffset = 5;
     static constexpr int MaxBlockCount = 256;
 

@@ -55,7 +55,6 @@ int copyString(const std::wstring &text, wchar_t *out, size_t maxlen)
     return 0;
 }
 
-
 int unsupported(hid_device *dev)
 {
     if (dev)
@@ -241,8 +240,7 @@ HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
 
 HID_API_EXPORT const struct hid_api_version *HID_API_CALL hid_version(void)
 {
-    static const struct hid_api_version version = {HID_API_VERSION_MAJOR, HID_API_VERSION_MINOR,
-                                                   HID_API_VERSION_PATCH};
+    static const struct hid_api_version version = {HID_API_VERSION_MAJOR, HID_API_VERSION_MINOR, HID_API_VERSION_PATCH};
     return &version;
 }
 

@@ -149,8 +149,8 @@ QByteArray Rd70SimDevice::answer(unsigned char command, const QByteArray &payloa
     case SetTimeRequest: {
         const int month = payload.at(1);
         const int day = payload.at(2);
-        const bool valid = month >= 1 && month <= 12 && day >= 1 && day <= 31 && payload.at(3) < 24
-                           && payload.at(4) < 60 && payload.at(5) < 60;
+        const bool valid = month >= 1 && month <= 12 && day >= 1 && day <= 31 && payload.at(3) < 24 &&
+                           payload.at(4) < 60 && payload.at(5) < 60;
         packages << frame(SetTimeReply, QByteArray(1, valid ? 0 : 1));
         break;
     }

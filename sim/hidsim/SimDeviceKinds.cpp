@@ -6,8 +6,7 @@
 #include <iterator>
 
 namespace {
-template<typename Device>
-std::unique_ptr<SimDevice> makeDevice(const DeviceImage &image)
+template <typename Device> std::unique_ptr<SimDevice> makeDevice(const DeviceImage &image)
 {
     return std::make_unique<Device>(image);
 }

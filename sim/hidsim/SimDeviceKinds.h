@@ -9,10 +9,10 @@ class SimDevice;
 
 struct SimDeviceKind
 {
-    const char *name;        // the "kind" of device.json
+    const char *name; // the "kind" of device.json
     unsigned short vendorId;
     unsigned short productId;
-    const wchar_t *product;  // product string of the enumeration
+    const wchar_t *product; // product string of the enumeration
     std::unique_ptr<SimDevice> (*create)(const DeviceImage &image);
 };
 

@@ -12,8 +12,8 @@ int SimFaults::commandCode(const QJsonValue &value)
 
 bool SimFaults::load(const QJsonObject &object, QString *error)
 {
-    static const QStringList known = {"stopAfterReports", "unplugAfterReports", "replyDelayMs", "refuseFiles",
-                                      "nack", "shortReply", "rd70"};
+    static const QStringList known = {
+        "stopAfterReports", "unplugAfterReports", "replyDelayMs", "refuseFiles", "nack", "shortReply", "rd70"};
     static const QStringList knownRd70 = {"corruptChecksum", "headerForChecksum", "wrongSequence", "failWaveBlock"};
     // A misspelt fault must not pass silently: the test would run against a healthy monitor.
     for (const QString &key : object.keys()) {

@@ -20,11 +20,11 @@ public:
     int replyDelayMs = 0;        // how long each reply takes to become readable
 
     // Handheld level.
-    QStringList refusedFiles;    // start requests for these names are refused like a missing file
-    QHash<int, int> nackCodes;   // command code -> acknowledge code answered instead of the work
-    int shortReplyCommand = -1;  // the nth reply to this command is cut short
+    QStringList refusedFiles;   // start requests for these names are refused like a missing file
+    QHash<int, int> nackCodes;  // command code -> acknowledge code answered instead of the work
+    int shortReplyCommand = -1; // the nth reply to this command is cut short
     int shortReplyNth = 1;
-    int shortReplyReports = 0;   // input reports of that reply that still arrive
+    int shortReplyReports = 0; // input reports of that reply that still arrive
 
     // RD70 level: the "rd70" object as it stands, read by the RD70 device side.
     QJsonObject rd70;

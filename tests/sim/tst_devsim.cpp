@@ -26,8 +26,8 @@ QByteArray readAll(const QString &path)
 }
 
 // Readings the views show as "--" when they are 0; the others are out of range with all bits set.
-const QStringList zeroMeansNone = {"temp", "temp_temperature", "sys", "dia", "pr", "bp_sys", "bp_dia", "glucose",
-                                   "glucose_glucose"};
+const QStringList zeroMeansNone = {"temp",    "temp_temperature", "sys", "dia", "pr", "bp_sys", "bp_dia",
+                                   "glucose", "glucose_glucose"};
 
 bool isNoValue(const RawLayout &layout, const QByteArray &record)
 {
@@ -212,15 +212,15 @@ void TestDevsim::imageReadsBack()
                     QCOMPARE(detail.size(), totalTime / 2 * 4);
                     continue;
                 }
-                const bool ecgDetail = info.code == CheckType::Ecg || info.code == CheckType::DailyCheck
-                    || info.code == CheckType::SpotCheck || info.code == CheckType::TravixDailyCheck
-                    || info.code == CheckType::MultiTest;
+                const bool ecgDetail = info.code == CheckType::Ecg || info.code == CheckType::DailyCheck ||
+                                       info.code == CheckType::SpotCheck || info.code == CheckType::TravixDailyCheck ||
+                                       info.code == CheckType::MultiTest;
                 if (!ecgDetail) {
                     QVERIFY(detail.isEmpty());
                     continue;
                 }
-                const bool wide = info.code == CheckType::TravixDailyCheck
-                    || (info.code == CheckType::DailyCheck && model == 53);
+                const bool wide =
+                    info.code == CheckType::TravixDailyCheck || (info.code == CheckType::DailyCheck && model == 53);
                 EcgDetailHeader header;
                 QVERIFY(wide ? EcgDetailHeader::fromWideBytes(detail, &header)
                              : EcgDetailHeader::fromBytes(detail, &header));
@@ -235,8 +235,8 @@ void TestDevsim::imageReadsBack()
                     QCOMPARE(int(header.heartRate), recordHr);
             }
             // The ECG, sleep and pedometer lists hold no reading the views would show as "--".
-            if (info.code != CheckType::Ecg && info.code != CheckType::SleepMonitor
-                && info.code != CheckType::Pedometer)
+            if (info.code != CheckType::Ecg && info.code != CheckType::SleepMonitor &&
+                info.code != CheckType::Pedometer)
                 QVERIFY2(outOfRange, qPrintable(list + " has no out-of-range value"));
         }
     }

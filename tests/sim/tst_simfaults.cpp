@@ -129,8 +129,7 @@ void TestSimFaults::unknownFaultKeyKeepsTheMonitorAway_data()
     QTest::newRow("misspelt monitor fault") << QJsonObject{{"stopAfterReport", 3}} << "stopAfterReport";
     QTest::newRow("misspelt RD70 fault") << QJsonObject{{"rd70", QJsonObject{{"wrongSequenceNth", 2}}}}
                                          << "wrongSequenceNth";
-    QTest::newRow("nack without its code") << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 6}}}}}
-                                           << "nack";
+    QTest::newRow("nack without its code") << QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", 6}}}}} << "nack";
 }
 
 void TestSimFaults::unknownFaultKeyKeepsTheMonitorAway()

@@ -141,8 +141,8 @@ void TestSimFrames::identifyAnswersDevinfo()
     QFETCH(QString, rawDevinfo);
     QFETCH(QByteArray, expected);
     if (!rawDevinfo.isEmpty()) {
-        QVERIFY(SimEnv::writeDeviceJson(imageFolder(), 2, "KZ20240001", "15080002",
-                                        QJsonObject{{"devinfo", rawDevinfo}}));
+        QVERIFY(
+            SimEnv::writeDeviceJson(imageFolder(), 2, "KZ20240001", "15080002", QJsonObject{{"devinfo", rawDevinfo}}));
     }
     HostLink link;
     QVERIFY(link.open());

@@ -30,8 +30,7 @@ QByteArray damrik(int command, const QByteArray &payload = QByteArray())
 // Reply packages in the bytes read; zero padding between them is skipped.
 QList<Package> packages(const QByteArray &bytes)
 {
-    static const QHash<int, int> lengths{{0xF0, 0}, {0xF1, 8}, {0xF2, 6}, {0xF3, 1},
-                                         {0xE0, 5}, {0xE5, 16}, {0xE6, 15}};
+    static const QHash<int, int> lengths{{0xF0, 0}, {0xF1, 8}, {0xF2, 6}, {0xF3, 1}, {0xE0, 5}, {0xE5, 16}, {0xE6, 15}};
     QList<Package> found;
     int at = 0;
     while (at < bytes.size()) {
@@ -125,10 +124,10 @@ void TestSimRd70::answersEachRequest_data()
     QTest::newRow("versions, last part first") << damrik(0x82) << damrik(0xF2, QByteArray::fromHex("020001030201"));
     QTest::newRow("set time in range") << damrik(0x83, QByteArray::fromHex("1803050e07092c02"))
                                        << damrik(0xF3, QByteArray(1, 0));
-    QTest::newRow("set time with month 13") << damrik(0x83, QByteArray::fromHex("180d050e07092c02"))
-                                            << damrik(0xF3, QByteArray(1, 1));
-    QTest::newRow("storage counts the recordings") << damrik(0x90, QByteArray(1, 3))
-                                                   << damrik(0xE0, QByteArray::fromHex("0302000000"));
+    QTest::newRow("set time with month 13")
+        << damrik(0x83, QByteArray::fromHex("180d050e07092c02")) << damrik(0xF3, QByteArray(1, 1));
+    QTest::newRow("storage counts the recordings")
+        << damrik(0x90, QByteArray(1, 3)) << damrik(0xE0, QByteArray::fromHex("0302000000"));
 }
 
 void TestSimRd70::answersEachRequest()
@@ -157,10 +156,16 @@ void TestSimRd70::recordsOldestFirstAndWaveBlocks()
     QList<Package> header = packages(exchange(damrik(0x95, QByteArray(1, 3))));
     QCOMPARE(header.size(), 1);
     // Time (year - 2000 first), heart rate in two 7-bit groups, six codes, sample count in two groups.
-    QCOMPARE(header[0].payload, QByteArray::fromHex("190303080000" "3300" "090000000000" "0200"));
+    QCOMPARE(header[0].payload, QByteArray::fromHex("190303080000"
+                                                    "3300"
+                                                    "090000000000"
+                                                    "0200"));
 
     header = packages(exchange(damrik(0x95, QByteArray(1, 1))));
-    QCOMPARE(header[0].payload, QByteArray::fromHex("1903040a0f00" "4800" "090000000000" "4100"));
+    QCOMPARE(header[0].payload, QByteArray::fromHex("1903040a0f00"
+                                                    "4800"
+                                                    "090000000000"
+                                                    "4100"));
 
     // First block: ten packets, sequence 0 to 9, none flagged last.
     QList<Package> block = packages(exchange(damrik(0x96, QByteArray(1, 0)), 10 * 17));
