@@ -55,30 +55,31 @@ QByteArray samplesAsBase64(const QVector<double> &millivolts)
 
 bool Rd70ImageMaker::generate()
 {
-    QString identity = options.identity;
+    QString identity = m_options.identity;
     if (identity.isEmpty())
-        identity = QStringLiteral("RD70S%1").arg(options.seed % 1000, 3, 10, QLatin1Char('0'));
+        identity = QStringLiteral("RD70S%1").arg(m_options.seed % 1000, 3, 10, QLatin1Char('0'));
     const bool plain = std::all_of(identity.cbegin(), identity.cend(),
                                    [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
     if (identity.size() != IdentityLength || !plain) {
-        error = QStringLiteral("the identity must be 8 plain characters");
+        m_error = QStringLiteral("the identity must be 8 plain characters");
         return false;
     }
-    if (!ImageFolder::prepare(options.outDir, options.replace, &error))
+    if (!ImageFolder::prepare(m_options.outDir, m_options.replace, &m_error))
         return false;
 
     QJsonObject device;
     device.insert("kind", "rd70");
     device.insert("identity", identity);
-    device.insert("versions", QJsonArray{options.versions[0], options.versions[1]});
-    if (!ImageFolder::writeFile(options.outDir, QStringLiteral("device.json"), QJsonDocument(device).toJson(), &error))
+    device.insert("versions", QJsonArray{m_options.versions[0], m_options.versions[1]});
+    if (!ImageFolder::writeFile(m_options.outDir, QStringLiteral("device.json"), QJsonDocument(device).toJson(),
+                                &m_error))
         return false;
 
-    SeededRandom random(options.seed);
+    SeededRandom random(m_options.seed);
     EcgSynthesizer synthesizer(SampleRate, random);
     // Without a time zone, so the names do not depend on the clock settings of the machine.
     QDateTime time(QDate(2025, 3, 3), QTime(8, 0, 0), Qt::UTC);
-    for (int i = 0; i < options.records; ++i) {
+    for (int i = 0; i < m_options.records; ++i) {
         time = time.addSecs(3600 * random.between(5, 30) + 60 * random.between(0, 59) + random.between(0, 59));
         // Most recordings are normal ones; the rest cycle through the findings.
         const Finding &finding =
@@ -107,10 +108,10 @@ bool Rd70ImageMaker::generate()
         record.insert("analyse_rst", codes);
         record.insert("pt_lst", QString::fromLatin1(samplesAsBase64(synthesizer.render(beats, Seconds))));
         const QString name = QLatin1String(RecordPrefix) + time.toString(QLatin1String(RecordTimeFormat));
-        if (!ImageFolder::writeFile(options.outDir, name, QJsonDocument(record).toJson(QJsonDocument::Indented),
-                                    &error))
+        if (!ImageFolder::writeFile(m_options.outDir, name, QJsonDocument(record).toJson(QJsonDocument::Indented),
+                                    &m_error))
             return false;
-        ++written;
+        ++m_written;
     }
     return true;
 }

@@ -23,16 +23,16 @@ public:
     static constexpr int ZeroLine = 16384;
     static constexpr double UnitsPerMillivolt = 1000.0;
 
-    explicit Rd70ImageMaker(const Options &options) : options(options) {}
+    explicit Rd70ImageMaker(const Options &options) : m_options(options) {}
 
     bool generate();
-    QString errorString() const { return error; }
-    int recordsWritten() const { return written; }
+    QString errorString() const { return m_error; }
+    int recordsWritten() const { return m_written; }
 
 private:
-    Options options;
-    QString error;
-    int written = 0;
+    Options m_options;
+    QString m_error;
+    int m_written = 0;
 };
 
 // "kelvo-devsim make-rd70 --out DIR --records N [--seed S] [--identity TEXT] [--replace]".
