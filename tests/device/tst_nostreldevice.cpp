@@ -221,7 +221,7 @@ void TestNostrelDevice::downloadWithoutStrategy()
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
     device.startDownloadAll();
-    QVERIFY(ended.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     const QString folder = dataDir + QStringLiteral("/temp_TRAVIX1/");
     QCOMPARE(ended.first().at(0).toBool(), false);
     QCOMPARE(DevInfo::serialText(ended.first().at(1).value<DEVINFO>()), QStringLiteral("TRAVIX1"));
@@ -255,7 +255,7 @@ void TestNostrelDevice::downloadWithStrategy()
     QSignalSpy files(&device, &KelvoDevice::fileDownloadProgress);
     QSignalSpy bytes(&device, &KelvoDevice::singleFileDownloadProgress);
     device.startDownloadAll();
-    QVERIFY(ended.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     QCOMPARE(askedModel, 2);
     QCOMPARE(ended.first().at(0).toBool(), true);
     const QString folder = ended.first().at(2).toString();
@@ -280,7 +280,7 @@ void TestNostrelDevice::downloadFolderNotCreated()
     CfgSingleton()->setDataDir(blocker);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
     device.startDownloadAll();
-    QVERIFY(ended.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     CfgSingleton()->setDataDir(dataDir);
     const QString folder = blocker + QStringLiteral("/temp_NOFOLDER/");
     QCOMPARE(ended.first().at(0).toBool(), false);
@@ -310,7 +310,7 @@ void TestNostrelDevice::startDownloadAllWhileDownloading()
     QCOMPARE(device.prepared, 1);
     QCOMPARE(asked.size(), 1);
     gate.release();
-    QVERIFY(ended.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(device.state(), int(KelvoDevice::Connected));
     device.disconnectDevice();

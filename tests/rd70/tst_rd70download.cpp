@@ -73,8 +73,11 @@ class TestRd70Download : public QObject
         Downloaded run;
         QSignalSpy ended(manager.get(), &DeviceManager::deviceDownloadEnd);
         manager->downloadDevice(indexOf(serial));
-        if (!ended.wait(120000))
+        // The spy records on the manager's thread, so the end may come before any wait starts.
+        if (!QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, 120000))
             return run;
+        // Progress posted to this thread before the end is delivered before the caller looks.
+        QCoreApplication::processEvents();
         run.ended = true;
         run.info = ended.first().at(0).value<DEVINFO>();
         run.path = ended.first().at(1).toString();

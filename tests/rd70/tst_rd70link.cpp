@@ -307,7 +307,7 @@ private slots:
         QSignalSpy progress(&device, &KelvoDevice::singleFileDownloadProgress);
         QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
         device.startDownloadAll();
-        QVERIFY(progress.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 15000);
         QCOMPARE(device.disconnectDevice(), 0);
         QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).toBool(), false);
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(device.connectDevice(), 1);
         QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
         device.startDownloadAll();
-        QVERIFY(ended.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 15000);
         QCOMPARE(ended.at(0).at(0).toBool(), false);
         QCOMPARE(device.state(), int(KelvoDevice::Connected));
         QCOMPARE(device.disconnectDevice(), 0);
