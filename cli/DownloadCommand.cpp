@@ -160,8 +160,7 @@ public:
             return cli::Failure;
         }
         const DownloadImportResult result = DownloadImporter().importDownload(endInfo, endPath);
-        // What was stored is shown even when a part of it was refused.
-        if (result.ok || result.report.totalRecords() > 0 || result.filesPlaced > 0) {
+        if (result.hasSomethingToShow()) {
             out << "downloaded: " << progress.filesText() << "\n";
             for (const QString &line : ImportSummary::lines(result))
                 out << line << "\n";

@@ -50,8 +50,7 @@ public:
             }
             result = importer.importFolder(work.path());
         }
-        // What was stored is shown even when a part of it was refused.
-        if (result.ok || result.report.totalRecords() > 0 || result.filesPlaced > 0) {
+        if (result.hasSomethingToShow()) {
             for (const QString &line : ImportSummary::lines(result))
                 out << line << "\n";
         }

@@ -13,4 +13,7 @@ struct DownloadImportResult
     SyncReport report;
     int filesPlaced = 0; // detail, voice, Holter and RD70 record files moved to the data directory
     QString error;       // one line for the user when !ok
+
+    // Worth a summary: what was stored is shown even when a part of it was refused.
+    bool hasSomethingToShow() const { return ok || report.totalRecords() > 0 || filesPlaced > 0; }
 };

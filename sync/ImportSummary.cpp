@@ -9,9 +9,7 @@ QStringList ImportSummary::lines(const DownloadImportResult &result)
     out << QStringLiteral("files kept: %1").arg(result.filesPlaced);
     out << QStringLiteral("records stored: %1").arg(result.report.totalRecords());
     for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it) {
-        const CheckTypeInfo *info = checkTypeInfo(it.key());
-        const QString name = info ? QString::fromLatin1(info->name) : QString::number(it.key());
-        out << QStringLiteral("  %1 (%2): %3").arg(name).arg(it.key()).arg(it.value());
+        out << QStringLiteral("  %1 (%2): %3").arg(checkTypeName(it.key())).arg(it.key()).arg(it.value());
     }
     out << QStringLiteral("users: %1").arg(result.report.users);
     return out;

@@ -323,9 +323,7 @@ QString MonitorPanel::resultText(const QString &name, const DownloadImportResult
 {
     QStringList perType;
     for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it) {
-        const CheckTypeInfo *info = checkTypeInfo(it.key());
-        const QString typeName = info ? QString::fromLatin1(info->name) : QString::number(it.key());
-        perType << QStringLiteral("%1 %2").arg(typeName).arg(it.value());
+        perType << QStringLiteral("%1 %2").arg(checkTypeName(it.key())).arg(it.value());
     }
     QString text = tr("%1: records stored: %2").arg(name).arg(result.report.totalRecords());
     if (!perType.isEmpty())

@@ -38,6 +38,12 @@ const CheckTypeInfo *checkTypeInfo(int code)
     return nullptr;
 }
 
+QString checkTypeName(int code)
+{
+    const CheckTypeInfo *info = checkTypeInfo(code);
+    return info ? QString::fromLatin1(info->name) : QString::number(code);
+}
+
 QString checkTypeFileName(int code, CheckTypeFileForm form)
 {
     if (code == CheckType::TravixDailyCheck)

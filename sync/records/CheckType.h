@@ -47,6 +47,9 @@ const QVector<CheckTypeInfo> &checkTypeTable();
 // The row for a code, or nullptr for a code that names no single type.
 const CheckTypeInfo *checkTypeInfo(int code);
 
+// The log and command-line name of a code ("ECG"), or the number itself for an unknown code.
+QString checkTypeName(int code);
+
 // The code-to-file-name mapping of the record tree and the sync (ImportForm: of the folder
 // import). The tree names the Travix list "dlc.dat"; the import knows neither Travix nor
 // multi-test lists. Unknown codes give "".
