@@ -1,17 +1,18 @@
-#include "app/AlreadyRunMessage.h"
-#include "app/Config.h"
-#include "app/LanguageChoice.h"
-#include "app/UiLanguage.h"
-#include "app/gui/NoticeBox.h"
-#include "app/gui/PlainMainWindow.h"
-#include "app/platform/CrashHandler.h"
-#include "app/platform/QuitSignalWatcher.h"
-#include "app/platform/SingleInstanceGuard.h"
 #include "common/Constants.h"
+#include "common/config/Config.h"
+#include "common/config/LanguageChoice.h"
+#include "common/config/UiLanguage.h"
+#include "common/platform/AlreadyRunMessage.h"
+#include "common/platform/CrashHandler.h"
+#include "common/platform/QuitSignalWatcher.h"
+#include "common/platform/SingleInstanceGuard.h"
 #include "common/utility/LogHelper.h"
+#include "db/DbOperator.h"
 #include "device/DevInfo.h"
 #include "res/ResourceInit.h"
 #include "sync/StrategyFactory.h"
+#include "ui/NoticeBox.h"
+#include "ui/PlainMainWindow.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -111,6 +112,8 @@ int main(int argc, char *argv[])
     applyStyleSheet(app);
     ensureDataLocation();
     writeStartLog();
+    DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
+    DbSingleton()->openDatabase();
 
     auto *window = new PlainMainWindow(CfgSingleton()->getDataDir());
     window->show();

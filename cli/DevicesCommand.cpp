@@ -1,9 +1,9 @@
 #include "cli/CliCommand.h"
-#include "common/comm/HidApi.h"
 #include "db/DbOperator.h"
 #include "device/DevFilter.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
+#include "device/hid/HidApi.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "app/Config.h"
 #include "cli/CliCommand.h"
+#include "common/config/Config.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
-#include "sync/DownloadImporter.h"
+#include "sync/DownloadSession.h"
 #include "sync/ImportSummary.h"
 #include "sync/StrategyFactory.h"
 
@@ -137,29 +137,32 @@ public:
         const std::shared_ptr<KelvoDevice> device = devices.at(index);
         out << "downloading " << device->displayName() << "\n" << Qt::flush;
         ProgressPrinter progress(out, isatty(fileno(stdout)) != 0);
-        QObject context;
-        QObject::connect(device.get(), &KelvoDevice::fileDownloadProgress, &context,
+        DownloadOptions options;
+        options.dataDirectory = CfgSingleton()->getDataDir();
+        options.chineseEdition = CfgSingleton()->isChineseEdition();
+        DownloadSession session(&manager, options);
+        QObject::connect(&session, &DownloadSession::fileProgress,
                          [&progress](int done, int total) { progress.files(done, total); });
-        QObject::connect(device.get(), &KelvoDevice::singleFileDownloadProgress, &context,
+        QObject::connect(&session, &DownloadSession::byteProgress,
                          [&progress](int current, int total) { progress.bytes(current, total); });
         QEventLoop loop;
-        DEVINFO endInfo = device->devInfo();
-        QString endPath;
-        QObject::connect(&manager, &DeviceManager::deviceDownloadEnd, &context, [&](DEVINFO info, QString path) {
-            endInfo = info;
-            endPath = path;
+        DownloadImportResult result;
+        QObject::connect(&session, &DownloadSession::finished, [&](const DownloadImportResult &ended) {
+            result = ended;
             loop.quit();
         });
-        manager.downloadDevice(index);
+        if (!session.start(device)) {
+            err << "kelvo-cli download: " << device->serialNumber() << " is no longer attached\n";
+            return cli::Failure;
+        }
         loop.exec();
         progress.finish();
 
-        if (endPath.isEmpty()) {
+        if (!result.downloaded) {
             err << "kelvo-cli download: the download of " << device->serialNumber()
                 << " failed; nothing was stored (see the log)\n";
             return cli::Failure;
         }
-        const DownloadImportResult result = DownloadImporter().importDownload(endInfo, endPath);
         if (result.hasSomethingToShow()) {
             out << "downloaded: " << progress.filesText() << "\n";
             for (const QString &line : ImportSummary::lines(result))

@@ -1,6 +1,6 @@
-#include "app/Config.h"
 #include "cli/CliCommand.h"
 #include "common/Constants.h"
+#include "common/config/Config.h"
 
 #include <QDir>
 

@@ -1,6 +1,7 @@
-#include "app/Config.h"
 #include "cli/CliCommand.h"
 #include "common/Constants.h"
+#include "common/config/Config.h"
+#include "db/DbOperator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -92,6 +93,8 @@ int main(int argc, char *argv[])
                 return cli::Failure;
             }
         }
+        // The record store opens the database of the data directory of this run.
+        DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
         return command->run(args, out, err);
     }
     err << "kelvo-cli: unknown command " << name << " (see kelvo-cli --help)\n";

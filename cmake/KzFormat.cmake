@@ -3,7 +3,7 @@
 find_program(KZ_CLANG_FORMAT NAMES clang-format clang-format-14 clang-format-15)
 if(KZ_CLANG_FORMAT)
     set(KZ_FORMAT_GLOBS)
-    foreach(dir app cli common db device sync ui report holter sim tests bench res)
+    foreach(dir app cli common records db device sync presentation ui report holter sim tests bench res)
         list(APPEND KZ_FORMAT_GLOBS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     endforeach()
     file(GLOB_RECURSE KZ_FORMAT_SOURCES CONFIGURE_DEPENDS ${KZ_FORMAT_GLOBS})

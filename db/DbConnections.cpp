@@ -1,7 +1,7 @@
 #include "db/DbConnections.h"
 
-#include "app/Config.h"
 #include "common/Constants.h"
+#include "common/config/Config.h"
 #include "common/utility/LogTag.h"
 
 #include <QDir>
@@ -51,9 +51,10 @@ DbConnections::~DbConnections()
     closeAll();
 }
 
-QString DbConnections::currentDatabasePath()
+void DbConnections::setDatabaseFile(const QString &file)
 {
-    return CfgSingleton()->getDataDir() + QLatin1Char('/') + QLatin1String(kz::DbFileName);
+    QMutexLocker locker(&lock);
+    path = file;
 }
 
 QString DbConnections::databasePath() const
@@ -80,9 +81,8 @@ void DbConnections::dropConnection(PerThread *entry)
 DbConnections::PerThread *DbConnections::current()
 {
     QThread *thread = QThread::currentThread();
-    const QString wantedPath = currentDatabasePath();
     QMutexLocker locker(&lock);
-    path = wantedPath;
+    const QString wantedPath = path;
     PerThread *entry = threads.value(thread);
     if (entry && entry->generation == generation && entry->path == wantedPath)
         return entry;
@@ -104,6 +104,11 @@ DbConnections::PerThread *DbConnections::current()
     entry->generation = generation;
     entry->path = wantedPath;
 
+    if (wantedPath.isEmpty()) {
+        // Nothing to open before the program has said where its data directory is.
+        LOG_ERR << "open database failed: no data directory set";
+        return entry;
+    }
     QDir().mkpath(QFileInfo(wantedPath).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), entry->name);
     db.setDatabaseName(wantedPath);

@@ -13,7 +13,7 @@ class QThread;
 // used by the thread that opened it, and the record store is called from the interface thread,
 // device worker threads and the import and move threads. The first connection keeps the name
 // "db_kelvo"; the others are "db_kelvo_<thread id>" and are removed when their thread finishes.
-// A connection follows the configured data directory: when it changes, or after close(), each
+// A connection follows the database file set from above: when it changes, or after close(), each
 // thread reconnects on its next use.
 class DbConnections
 {
@@ -35,8 +35,9 @@ public:
     // The write-ahead log is folded into the database file first, so the file may be copied.
     void closeAll();
 
+    // The file every thread connects to; empty (nothing opens) until set.
+    void setDatabaseFile(const QString &file);
     QString databasePath() const;
-    static QString currentDatabasePath();
 
 private:
     struct PerThread;

@@ -85,9 +85,12 @@ ColumnMap mapColumns(const QSqlRecord &row, const RawLayout &layout)
 
 } // namespace
 
-DbOperator::DbOperator(QObject *parent) : QObject(parent)
+DbOperator::DbOperator(QObject *parent) : QObject(parent) {}
+
+void DbOperator::setDataDirectory(const QString &dataDir)
 {
-    openDatabase();
+    connections.setDatabaseFile(dataDir.isEmpty() ? QString()
+                                                  : dataDir + QLatin1Char('/') + QLatin1String(kz::DbFileName));
 }
 
 bool DbOperator::openDatabase()

@@ -2,8 +2,8 @@
 
 #include "db/DbConnections.h"
 #include "db/StoredRecord.h"
-#include "sync/records/ListRecords.h"
-#include "sync/records/User.h"
+#include "records/ListRecords.h"
+#include "records/User.h"
 
 #include <QObject>
 #include <QVector>
@@ -23,10 +23,15 @@ class DbOperator : public QObject
 public:
     explicit DbOperator(QObject *parent = nullptr);
 
+    // The data directory whose db_kelvo.db the record store uses; set by the program at start-up
+    // and whenever the data directory changes. Each thread (re)connects on its next call; nothing
+    // opens before it is set.
+    void setDataDirectory(const QString &dataDir);
+
     // Connects the calling thread (if it is not yet) and applies the schema. True when open.
     bool openDatabase();
     // Drops every thread's connection, e.g. before the data directory moves; the next call
-    // reconnects to the database of the data directory then configured. Afterwards the file
+    // reconnects to the database of the data directory then set. Afterwards the file
     // db_kelvo.db alone holds every committed record (its -wal and -shm companions are empty
     // or stale) and may be copied.
     void closeDatabase();

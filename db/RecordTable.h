@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/records/CheckType.h"
+#include "records/CheckType.h"
 
 #include <QString>
 

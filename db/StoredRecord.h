@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sync/records/CheckType.h"
-#include "sync/records/DeviceDateTime.h"
-#include "sync/records/DeviceInfo.h"
-#include "sync/records/RecordLayout.h"
+#include "records/CheckType.h"
+#include "records/DeviceDateTime.h"
+#include "records/DeviceInfo.h"
+#include "records/RecordLayout.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,11 +1,5 @@
 #include "device/DevFilter.h"
 
-#include "app/Config.h"
-
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace {
 
 struct TranslatableName
@@ -53,31 +47,7 @@ const KindMask KindMasks[] = {
     {9, 0x007F}, {18, 0x007F}, {19, 0x6107}, {49, 0x0001}, {53, 0x0010}, {54, 0x0800},
 };
 
-bool isTravix(const QString &branchCode)
-{
-    return branchCode == QLatin1String(DevFilter::TravixBranchCode);
-}
-
 } // namespace
-
-static void ensureDeviceResources()
-{
-    // The resource lives in a static library; referencing it keeps it linked in.
-    Q_INIT_RESOURCE(device);
-}
-
-// The support links are deployment data, kept in one resource file.
-static QJsonObject supportLinks()
-{
-    static const QJsonObject links = [] {
-        ensureDeviceResources();
-        QFile file(QStringLiteral(":/device/support-links.json"));
-        if (!file.open(QIODevice::ReadOnly))
-            return QJsonObject();
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }();
-    return links;
-}
 
 QString DevFilter::modelName(int type, const QString &serial, const QString &branchCode)
 {
@@ -111,33 +81,9 @@ QString DevFilter::displaySerial(const QString &serial)
     return isRD70(serial) ? serial.mid(int(qstrlen(RD70SerialPrefix))) : serial;
 }
 
-QString DevFilter::logo(const QString &serial, const QString &branchCode)
+bool DevFilter::isTravix(const QString &branchCode)
 {
-    const int language = CfgSingleton()->getLanguage();
-    if (language == 0)
-        return QStringLiteral(":/lettle_quillon_logo");
-    if (language == 2)
-        return QStringLiteral("://res/logo_sorvan.png");
-    if (isRD70(serial) || isTravix(branchCode))
-        return QStringLiteral("://res/logo/kelvo_logo_simple.png");
-    return QStringLiteral("://res/logo/nostrel_logo2.png");
-}
-
-QString DevFilter::devicePicture(const QString &serial, const QString &branchCode)
-{
-    if (isRD70(serial))
-        return QStringLiteral("://res/rd70.png");
-    if (isTravix(branchCode))
-        return QStringLiteral("://res/travix_ex.png");
-    return QStringLiteral("://kelvo");
-}
-
-QStringList DevFilter::webAddresses(const QString &serial, const QString &branchCode)
-{
-    const QJsonObject links = supportLinks();
-    if (isRD70(serial) || isTravix(branchCode))
-        return {links.value(QStringLiteral("productSupport")).toString()};
-    return {links.value(QStringLiteral("brandShop")).toString(), links.value(QStringLiteral("makerHome")).toString()};
+    return branchCode == QLatin1String(TravixBranchCode);
 }
 
 bool DevFilter::supportsKind(int type, unsigned kindBit)

@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 
-// Model identification by device type code: names, display prefix, logo, picture, web
-// addresses and the kinds of record each model supports. Also the translation context of
-// the model names.
+// Model identification by device type code: names, display prefix and the kinds of record each
+// model supports. Also the translation context of the model names. How a model looks in the
+// window (logo, picture, links) is the window's business: ui/DeviceBranding.
 class DevFilter
 {
     Q_DECLARE_TR_FUNCTIONS(DevFilter)
@@ -19,8 +18,6 @@ public:
     static QString modelPrefix(int type, const QString &serial, const QString &branchCode);
     static bool isRD70(const QString &serial);
     static QString displaySerial(const QString &serial);
-    static QString logo(const QString &serial, const QString &branchCode);
-    static QString devicePicture(const QString &serial, const QString &branchCode);
-    static QStringList webAddresses(const QString &serial, const QString &branchCode);
+    static bool isTravix(const QString &branchCode);
     static bool supportsKind(int type, unsigned kindBit);
 };

@@ -57,11 +57,11 @@ QList<std::shared_ptr<KelvoDevice>> DeviceManager::devices()
     return deviceList;
 }
 
-void DeviceManager::downloadDevice(int index)
+void DeviceManager::downloadDevice(int index, const DownloadOptions &options)
 {
     QMutexLocker locker(&listMutex);
     if (index >= 0 && index < deviceList.size())
-        deviceList.at(index)->startDownloadAll();
+        deviceList.at(index)->startDownloadAll(options);
 }
 
 void DeviceManager::refreshNow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DevInfo.h"
+#include "device/DownloadOptions.h"
 
 #include <QList>
 #include <QMutex>
@@ -42,7 +43,8 @@ public:
 
     // A copy of the list; it shares the device objects.
     QList<std::shared_ptr<KelvoDevice>> devices();
-    void downloadDevice(int index);
+    // Starts the download of device index of the list with the given options.
+    void downloadDevice(int index, const DownloadOptions &options);
     // Runs one refresh on the manager's thread and returns when it is over.
     void refreshNow();
 

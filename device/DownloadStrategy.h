@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/DownloadOptions.h"
+
 #include <QObject>
 #include <QString>
 
@@ -26,6 +28,7 @@ public:
     void setTransfer(XDumper2 *transfer);
     void setModelCode(int modelCode);
     void setSerialNumber(const QString &serialNumber);
+    void setOptions(const DownloadOptions &value) { options = value; }
 
     XDumper2 *getTransfer() const { return transfer; }
     int getModelCode() const { return modelCode; }
@@ -41,6 +44,7 @@ protected:
     XDumper2 *transfer = nullptr;
     int modelCode = 0;
     QString serialNumber;
+    DownloadOptions options;
     int totalCount = 0;
     int doneCount = 0;
 };

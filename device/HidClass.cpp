@@ -1,7 +1,7 @@
 #include "device/HidClass.h"
 
-#include "common/comm/HidApi.h"
-#include "common/comm/HidPathRegistry.h"
+#include "device/hid/HidApi.h"
+#include "device/hid/HidPathRegistry.h"
 
 #include <QLoggingCategory>
 

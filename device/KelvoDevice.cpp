@@ -16,12 +16,22 @@ void KelvoDevice::downloadAllFile_SLOT()
     downloadAllFile();
 }
 
-void KelvoDevice::startDownloadAll()
+void KelvoDevice::startDownloadAll(const DownloadOptions &options)
 {
     if (state() == Downloading)
         return;
+    {
+        QMutexLocker locker(&optionsMutex);
+        m_downloadOptions = options;
+    }
     prepareDownload();
     emit signalDownloadAllFile();
+}
+
+DownloadOptions KelvoDevice::downloadOptions() const
+{
+    QMutexLocker locker(&optionsMutex);
+    return m_downloadOptions;
 }
 
 bool KelvoDevice::isAcceptableSerial(const QString &serial)

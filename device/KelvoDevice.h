@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DevInfo.h"
+#include "device/DownloadOptions.h"
 
 #include <QMutex>
 #include <QObject>
@@ -34,7 +35,7 @@ public:
 
     // Asks for a download of every file: nothing while one is running; otherwise runs the
     // preparation hook here and queues the download to the object's own thread.
-    void startDownloadAll();
+    void startDownloadAll(const DownloadOptions &options);
 
     // Serial numbers name folders that are created and removed recursively, and form record
     // keys: only ASCII letters, digits, "_" and "-" are accepted.
@@ -68,6 +69,8 @@ protected:
     void setVersion(const QString &value) { m_version = value; }
     void setBranchCode(const QString &value) { m_branchCode = value; }
     void setDisplayName(const QString &value) { m_displayName = value; }
+    // The options of the download asked for last.
+    DownloadOptions downloadOptions() const;
 
 private:
     // Read by the manager's thread while the worker thread writes it.
@@ -77,6 +80,9 @@ private:
     QString m_version;
     QString m_serialNumber;
     QString m_branchCode;
+    // Written by the thread that asks for a download, read by the worker that runs it.
+    mutable QMutex optionsMutex;
+    DownloadOptions m_downloadOptions;
 };
 
 // Whether a device is downloading is settled under this one process-wide lock: the manager

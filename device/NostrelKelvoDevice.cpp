@@ -1,14 +1,13 @@
 #include "device/NostrelKelvoDevice.h"
 
-#include "app/Config.h"
 #include "common/Constants.h"
-#include "common/comm/HidNoticeLog.h"
 #include "common/utility/LogHelper.h"
 #include "common/utility/LogTag.h"
 #include "device/DevFilter.h"
 #include "device/DownloadStrategy.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
+#include "device/hid/HidNoticeLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,14 +133,17 @@ void NostrelKelvoDevice::downloadAllFile()
 {
     const DEVINFO info = devInfo();
     LogSingleton()->writeLog(DevInfo::serialText(info) + QStringLiteral(" start download."));
-    const QString folder = QStringLiteral("%1/temp_%2/").arg(CfgSingleton()->getDataDir(), serialNumber());
-    const bool result = runDownload(folder);
+    const DownloadOptions options = downloadOptions();
+    const QString folder = QStringLiteral("%1/temp_%2/").arg(options.dataDirectory, serialNumber());
+    if (options.dataDirectory.isEmpty())
+        LogSingleton()->writeLog(QStringLiteral("Downloading error: no data directory given."));
+    const bool result = !options.dataDirectory.isEmpty() && runDownload(folder, options);
     LogSingleton()->writeLog(QStringLiteral("Download result:") + QString::number(result ? 1 : 0));
     setState(Connected);
     emit downloadEnd(result, info, folder);
 }
 
-bool NostrelKelvoDevice::runDownload(const QString &folder)
+bool NostrelKelvoDevice::runDownload(const QString &folder, const DownloadOptions &options)
 {
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         LogSingleton()->writeLog(folder + QStringLiteral(" created failed."));
@@ -164,6 +166,7 @@ bool NostrelKelvoDevice::runDownload(const QString &folder)
     chosen->setModelCode(type);
     chosen->setSerialNumber(serialNumber());
     chosen->setTransfer(dumper);
+    chosen->setOptions(options);
     connect(chosen.get(), &DownloadStrategy::fileDownloadProgress, this, &KelvoDevice::fileDownloadProgress,
             Qt::DirectConnection);
     connect(chosen.get(), &DownloadStrategy::singleFileDownloadProgress, this,

@@ -31,7 +31,7 @@ public slots:
     int disconnectDevice() override;
 
 private:
-    bool runDownload(const QString &folder);
+    bool runDownload(const QString &folder, const DownloadOptions &options);
     bool writeDeviceInfoFile(const QString &folder) const;
 
     XDumper2 *dumper = nullptr;

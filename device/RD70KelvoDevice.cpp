@@ -1,10 +1,9 @@
 #include "device/RD70KelvoDevice.h"
 
-#include "app/Config.h"
-#include "common/3rd/damrik/comm/HIDCommDamrik.h"
-#include "common/3rd/damrik/dev/rd/RD70Dev.h"
-#include "common/comm/HIDComm.h"
 #include "common/utility/LogHelper.h"
+#include "device/hid/HIDComm.h"
+#include "device/rd70/HIDCommDamrik.h"
+#include "device/rd70/RD70Dev.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -78,9 +77,9 @@ RD70KelvoDevice::~RD70KelvoDevice()
     knownTimes.clear();
 }
 
-QString RD70KelvoDevice::downloadFolder()
+QString RD70KelvoDevice::downloadFolder(const QString &dataDir)
 {
-    return CfgSingleton()->getTempDir(QLatin1String(Serial));
+    return dataDir + QLatin1Char('/') + QLatin1String(Serial) + QStringLiteral("/temp");
 }
 
 void RD70KelvoDevice::prepareDownload()
@@ -122,8 +121,8 @@ int RD70KelvoDevice::connectDevice()
     engine = QSharedPointer<RD70Dev>::create(transport);
 
     QString firstVersion, secondVersion;
-    if (!engine->ping() || !engine->setTime(QDateTime::currentDateTime())
-        || !engine->readVersions(firstVersion, secondVersion)) {
+    if (!engine->ping() || !engine->setTime(QDateTime::currentDateTime()) ||
+        !engine->readVersions(firstVersion, secondVersion)) {
         if (refused)
             refused->lockedClose();
         refused = engine;
@@ -207,8 +206,9 @@ void RD70KelvoDevice::downloadAllFile()
         return;
     }
 
-    const QString folder = downloadFolder();
-    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+    const QString dataDir = downloadOptions().dataDirectory;
+    const QString folder = downloadFolder(dataDir);
+    if (dataDir.isEmpty() || (!QDir(folder).exists() && !QDir().mkpath(folder))) {
         // Nothing fetched could be saved, so the monitor is not walked at all.
         LogSingleton()->writeLog(folder + QStringLiteral(" created failed."));
         setState(Connected);

@@ -39,8 +39,8 @@ public:
     ~RD70KelvoDevice() override;
 
     QList<QDateTime> knownRecordTimes() const { return knownTimes; }
-    // The folder a download fills: dataDir/RD70_000000/temp.
-    static QString downloadFolder();
+    // The folder a download into dataDir fills: dataDir/RD70_000000/temp.
+    static QString downloadFolder(const QString &dataDir);
 
 public slots:
     void downloadAllFile() override;

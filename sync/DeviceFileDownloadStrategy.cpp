@@ -1,17 +1,13 @@
 #include "sync/DeviceFileDownloadStrategy.h"
 
-#include "app/Config.h"
 #include "device/XDumper2.h"
-#include "sync/records/ListFileReader.h"
+#include "records/ListFileReader.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
-DeviceFileDownloadStrategy::DeviceFileDownloadStrategy(QObject *parent)
-    : DownloadStrategy(parent), dataDirectory(CfgSingleton()->getDataDir())
-{
-}
+DeviceFileDownloadStrategy::DeviceFileDownloadStrategy(QObject *parent) : DownloadStrategy(parent) {}
 
 int DeviceFileDownloadStrategy::downloadFile(const QString &folder, const QString &name)
 {
@@ -35,7 +31,7 @@ int DeviceFileDownloadStrategy::fetch(const QString &folder, const QString &name
 
 bool DeviceFileDownloadStrategy::isInDataDirectory(const QString &name) const
 {
-    return QFileInfo::exists(dataDirectory + QLatin1Char('/') + serialNumber + QLatin1Char('/') + name);
+    return QFileInfo::exists(options.dataDirectory + QLatin1Char('/') + serialNumber + QLatin1Char('/') + name);
 }
 
 void DeviceFileDownloadStrategy::countDone()

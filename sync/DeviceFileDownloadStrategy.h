@@ -13,11 +13,7 @@ class DeviceFileDownloadStrategy : public DownloadStrategy
 {
     Q_OBJECT
 public:
-    // The data directory is taken from the configuration now; tests may point it elsewhere.
     explicit DeviceFileDownloadStrategy(QObject *parent = nullptr);
-
-    void setDataDirectory(const QString &dir) { dataDirectory = dir; }
-    QString getDataDirectory() const { return dataDirectory; }
 
     // Copies device file name to folder + name: > 0 copied, 0 the device has no such file,
     // < 0 the transfer failed.
@@ -25,7 +21,7 @@ public:
     // As downloadFile, counting a copied file as done; a file the caller already has is
     // counted without a transfer and gives 0.
     int fetch(const QString &folder, const QString &name, bool alreadyHave);
-    // Whether <data dir>/<serial>/name exists.
+    // Whether <data dir>/<serial>/name exists (the data directory of the options).
     bool isInDataDirectory(const QString &name) const;
 
 protected:
@@ -33,6 +29,4 @@ protected:
     // The whole records of a downloaded list, quietly: a cut last record is reported once, by
     // the synchronisation that stores the list. False when the file cannot be read.
     static bool readRecords(const QString &path, int recordSize, int headerSize, QVector<QByteArray> *records);
-
-    QString dataDirectory;
 };

@@ -2,12 +2,14 @@
 
 #include "sync/SyncReport.h"
 
+#include <QMetaType>
 #include <QString>
 
 // The outcome of importing one finished download, for whoever shows it.
 struct DownloadImportResult
 {
     bool ok = false;
+    bool downloaded = false; // the monitor delivered its files; false: nothing was imported
     QString serialNumber;
     int modelCode = -1;
     SyncReport report;
@@ -17,3 +19,5 @@ struct DownloadImportResult
     // Worth a summary: what was stored is shown even when a part of it was refused.
     bool hasSomethingToShow() const { return ok || report.totalRecords() > 0 || filesPlaced > 0; }
 };
+
+Q_DECLARE_METATYPE(DownloadImportResult)

@@ -1,19 +1,18 @@
 #include "sync/DownloadImporter.h"
 
-#include "app/Config.h"
 #include "common/Constants.h"
 #include "db/DbOperator.h"
 #include "device/DevFilter.h"
 #include "device/KelvoDevice.h"
+#include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
 #include "sync/Rd70RecordImporter.h"
 #include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
-#include "sync/records/DeviceInfo.h"
 
 #include <QDir>
 
-DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir.isEmpty() ? CfgSingleton()->getDataDir() : dir) {}
+DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir) {}
 
 DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, const QString &path)
 {
@@ -24,9 +23,11 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
         result.error = QStringLiteral("the download failed; nothing was stored");
         return result;
     }
-    if (DevFilter::isRD70(DevInfo::serialText(devInfo)))
-        return Rd70RecordImporter(dataDir).importDownload(devInfo, path);
-    return importFolder(path);
+    DownloadImportResult result = DevFilter::isRD70(DevInfo::serialText(devInfo))
+                                      ? Rd70RecordImporter(dataDir).importDownload(devInfo, path)
+                                      : importFolder(path);
+    result.downloaded = true;
+    return result;
 }
 
 DownloadImportResult DownloadImporter::importFolder(const QString &path)

@@ -8,12 +8,12 @@
 // Everything that happens when a download has ended, for the sync dialog, kelvo-cli and the
 // tests alike: store the device, synchronise the downloaded files into the record store, move
 // the files worth keeping into the device's folder of the data directory, remove the download
-// folder. Runs on the caller's thread.
+// folder. Runs on the caller's thread; DownloadSession runs it on a worker thread of its own.
 class DownloadImporter
 {
 public:
-    // dataDir empty: the configured data directory.
-    explicit DownloadImporter(const QString &dataDir = QString());
+    // dataDir: the data directory that receives the device's files (and holds the download).
+    explicit DownloadImporter(const QString &dataDir);
 
     // The end of a download of any monitor. path is the folder the device filled; empty when
     // the download failed (nothing is imported then). RD70 downloads take their own road.

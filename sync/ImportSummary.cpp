@@ -1,6 +1,6 @@
 #include "sync/ImportSummary.h"
 
-#include "sync/records/CheckType.h"
+#include "records/CheckType.h"
 
 QStringList ImportSummary::lines(const DownloadImportResult &result)
 {

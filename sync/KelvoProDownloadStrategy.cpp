@@ -1,11 +1,10 @@
 #include "sync/KelvoProDownloadStrategy.h"
 
-#include "app/Config.h"
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 #include "device/DevFilter.h"
 #include "device/XDumper2.h"
-#include "sync/records/CheckType.h"
+#include "records/CheckType.h"
 
 #include <QDebug>
 #include <QFile>
@@ -78,7 +77,7 @@ bool KelvoProDownloadStrategy::download(QString folder)
         qDebug().noquote() << step.logLine;
         if (!DevFilter::supportsKind(modelCode, unsigned(step.checkType)))
             continue;
-        if (step.chineseEditionOnly && !CfgSingleton()->isChineseEdition())
+        if (step.chineseEditionOnly && !options.chineseEdition)
             continue;
         if (!runStep(folder, step))
             return false;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "records/UserRecord.h"
+#include "records/XUserRecord.h"
 #include "sync/DeviceFileDownloadStrategy.h"
 #include "sync/DownloadStep.h"
-#include "sync/records/UserRecord.h"
-#include "sync/records/XUserRecord.h"
 
 #include <QVector>
 

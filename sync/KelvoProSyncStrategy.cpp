@@ -4,10 +4,10 @@
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "device/DevFilter.h"
-#include "sync/records/CheckType.h"
-#include "sync/records/HolterHeader.h"
-#include "sync/records/ListFileReader.h"
-#include "sync/records/ListRecords.h"
+#include "records/CheckType.h"
+#include "records/HolterHeader.h"
+#include "records/ListFileReader.h"
+#include "records/ListRecords.h"
 
 #include <QFile>
 #include <QFileInfo>

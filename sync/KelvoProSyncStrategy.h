@@ -1,10 +1,10 @@
 #pragma once
 
+#include "records/User.h"
+#include "records/UserRecord.h"
+#include "records/XUserRecord.h"
 #include "sync/SyncStep.h"
 #include "sync/SyncStrategy.h"
-#include "sync/records/User.h"
-#include "sync/records/UserRecord.h"
-#include "sync/records/XUserRecord.h"
 
 #include <QVector>
 

@@ -1,10 +1,10 @@
 #include "sync/Rd70RecordImporter.h"
 
-#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
 #include "db/DbOperator.h"
-#include "sync/records/CheckType.h"
-#include "sync/records/DeviceInfo.h"
-#include "sync/records/ListRecords.h"
+#include "records/CheckType.h"
+#include "records/DeviceInfo.h"
+#include "records/EcgRecordFile.h"
+#include "records/ListRecords.h"
 
 #include <QDir>
 #include <QFile>

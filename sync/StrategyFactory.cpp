@@ -2,11 +2,11 @@
 
 #include "db/DbOperator.h"
 #include "device/RD70KelvoDevice.h"
+#include "records/CheckType.h"
 #include "sync/KelvoProDownloadStrategy.h"
 #include "sync/KelvoProSyncStrategy.h"
 #include "sync/TravixDownloadStrategy.h"
 #include "sync/TravixSyncStrategy.h"
-#include "sync/records/CheckType.h"
 
 std::shared_ptr<DownloadStrategy> createKelvoDownloadStrategy(int modelCode)
 {

@@ -1,8 +1,8 @@
 #include "sync/TravixDownloadStrategy.h"
 
 #include "db/DbOperator.h"
-#include "sync/records/DeviceDateTime.h"
-#include "sync/records/ListRecords.h"
+#include "records/DeviceDateTime.h"
+#include "records/ListRecords.h"
 
 #include <QFileInfo>
 

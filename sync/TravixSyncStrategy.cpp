@@ -1,9 +1,9 @@
 #include "sync/TravixSyncStrategy.h"
 
 #include "db/DbOperator.h"
+#include "records/CheckType.h"
+#include "records/ListFileReader.h"
 #include "sync/TravixDownloadStrategy.h"
-#include "sync/records/CheckType.h"
-#include "sync/records/ListFileReader.h"
 
 void TravixSyncStrategy::sync(QString folder)
 {

@@ -10,7 +10,7 @@
 //    statements in one transaction, run by /usr/bin/sqlite3 on a fresh database with the schema.
 // 3. Listing 10,000 records of one type for the view (device-level and per-user forms).
 
-#include "app/Config.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 
 #include <QCoreApplication>
@@ -164,6 +164,7 @@ int main(int argc, char *argv[])
     int written = 0;
     auto runOperator = [&](const QString &dir, bool transactionPerDevice) {
         overrideDataDir(dir);
+        DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
         db->openDatabase();
         written = 0;
         timer.restart();
@@ -244,6 +245,7 @@ int main(int argc, char *argv[])
 
     // 3. Listing 10,000 records of one type.
     overrideDataDir(listDir);
+    DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
     DeviceInfo listDevice;
     listDevice.sn = "LIST0001";
     db->insertDevice(listDevice, QString());

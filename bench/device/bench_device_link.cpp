@@ -4,9 +4,9 @@
 //
 //   bench_device_link [--runs N] [--small-size BYTES]
 
-#include "common/comm/HidApi.h"
 #include "device/DeviceProtocol.h"
 #include "device/XDumper2.h"
+#include "device/hid/HidApi.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,13 +3,13 @@
 // process, so its share of the work is counted too) and reports processor time per second of
 // ECG, transport reads per wave block and HID reports per block; then times the packet parser
 // and the wave decoder alone on the bytes of one record.
-#include "common/3rd/damrik/comm/HIDCommDamrik.h"
-#include "common/3rd/damrik/data/rd/DamrikFrame.h"
-#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
-#include "common/3rd/damrik/data/rd/RDCommPkgParser.h"
-#include "common/3rd/damrik/dev/rd/RD70Dev.h"
-#include "common/3rd/damrik/dev/rd/WavePacketDecoder.h"
-#include "common/comm/HIDComm.h"
+#include "device/hid/HIDComm.h"
+#include "device/rd70/DamrikFrame.h"
+#include "device/rd70/HIDCommDamrik.h"
+#include "device/rd70/RD70Dev.h"
+#include "device/rd70/RDCommPkgParser.h"
+#include "device/rd70/WavePacketDecoder.h"
+#include "records/EcgRecordFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -131,7 +131,8 @@ int main(int argc, char *argv[])
         out << "no simulated RD70 (is the simulator library built?)\n";
         return 1;
     }
-    auto hid = QSharedPointer<HIDCommDamrik>::create(found.first().vendorId, found.first().productId, found.first().path);
+    auto hid =
+        QSharedPointer<HIDCommDamrik>::create(found.first().vendorId, found.first().productId, found.first().path);
     auto comm = QSharedPointer<CountingComm>::create(hid);
     RD70Dev dev(comm);
     if (!dev.open()) {
@@ -149,7 +150,8 @@ int main(int argc, char *argv[])
     QElapsedTimer wall;
     wall.start();
     const double cpuStart = processCpuMs();
-    dev.downloadEcgRecords(into, count, {}, [&saved](bool ok, const QDateTime &, int, const QString &) { saved += ok; }, {});
+    dev.downloadEcgRecords(into, count, {}, [&saved](bool ok, const QDateTime &, int, const QString &) { saved += ok; },
+                           {});
     const double cpuMs = processCpuMs() - cpuStart;
     const qint64 wallMs = wall.elapsed();
     dev.lockedClose();
@@ -159,8 +161,8 @@ int main(int argc, char *argv[])
     out << "download through the simulator: " << saved << " records, " << ecgSeconds << " s of ECG\n";
     out << "  wall " << wallMs << " ms, processor " << qRound(cpuMs) << " ms (host and simulated monitor)\n";
     out << "  processor per second of ECG: " << QString::number(cpuMs / ecgSeconds, 'f', 3) << " ms\n";
-    out << "  wave blocks: " << blocks << ", engine reads per block: "
-        << QString::number(double(comm->reads - readsBefore - saved) / blocks, 'f', 2)
+    out << "  wave blocks: " << blocks
+        << ", engine reads per block: " << QString::number(double(comm->reads - readsBefore - saved) / blocks, 'f', 2)
         << ", HID reports per block: "
         << QString::number(double(hid->reportReads() - reportsBefore - saved) / blocks, 'f', 2) << "\n";
 
@@ -195,8 +197,8 @@ int main(int argc, char *argv[])
     const double parseMs = processCpuMs() - parseStart;
     const double decodedSeconds = decoded / 250.0;
     out << "parser and decoder alone: " << decoded << " samples (" << decodedSeconds << " s of ECG) in "
-        << QString::number(parseMs, 'f', 1) << " ms processor: "
-        << QString::number(parseMs / decodedSeconds * 1000.0, 'f', 2) << " us per second of ECG, "
+        << QString::number(parseMs, 'f', 1)
+        << " ms processor: " << QString::number(parseMs / decodedSeconds * 1000.0, 'f', 2) << " us per second of ECG, "
         << qRound(decodedSeconds / (parseMs / 1000.0)) << " s of ECG per processor second\n";
     // A full-speed HID interrupt pipe moves one 64-byte report per millisecond at best.
     const double linkSecondsPerSecond = 1000.0 / 3.0 * 60 / 250.0;

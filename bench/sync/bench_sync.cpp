@@ -8,16 +8,16 @@
 //
 //   bench_sync [--dir DIR] [--records N] [--holter-minutes M] [--keep]
 
-#include "app/Config.h"
 #include "common/Constants.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
 #include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
-#include "sync/records/CheckType.h"
-#include "sync/records/DeviceInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,6 +159,7 @@ int main(int argc, char *argv[])
     qputenv("KELVO_SIM_DEVICES", image.toLocal8Bit());
     qunsetenv("KELVO_SIM_TRACE");
     overrideDataDir(dataDir);
+    DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
     DbSingleton()->openDatabase(); // the schema is applied before anything is timed
     installDownloadStrategies();
 
@@ -178,7 +179,7 @@ int main(int argc, char *argv[])
     });
     Clock download;
     download.start();
-    manager.downloadDevice(0);
+    manager.downloadDevice(0, DownloadOptions{dataDir});
     loop.exec();
     const double downloadWall = download.wallMs();
     const double downloadCpu = download.cpuMs();

@@ -1,7 +1,7 @@
 #include "common/utility/LogHelper.h"
 
-#include "app/Config.h"
 #include "common/Constants.h"
+#include "common/config/Config.h"
 #include "common/utility/OnceInit.h"
 
 #include <QDebug>
@@ -13,8 +13,8 @@ LogHelper::LogHelper(const QString &path, QObject *parent) : QObject(parent)
     file.setFileName(path);
     const qint64 size = QFileInfo(path).exists() ? QFileInfo(path).size() : 0;
     qDebug() << "log file size:" << size;
-    const QIODevice::OpenMode mode =
-        size <= MaxSizeAtStart ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate);
+    const QIODevice::OpenMode mode = size <= MaxSizeAtStart ? (QIODevice::WriteOnly | QIODevice::Append)
+                                                            : (QIODevice::WriteOnly | QIODevice::Truncate);
     opened = file.open(mode);
 }
 
@@ -51,5 +51,6 @@ void LogHelper::flush()
 LogHelper *LogSingleton()
 {
     static OnceInit<LogHelper> once;
-    return once.get([] { return new LogHelper(CfgSingleton()->getDataDir() + QLatin1Char('/') + QLatin1String(kz::LogFileName)); });
+    return once.get(
+        [] { return new LogHelper(CfgSingleton()->getDataDir() + QLatin1Char('/') + QLatin1String(kz::LogFileName)); });
 }

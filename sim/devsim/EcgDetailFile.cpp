@@ -3,7 +3,7 @@
 #include "EcgSynthesizer.h"
 #include "SeededRandom.h"
 
-#include "sync/records/LittleEndian.h"
+#include "records/LittleEndian.h"
 
 #include <cmath>
 

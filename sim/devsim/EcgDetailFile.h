@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/records/EcgDetailHeader.h"
+#include "records/EcgDetailHeader.h"
 
 #include <QByteArray>
 

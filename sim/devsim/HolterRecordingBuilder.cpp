@@ -3,8 +3,8 @@
 #include "EcgSynthesizer.h"
 #include "SeededRandom.h"
 
-#include "sync/records/HolterHeader.h"
-#include "sync/records/LittleEndian.h"
+#include "records/HolterHeader.h"
+#include "records/LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/records/DeviceDateTime.h"
+#include "records/DeviceDateTime.h"
 
 #include <QByteArray>
 #include <QVector>

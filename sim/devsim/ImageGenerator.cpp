@@ -8,9 +8,9 @@
 #include "SleepTrend.h"
 #include "WavFile.h"
 
-#include "sync/records/CheckType.h"
-#include "sync/records/EcgDetailHeader.h"
-#include "sync/records/LittleEndian.h"
+#include "records/CheckType.h"
+#include "records/EcgDetailHeader.h"
+#include "records/LittleEndian.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

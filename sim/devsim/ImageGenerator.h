@@ -2,9 +2,9 @@
 
 #include "SeededRandom.h"
 
-#include "sync/records/DeviceDateTime.h"
-#include "sync/records/UserRecord.h"
-#include "sync/records/XUserRecord.h"
+#include "records/DeviceDateTime.h"
+#include "records/UserRecord.h"
+#include "records/XUserRecord.h"
 
 #include <QDateTime>
 #include <QString>

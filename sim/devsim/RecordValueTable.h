@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/records/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 class SeededRandom;
 

@@ -2,7 +2,7 @@
 
 #include "SeededRandom.h"
 
-#include "sync/records/LittleEndian.h"
+#include "records/LittleEndian.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
 // Installs the crash handler with the given report and fallback folders and dies with the
 // given fault, so the handler can be watched from a parent process.
 //   crash_child REPORT_DIR FALLBACK_DIR KIND
-#include "app/platform/CrashHandler.h"
+#include "common/platform/CrashHandler.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/Config.h"
+#include "common/config/Config.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/platform/CrashHandler.h"
+#include "common/platform/CrashHandler.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "app/AlreadyRunMessage.h"
-#include "app/Config.h"
-#include "app/LanguageChoice.h"
-#include "app/UiLanguage.h"
+#include "common/config/Config.h"
+#include "common/config/LanguageChoice.h"
+#include "common/config/UiLanguage.h"
+#include "common/platform/AlreadyRunMessage.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/AlreadyRunMessage.h"
+#include "common/platform/AlreadyRunMessage.h"
 #include "res/ResourceInit.h"
 
 #include <QIcon>

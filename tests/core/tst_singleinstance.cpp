@@ -1,4 +1,4 @@
-#include "app/platform/SingleInstanceGuard.h"
+#include "common/platform/SingleInstanceGuard.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/Config.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 
 #include <QJsonArray>
@@ -31,6 +31,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         overrideDataDir(dir.path());
+        DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
         DbOperator *db = DbSingleton();
         DeviceInfo info;
         info.sn = "CLI0001";

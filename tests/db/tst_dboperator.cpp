@@ -1,6 +1,6 @@
 #include "records/ByteBuilder.h"
 
-#include "app/Config.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 
 #include <QSqlDatabase>
@@ -114,6 +114,7 @@ private slots:
         dir.reset(new QTemporaryDir);
         QVERIFY(dir->isValid());
         overrideDataDir(dir->path());
+        DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
         db = DbSingleton();
         QVERIFY(db->openDatabase());
         QCOMPARE(db->databasePath(), dir->path() + QStringLiteral("/db_kelvo.db"));
@@ -163,6 +164,7 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("old"));
 
         overrideDataDir(older);
+        DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
         QVERIFY(db->openDatabase());
         StoredDevice stored;
         QVERIFY(db->queryDevice(QStringLiteral("OLD1"), &stored));

@@ -1,4 +1,3 @@
-#include "app/Config.h"
 #include "device/DevFilter.h"
 
 #include <QtTest>
@@ -13,12 +12,6 @@ private slots:
     void modelPrefix();
     void rd70Serials_data();
     void rd70Serials();
-    void logo_data();
-    void logo();
-    void devicePicture_data();
-    void devicePicture();
-    void webAddresses_data();
-    void webAddresses();
     void supportsKind_data();
     void supportsKind();
 };
@@ -106,90 +99,6 @@ void TestDevFilter::rd70Serials()
     QFETCH(QString, display);
     QCOMPARE(DevFilter::isRD70(serial), rd70);
     QCOMPARE(DevFilter::displaySerial(serial), display);
-}
-
-void TestDevFilter::logo_data()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("serial");
-    QTest::addColumn<QString>("branchCode");
-    QTest::addColumn<QString>("logo");
-    QTest::newRow("language 0 wins over RD70") << 0 << "RD70_1"
-                                               << "15080002"
-                                               << ":/lettle_quillon_logo";
-    QTest::newRow("language 2 wins over Travix") << 2 << "SN01"
-                                                 << "15080002"
-                                                 << "://res/logo_sorvan.png";
-    QTest::newRow("RD70") << 1 << "RD70_1"
-                          << ""
-                          << "://res/logo/kelvo_logo_simple.png";
-    QTest::newRow("Travix branch") << 1 << "SN01"
-                                   << "15080002"
-                                   << "://res/logo/kelvo_logo_simple.png";
-    QTest::newRow("other") << 1 << "SN01"
-                           << "13050001"
-                           << "://res/logo/nostrel_logo2.png";
-    QTest::newRow("other language value") << 3 << "SN01"
-                                          << ""
-                                          << "://res/logo/nostrel_logo2.png";
-}
-
-void TestDevFilter::logo()
-{
-    QFETCH(int, language);
-    QFETCH(QString, serial);
-    QFETCH(QString, branchCode);
-    QFETCH(QString, logo);
-    CfgSingleton()->setLanguage(language);
-    QCOMPARE(DevFilter::logo(serial, branchCode), logo);
-}
-
-void TestDevFilter::devicePicture_data()
-{
-    QTest::addColumn<QString>("serial");
-    QTest::addColumn<QString>("branchCode");
-    QTest::addColumn<QString>("picture");
-    QTest::newRow("RD70 wins over Travix") << "RD70_1"
-                                           << "15080002"
-                                           << "://res/rd70.png";
-    QTest::newRow("Travix") << "SN01"
-                            << "15080002"
-                            << "://res/travix_ex.png";
-    QTest::newRow("other") << "SN01"
-                           << ""
-                           << "://kelvo";
-}
-
-void TestDevFilter::devicePicture()
-{
-    QFETCH(QString, serial);
-    QFETCH(QString, branchCode);
-    QFETCH(QString, picture);
-    QCOMPARE(DevFilter::devicePicture(serial, branchCode), picture);
-}
-
-void TestDevFilter::webAddresses_data()
-{
-    QTest::addColumn<QString>("serial");
-    QTest::addColumn<QString>("branchCode");
-    QTest::addColumn<QStringList>("addresses");
-    const QString support = QStringLiteral("https://support.kelvo.example/travix-vanta");
-    const QStringList brand = {QStringLiteral("https://shop.kelvo.example/"),
-                               QStringLiteral("https://www.kelvo.example/")};
-    QTest::newRow("RD70: product support only") << "RD70_1"
-                                                << "" << QStringList{support};
-    QTest::newRow("Travix: product support only") << "SN01"
-                                                  << "15080002" << QStringList{support};
-    QTest::newRow("other: shop, then maker") << "SN01"
-                                             << "13050001" << brand;
-}
-
-void TestDevFilter::webAddresses()
-{
-    QFETCH(QString, serial);
-    QFETCH(QString, branchCode);
-    QFETCH(QStringList, addresses);
-    QCOMPARE(DevFilter::webAddresses(serial, branchCode), addresses);
 }
 
 void TestDevFilter::supportsKind_data()

@@ -1,8 +1,8 @@
 #include "DeviceTestSupport.h"
 
-#include "common/comm/HidApi.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
+#include "device/hid/HidApi.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -283,7 +283,7 @@ void TestDeviceManager::downloadDeviceIndex()
     candidates.ready << device;
     DeviceManager manager(candidates.list(), false);
     manager.refreshNow();
-    manager.downloadDevice(index);
+    manager.downloadDevice(index, DownloadOptions{QDir::tempPath() + QStringLiteral("/kz-unused")});
     QCOMPARE(device->prepared, prepared);
 }
 

@@ -1,9 +1,9 @@
 #include "DeviceTestSupport.h"
 
-#include "common/comm/HidApi.h"
-#include "common/comm/HidPathRegistry.h"
 #include "device/HidClass.h"
 #include "device/RequestFrame.h"
+#include "device/hid/HidApi.h"
+#include "device/hid/HidPathRegistry.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

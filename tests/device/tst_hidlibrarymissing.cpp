@@ -1,8 +1,8 @@
 #include "DeviceTestSupport.h"
 
-#include "common/comm/HidApi.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
+#include "device/hid/HidApi.h"
 
 #include <QtTest>
 

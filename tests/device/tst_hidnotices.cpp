@@ -1,8 +1,8 @@
 #include "DeviceTestSupport.h"
 
-#include "common/comm/HidApi.h"
-#include "common/comm/HidNoticeLog.h"
-#include "common/comm/HidPathRegistry.h"
+#include "device/hid/HidApi.h"
+#include "device/hid/HidNoticeLog.h"
+#include "device/hid/HidPathRegistry.h"
 
 #include <QtTest>
 

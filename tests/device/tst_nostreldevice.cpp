@@ -1,12 +1,12 @@
 #include "DeviceTestSupport.h"
 
-#include "app/Config.h"
-#include "common/comm/HidApi.h"
-#include "common/comm/HidPathRegistry.h"
+#include "common/config/Config.h"
 #include "device/DownloadStrategy.h"
 #include "device/HidClass.h"
 #include "device/NostrelKelvoDevice.h"
 #include "device/XDumper2.h"
+#include "device/hid/HidApi.h"
+#include "device/hid/HidPathRegistry.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -94,7 +94,6 @@ void TestNostrelDevice::initTestCase()
     QVERIFY2(HidApi::instance().isLoaded(), qPrintable(SimEnv::libraryPath()));
     dataDir = dir.filePath(QStringLiteral("data"));
     QDir().mkpath(dataDir);
-    CfgSingleton()->setDataDir(dataDir);
 }
 
 void TestNostrelDevice::init()
@@ -220,7 +219,7 @@ void TestNostrelDevice::downloadWithoutStrategy()
     NostrelKelvoDevice device;
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll();
+    device.startDownloadAll(DownloadOptions{dataDir});
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     const QString folder = dataDir + QStringLiteral("/temp_TRAVIX1/");
     QCOMPARE(ended.first().at(0).toBool(), false);
@@ -254,7 +253,7 @@ void TestNostrelDevice::downloadWithStrategy()
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
     QSignalSpy files(&device, &KelvoDevice::fileDownloadProgress);
     QSignalSpy bytes(&device, &KelvoDevice::singleFileDownloadProgress);
-    device.startDownloadAll();
+    device.startDownloadAll(DownloadOptions{dataDir});
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     QCOMPARE(askedModel, 2);
     QCOMPARE(ended.first().at(0).toBool(), true);
@@ -277,11 +276,9 @@ void TestNostrelDevice::downloadFolderNotCreated()
     // A data directory below a plain file cannot hold folders.
     const QString blocker = dir.filePath(QStringLiteral("plainfile"));
     SimEnv::writeFile(dir.path(), QStringLiteral("plainfile"), "x");
-    CfgSingleton()->setDataDir(blocker);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll();
+    device.startDownloadAll(DownloadOptions{blocker});
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
-    CfgSingleton()->setDataDir(dataDir);
     const QString folder = blocker + QStringLiteral("/temp_NOFOLDER/");
     QCOMPARE(ended.first().at(0).toBool(), false);
     QCOMPARE(ended.first().at(2).toString(), folder);
@@ -304,9 +301,9 @@ void TestNostrelDevice::startDownloadAllWhileDownloading()
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy asked(&device, &KelvoDevice::signalDownloadAllFile);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll();
+    device.startDownloadAll(DownloadOptions{dataDir});
     QTRY_COMPARE(device.state(), int(KelvoDevice::Downloading));
-    device.startDownloadAll();
+    device.startDownloadAll(DownloadOptions{dataDir});
     QCOMPARE(device.prepared, 1);
     QCOMPARE(asked.size(), 1);
     gate.release();
@@ -332,7 +329,7 @@ void TestNostrelDevice::disconnectDuringDownload()
     NostrelKelvoDevice device;
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll();
+    device.startDownloadAll(DownloadOptions{dataDir});
     QVERIFY(started.tryAcquire(1, 5000));
     QCOMPARE(device.disconnectDevice(), int(KelvoDevice::Disconnected));
     SimEnv::setTrace(QString());

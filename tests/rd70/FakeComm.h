@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/comm/IComm.h"
+#include "device/hid/IComm.h"
 
 #include <QByteArrayList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
+#include "records/EcgRecordFile.h"
 #include "support/SimEnv.h"
 
 #include <QDateTime>

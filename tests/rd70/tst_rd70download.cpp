@@ -1,15 +1,15 @@
 // An RD70 beside a handheld monitor, both simulated: adopted together, downloaded through the
 // device manager, imported as the sync dialog and kelvo-cli import, and downloaded again.
-#include "app/Config.h"
-#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
 #include "device/RD70KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/EcgRecordFile.h"
 #include "support/SimEnv.h"
-#include "sync/DownloadImporter.h"
+#include "sync/DownloadSession.h"
 #include "sync/StrategyFactory.h"
-#include "sync/records/CheckType.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -25,8 +25,8 @@ const QString HandheldSerial = QStringLiteral("SN0002");
 struct Downloaded
 {
     bool ended = false;
-    DEVINFO info{};
     QString path;
+    DownloadImportResult result;
 };
 
 // The wave blocks the host asked for: requests 0x96 in the trace, the end-of-transfer one left out.
@@ -34,8 +34,8 @@ int waveBlockRequests(const QString &tracePath, const QString &identity)
 {
     int blocks = 0;
     for (const SimEnv::TraceLine &line : SimEnv::readTrace(tracePath, identity)) {
-        if (line.direction == 'W' && line.bytes.size() > 2 && quint8(line.bytes.at(1)) == 0x96
-            && quint8(line.bytes.at(2)) != 0x7E)
+        if (line.direction == 'W' && line.bytes.size() > 2 && quint8(line.bytes.at(1)) == 0x96 &&
+            quint8(line.bytes.at(2)) != 0x7E)
             ++blocks;
     }
     return blocks;
@@ -65,22 +65,23 @@ class TestRd70Download : public QObject
         return -1;
     }
 
-    // Each download gets a trace file of its own.
+    // A download and its import as the program runs them; each gets a trace file of its own.
     Downloaded download(const QString &serial)
     {
         trace = root.path() + QStringLiteral("/trace%1.txt").arg(++downloads);
         SimEnv::setTrace(trace);
         Downloaded run;
-        QSignalSpy ended(manager.get(), &DeviceManager::deviceDownloadEnd);
-        manager->downloadDevice(indexOf(serial));
-        // The spy records on the manager's thread, so the end may come before any wait starts.
-        if (!QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, 120000))
+        DownloadOptions options;
+        options.dataDirectory = dataDir;
+        DownloadSession session(manager.get(), options);
+        connect(&session, &DownloadSession::downloadEnded, [&run](const DEVINFO &, const QString &path) {
+            run.ended = true;
+            run.path = path;
+        });
+        QSignalSpy finished(&session, &DownloadSession::finished);
+        if (!session.start(manager->devices().value(indexOf(serial))) || !finished.wait(120000))
             return run;
-        // Progress posted to this thread before the end is delivered before the caller looks.
-        QCoreApplication::processEvents();
-        run.ended = true;
-        run.info = ended.first().at(0).value<DEVINFO>();
-        run.path = ended.first().at(1).toString();
+        run.result = finished.first().at(0).value<DownloadImportResult>();
         return run;
     }
 
@@ -111,6 +112,7 @@ private slots:
     {
         dataDir = root.path() + "/data";
         overrideDataDir(dataDir);
+        DbSingleton()->setDataDirectory(dataDir);
         installDownloadStrategies();
         rd70Image = root.path() + "/rd70";
         handheldImage = root.path() + "/handheld";
@@ -151,12 +153,14 @@ private slots:
         QObject context;
         QPair<int, int> files{-1, -1};
         connect(manager->devices().at(indexOf(Rd70Serial)).get(), &KelvoDevice::fileDownloadProgress, &context,
-                [&files](int done, int total) { files = {done, total}; });
+                [&files](int done, int total) {
+                    files = {done, total};
+                });
         const Downloaded run = download(Rd70Serial);
         QCOMPARE(files, qMakePair(6, 6));
         QVERIFY(run.ended);
-        QCOMPARE(run.path, RD70KelvoDevice::downloadFolder());
-        const DownloadImportResult result = DownloadImporter(dataDir).importDownload(run.info, run.path);
+        QCOMPARE(run.path, RD70KelvoDevice::downloadFolder(dataDir));
+        const DownloadImportResult &result = run.result;
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(storedFaces(), expectedFaces());
         QCOMPARE(waveBlockRequests(trace, "RD70S011"), 6 * 125);
@@ -170,7 +174,7 @@ private slots:
         QVERIFY(run.ended);
         QVERIFY(!run.path.isEmpty());
         QCOMPARE(waveBlockRequests(trace, "RD70S011"), 0);
-        const DownloadImportResult result = DownloadImporter(dataDir).importDownload(run.info, run.path);
+        const DownloadImportResult &result = run.result;
         QVERIFY(result.ok);
         QCOMPARE(result.filesPlaced, 0);
         QCOMPARE(storedFaces().size(), 6);
@@ -184,7 +188,7 @@ private slots:
         const Downloaded run = download(Rd70Serial);
         QVERIFY(run.ended);
         QCOMPARE(waveBlockRequests(trace, "RD70S011"), 42); // 2500 samples in blocks of 60
-        const DownloadImportResult result = DownloadImporter(dataDir).importDownload(run.info, run.path);
+        const DownloadImportResult &result = run.result;
         QVERIFY(result.ok);
         QCOMPARE(result.filesPlaced, 1);
         QCOMPARE(storedFaces().value(newest, -1), 0);
@@ -196,7 +200,7 @@ private slots:
         const Downloaded run = download(HandheldSerial);
         QVERIFY(run.ended);
         QVERIFY(!run.path.isEmpty());
-        const DownloadImportResult result = DownloadImporter(dataDir).importDownload(run.info, run.path);
+        const DownloadImportResult &result = run.result;
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(manager->devices().size(), 2);
     }

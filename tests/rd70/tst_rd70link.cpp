@@ -1,11 +1,12 @@
-#include "support/LogWatch.h"
 #include "Rd70Image.h"
+#include "common/config/Config.h"
+#include "support/LogWatch.h"
 
-#include "common/3rd/damrik/comm/HIDCommDamrik.h"
-#include "common/3rd/damrik/dev/rd/RD70Dev.h"
-#include "common/comm/HIDComm.h"
 #include "device/DeviceManager.h"
 #include "device/RD70KelvoDevice.h"
+#include "device/hid/HIDComm.h"
+#include "device/rd70/HIDCommDamrik.h"
+#include "device/rd70/RD70Dev.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -30,8 +31,8 @@ class TestRd70Link : public QObject
         const HidDeviceEntryList found = HIDComm::enumerate(RD70KelvoDevice::VendorId, RD70KelvoDevice::ProductId);
         if (found.isEmpty())
             return {};
-        auto comm = QSharedPointer<HIDCommDamrik>::create(found.first().vendorId, found.first().productId,
-                                                          found.first().path);
+        auto comm =
+            QSharedPointer<HIDCommDamrik>::create(found.first().vendorId, found.first().productId, found.first().path);
         return comm->open() ? comm : QSharedPointer<HIDCommDamrik>();
     }
 
@@ -46,11 +47,13 @@ class TestRd70Link : public QObject
         if (!dev.readStorage(count, other))
             return -1;
         int saved = 0;
-        dev.downloadEcgRecords(into, count, {}, [&](bool ok, const QDateTime &, int, const QString &error) {
-            saved += ok ? 1 : 0;
-            if (!ok && errors)
-                errors->append(error);
-        }, {});
+        dev.downloadEcgRecords(into, count, {},
+                               [&](bool ok, const QDateTime &, int, const QString &error) {
+                                   saved += ok ? 1 : 0;
+                                   if (!ok && errors)
+                                       errors->append(error);
+                               },
+                               {});
         dev.lockedClose();
         return saved;
     }
@@ -267,9 +270,11 @@ private slots:
     void silentMonitorAskedOncePerRefresh()
     {
         QVERIFY(SimEnv::writeFile(image(), "device.json",
-                                  QJsonDocument(QJsonObject{{"kind", "rd70"}, {"identity", "RD70T001"},
+                                  QJsonDocument(QJsonObject{{"kind", "rd70"},
+                                                            {"identity", "RD70T001"},
                                                             {"versions", QJsonArray{"1.0.2", "1.2.3"}},
-                                                            {"realTimeouts", true}}).toJson()));
+                                                            {"realTimeouts", true}})
+                                      .toJson()));
         QVERIFY(SimEnv::writeFile(image(), "faults.json", R"({"stopAfterReports": 0})"));
         SimEnv::setTrace(trace());
         {
@@ -306,13 +311,13 @@ private slots:
         QCOMPARE(device.connectDevice(), 1);
         QSignalSpy progress(&device, &KelvoDevice::singleFileDownloadProgress);
         QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-        device.startDownloadAll();
+        device.startDownloadAll(DownloadOptions{CfgSingleton()->getDataDir()});
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 15000);
         QCOMPARE(device.disconnectDevice(), 0);
         QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).toBool(), false);
         QCOMPARE(device.state(), int(KelvoDevice::Disconnected));
-        QVERIFY(QDir(RD70KelvoDevice::downloadFolder()).entryList(QDir::Files).size() < 3);
+        QVERIFY(QDir(RD70KelvoDevice::downloadFolder(CfgSingleton()->getDataDir())).entryList(QDir::Files).size() < 3);
     }
 
     void lastReferenceDroppedOnWorker()
@@ -323,7 +328,8 @@ private slots:
         QVERIFY(worker != QThread::currentThread());
         QSemaphore gone;
         KelvoDevice *target = device.get();
-        connect(target, &QObject::destroyed, target, [&gone] { gone.release(); }, Qt::DirectConnection);
+        connect(
+            target, &QObject::destroyed, target, [&gone] { gone.release(); }, Qt::DirectConnection);
         // The call, and with it the last reference, ends on the adapter's own thread.
         QMetaObject::invokeMethod(target, [holder = std::move(device)]() mutable { holder.reset(); });
         QVERIFY(gone.tryAcquire(1, 5000));
@@ -339,14 +345,17 @@ private slots:
         QCOMPARE(device.connectDevice(), 1);
         // From now on the storage reply never checks out; the receive limit runs out.
         QVERIFY(SimEnv::writeFile(image(), "device.json",
-                                  QJsonDocument(QJsonObject{{"kind", "rd70"}, {"identity", "RD70T001"},
+                                  QJsonDocument(QJsonObject{{"kind", "rd70"},
+                                                            {"identity", "RD70T001"},
                                                             {"versions", QJsonArray{"1.0.2", "1.2.3"}},
-                                                            {"realTimeouts", true}}).toJson()));
-        QVERIFY(SimEnv::writeFile(image(), "faults.json", R"({"rd70": {"corruptChecksum": {"reply": "0xE0", "nth": 1}}})"));
+                                                            {"realTimeouts", true}})
+                                      .toJson()));
+        QVERIFY(
+            SimEnv::writeFile(image(), "faults.json", R"({"rd70": {"corruptChecksum": {"reply": "0xE0", "nth": 1}}})"));
         QCOMPARE(device.disconnectDevice(), 0);
         QCOMPARE(device.connectDevice(), 1);
         QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-        device.startDownloadAll();
+        device.startDownloadAll(DownloadOptions{CfgSingleton()->getDataDir()});
         QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 15000);
         QCOMPARE(ended.at(0).at(0).toBool(), false);
         QCOMPARE(device.state(), int(KelvoDevice::Connected));

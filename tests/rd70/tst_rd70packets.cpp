@@ -1,8 +1,8 @@
 #include "DamrikBytes.h"
 #include "support/LogWatch.h"
 
-#include "common/3rd/damrik/data/rd/DamrikFrame.h"
-#include "common/3rd/damrik/data/rd/RDCommPkgParser.h"
+#include "device/rd70/DamrikFrame.h"
+#include "device/rd70/RDCommPkgParser.h"
 
 #include <QtTest>
 
@@ -70,12 +70,13 @@ private slots:
         QTest::newRow("split body waits") << QByteArrayList{storage.left(3)} << true << false << 0 << QByteArray();
         QTest::newRow("split body completes")
             << QByteArrayList{storage.left(3), storage.mid(3)} << false << true << 0xE0 << bytes({3, 5, 1, 0, 0});
-        QTest::newRow("variable length reply")
-            << QByteArrayList{bytes({0xF8, 3, 1, 2, 3, (0xF8 + 6) & 0x7F})} << false << true << 0xF8 << bytes({1, 2, 3});
+        QTest::newRow("variable length reply") << QByteArrayList{bytes({0xF8, 3, 1, 2, 3, (0xF8 + 6) & 0x7F})} << false
+                                               << true << 0xF8 << bytes({1, 2, 3});
         QTest::newRow("variable length split after length")
             << QByteArrayList{bytes({0xF8, 2}), bytes({9, 9, (0xF8 + 18) & 0x7F})} << false << true << 0xF8
             << bytes({9, 9});
-        QTest::newRow("bad checksum dropped") << QByteArrayList{bytes({0xF0, 0x71})} << true << false << 0 << QByteArray();
+        QTest::newRow("bad checksum dropped")
+            << QByteArrayList{bytes({0xF0, 0x71})} << true << false << 0 << QByteArray();
     }
     void parse()
     {

@@ -2,8 +2,8 @@
 #include "FakeComm.h"
 #include "support/LogWatch.h"
 
-#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
-#include "common/3rd/damrik/dev/rd/RD70Dev.h"
+#include "device/rd70/RD70Dev.h"
+#include "records/EcgRecordFile.h"
 
 #include <QtTest>
 
@@ -38,7 +38,7 @@ public:
     }
 
     QList<Recording> records;
-    int silentHeaders = 0;   // the next N header requests get no reply
+    int silentHeaders = 0;     // the next N header requests get no reply
     int badSequenceBlocks = 0; // the next N wave blocks carry a wrong sequence number in packet 3
     QList<int> headerSelectors;
     QList<int> waveSelectors;
@@ -57,7 +57,8 @@ private:
                 --silentHeaders;
                 return;
             }
-            const Recording r = current < records.size() ? records.at(current) : Recording{QDateTime::currentDateTime()};
+            const Recording r =
+                current < records.size() ? records.at(current) : Recording{QDateTime::currentDateTime()};
             comm.queueAsReports(fixture::recordHeader(r.time, r.heartRate, r.codes, r.samples.size()));
         } else if (command == 0x96) {
             waveSelectors.append(selector);
@@ -333,8 +334,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("saved");
         QTest::newRow("wave given up stops the walk")
-            << 0 << 5 << false
-            << QStringList{"wave download failed,20250102100000", "ecg records not downloaded,2,2"} << 0;
+            << 0 << 5 << false << QStringList{"wave download failed,20250102100000", "ecg records not downloaded,2,2"}
+            << 0;
         QTest::newRow("headers never answered")
             << 1000 << 0 << false << QStringList{"max retry time,2", "ecg records not downloaded,2,2"} << 0;
         QTest::newRow("file cannot be saved")
@@ -377,12 +378,11 @@ private slots:
         monitor.records.append({QDateTime(), 70, {}, ramp(60)}); // month and day 0 on the wire
         monitor.records.append({later, 70, {}, ramp(60)});
         QStringList outcomes;
-        QVERIFY(dev->downloadEcgRecords(
-            dir.path(), 2, {},
-            [&](bool ok, const QDateTime &t, int, const QString &error) {
-                outcomes.append(ok ? t.toString(Qt::ISODate) : error);
-            },
-            {}));
+        QVERIFY(dev->downloadEcgRecords(dir.path(), 2, {},
+                                        [&](bool ok, const QDateTime &t, int, const QString &error) {
+                                            outcomes.append(ok ? t.toString(Qt::ISODate) : error);
+                                        },
+                                        {}));
         QCOMPARE(outcomes, QStringList({later.toString(Qt::ISODate)}));
         QCOMPARE(monitor.headerSelectors, QList<int>({3, 1}));
         QCOMPARE(monitor.waveSelectors, QList<int>({0, 0x7E}));

@@ -1,4 +1,4 @@
-#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
+#include "records/EcgRecordFile.h"
 
 #include <QtTest>
 
@@ -86,14 +86,16 @@ private slots:
         QVector<qint16> samples;
         int heartRate = 0;
         QList<int> codes;
-        QVERIFY(!readEcgRecordFile(QStringLiteral("/nonexistent/record_ecg_20240305140709"), samples, heartRate, codes));
+        QVERIFY(
+            !readEcgRecordFile(QStringLiteral("/nonexistent/record_ecg_20240305140709"), samples, heartRate, codes));
     }
 
     void joinPath_data()
     {
         QTest::addColumn<QString>("dir");
         QTest::addColumn<QString>("joined");
-        QTest::newRow("plain") << QStringLiteral("/data/RD70_000000/temp") << QStringLiteral("/data/RD70_000000/temp/n");
+        QTest::newRow("plain") << QStringLiteral("/data/RD70_000000/temp")
+                               << QStringLiteral("/data/RD70_000000/temp/n");
         QTest::newRow("trailing slash") << QStringLiteral("/data/temp/") << QStringLiteral("/data/temp/n");
         QTest::newRow("backslashes") << QStringLiteral("C:\\data\\temp") << QStringLiteral("C:/data/temp/n");
         QTest::newRow("empty dir") << QString() << QStringLiteral("n");

@@ -1,14 +1,14 @@
 #include "records/ByteBuilder.h"
 
-#include "app/Config.h"
+#include "common/config/Config.h"
 #include "common/utility/LogHelper.h"
-#include "sync/records/CheckType.h"
-#include "sync/records/DeviceInfo.h"
-#include "sync/records/EcgDetailHeader.h"
-#include "sync/records/HolterHeader.h"
-#include "sync/records/ListFileReader.h"
-#include "sync/records/ListRecords.h"
-#include "sync/records/User.h"
+#include "records/CheckType.h"
+#include "records/DeviceInfo.h"
+#include "records/EcgDetailHeader.h"
+#include "records/HolterHeader.h"
+#include "records/ListFileReader.h"
+#include "records/ListRecords.h"
+#include "records/User.h"
 
 #include <QtTest>
 

@@ -2,14 +2,14 @@
 #include "SimHostLink.h"
 #include "support/SimEnv.h"
 
-#include "sync/records/CheckType.h"
-#include "sync/records/EcgDetailHeader.h"
-#include "sync/records/HolterHeader.h"
-#include "sync/records/ListFileReader.h"
-#include "sync/records/ListRecords.h"
-#include "sync/records/LittleEndian.h"
-#include "sync/records/UserRecord.h"
-#include "sync/records/XUserRecord.h"
+#include "records/CheckType.h"
+#include "records/EcgDetailHeader.h"
+#include "records/HolterHeader.h"
+#include "records/ListFileReader.h"
+#include "records/ListRecords.h"
+#include "records/LittleEndian.h"
+#include "records/UserRecord.h"
+#include "records/XUserRecord.h"
 
 #include <QDir>
 #include <QProcess>

@@ -5,22 +5,22 @@
 // manager as the sync dialog and kelvo-cli drive it, and the wire trace read back as the file
 // names the host asked for.
 
-#include "app/Config.h"
+#include "common/config/Config.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/DeviceDateTime.h"
+#include "records/HolterHeader.h"
+#include "records/ListFileReader.h"
+#include "records/UserRecord.h"
+#include "records/XUserRecord.h"
 #include "support/LogWatch.h"
 #include "support/SimEnv.h"
 #include "sync/DownloadFolder.h"
-#include "sync/DownloadImporter.h"
+#include "sync/DownloadSession.h"
 #include "sync/StrategyFactory.h"
-#include "sync/records/CheckType.h"
-#include "sync/records/DeviceDateTime.h"
-#include "sync/records/HolterHeader.h"
-#include "sync/records/ListFileReader.h"
-#include "sync/records/UserRecord.h"
-#include "sync/records/XUserRecord.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -71,8 +71,9 @@ struct DownloadRun
 {
     bool ended = false;
     DEVINFO info{};
-    QString path;          // empty when the download failed
-    QStringList requested; // device files the host asked for
+    QString path;                // empty when the download failed
+    QStringList requested;       // device files the host asked for
+    DownloadImportResult result; // the import that followed
 };
 
 // One case: its own data directory, images and trace; language 1 unless set.
@@ -84,6 +85,7 @@ public:
         installDownloadStrategies();
         dataDir = root.path() + "/data";
         overrideDataDir(dataDir);
+        DbSingleton()->setDataDirectory(dataDir);
         CfgSingleton()->setLanguage(1);
     }
     ~Rig()
@@ -127,14 +129,44 @@ public:
         return manager->devices();
     }
 
-    // Downloads device index of the manager's list and waits for the end of it.
+    DownloadOptions options() const
+    {
+        DownloadOptions value;
+        value.dataDirectory = dataDir;
+        value.chineseEdition = CfgSingleton()->isChineseEdition();
+        return value;
+    }
+
+    // Downloads device index of the manager's list as the program does (a DownloadSession:
+    // the download, then its import) and waits for the end of both.
     DownloadRun download(int index = 0)
     {
         DownloadRun run;
-        // A new trace file per download: the simulator keeps the current one open.
-        tracePath = root.path() + QStringLiteral("/trace%1.txt").arg(++downloads);
-        SimEnv::setTrace(tracePath);
-        // Delivered queued to this thread, so an end that comes before exec() is not lost.
+        startTrace();
+        DownloadSession session(manager.get(), options());
+        QEventLoop loop;
+        QObject::connect(&session, &DownloadSession::downloadEnded, [&](const DEVINFO &info, const QString &path) {
+            run.ended = true;
+            run.info = info;
+            run.path = path;
+        });
+        QObject::connect(&session, &DownloadSession::finished, [&](const DownloadImportResult &result) {
+            run.result = result;
+            loop.quit();
+        });
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        if (session.start(manager->devices().value(index)))
+            loop.exec();
+        run.requested = requestedFiles(tracePath);
+        return run;
+    }
+
+    // Only the download, as if the program had been ended before its import: the download
+    // folder is left as the device filled it.
+    DownloadRun downloadWithoutImport(int index = 0)
+    {
+        DownloadRun run;
+        startTrace();
         QEventLoop loop;
         QObject context;
         QObject::connect(manager.get(), &DeviceManager::deviceDownloadEnd, &context, [&](DEVINFO info, QString path) {
@@ -144,18 +176,23 @@ public:
             loop.quit();
         });
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        manager->downloadDevice(index);
+        manager->downloadDevice(index, options());
         loop.exec();
         run.requested = requestedFiles(tracePath);
         return run;
     }
 
-    DownloadImportResult import(const DownloadRun &run)
-    {
-        return DownloadImporter(dataDir).importDownload(run.info, run.path);
-    }
+    // The import that followed the download.
+    DownloadImportResult import(const DownloadRun &run) const { return run.result; }
 
     QString deviceDir(const QString &serial) const { return dataDir + "/" + serial; }
+
+    // A new trace file per download: the simulator keeps the current one open.
+    void startTrace()
+    {
+        tracePath = root.path() + QStringLiteral("/trace%1.txt").arg(++downloads);
+        SimEnv::setTrace(tracePath);
+    }
     QStringList filesIn(const QString &folder) const
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);

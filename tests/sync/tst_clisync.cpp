@@ -1,5 +1,5 @@
+#include "records/DeviceInfo.h"
 #include "support/SimEnv.h"
-#include "sync/records/DeviceInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,8 +97,8 @@ void TestCliSync::downloadTheOnlyMonitor()
     const int summary = run.out.indexOf("device: CLI049 (model 49)");
     QVERIFY(summary > 0);
     QCOMPARE(run.out.at(summary - 1), QStringLiteral("downloaded: 6/6"));
-    QCOMPARE(run.out.mid(summary),
-             (QStringList{"device: CLI049 (model 49)", "files kept: 3", "records stored: 3", "  ECG (1): 3", "users: 4"}));
+    QCOMPARE(run.out.mid(summary), (QStringList{"device: CLI049 (model 49)", "files kept: 3", "records stored: 3",
+                                                "  ECG (1): 3", "users: 4"}));
     QCOMPARE(QDir(data + "/CLI049").entryList(QDir::Files).size(), 3);
     QVERIFY(!QFileInfo::exists(data + "/temp_CLI049"));
 }
@@ -156,8 +156,8 @@ void TestCliSync::syncFolder()
 
     const Run run = cli({"sync", folder}, {}, data);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QCOMPARE(run.out,
-             (QStringList{"device: CLI049 (model 49)", "files kept: 3", "records stored: 3", "  ECG (1): 3", "users: 4"}));
+    QCOMPARE(run.out, (QStringList{"device: CLI049 (model 49)", "files kept: 3", "records stored: 3", "  ECG (1): 3",
+                                   "users: 4"}));
     QCOMPARE(QDir(data + "/CLI049").entryList(QDir::Files).size(), 3);
     if (insideDataDir)
         QVERIFY(!QFileInfo::exists(folder));

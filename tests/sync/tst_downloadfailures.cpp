@@ -2,7 +2,7 @@
 
 #include "common/Constants.h"
 #include "device/DevFilter.h"
-#include "sync/records/DeviceInfo.h"
+#include "records/DeviceInfo.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -273,7 +273,7 @@ void TestDownloadFailures::cutSyncIsRepaired()
     QVERIFY(!image.isEmpty());
     const ImageContent content(image);
     QCOMPARE(rig.attach({image}).size(), 1);
-    const DownloadRun first = rig.download();
+    const DownloadRun first = rig.downloadWithoutImport();
     QVERIFY(!first.path.isEmpty());
 
     // A synchronisation that stopped after the device and the ECG list were stored and one
@@ -370,9 +370,9 @@ void TestDownloadFailures::blockedDeviceFolderKeepsFiles()
     QFile blocker(rig.deviceDir(serial));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    const LogWatch log;
     const DownloadRun first = rig.download();
     QVERIFY(!first.path.isEmpty());
-    const LogWatch log;
     const DownloadImportResult blocked = rig.import(first);
     QVERIFY(!blocked.ok);
     QVERIFY2(blocked.error.contains("could not be made"), qPrintable(blocked.error));

@@ -1,9 +1,9 @@
-#include "app/Config.h"
-#include "common/3rd/damrik/data/rd/EcgRecordFile.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "device/RD70KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/EcgRecordFile.h"
 #include "sync/DownloadImporter.h"
-#include "sync/records/CheckType.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,7 @@ void TestRd70Import::importsRecordFiles()
     QTemporaryDir root;
     const QString dataDir = root.path() + "/data";
     overrideDataDir(dataDir);
+    DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
     const QString serial = QString::fromLatin1(RD70KelvoDevice::Serial);
     const QString folder = dataDir + "/" + serial + "/temp";
     const QString target = dataDir + "/" + serial + "/ecg";

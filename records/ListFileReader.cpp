@@ -1,0 +1,48 @@
+#include "records/ListFileReader.h"
+
+#include "common/utility/LogHelper.h"
+#include "records/CheckType.h"
+
+#include <QFile>
+
+ListFileReader::Result ListFileReader::readBlocks(const QString &path, int recordSize, int headerSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result();
+    return readBlocks(file.readAll(), recordSize, headerSize, path);
+}
+
+ListFileReader::Result ListFileReader::readBlocks(const QByteArray &content, int recordSize, int headerSize,
+                                                  const QString &nameForLog)
+{
+    Result result;
+    result.opened = true;
+    if (recordSize <= 0)
+        return result;
+    if (content.size() < headerSize) {
+        result.headerOk = false;
+        return result;
+    }
+    const int count = (content.size() - headerSize) / recordSize;
+    result.blocks.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result.blocks.append(content.mid(headerSize + i * recordSize, recordSize));
+    const int tail = (content.size() - headerSize) % recordSize;
+    if (tail != 0) {
+        result.shortTail = true;
+        LogSingleton()->writeLog(QStringLiteral("short record dropped: %1 ends with %2 of %3 bytes")
+                                     .arg(nameForLog)
+                                     .arg(tail)
+                                     .arg(recordSize));
+    }
+    return result;
+}
+
+ListFileReader::Result ListFileReader::readCheckTypeList(int checkType, const QString &path)
+{
+    const CheckTypeInfo *info = checkTypeInfo(checkType);
+    if (!info)
+        return Result();
+    return readBlocks(path, info->layout.size, info->headerSize);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "records/RecordLayout.h"
+
+#include <QString>
+#include <QVector>
+
+// The one reader of the device's list files: a plain array of fixed-size records after an
+// optional header. A file that cannot be opened is an empty list, not an error. A final block
+// shorter than a record (a file cut by a broken transfer) is dropped and logged once.
+class ListFileReader
+{
+public:
+    struct Result
+    {
+        bool opened = false;    // the file was there and readable
+        bool headerOk = true;   // the header (when the layout has one) was complete
+        bool shortTail = false; // a partial record at the end was dropped
+        QVector<QByteArray> blocks;
+    };
+
+    static Result readBlocks(const QString &path, int recordSize, int headerSize = 0);
+    static Result readBlocks(const QByteArray &content, int recordSize, int headerSize = 0,
+                             const QString &nameForLog = QString());
+
+    // The records of a list file of one record type, e.g. readList<EcgRecord>(folder + "ecg.dat"),
+    // or readList<MultiTestRecord>(path, MultiTestRecord::HeaderSize, &details) when the caller
+    // must know whether the header was complete and whether a short record ended the file.
+    template <typename Rec>
+    static QVector<Rec> readList(const QString &path, int headerSize = 0, Result *details = nullptr)
+    {
+        Result result = readBlocks(path, Rec::layout().size, headerSize);
+        const QVector<Rec> list = records::parseAll<Rec>(result.blocks);
+        if (details) {
+            result.blocks.clear();
+            *details = result;
+        }
+        return list;
+    }
+
+    // The records of a list file by check-type code, as bytes (record size and header from the
+    // check-type table); an unknown code gives an empty result.
+    static Result readCheckTypeList(int checkType, const QString &path);
+};

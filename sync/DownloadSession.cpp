@@ -1,0 +1,99 @@
+#include "sync/DownloadSession.h"
+
+#include "device/DeviceManager.h"
+#include "device/KelvoDevice.h"
+#include "sync/DownloadImporter.h"
+
+#include <QThread>
+
+DownloadSession::DownloadSession(DeviceManager *deviceManager, const DownloadOptions &downloadOptions, QObject *parent)
+    : QObject(parent), manager(deviceManager), options(downloadOptions)
+{
+    registerDeviceMetaTypes();
+    qRegisterMetaType<DownloadImportResult>();
+    // The manager relays the end of every device's download from its own threads.
+    connect(manager, &DeviceManager::deviceDownloadEnd, this, &DownloadSession::onDownloadEnd, Qt::QueuedConnection);
+}
+
+DownloadSession::~DownloadSession()
+{
+    delete context;
+    if (importThread) {
+        importThread->wait();
+        delete importThread;
+    }
+}
+
+bool DownloadSession::start(const std::shared_ptr<KelvoDevice> &device)
+{
+    if (busy || !device)
+        return false;
+    // The manager's list may have changed since the caller read it: the index is looked up now.
+    const int index = manager->devices().indexOf(device);
+    if (index < 0)
+        return false;
+
+    busy = true;
+    waitingForDevice = true;
+    serial = device->serialNumber();
+    context = new QObject(this);
+    connect(
+        device.get(), &KelvoDevice::fileDownloadProgress, context,
+        [this](int done, int total) { emit fileProgress(done, total); }, Qt::QueuedConnection);
+    connect(
+        device.get(), &KelvoDevice::singleFileDownloadProgress, context,
+        [this](int current, int total) { emit byteProgress(current, total); }, Qt::QueuedConnection);
+    // A device object released before its end reached us (the program is closing) ends the wait.
+    connect(
+        device.get(), &QObject::destroyed, context, [this] { onDeviceGone(); }, Qt::QueuedConnection);
+    manager->downloadDevice(index, options);
+    return true;
+}
+
+void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path)
+{
+    if (!waitingForDevice || DevInfo::serialText(devInfo) != serial)
+        return;
+    waitingForDevice = false;
+    delete context;
+    context = nullptr;
+    emit downloadEnded(devInfo, path);
+    if (path.isEmpty()) {
+        finish(DownloadImporter(options.dataDirectory).importDownload(devInfo, path));
+        return;
+    }
+
+    auto result = std::make_shared<DownloadImportResult>();
+    const QString dataDir = options.dataDirectory;
+    QThread *thread = QThread::create(
+        [result, dataDir, devInfo, path] { *result = DownloadImporter(dataDir).importDownload(devInfo, path); });
+    thread->setObjectName(QStringLiteral("import"));
+    importThread = thread;
+    // finished is emitted by the ending thread; the result is taken over on ours.
+    connect(thread, &QThread::finished, this, [this, thread, result] {
+        thread->deleteLater();
+        finish(*result);
+    });
+    thread->start();
+}
+
+void DownloadSession::onDeviceGone()
+{
+    if (!waitingForDevice)
+        return;
+    waitingForDevice = false;
+    // Called through a connection that context receives: it goes once this call is over.
+    context->deleteLater();
+    context = nullptr;
+    DownloadImportResult result;
+    result.serialNumber = serial;
+    result.error = QStringLiteral("the monitor went away during the download; nothing was stored");
+    finish(result);
+}
+
+void DownloadSession::finish(const DownloadImportResult &result)
+{
+    busy = false;
+    serial.clear();
+    emit finished(result);
+}
