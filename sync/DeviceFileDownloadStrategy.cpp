@@ -1,9 +1,13 @@
 #include "sync/DeviceFileDownloadStrategy.h"
 
+#include "common/Constants.h"
+#include "common/utility/LogHelper.h"
 #include "device/XDumper2.h"
 #include "records/ListFileReader.h"
+#include "sync/DownloadFolder.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,6 +36,17 @@ int DeviceFileDownloadStrategy::fetch(const QString &folder, const QString &name
 bool DeviceFileDownloadStrategy::isInDataDirectory(const QString &name) const
 {
     return QFileInfo::exists(options.dataDirectory + QLatin1Char('/') + serialNumber + QLatin1Char('/') + name);
+}
+
+void DeviceFileDownloadStrategy::removeStaleLists(const QString &folder)
+{
+    QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (DownloadFolder::isKeptName(name) || name == QLatin1String(kz::DeviceInfoFileName))
+            continue;
+        if (!dir.remove(name))
+            LogSingleton()->writeLog(QStringLiteral("Stale list %1 could not be removed.").arg(dir.filePath(name)));
+    }
 }
 
 void DeviceFileDownloadStrategy::countDone()

@@ -25,6 +25,12 @@ public:
     bool isInDataDirectory(const QString &name) const;
 
 protected:
+    // Removes from folder every list file an earlier download left there (an import that
+    // stopped early keeps the folder). A list the monitor no longer holds is not fetched again,
+    // so a stale copy would be stored under whoever holds that user id now. Detail, voice and
+    // Holter files stay: they are named by their time and are placed like fresh ones. dev.dat,
+    // written for this run, stays too.
+    static void removeStaleLists(const QString &folder);
     void countDone();
     // The whole records of a downloaded list, quietly: a cut last record is reported once, by
     // the synchronisation that stores the list. False when the file cannot be read.

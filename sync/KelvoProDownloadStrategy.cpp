@@ -59,6 +59,7 @@ const QVector<DownloadStep> &KelvoProDownloadStrategy::steps()
 
 bool KelvoProDownloadStrategy::download(QString folder)
 {
+    removeStaleLists(folder);
     totalCount = transfer ? transfer->getFileCount() : -1;
     // -1 is a failed count command: going on would report progress against a negative total.
     if (totalCount <= 0) {

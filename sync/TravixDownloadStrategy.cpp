@@ -15,6 +15,7 @@ TravixDownloadStrategy::TravixDownloadStrategy(QObject *parent)
 
 bool TravixDownloadStrategy::download(QString folder)
 {
+    removeStaleLists(folder);
     const QString name = QString::fromLatin1(ListFileName);
     if (downloadFile(folder, name) < 0)
         return false;

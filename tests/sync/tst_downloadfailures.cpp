@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "device/DevFilter.h"
 #include "records/DeviceInfo.h"
+#include "records/UserRecord.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -71,6 +72,7 @@ private slots:
     void cutSyncIsRepaired();
     void refusedListIsRepaired();
     void blockedDeviceFolderKeepsFiles();
+    void staleListsNeverStored();
 };
 
 void TestDownloadFailures::interruptedDownload_data()
@@ -389,6 +391,45 @@ void TestDownloadFailures::blockedDeviceFolderKeepsFiles()
     QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), details);
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+}
+
+// An import that stopped early (a locked database, the program ended) keeps the download folder
+// with its lists. A later download must not store a list the monitor no longer holds under
+// whoever holds that user id by then.
+void TestDownloadFailures::staleListsNeverStored()
+{
+    Rig rig;
+    const QString serial = QStringLiteral("KZST01");
+    const QString image = rig.makeImage(2, serial, 2, 0, 1);
+    QVERIFY(!image.isEmpty());
+    QCOMPARE(rig.attach({image}).size(), 1);
+    QVector<UserRecord> users = UserRecord::readFile(image + "/usr.dat");
+    QCOMPARE(users.size(), 1);
+    const QString firstOwner = serial + QString::fromUtf8(users.first().name);
+    const QString dailyList = QString::number(users.first().id) + "dlc.dat";
+    QVERIFY(QFileInfo::exists(image + "/" + dailyList));
+    const auto dailyChecksOf = [&serial](const QString &userKey) {
+        for (const DeviceUser &user : DbSingleton()->deviceUsers(serial, 0, CheckType::DailyCheck)) {
+            if (user.userId == userKey)
+                return user.recordCount;
+        }
+        return 0;
+    };
+
+    QVERIFY(rig.download().result.ok);
+    QCOMPARE(dailyChecksOf(firstOwner), 2);
+    const DownloadRun unimported = rig.downloadWithoutImport();
+    QVERIFY(QFileInfo::exists(unimported.path + dailyList));
+
+    // On the monitor the user is renamed and its Daily Check list is gone.
+    users.first().name = "Renamed";
+    QVERIFY(SimEnv::writeFile(image, "usr.dat", UserRecord::writeList(users)));
+    QVERIFY(QFile::remove(image + "/" + dailyList));
+    const DownloadRun third = rig.download();
+    QVERIFY2(third.result.ok, qPrintable(third.result.error));
+    QVERIFY(DbSingleton()->isUserExist(serial + "Renamed"));
+    QCOMPARE(dailyChecksOf(serial + "Renamed"), 0);
+    QCOMPARE(dailyChecksOf(firstOwner), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadFailures)
