@@ -5,6 +5,7 @@
 #include "common/utility/OnceInit.h"
 #include "db/RecordTable.h"
 
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,7 +24,7 @@ QString dateText(const QDate &date)
 
 QDate dateFromText(const QString &text)
 {
-    return QDate::fromString(text, DateFormat);
+    return QLocale::c().toDate(text, DateFormat);
 }
 
 void bindAll(QSqlQuery *query, const QVariantList &values)

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSaveFile>
 
 namespace {
@@ -41,7 +42,8 @@ QVector<qint16> unpackSamples(const QByteArray &bytes)
 
 QString ecgRecordFileName(const QDateTime &time)
 {
-    return QLatin1String(kz::EcgRecordFilePrefix) + time.toString(QLatin1String(kz::RecordTimeFormat));
+    // QDateTime::toString would write the system locale's digits; stored names never vary.
+    return QLatin1String(kz::EcgRecordFilePrefix) + QLocale::c().toString(time, QLatin1String(kz::RecordTimeFormat));
 }
 
 QDateTime ecgRecordTime(const QString &name)
@@ -49,7 +51,13 @@ QDateTime ecgRecordTime(const QString &name)
     const QString prefix = QLatin1String(kz::EcgRecordFilePrefix);
     if (!name.startsWith(prefix))
         return {};
-    const QDateTime time = QDateTime::fromString(name.mid(prefix.size()), QLatin1String(kz::RecordTimeFormat));
+    // Earlier versions wrote the digits of the user's locale (Arabic-Indic, Persian, ...).
+    QString digits = name.mid(prefix.size());
+    for (QChar &c : digits) {
+        if (c.isDigit())
+            c = QLatin1Char(char('0' + c.digitValue()));
+    }
+    const QDateTime time = QLocale::c().toDateTime(digits, QLatin1String(kz::RecordTimeFormat));
     return time.isValid() ? time : QDateTime();
 }
 

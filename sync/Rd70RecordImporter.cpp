@@ -1,5 +1,6 @@
 #include "sync/Rd70RecordImporter.h"
 
+#include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "records/CheckType.h"
 #include "records/DeviceInfo.h"
@@ -13,6 +14,19 @@
 #include <algorithm>
 
 Rd70RecordImporter::Rd70RecordImporter(const QString &dir) : dataDir(dir) {}
+
+void Rd70RecordImporter::giveStoredNames(const QString &folder)
+{
+    QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        const QDateTime time = ecgRecordTime(name);
+        if (!time.isValid() || name == ecgRecordFileName(time))
+            continue;
+        const QString stored = ecgRecordFileName(time);
+        if (dir.exists(stored) || !dir.rename(name, stored))
+            LogSingleton()->writeLog(QStringLiteral("record file %1 could not be renamed to %2").arg(name, stored));
+    }
+}
 
 DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, const QString &folder)
 {
@@ -30,13 +44,15 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
         result.error = QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target));
         return result;
     }
+    giveStoredNames(target);
     QDir source(folder);
     QVector<EcgRecord> records;
     for (const QString &name : source.entryList(QDir::Files, QDir::Name)) {
         const QDateTime time = ecgRecordTime(name);
         if (!isEcgRecordFileName(name) || !time.isValid())
             continue;
-        const QString destination = joinRecordPath(target, name);
+        // Placed under the name the record's time gives, whatever digits the download used.
+        const QString destination = joinRecordPath(target, ecgRecordFileName(time));
         const bool present = QFileInfo::exists(destination);
         const bool copied = !present && QFile::copy(source.filePath(name), destination);
         if (copied)

@@ -16,5 +16,9 @@ public:
     DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &folder);
 
 private:
+    // Earlier versions named record files in the digits of the user's locale; every other
+    // locale failed to recognise them. Such files in folder get the name their time gives.
+    static void giveStoredNames(const QString &folder);
+
     QString dataDir;
 };

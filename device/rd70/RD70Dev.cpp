@@ -8,6 +8,8 @@
 #include "device/rd70/WavePacketDecoder.h"
 #include "records/EcgRecordFile.h"
 
+#include <QLocale>
+
 namespace {
 
 int wide(const RDCommPkgPtr &reply, int low)
@@ -22,7 +24,7 @@ void logError(const QString &line)
 
 QString timeText(const QDateTime &time)
 {
-    return time.toString(QLatin1String(kz::RecordTimeFormat));
+    return QLocale::c().toString(time, QLatin1String(kz::RecordTimeFormat));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ bool Rd70ImageMaker::generate()
         record.insert("hr", heartRate);
         record.insert("analyse_rst", codes);
         record.insert("pt_lst", QString::fromLatin1(samplesAsBase64(synthesizer.render(beats, Seconds))));
-        const QString name = QLatin1String(RecordPrefix) + time.toString(QLatin1String(RecordTimeFormat));
+        const QString name = QLatin1String(RecordPrefix) + QLocale::c().toString(time, QLatin1String(RecordTimeFormat));
         if (!ImageFolder::writeFile(m_options.outDir, name, QJsonDocument(record).toJson(QJsonDocument::Indented),
                                     &m_error))
             return false;

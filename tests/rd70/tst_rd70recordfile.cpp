@@ -14,6 +14,13 @@ private slots:
         QTest::newRow("year only") << QStringLiteral("record_ecg_2024") << false;
         QTest::newRow("month 13") << QStringLiteral("record_ecg_20241305140709") << false;
         QTest::newRow("other prefix") << QStringLiteral("record_oxi_20240305140709") << false;
+        // Written by an earlier version under an Arabic or Persian locale: still recognised.
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("record_ecg_\u0662\u0660\u0662\u0664\u0660\u0663"
+                                                               "\u0660\u0665\u0661\u0664\u0660\u0667\u0660\u0669")
+                                             << true;
+        QTest::newRow("Persian digits") << QStringLiteral("record_ecg_\u06F2\u06F0\u06F2\u06F4\u06F0\u06F3"
+                                                          "\u06F0\u06F5\u06F1\u06F4\u06F0\u06F7\u06F0\u06F9")
+                                        << true;
     }
     void names()
     {
@@ -23,11 +30,15 @@ private slots:
         QCOMPARE(ecgRecordTime(name).isValid(), valid);
     }
 
+    // Run under several system locales (see CMakeLists.txt): stored names never follow them.
     void nameRoundTrip()
     {
         const QDateTime time(QDate(2024, 3, 5), QTime(14, 7, 9));
         QCOMPARE(ecgRecordFileName(time), QStringLiteral("record_ecg_20240305140709"));
         QCOMPARE(ecgRecordTime(ecgRecordFileName(time)), time);
+        const QString arabic = QStringLiteral("record_ecg_\u0662\u0660\u0662\u0664\u0660\u0663"
+                                              "\u0660\u0665\u0661\u0664\u0660\u0667\u0660\u0669");
+        QCOMPARE(ecgRecordTime(arabic), time);
     }
 
     void fileRoundTrip()

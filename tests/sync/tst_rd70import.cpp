@@ -18,6 +18,7 @@ class TestRd70Import : public QObject
 
 private slots:
     void importsRecordFiles();
+    void localeDigitNamesRenamed();
 };
 
 void TestRd70Import::importsRecordFiles()
@@ -64,6 +65,42 @@ void TestRd70Import::importsRecordFiles()
     QList<int> codes;
     QVERIFY(readEcgRecordFile(target + "/" + ecgRecordFileName(kept), read, heartRate, codes));
     QCOMPARE(heartRate, 60);
+}
+
+// An earlier version named record files in the digits of the user's locale, which no other
+// locale recognises: the next download gives every such file its stored name.
+void TestRd70Import::localeDigitNamesRenamed()
+{
+    QTemporaryDir root;
+    const QString dataDir = root.path() + "/data";
+    DbSingleton()->setDataDirectory(dataDir);
+    const QString serial = QString::fromLatin1(RD70KelvoDevice::Serial);
+    const QString folder = dataDir + "/" + serial + "/temp";
+    const QString target = dataDir + "/" + serial + "/ecg";
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(target));
+    const auto arabic = [](const QString &name) {
+        QString out = name;
+        for (QChar &c : out) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                c = QChar(0x0660 + c.digitValue());
+        }
+        return out;
+    };
+    const QDateTime placed(QDate(2024, 4, 1), QTime(8, 0, 0));
+    const QDateTime downloaded(QDate(2024, 4, 2), QTime(9, 30, 15));
+    const QVector<qint16> samples(500, 16384);
+    QVERIFY(writeEcgRecordFile(target + "/" + arabic(ecgRecordFileName(placed)), 70, {0}, samples));
+    QVERIFY(writeEcgRecordFile(folder + "/" + arabic(ecgRecordFileName(downloaded)), 80, {2}, samples));
+
+    const DownloadImportResult result =
+        DownloadImporter(dataDir).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(QDir(target).entryList(QDir::Files, QDir::Name),
+             QStringList({ecgRecordFileName(placed), ecgRecordFileName(downloaded)}));
+    QStringList stored;
+    for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Ecg, serial))
+        stored << record.time.toText();
+    QVERIFY(stored.contains("20240402093015"));
 }
 
 QTEST_GUILESS_MAIN(TestRd70Import)
