@@ -46,8 +46,12 @@ DeviceManager::~DeviceManager()
     managerThread->quit();
     managerThread->wait();
     delete refreshTimer;
-    QMutexLocker locker(&listMutex);
-    for (const std::shared_ptr<KelvoDevice> &device : qAsConst(deviceList))
+    QList<std::shared_ptr<KelvoDevice>> held;
+    {
+        QMutexLocker locker(&listMutex);
+        held.swap(deviceList);
+    }
+    for (const std::shared_ptr<KelvoDevice> &device : qAsConst(held))
         device->disconnectDevice();
 }
 
@@ -59,9 +63,15 @@ QList<std::shared_ptr<KelvoDevice>> DeviceManager::devices()
 
 void DeviceManager::downloadDevice(int index, const DownloadOptions &options)
 {
-    QMutexLocker locker(&listMutex);
-    if (index >= 0 && index < deviceList.size())
-        deviceList.at(index)->startDownloadAll(options);
+    std::shared_ptr<KelvoDevice> device;
+    {
+        QMutexLocker locker(&listMutex);
+        if (index >= 0 && index < deviceList.size())
+            device = deviceList.at(index);
+    }
+    // The preparation may look up stored records: not under the list lock.
+    if (device)
+        device->startDownloadAll(options);
 }
 
 void DeviceManager::refreshNow()
@@ -72,54 +82,63 @@ void DeviceManager::refreshNow()
         QMetaObject::invokeMethod(this, &DeviceManager::onRefreshDevice, Qt::BlockingQueuedConnection);
 }
 
+// Only this thread adds to or removes from the list, so what was read stays true between the
+// short locked moments.
 void DeviceManager::onRefreshDevice()
 {
-    QMutexLocker locker(&listMutex);
-    const bool dropped = dropSilentDevices();
-    const bool adopted = adoptNewDevices();
-    // A receiver connected directly asks for devices() at once; it must not find the list locked.
-    locker.unlock();
-    if (dropped || adopted)
+    const QList<std::shared_ptr<KelvoDevice>> silent = silentDevices(devices());
+    int room = 0;
+    {
+        QMutexLocker locker(&listMutex);
+        for (const std::shared_ptr<KelvoDevice> &device : silent)
+            deviceList.removeOne(device);
+        room = MaxDevices - deviceList.size();
+    }
+    const QList<std::shared_ptr<KelvoDevice>> adopted = newDevices(room);
+    if (!adopted.isEmpty()) {
+        QMutexLocker locker(&listMutex);
+        deviceList.append(adopted);
+    }
+    // A receiver connected directly asks for devices() at once. The dropped devices are released
+    // when this call ends, after the lock.
+    if (!silent.isEmpty() || !adopted.isEmpty())
         emit hasNewConnect();
 }
 
-bool DeviceManager::dropSilentDevices()
+bool DeviceManager::answers(const std::shared_ptr<KelvoDevice> &device)
 {
-    bool changed = false;
-    for (auto it = deviceList.begin(); it != deviceList.end();) {
-        // Declared before the lock: a dropped device is destroyed (waiting for its worker thread,
-        // which may itself wait for deviceStateMutex) only after the lock is let go.
-        const std::shared_ptr<KelvoDevice> device = *it;
-        QMutexLocker stateLocker(&deviceStateMutex());
-        // A downloading device is busy on its own thread, not silent.
-        if (device->state() == KelvoDevice::Downloading || device->ping()) {
-            ++it;
+    // Held across the ping: a download cannot start in between (it takes this lock to enter
+    // the downloading state).
+    QMutexLocker stateLocker(&deviceStateMutex());
+    return device->state() == KelvoDevice::Downloading || device->ping();
+}
+
+QList<std::shared_ptr<KelvoDevice>> DeviceManager::silentDevices(const QList<std::shared_ptr<KelvoDevice>> &held)
+{
+    QList<std::shared_ptr<KelvoDevice>> silent;
+    for (const std::shared_ptr<KelvoDevice> &device : held) {
+        if (answers(device))
             continue;
-        }
         const QString failed =
             QStringLiteral("SN:%1,type:%2 ping failed.").arg(device->serialNumber()).arg(device->devInfo().deviceType);
         LogSingleton()->writeLog(failed + QStringLiteral("--first time"));
         QThread::msleep(RepingDelayMs);
-        if (device->ping()) {
-            ++it;
+        if (answers(device))
             continue;
-        }
         LogSingleton()->writeLog(failed + QStringLiteral(" Device offline."));
         device->disconnectDevice();
-        it = deviceList.erase(it);
-        changed = true;
+        silent.append(device);
     }
-    return changed;
+    return silent;
 }
 
-bool DeviceManager::adoptNewDevices()
+QList<std::shared_ptr<KelvoDevice>> DeviceManager::newDevices(int room)
 {
-    bool changed = false;
+    QList<std::shared_ptr<KelvoDevice>> adopted;
     // Candidates that failed keep their device open until the refresh is over, so that the
     // next attempt moves on to another monitor instead of failing on the same one again.
     std::vector<std::shared_ptr<KelvoDevice>> refused;
-    const int attempts = MaxDevices - deviceList.size();
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    for (int attempt = 0; attempt < room; ++attempt) {
         for (const DeviceCandidateFactory &make : candidates) {
             std::shared_ptr<KelvoDevice> candidate = make();
             if (!candidate)
@@ -132,12 +151,11 @@ bool DeviceManager::adoptNewDevices()
             LogSingleton()->writeLog(QStringLiteral("new device connected: SN %1, Type %2")
                                          .arg(candidate->serialNumber())
                                          .arg(candidate->devInfo().deviceType));
-            deviceList.append(std::move(candidate));
-            changed = true;
+            adopted.append(std::move(candidate));
             break;
         }
     }
-    return changed;
+    return adopted;
 }
 
 void DeviceManager::onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QString path)

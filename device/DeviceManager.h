@@ -57,11 +57,15 @@ public slots:
     void onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QString path);
 
 private:
-    // Step 2 of a refresh; true when a device was dropped.
-    bool dropSilentDevices();
-    // Step 3 of a refresh; true when a device was adopted.
-    bool adoptNewDevices();
+    // Step 2 of a refresh: the devices of held that fail two pings, disconnected.
+    QList<std::shared_ptr<KelvoDevice>> silentDevices(const QList<std::shared_ptr<KelvoDevice>> &held);
+    // Whether a device answers a ping or is busy downloading (then it is not pinged).
+    static bool answers(const std::shared_ptr<KelvoDevice> &device);
+    // Step 3 of a refresh: up to room newly connected devices.
+    QList<std::shared_ptr<KelvoDevice>> newDevices(int room);
 
+    // Guards deviceList only: pings, pauses, connections and releases of devices (which join
+    // their worker threads) all happen without it, so devices() always answers at once.
     QMutex listMutex;
     QList<std::shared_ptr<KelvoDevice>> deviceList;
     QTimer *refreshTimer = nullptr;

@@ -4,6 +4,7 @@
 #include "device/KelvoDevice.h"
 #include "device/hid/HidApi.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +19,10 @@ public:
 
     QList<int> pingResults; // consumed in order; the last one repeats; empty answers 1
     int pingCalls = 0;
+    // A slow monitor: connect and ping say they have started, then wait for the gate.
+    QSemaphore *entered = nullptr;
+    QSemaphore *gate = nullptr;
+    std::atomic<bool> gateTimedOut{false};
     int disconnects = 0;
     int prepared = 0;
 
@@ -27,6 +32,7 @@ public:
     void prepareDownload() override { ++prepared; }
     int connectDevice() override
     {
+        waitAtGate();
         if (!present)
             return 0;
         DEVINFO info = DevInfo::zeroed();
@@ -39,6 +45,7 @@ public:
     }
     int ping() override
     {
+        waitAtGate();
         ++pingCalls;
         int result = 1;
         if (!pingResults.isEmpty())
@@ -54,6 +61,14 @@ public:
     }
 
 private:
+    void waitAtGate()
+    {
+        if (!gate)
+            return;
+        entered->release();
+        gateTimedOut = !gate->tryAcquire(1, 3000);
+    }
+
     QString serial;
     int type;
     bool present;
@@ -98,6 +113,8 @@ private slots:
     void directReceiverReadsList();
     void downloadingDeviceIsNotPinged();
     void atMostTenMonitors();
+    void slowMonitorLeavesListFree_data();
+    void slowMonitorLeavesListFree();
     void downloadDeviceIndex_data();
     void downloadDeviceIndex();
     void downloadEndRelay_data();
@@ -263,6 +280,43 @@ void TestDeviceManager::atMostTenMonitors()
     manager.refreshNow();
     QCOMPARE(made, before);
     QCOMPARE(manager.devices().size(), 10);
+}
+
+void TestDeviceManager::slowMonitorLeavesListFree_data()
+{
+    QTest::addColumn<bool>("slowPing");
+    QTest::newRow("a candidate slow to connect") << false;
+    QTest::newRow("a held monitor slow to answer its ping") << true;
+}
+
+// An RD70 candidate may take seconds per command; the window reads the list meanwhile and must
+// get it at once, not when the probe is over.
+void TestDeviceManager::slowMonitorLeavesListFree()
+{
+    QFETCH(bool, slowPing);
+    ScriptedCandidates candidates;
+    auto held = std::make_shared<ScriptedDevice>(QStringLiteral("HELD"), 2, true);
+    candidates.ready << held;
+    DeviceManager manager(candidates.list(), false);
+    manager.refreshNow();
+    QCOMPARE(manager.devices().size(), 1);
+
+    QSemaphore entered;
+    QSemaphore gate;
+    auto slow = slowPing ? held : std::make_shared<ScriptedDevice>(QStringLiteral("SLOW"), 2, true);
+    slow->entered = &entered;
+    slow->gate = &gate;
+    if (!slowPing)
+        candidates.ready << slow;
+    QMetaObject::invokeMethod(&manager, &DeviceManager::onRefreshDevice, Qt::QueuedConnection);
+    QVERIFY(entered.tryAcquire(1, 5000));
+    const QStringList listed = serialsOf(manager.devices());
+    QVERIFY2(!slow->gateTimedOut, "devices() waited for the probe to end");
+    gate.release(2);
+    manager.refreshNow();
+    QCOMPARE(listed, QStringList{"HELD"});
+    slow->gate = nullptr;
+    QCOMPARE(serialsOf(manager.devices()), slowPing ? QStringList{"HELD"} : QStringList({"HELD", "SLOW"}));
 }
 
 void TestDeviceManager::downloadDeviceIndex_data()
