@@ -26,6 +26,7 @@ struct DbConnections::PerThread
     int generation = -1;
     bool opened = false;
     int depth = 0;
+    int pins = 0;
     QHash<QString, QSqlQuery *> statements;
     QMetaObject::Connection finished;
 };
@@ -84,6 +85,9 @@ DbConnections::PerThread *DbConnections::current()
     QMutexLocker locker(&lock);
     const QString wantedPath = path;
     PerThread *entry = threads.value(thread);
+    // A call or a transaction in progress keeps what it prepared; the change waits for the next.
+    if (entry && (entry->pins > 0 || entry->depth > 0))
+        return entry;
     if (entry && entry->generation == generation && entry->path == wantedPath)
         return entry;
     if (entry) {
@@ -129,6 +133,18 @@ DbConnections::PerThread *DbConnections::current()
     if (needSchema)
         applySchema();
     return entry;
+}
+
+void DbConnections::pin()
+{
+    ++current()->pins;
+}
+
+void DbConnections::unpin()
+{
+    QMutexLocker locker(&lock);
+    if (PerThread *entry = threads.value(QThread::currentThread()))
+        entry->pins = qMax(0, entry->pins - 1);
 }
 
 void DbConnections::useWriteAheadLog(QSqlDatabase &db)

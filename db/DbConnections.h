@@ -18,6 +18,22 @@ class QThread;
 class DbConnections
 {
 public:
+    // Holds the calling thread's connection, and the statements prepared on it, for the span of
+    // one call of the record store: a close or a new database file asked for by another thread
+    // takes effect at this thread's next call, never in the middle of one. Nests. An open
+    // transaction holds the connection the same way until it ends.
+    class Pin
+    {
+    public:
+        explicit Pin(DbConnections &owner) : connections(owner) { connections.pin(); }
+        ~Pin() { connections.unpin(); }
+        Pin(const Pin &) = delete;
+        Pin &operator=(const Pin &) = delete;
+
+    private:
+        DbConnections &connections;
+    };
+
     DbConnections();
     ~DbConnections();
 
@@ -42,6 +58,8 @@ public:
 private:
     struct PerThread;
     PerThread *current();
+    void pin();
+    void unpin();
     void release(QThread *thread);
     static void dropConnection(PerThread *entry);
     static void useWriteAheadLog(QSqlDatabase &db);

@@ -184,6 +184,7 @@ void DbOperator::rollbackTransaction()
 
 bool DbOperator::isDeviceExist(const QString &serialNumber)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select count(*) from tb_device where sn = ?"));
     if (!query)
         return false;
@@ -197,6 +198,7 @@ bool DbOperator::isDeviceExist(const QString &serialNumber)
 
 bool DbOperator::isUserExist(const QString &userId)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select count(*) from tb_user where userid = ?"));
     if (!query)
         return false;
@@ -210,6 +212,7 @@ bool DbOperator::isUserExist(const QString &userId)
 
 bool DbOperator::isRecordSynced(const QString &serialNumber, const QString &flowid)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select * from tb_devCheck where sn = ? and flowid = ?"));
     if (!query)
         return false;
@@ -224,6 +227,7 @@ bool DbOperator::isRecordSynced(const QString &serialNumber, const QString &flow
 
 bool DbOperator::insertDevice(const DeviceInfo &info, const QString &branchCode)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral(
         "insert or replace into tb_device (sn, hwMajor, hwMinor, bootloaderVer, lockBit, hardwareVer, appVer, "
         "languageVer, agreementVer, dispname, branchCode) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -247,6 +251,7 @@ bool DbOperator::insertDevice(const DeviceInfo &info, const QString &branchCode)
 
 int DbOperator::deviceModel(const QString &serialNumber)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select hwMajor from tb_device where sn = ?"));
     if (!query)
         return -1;
@@ -260,6 +265,7 @@ int DbOperator::deviceModel(const QString &serialNumber)
 
 int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &users)
 {
+    const DbConnections::Pin pin(connections);
     if (users.isEmpty()) {
         LOG_INFO << "no patient to insert into table";
         return 0;
@@ -300,6 +306,7 @@ int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &us
 
 bool DbOperator::canInsert(bool logRefusal, const QString &serialNumber, const QString &userId)
 {
+    const DbConnections::Pin pin(connections);
     if (isDeviceExist(serialNumber) && (userId.isEmpty() || isUserExist(userId)))
         return true;
     if (logRefusal)
@@ -310,6 +317,7 @@ bool DbOperator::canInsert(bool logRefusal, const QString &serialNumber, const Q
 int DbOperator::insertRecords(int checkType, const QString &serialNumber, const QVector<QByteArray> &records,
                               const QString &userId, const QString &userName)
 {
+    const DbConnections::Pin pin(connections);
     const RecordTable *table = recordTable(checkType);
     if (!table || checkType == CheckType::Holter || checkType == CheckType::MultiTest)
         return -1;
@@ -367,6 +375,7 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
 
 bool DbOperator::insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration)
 {
+    const DbConnections::Pin pin(connections);
     if (serialNumber.isEmpty() || !canInsert(false, serialNumber, user.userId))
         return false;
     const RecordTable *table = recordTable(CheckType::Holter);
@@ -396,6 +405,7 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
 
 bool DbOperator::writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record)
 {
+    const DbConnections::Pin pin(connections);
     const RecordTable *table = recordTable(CheckType::MultiTest);
     const RawLayout &layout = table->info().layout;
     QSqlQuery *query = statement(table->insertSql());
@@ -418,6 +428,7 @@ bool DbOperator::writeMultiTest(const QString &serialNumber, const User &user, c
 
 bool DbOperator::insertMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record)
 {
+    const DbConnections::Pin pin(connections);
     if (!begin())
         return false;
     if (!writeMultiTest(serialNumber, user, record) || !commit()) {
@@ -429,6 +440,7 @@ bool DbOperator::insertMultiTest(const QString &serialNumber, const User &user, 
 
 int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, const QVector<MultiTestRecord> &list)
 {
+    const DbConnections::Pin pin(connections);
     if (serialNumber.isEmpty() || list.isEmpty())
         return 0;
     QSqlQuery *remarkQuery = statement(QStringLiteral(
@@ -452,6 +464,7 @@ int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, 
 
 bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const User &user)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *count =
         statement(QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = ?"));
     if (!count)
@@ -484,6 +497,7 @@ bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const Us
 
 bool DbOperator::ensureMultiTestReportRemark(const QString &serialNumber, const QString &checktime)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *count =
         statement(QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportremark WHERE checktime = ? AND dev_sn = ?"));
     if (!count)
@@ -508,6 +522,7 @@ bool DbOperator::ensureMultiTestReportRemark(const QString &serialNumber, const 
 
 bool DbOperator::setMultiTestUserHidden(const QString &serialNumber, const QString &medicalId, bool hidden)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(
         QStringLiteral("INSERT OR REPLACE INTO tb_multitest_hide (dev_sn, medicalid, hide_usr) VALUES (?, ?, ?)"));
     if (!query)
@@ -520,6 +535,7 @@ bool DbOperator::setMultiTestUserHidden(const QString &serialNumber, const QStri
 
 bool DbOperator::isMultiTestUserHidden(const QString &serialNumber, const QString &medicalId)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query =
         statement(QStringLiteral("SELECT hide_usr FROM tb_multitest_hide WHERE dev_sn = ? AND medicalid = ?"));
     if (!query)
@@ -535,6 +551,7 @@ bool DbOperator::isMultiTestUserHidden(const QString &serialNumber, const QStrin
 
 bool DbOperator::updateMultiTestReportUser(const MultiTestReportUser &user)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral(
         "UPDATE tb_multitest_reportusr SET name = ?, sex = ?, birthday = ?, height = ?, weight = ?, physician = ?, "
         "indication = ? WHERE dev_sn = ? AND medicalid = ?"));
@@ -549,6 +566,7 @@ bool DbOperator::updateMultiTestReportUser(const MultiTestReportUser &user)
 bool DbOperator::updateMultiTestReportRemark(const QString &serialNumber, const QString &checktime,
                                              const QString &remark)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query =
         statement(QStringLiteral("UPDATE tb_multitest_reportremark SET remark = ? WHERE dev_sn = ? AND checktime = ?"));
     if (!query)
@@ -562,6 +580,7 @@ bool DbOperator::updateMultiTestReportRemark(const QString &serialNumber, const 
 bool DbOperator::queryMultiTestReportUser(const QString &serialNumber, const QString &checktime,
                                           MultiTestReportUser *user, QString *remark)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral(
         "SELECT * FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = (SELECT userid FROM tb_multitest "
         "WHERE checktime = ? AND dev_sn = ?)"));
@@ -590,6 +609,7 @@ bool DbOperator::queryMultiTestReportUser(const QString &serialNumber, const QSt
 
 QString DbOperator::multiTestReportUserName(const QString &serialNumber, const QString &medicalId)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query =
         statement(QStringLiteral("SELECT name FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = ?"));
     if (!query)
@@ -605,6 +625,7 @@ QString DbOperator::multiTestReportUserName(const QString &serialNumber, const Q
 
 QVector<MultiTestReportUser> DbOperator::multiTestUsers(const QString &serialNumber)
 {
+    const DbConnections::Pin pin(connections);
     QVector<MultiTestReportUser> users;
     QSqlQuery *query = statement(QStringLiteral("SELECT * FROM tb_multitest_reportusr WHERE dev_sn = ?"));
     if (!query)
@@ -631,6 +652,7 @@ QVector<MultiTestReportUser> DbOperator::multiTestUsers(const QString &serialNum
 
 bool DbOperator::deleteMultiTestUserRecords(const QString &serialNumber, const QString &medicalId)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND userid = ?"));
     if (!query)
         return false;
@@ -641,6 +663,7 @@ bool DbOperator::deleteMultiTestUserRecords(const QString &serialNumber, const Q
 
 QVector<StoredRecord> DbOperator::queryRecords(int checkType, const QString &serialNumber, const QString &userId)
 {
+    const DbConnections::Pin pin(connections);
     QVector<StoredRecord> list;
     const RecordTable *table = recordTable(checkType);
     if (!table)
@@ -709,6 +732,7 @@ StoredDevice deviceFromRow(const QSqlRecord &row)
 
 QVector<StoredDevice> DbOperator::allDevices()
 {
+    const DbConnections::Pin pin(connections);
     QVector<StoredDevice> devices;
     QSqlQuery *query = statement(QStringLiteral("select * from tb_device order by rowid desc"));
     if (!query || !run(query, QStringLiteral("select all devices failed : ")))
@@ -721,6 +745,7 @@ QVector<StoredDevice> DbOperator::allDevices()
 
 bool DbOperator::queryDevice(const QString &serialNumber, StoredDevice *device)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select * from tb_device where sn = ?"));
     if (!query)
         return false;
@@ -736,6 +761,7 @@ bool DbOperator::queryDevice(const QString &serialNumber, StoredDevice *device)
 
 QVector<int> DbOperator::modelCodes()
 {
+    const DbConnections::Pin pin(connections);
     QVector<int> codes;
     QSqlQuery *query = statement(QStringLiteral("select hwMajor from tb_device"));
     if (!query || !run(query, QStringLiteral("query error: ")))
@@ -748,6 +774,7 @@ QVector<int> DbOperator::modelCodes()
 
 int DbOperator::recordCount(const QString &serialNumber, int checkType)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?"));
     if (!query)
         return -1;
@@ -762,6 +789,7 @@ int DbOperator::recordCount(const QString &serialNumber, int checkType)
 
 QVector<DeviceUser> DbOperator::deviceUsers(const QString &serialNumber, int isXUser, int checkType)
 {
+    const DbConnections::Pin pin(connections);
     QVector<DeviceUser> users;
     QSqlQuery *query = statement(QStringLiteral(
         "select A.userid, B.medicalid, B.name from tb_devUser as A, tb_user as B where sn = ? and A.userid = B.userid "
@@ -798,6 +826,7 @@ QVector<DeviceUser> DbOperator::deviceUsers(const QString &serialNumber, int isX
 
 bool DbOperator::queryUser(const QString &userId, User *user)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select * from tb_user where userid = ?"));
     if (!query)
         return false;
@@ -822,6 +851,7 @@ bool DbOperator::queryUser(const QString &userId, User *user)
 
 bool DbOperator::queryReportUser(const QString &flowid, ReportUser *user)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral("select * from tb_reportuser where flowid = ?"));
     if (!query)
         return false;
@@ -848,6 +878,7 @@ bool DbOperator::queryReportUser(const QString &flowid, ReportUser *user)
 
 bool DbOperator::saveReportUser(const ReportUser &user)
 {
+    const DbConnections::Pin pin(connections);
     QSqlQuery *query = statement(QStringLiteral(
         "insert or replace into tb_reportuser (flowid, userid, name, sex, birthday, age, remarks, medicalid,physician, "
         "indication) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -861,6 +892,7 @@ bool DbOperator::saveReportUser(const ReportUser &user)
 bool DbOperator::deleteRecord(int checkType, const QString &serialNumber, const QString &checktime,
                               const QString &userName)
 {
+    const DbConnections::Pin pin(connections);
     // Holter and SpO2-with-temperature rows are not deleted from their own table, only unlinked.
     const bool hasTable = checkType != CheckType::Holter && checkType != CheckType::Spo2Temp;
     const CheckTypeInfo *info = checkTypeInfo(checkType);

@@ -37,6 +37,18 @@ QByteArray makeRecord(int checkType, int second, int salt = 0)
     return bytes;
 }
 
+// Records of one type told apart by their time: index seconds after midnight.
+QByteArray recordAt(int checkType, int index)
+{
+    QByteArray bytes = makeRecord(checkType, 0);
+    DeviceDateTime time = DeviceDateTime::fromBytes(bytes);
+    time.hour = quint8(index / 3600 % 24);
+    time.minute = quint8(index / 60 % 60);
+    time.second = quint8(index % 60);
+    time.writeTo(bytes);
+    return bytes;
+}
+
 QSqlDatabase mainConnection()
 {
     return QSqlDatabase::database(QStringLiteral("db_kelvo"), false);
@@ -469,6 +481,41 @@ private slots:
             QCOMPARE(q.value(3).toInt(), 1);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+    }
+
+    // The data-directory move closes the database from a thread of its own while a sync may be
+    // storing: every call, and every transaction around calls, ends on the connection it began on.
+    void closeFromAnotherThreadDuringCalls()
+    {
+        storeDeviceAndUser();
+        constexpr int Calls = 300;
+        constexpr int PerTransaction = 10;
+        std::atomic<bool> done{false};
+        std::atomic<int> stored{0};
+        std::atomic<int> failedCommits{0};
+        QScopedPointer<QThread> writer(QThread::create([&] {
+            for (int i = 0; i < Calls; i += PerTransaction) {
+                DbOperator *store = DbSingleton();
+                store->beginTransaction();
+                for (int j = i; j < i + PerTransaction; ++j)
+                    stored +=
+                        qMax(0, store->insertRecords(CheckType::Oximeter, Serial, {recordAt(CheckType::Oximeter, j)}));
+                if (!store->commitTransaction())
+                    ++failedCommits;
+            }
+            done = true;
+        }));
+        writer->start();
+        int closes = 0;
+        while (!done) {
+            db->closeDatabase();
+            ++closes;
+        }
+        QVERIFY(writer->wait(60000));
+        QVERIFY(closes > 0);
+        QCOMPARE(failedCommits.load(), 0);
+        QCOMPARE(stored.load(), Calls);
+        QCOMPARE(db->recordCount(Serial, CheckType::Oximeter), Calls);
     }
 
     void twoThreadsInsertAtOnce()
