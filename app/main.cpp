@@ -119,7 +119,8 @@ int main(int argc, char *argv[])
     window->show();
     const int code = app.exec();
 
-    CfgSingleton()->saveConfig();
+    if (!CfgSingleton()->saveConfig())
+        LogSingleton()->writeLog(QStringLiteral("Settings could not be saved to ") + Config::settingsFile());
     qDebug().noquote() << QStringLiteral("CfgSingleton.getDataDir() : ") + CfgSingleton()->getDataDir();
     delete window;
     return code;

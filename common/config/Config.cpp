@@ -53,25 +53,153 @@ QString Config::appVersion()
     return version.isEmpty() ? QStringLiteral(KZ_VERSION_TEXT) : version;
 }
 
+bool Config::getTemp() const
+{
+    QMutexLocker locker(&mutex);
+    return temp;
+}
+
+void Config::setTemp(bool value)
+{
+    QMutexLocker locker(&mutex);
+    temp = value;
+}
+
+bool Config::getDistance() const
+{
+    QMutexLocker locker(&mutex);
+    return distance;
+}
+
+void Config::setDistance(bool value)
+{
+    QMutexLocker locker(&mutex);
+    distance = value;
+}
+
+int Config::getLanguage() const
+{
+    QMutexLocker locker(&mutex);
+    return language;
+}
+
+void Config::setLanguage(int value)
+{
+    QMutexLocker locker(&mutex);
+    language = value;
+}
+
+QString Config::getDataDir() const
+{
+    QMutexLocker locker(&mutex);
+    return dataDir;
+}
+
+void Config::setDataDir(const QString &value)
+{
+    QMutexLocker locker(&mutex);
+    dataDir = value;
+}
+
+bool Config::isFirstStart() const
+{
+    QMutexLocker locker(&mutex);
+    return firstStart;
+}
+
+void Config::setFirstStart(bool value)
+{
+    QMutexLocker locker(&mutex);
+    firstStart = value;
+}
+
+QSize Config::getMainwindowSize() const
+{
+    QMutexLocker locker(&mutex);
+    return mainwindowSize;
+}
+
+void Config::setMainwindowSize(const QSize &value)
+{
+    QMutexLocker locker(&mutex);
+    mainwindowSize = value;
+}
+
+QPoint Config::getMainwindowPos() const
+{
+    QMutexLocker locker(&mutex);
+    return mainwindowPos;
+}
+
+void Config::setMainwindowPos(const QPoint &value)
+{
+    QMutexLocker locker(&mutex);
+    mainwindowPos = value;
+}
+
+bool Config::isMaxSize() const
+{
+    QMutexLocker locker(&mutex);
+    return maxSize;
+}
+
+void Config::setMaxSize(bool value)
+{
+    QMutexLocker locker(&mutex);
+    maxSize = value;
+}
+
+int Config::getTotalLinesPerPage() const
+{
+    QMutexLocker locker(&mutex);
+    return totalLinesPerPage;
+}
+
+void Config::setTotalLinesPerPage(int value)
+{
+    QMutexLocker locker(&mutex);
+    totalLinesPerPage = value;
+}
+
+QString Config::getLastSaveDir() const
+{
+    QMutexLocker locker(&mutex);
+    return lastSaveDir;
+}
+
+double Config::getEcgScaleX() const
+{
+    QMutexLocker locker(&mutex);
+    return ecgScaleX;
+}
+
+double Config::getEcgScaleY() const
+{
+    QMutexLocker locker(&mutex);
+    return ecgScaleY;
+}
+
 void Config::setLastSaveDir(const QString &filePath)
 {
     const int slash = filePath.lastIndexOf(QLatin1Char('/'));
+    QMutexLocker locker(&mutex);
     lastSaveDir = slash < 0 ? filePath : filePath.left(slash);
 }
 
 QString Config::getEcgDir(const QString &serial) const
 {
-    return dataDir + QLatin1Char('/') + serial + QStringLiteral("/ecg");
+    return getDataDir() + QLatin1Char('/') + serial + QStringLiteral("/ecg");
 }
 
 QString Config::getTempDir(const QString &serial) const
 {
-    return dataDir + QLatin1Char('/') + serial + QStringLiteral("/temp");
+    return getDataDir() + QLatin1Char('/') + serial + QStringLiteral("/temp");
 }
 
 bool Config::saveConfig()
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);
+    QMutexLocker locker(&mutex);
     qDebug().noquote() << QStringLiteral("saveConfig() SETTING_FILE : ") + settingsFile();
     settings.setValue(QStringLiteral("appVersion"), appVersion());
     settings.setValue(QStringLiteral("temp"), temp);
@@ -84,6 +212,11 @@ bool Config::saveConfig()
     settings.setValue(QStringLiteral("mainwindowPos"), mainwindowPos);
     settings.setValue(QStringLiteral("mainwindowSize"), mainwindowSize);
     settings.setValue(QStringLiteral("totalLinesPerPage"), totalLinesPerPage);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qDebug().noquote() << QStringLiteral("[ERR] saveConfig() could not write ") + settingsFile();
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -19,38 +20,42 @@ public:
     // The text stored under "appVersion" (written, never read back).
     static QString appVersion();
 
-    bool getTemp() const { return temp; }
-    bool getDistance() const { return distance; }
-    int getLanguage() const { return language; }
-    bool isChineseEdition() const { return language == 2; }
-    QString getDataDir() const { return dataDir; }
-    bool isFirstStart() const { return firstStart; }
-    QString getLastSaveDir() const { return lastSaveDir; }
-    QSize getMainwindowSize() const { return mainwindowSize; }
-    QPoint getMainwindowPos() const { return mainwindowPos; }
-    bool isMaxSize() const { return maxSize; }
-    int getTotalLinesPerPage() const { return totalLinesPerPage; }
-    double getEcgScaleX() const { return ecgScaleX; }
-    double getEcgScaleY() const { return ecgScaleY; }
+    // Every value may be read and set from any thread: the interface thread sets them, workers
+    // read them.
+    bool getTemp() const;
+    bool getDistance() const;
+    int getLanguage() const;
+    bool isChineseEdition() const { return getLanguage() == 2; }
+    QString getDataDir() const;
+    bool isFirstStart() const;
+    QString getLastSaveDir() const;
+    QSize getMainwindowSize() const;
+    QPoint getMainwindowPos() const;
+    bool isMaxSize() const;
+    int getTotalLinesPerPage() const;
+    double getEcgScaleX() const;
+    double getEcgScaleY() const;
 
-    void setTemp(bool value) { temp = value; }
-    void setDistance(bool value) { distance = value; }
-    void setLanguage(int value) { language = value; }
-    void setDataDir(const QString &value) { dataDir = value; }
-    void setFirstStart(bool value) { firstStart = value; }
-    void setMaxSize(bool value) { maxSize = value; }
-    void setMainwindowPos(const QPoint &value) { mainwindowPos = value; }
-    void setMainwindowSize(const QSize &value) { mainwindowSize = value; }
-    void setTotalLinesPerPage(int value) { totalLinesPerPage = value; }
+    void setTemp(bool value);
+    void setDistance(bool value);
+    void setLanguage(int value);
+    void setDataDir(const QString &value);
+    void setFirstStart(bool value);
+    void setMaxSize(bool value);
+    void setMainwindowPos(const QPoint &value);
+    void setMainwindowSize(const QSize &value);
+    void setTotalLinesPerPage(int value);
     // Keeps the directory of a chosen file path (text before the last "/").
     void setLastSaveDir(const QString &filePath);
 
     QString getEcgDir(const QString &serial) const;
     QString getTempDir(const QString &serial) const;
 
+    // Writes config.ini; false (and a debug line) when the file could not be written.
     bool saveConfig();
 
 private:
+    mutable QMutex mutex;
     bool temp = true;
     bool distance = true;
     int language = 1;

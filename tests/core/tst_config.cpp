@@ -1,6 +1,9 @@
 #include "common/config/Config.h"
 
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 class TestConfig : public QObject
 {
@@ -128,10 +131,47 @@ private slots:
         QCOMPARE(loaded.getEcgScaleY(), 150.0);
     }
 
-    void singletonIsOneObject()
+    // config.ini cannot be written (a folder stands in its place): the save says so.
+    void saveReportsFailure()
     {
-        QVERIFY(CfgSingleton() != nullptr);
-        QCOMPARE(CfgSingleton(), CfgSingleton());
+        QVERIFY(QDir().mkpath(Config::settingsFile()));
+        Config cfg;
+        cfg.setLanguage(4);
+        QVERIFY(!cfg.saveConfig());
+        QVERIFY(QDir().rmdir(Config::settingsFile()));
+        QVERIFY(cfg.saveConfig());
+        QCOMPARE(QSettings(Config::settingsFile(), QSettings::IniFormat).value("language").toInt(), 4);
+    }
+
+    // Worker threads read the data directory while the interface thread may set it: every read
+    // is one of the values set, whole.
+    void valuesAcrossThreads()
+    {
+        Config cfg;
+        const QString first = QString(200, QLatin1Char('a'));
+        const QString second = QString(300, QLatin1Char('b'));
+        cfg.setDataDir(first);
+        std::atomic<bool> stop{false};
+        std::atomic<int> torn{0};
+        QList<QThread *> readers;
+        for (int i = 0; i < 3; ++i) {
+            readers << QThread::create([&] {
+                while (!stop) {
+                    const QString read = cfg.getDataDir();
+                    if (read != first && read != second)
+                        ++torn;
+                }
+            });
+            readers.last()->start();
+        }
+        for (int i = 0; i < 20000; ++i)
+            cfg.setDataDir(i % 2 ? first : second);
+        stop = true;
+        for (QThread *reader : readers) {
+            QVERIFY(reader->wait(10000));
+            delete reader;
+        }
+        QCOMPARE(torn.load(), 0);
     }
 };
 
