@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -231,27 +232,92 @@ QSqlQuery *DbConnections::prepared(const QString &sql)
     return query;
 }
 
-void DbConnections::applySchema()
+namespace {
+
+// The schema resource as a whole is step 1; a later change to the schema becomes step 2, with
+// its own statements, applied once to databases of version 1.
+constexpr int SchemaVersion = 1;
+
+// Whether a statement of the schema resource is already in effect in a database an earlier
+// version made (one that never recorded a schema version): its added columns, and the one table
+// created without "if not exists". Anything else that fails is a real error.
+bool alreadyInEffect(QSqlDatabase &db, const QString &statement)
+{
+    static const QRegularExpression addColumn(QStringLiteral("^alter\\s+table\\s+(\\w+)\\s+add\\s+column\\s+(\\w+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createTable(QStringLiteral("^create\\s+table\\s+(?!if\\s)(\\w+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QSqlQuery query(db);
+    const QRegularExpressionMatch column = addColumn.match(statement);
+    if (column.hasMatch()) {
+        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(column.captured(1))))
+            return false;
+        while (query.next()) {
+            if (query.value(1).toString().compare(column.captured(2), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+    const QRegularExpressionMatch table = createTable.match(statement);
+    if (table.hasMatch()) {
+        query.prepare(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"));
+        query.addBindValue(table.captured(1));
+        return query.exec() && query.next() && query.value(0).toInt() > 0;
+    }
+    return false;
+}
+
+} // namespace
+
+bool DbConnections::applySchema()
 {
     QSqlDatabase db = database();
     if (!db.isOpen())
-        return;
+        return false;
+    QSqlQuery query(db);
+    const auto schemaVersion = [&query]() {
+        return query.exec(QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : -1;
+    };
+    if (schemaVersion() >= SchemaVersion)
+        return true;
+    query.finish();
+
     QFile resource(QStringLiteral(":/res/db/db_kelvo_ddl.sql"));
-    if (!resource.open(QIODevice::ReadOnly))
-        return;
+    if (!resource.open(QIODevice::ReadOnly)) {
+        LOG_ERR << "schema resource missing";
+        return false;
+    }
     QTextStream stream(&resource);
     stream.setCodec("UTF-8");
     const QStringList pieces = stream.readAll().split(QLatin1Char(';'));
     resource.close();
-    QSqlQuery query(db);
-    // One transaction: one disk sync for the whole schema instead of one per statement. The
-    // alter-table statements and tb_reportuser fail from the second run on; that is expected,
-    // and a failing statement inside a transaction undoes only itself.
-    const bool inTransaction = db.transaction();
-    for (int i = 0; i + 1 < pieces.size(); ++i)
-        query.exec(pieces[i]);
-    if (inTransaction)
-        db.commit();
+    // One write transaction: all of the step or nothing, one disk sync, and a second connection
+    // doing the same waits for this one and then finds the step done.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        LOG_ERR << "schema transaction failed:" << query.lastError().text();
+        return false;
+    }
+    const int version = schemaVersion();
+    query.finish();
+    bool ok = version >= 0;
+    for (int i = 0; ok && version < SchemaVersion && i + 1 < pieces.size(); ++i) {
+        QString statement = pieces.at(i).trimmed();
+        statement.remove(QChar(0xFEFF));
+        if (statement.isEmpty() || alreadyInEffect(db, statement))
+            continue;
+        ok = query.exec(statement);
+        if (!ok)
+            LOG_ERR << "schema statement failed:" << query.lastError().text() << "\n" << statement;
+    }
+    if (ok && version < SchemaVersion)
+        ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+    if (ok)
+        ok = query.exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+        LOG_ERR << "schema not applied:" << query.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    return ok;
 }
 
 void DbConnections::closeAll()

@@ -45,8 +45,9 @@ public:
     QSqlQuery *prepared(const QString &sql);
     // How many transactions the calling thread has open (an outer one and savepoints inside).
     int &transactionDepth();
-    // Runs the schema resource on the calling thread's connection (it is written to be re-run).
-    void applySchema();
+    // Brings the calling thread's database to the current schema version (PRAGMA user_version),
+    // each step once. False, with a trace, when a step fails: the database is then left as it was.
+    bool applySchema();
     // Every thread drops its connection; the calling thread's goes now, the others on next use.
     // The write-ahead log is folded into the database file first, so the file may be copied.
     void closeAll();

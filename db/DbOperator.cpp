@@ -96,10 +96,8 @@ void DbOperator::setDataDirectory(const QString &dataDir)
 
 bool DbOperator::openDatabase()
 {
-    if (!connections.isOpen())
-        return false;
-    connections.applySchema();
-    return true;
+    const DbConnections::Pin pin(connections);
+    return connections.isOpen() && connections.applySchema();
 }
 
 void DbOperator::closeDatabase()

@@ -154,6 +154,40 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_device")), 1);
     }
 
+    // The schema is applied once and its version kept in the file; a database the schema cannot
+    // be applied to (here an earlier program left a view where a table belongs) is reported and
+    // left as it was.
+    void schemaVersionAndRealErrors()
+    {
+        QCOMPARE(rows(QStringLiteral("pragma user_version")), 1);
+        const QString broken = dir->path() + QStringLiteral("/broken");
+        QVERIFY(QDir().mkpath(broken));
+        {
+            QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            old.setDatabaseName(broken + QStringLiteral("/db_kelvo.db"));
+            QVERIFY(old.open());
+            QVERIFY(QSqlQuery(old).exec("create view tb_reportuser as select 1 as flowid"));
+            old.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        db->setDataDirectory(broken);
+        QVERIFY(!db->openDatabase());
+        db->setDataDirectory(dir->path());
+        QVERIFY(db->openDatabase());
+        QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("side"));
+        side.setDatabaseName(broken + QStringLiteral("/db_kelvo.db"));
+        QVERIFY(side.open());
+        QSqlQuery q(side);
+        QVERIFY(q.exec("select count(*) from sqlite_master where name = 'tb_device'") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(q.exec("pragma user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        q.finish();
+        side.close();
+        side = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("side"));
+    }
+
     void schemaUpgradesOlderDatabase()
     {
         const QString older = dir->path() + QStringLiteral("/older");
