@@ -1,6 +1,7 @@
 #include "db/DbOperator.h"
 
 #include "common/Constants.h"
+#include "common/utility/LogHelper.h"
 #include "common/utility/LogTag.h"
 #include "common/utility/OnceInit.h"
 #include "db/RecordTable.h"
@@ -334,6 +335,7 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
     const QString flowidTail = checkType == CheckType::GlucoseUser ? serialNumber + userName : serialNumber;
     if (!begin())
         return -1;
+    int written = 0;
     for (const QByteArray &record : records) {
         if (record.size() != layout.size) {
             LOG_ERR << table->insertError << "record of" << record.size() << "bytes, expected" << layout.size;
@@ -345,6 +347,16 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
             time.year = quint16(time.year + 2000);
         const QString checktime = time.toText();
         const QString flowid = checktime + flowidTail;
+        if (!isRealTime(time, checkType))
+            continue;
+        const KeyState key = keyState(flowid, checkType, info.hasCheckRow ? userId : QString(), record);
+        if (key == KeyState::Taken)
+            continue;
+        if (key == KeyState::Held) {
+            // The same measurement, stored for the user who had this place on the monitor before.
+            ++written;
+            continue;
+        }
         typeQuery->bindValue(0, flowid);
         typeQuery->bindValue(1, checktime);
         for (int i = 0; i < layout.fields.size(); ++i)
@@ -363,12 +375,76 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
             rollback();
             return -1;
         }
+        ++written;
     }
     if (!commit()) {
         rollback();
         return -1;
     }
-    return records.size();
+    return written;
+}
+
+bool DbOperator::isRealTime(const DeviceDateTime &time, int checkType)
+{
+    if (time.isValid())
+        return true;
+    // What a failed transfer leaves (zeros) or a device clock gone wrong: no real record.
+    LogSingleton()->writeLog(
+        QStringLiteral("record of type %1 not stored: %2 is not a real date").arg(checkType).arg(time.toText()));
+    return false;
+}
+
+DbOperator::KeyState DbOperator::keyState(const QString &flowid, int checkType, const QString &userId,
+                                          const QByteArray &record)
+{
+    QSqlQuery *owner = statement(QStringLiteral("select d.checkType, c.userid from tb_devCheck d "
+                                                "left join tb_check c on c.flowid = d.flowid where d.flowid = ?"));
+    if (!owner)
+        return KeyState::Taken;
+    owner->bindValue(0, flowid);
+    if (!run(owner, QStringLiteral("query record key failed: ")))
+        return KeyState::Taken;
+    if (!owner->next())
+        return KeyState::Free;
+    const int storedType = owner->value(0).toInt();
+    const bool otherUser = !userId.isEmpty() && !owner->value(1).isNull() && owner->value(1).toString() != userId;
+    const QString storedUser = owner->value(1).toString();
+    owner->finish();
+    if (storedType == checkType && !otherUser)
+        return KeyState::Free;
+    if (storedType == checkType && isSameMeasurement(flowid, checkType, record))
+        return KeyState::Held;
+    // The key is time and serial number: a record of the same second must not replace another.
+    const QString holder = storedType != checkType ? QStringLiteral("a record of type %1").arg(storedType)
+                                                   : QStringLiteral("a record of user %1").arg(storedUser);
+    LogSingleton()->writeLog(QStringLiteral("record %1 of type %2 not stored: the key belongs to %3")
+                                 .arg(flowid)
+                                 .arg(checkType)
+                                 .arg(holder));
+    return KeyState::Taken;
+}
+
+bool DbOperator::isSameMeasurement(const QString &flowid, int checkType, const QByteArray &record)
+{
+    const RecordTable *table = recordTable(checkType);
+    const RawLayout &layout = table->info().layout;
+    if (record.size() != layout.size)
+        return false;
+    QStringList columns;
+    for (const RawField &field : layout.fields)
+        columns << field.column;
+    QSqlQuery *stored = statement(
+        QStringLiteral("select %1 from %2 where flowid = ?").arg(columns.join(QStringLiteral(", ")), table->table()));
+    if (!stored)
+        return false;
+    stored->bindValue(0, flowid);
+    if (!run(stored, QStringLiteral("query stored record failed: ")) || !stored->next())
+        return false;
+    bool same = true;
+    for (int i = 0; same && i < layout.fields.size(); ++i)
+        same = stored->value(i).toString() == layout.value(record, layout.fields[i]).toString();
+    stored->finish();
+    return same;
 }
 
 bool DbOperator::insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration)
@@ -376,6 +452,20 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
     const DbConnections::Pin pin(connections);
     if (serialNumber.isEmpty() || !canInsert(false, serialNumber, user.userId))
         return false;
+    if (!isRealTime(DeviceDateTime::fromText(checktime), CheckType::Holter))
+        return false;
+    // A recording whose owner was renamed on the monitor keeps its first owner.
+    HolterRecord recording;
+    recording.time = DeviceDateTime::fromText(checktime);
+    recording.duration = duration;
+    switch (keyState(checktime + serialNumber, CheckType::Holter, user.userId, records::toBytes(recording))) {
+    case KeyState::Taken:
+        return false;
+    case KeyState::Held:
+        return true;
+    case KeyState::Free:
+        break;
+    }
     const RecordTable *table = recordTable(CheckType::Holter);
     QSqlQuery *holterQuery = statement(table->insertSql());
     QSqlQuery *devCheckQuery = statement(DevCheckSql);
@@ -443,21 +533,41 @@ int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, 
         return 0;
     QSqlQuery *remarkQuery = statement(QStringLiteral(
         "INSERT OR IGNORE INTO tb_multitest_reportremark (checktime, dev_sn, remark) VALUES (?, ?, '')"));
-    if (!remarkQuery || !begin())
+    QSqlQuery *holder = statement(QStringLiteral("SELECT userid FROM tb_multitest WHERE checktime = ? AND dev_sn = ?"));
+    if (!remarkQuery || !holder || !begin())
         return -1;
+    int written = 0;
     for (const MultiTestRecord &record : list) {
+        if (!isRealTime(record.time, CheckType::MultiTest) ||
+            keyState(record.time.toText() + serialNumber, CheckType::MultiTest, QString(), QByteArray()) !=
+                KeyState::Free)
+            continue;
+        holder->bindValue(0, record.time.toText());
+        holder->bindValue(1, serialNumber);
+        if (!run(holder, QStringLiteral("query multi-test key failed: "))) {
+            rollback();
+            return -1;
+        }
+        const QString storedUser = holder->next() ? holder->value(0).toString() : user.medicalId;
+        holder->finish();
+        if (storedUser != user.medicalId) {
+            LogSingleton()->writeLog(QStringLiteral("multi-test record %1%2 not stored: the key belongs to user %3")
+                                         .arg(record.time.toText(), serialNumber, storedUser));
+            continue;
+        }
         remarkQuery->bindValue(0, record.time.toText());
         remarkQuery->bindValue(1, serialNumber);
         if (!writeMultiTest(serialNumber, user, record) || !run(remarkQuery, QStringLiteral("insert remark error: "))) {
             rollback();
             return -1;
         }
+        ++written;
     }
     if (!commit()) {
         rollback();
         return -1;
     }
-    return list.size();
+    return written;
 }
 
 bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const User &user)

@@ -55,7 +55,9 @@ public:
 
     // Records of one type and one device (and, for per-user types, one user) in their device
     // form. Refused (-1) when the device, or a given user, is not stored. For per-user glucose
-    // (4096) the user's name is part of the flowid.
+    // (4096) the user's name is part of the flowid. A record whose time is not a real date, or
+    // whose key (time and serial number) a stored record of another type or user holds, is
+    // passed over and logged: fewer written than given means some were refused.
     int insertRecords(int checkType, const QString &serialNumber, const QVector<QByteArray> &records,
                       const QString &userId = QString(), const QString &userName = QString());
 
@@ -165,6 +167,18 @@ private:
     bool commit();
     void rollback();
     bool canInsert(bool logRefusal, const QString &serialNumber, const QString &userId);
+    // False (and a log line) for a time that is not a real date: such a record is never stored.
+    static bool isRealTime(const DeviceDateTime &time, int checkType);
+    enum class KeyState
+    {
+        Free,  // nothing under the key, or this record itself (written again)
+        Held,  // the same measurement, stored for another user: a user renamed on the monitor
+        Taken, // another record holds the key (logged): never written over
+    };
+    // For a record of checkType and userId (empty: no owner to compare) under flowid; record is
+    // its device form, to tell the same measurement from another one (empty: never the same).
+    KeyState keyState(const QString &flowid, int checkType, const QString &userId, const QByteArray &record);
+    bool isSameMeasurement(const QString &flowid, int checkType, const QByteArray &record);
     bool writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record);
     int deviceModel(const QString &serialNumber);
 

@@ -168,6 +168,11 @@ int XDumper2::copyFile(RequestFrame &request, QFile &file)
             logLine(QStringLiteral("Get file data ack failed."));
             return -1;
         }
+        // A refused request carries no data: its zeros must not become a record.
+        if (reply[AckOffset] != ACKCMD_OK) {
+            logLine(QStringLiteral("Get file data refused: acknowledge %1.").arg(reply[AckOffset]));
+            return -1;
+        }
         const int n = std::min(remaining, FileChunkSize);
         // A reply broken off by a time-out would put stale bytes into the file.
         if (hid->lastReadCount() < PayloadOffset + n) {
@@ -249,6 +254,10 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
         }
         if (!hid->read(buffer.data(), replyLength)) {
             logLine(QStringLiteral("get large data ack failed."));
+            return -1;
+        }
+        if (buffer[AckOffset] != ACKCMD_OK) {
+            logLine(QStringLiteral("get large data refused: acknowledge %1.").arg(buffer[AckOffset]));
             return -1;
         }
         const int n = std::min(remaining, chunk);

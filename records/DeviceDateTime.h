@@ -33,6 +33,8 @@ struct DeviceDateTime
 
     static DeviceDateTime fromDateTime(const QDateTime &dateTime);
     QDateTime toDateTime() const; // invalid when the fields do not form a real date and time
+    // Whether the fields form a real date and time (a record with any other time is never stored).
+    bool isValid() const { return toDateTime().isValid(); }
 
     bool operator==(const DeviceDateTime &other) const;
     bool operator!=(const DeviceDateTime &other) const { return !(*this == other); }

@@ -115,8 +115,9 @@ void KelvoProSyncStrategy::syncListFile(int checkType, const QString &path, cons
     // Per-user glucose records carry the user's name in their key: two users may measure in
     // the same second.
     const QString ownerName = checkType == CheckType::GlucoseUser ? owner.name : QString();
-    syncReport.addRecords(checkType,
-                          DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName));
+    syncReport.addList(checkType,
+                       DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName),
+                       list.blocks.size());
 }
 
 void KelvoProSyncStrategy::syncHolter(const QString &folder)
@@ -143,10 +144,22 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
     }
     const QString name = header.timeText();
     const QString target = folder + name;
-    if (QFileInfo::exists(target))
-        QFile::remove(target);
+    QString refusal;
+    if (!DeviceDateTime::fromText(name).isValid())
+        refusal = QStringLiteral("its start %1 is not a real date").arg(name);
+    else if (QFileInfo::exists(target))
+        // Another record's waveform of the same second: never deleted or written over.
+        refusal = QStringLiteral("%1 holds another record's file").arg(name);
+    if (!refusal.isEmpty()) {
+        LogSingleton()->writeLog(QStringLiteral("Holter recording %1 not stored: %2.").arg(path, refusal));
+        // The monitor keeps it; left here it would be placed under its device name.
+        QFile::remove(path);
+        ++syncReport.failedLists;
+        return;
+    }
     if (!QFile::rename(path, target)) {
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 could not be renamed to %2.").arg(path, name));
+        ++syncReport.failedLists;
         return;
     }
     syncReport.addRecords(CheckType::Holter,
@@ -158,7 +171,8 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
     const QString baseName = listFileName(CheckType::MultiTest);
     for (const XUserRecord &rec : qAsConst(xUserList)) {
         const User user = User::fromXUserRecord(rec, serialNumber);
-        DbSingleton()->ensureMultiTestReportUser(serialNumber, user);
+        if (!DbSingleton()->ensureMultiTestReportUser(serialNumber, user))
+            ++syncReport.failedLists;
         const QString path = folder + QString::number(rec.id) + baseName;
         ListFileReader::Result details;
         const QVector<MultiTestRecord> list =
@@ -172,11 +186,13 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
             LogSingleton()->writeLog(QStringLiteral("multi-test list %1 is shorter than its header.").arg(path));
             continue;
         }
-        if (QFileInfo(path).size() > MultiTestRecord::HeaderSize)
-            DbSingleton()->setMultiTestUserHidden(serialNumber, user.medicalId, false);
+        if (QFileInfo(path).size() > MultiTestRecord::HeaderSize &&
+            !DbSingleton()->setMultiTestUserHidden(serialNumber, user.medicalId, false))
+            ++syncReport.failedLists;
         if (list.isEmpty())
             continue;
         // Writes the records with their report-remark rows in one transaction.
-        syncReport.addRecords(CheckType::MultiTest, DbSingleton()->insertMultiTests(serialNumber, user, list));
+        syncReport.addList(CheckType::MultiTest, DbSingleton()->insertMultiTests(serialNumber, user, list),
+                           list.size());
     }
 }

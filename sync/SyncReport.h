@@ -18,6 +18,15 @@ struct SyncReport
         else if (count < 0)
             ++failedLists;
     }
+    // A list offered to the record store: offered records, of which count were written (-1: the
+    // list was refused). Records passed over (no real date, a key another record holds) make
+    // the list count as failed, so the import says that not everything was stored.
+    void addList(int checkType, int count, int offered)
+    {
+        addRecords(checkType, count);
+        if (count >= 0 && count < offered)
+            ++failedLists;
+    }
     int totalRecords() const
     {
         int total = 0;

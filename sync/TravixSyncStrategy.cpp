@@ -12,6 +12,7 @@ void TravixSyncStrategy::sync(QString folder)
         CheckType::TravixDailyCheck, folder + QLatin1String(TravixDownloadStrategy::ListFileName));
     if (list.blocks.isEmpty())
         return;
-    syncReport.addRecords(CheckType::TravixDailyCheck,
-                          DbSingleton()->insertRecords(CheckType::TravixDailyCheck, serialNumber, list.blocks));
+    syncReport.addList(CheckType::TravixDailyCheck,
+                       DbSingleton()->insertRecords(CheckType::TravixDailyCheck, serialNumber, list.blocks),
+                       list.blocks.size());
 }

@@ -428,6 +428,8 @@ private slots:
         QCOMPARE(db->insertUsers(sn, {u}), 1);
         GlucoseRecord g;
         g.time.year = 2022;
+        g.time.month = 3;
+        g.time.day = 4;
         g.note = "it's \"high\"";
         QCOMPARE(db->insertGlucoseForUser(sn, u.userId, {g}, u.name), 1);
         const auto stored = db->queryRecords(CheckType::GlucoseUser, sn, u.userId);
@@ -550,6 +552,83 @@ private slots:
         QCOMPARE(failedCommits.load(), 0);
         QCOMPARE(stored.load(), Calls);
         QCOMPARE(db->recordCount(Serial, CheckType::Oximeter), Calls);
+    }
+
+    // The key is time and serial number for every type. A second record under a key another
+    // record holds is passed over (fewer written than given), and the first stays as it was;
+    // the same measurement again for a user renamed on the monitor counts as stored. A time that
+    // is not a real date (what a failed transfer leaves) is never stored.
+    void recordKeysNeverWrittenOver_data()
+    {
+        QTest::addColumn<int>("firstType");
+        QTest::addColumn<QString>("firstUser");
+        QTest::addColumn<int>("secondType");
+        QTest::addColumn<QString>("secondUser");
+        QTest::addColumn<int>("secondSalt");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QString>("owner"); // tb_check's user of the key afterwards
+
+        const QString ann = Serial + "Ann";
+        const QString bob = Serial + "Bob";
+        QTest::newRow("oximeter in an ECG record's second")
+            << int(CheckType::Ecg) << QString() << int(CheckType::Oximeter) << QString() << 0 << 0 << QString();
+        QTest::newRow("two users' Daily Checks in one second")
+            << int(CheckType::DailyCheck) << ann << int(CheckType::DailyCheck) << bob << 7 << 0 << ann;
+        QTest::newRow("the same Daily Check for a renamed user")
+            << int(CheckType::DailyCheck) << ann << int(CheckType::DailyCheck) << bob << 0 << 1 << ann;
+        QTest::newRow("a Daily Check again for its own user")
+            << int(CheckType::DailyCheck) << ann << int(CheckType::DailyCheck) << ann << 7 << 1 << ann;
+        QTest::newRow("a pedometer day in a Daily Check's second")
+            << int(CheckType::DailyCheck) << ann << int(CheckType::Pedometer) << ann << 0 << 0 << ann;
+    }
+
+    void recordKeysNeverWrittenOver()
+    {
+        QFETCH(int, firstType);
+        QFETCH(QString, firstUser);
+        QFETCH(int, secondType);
+        QFETCH(QString, secondUser);
+        QFETCH(int, secondSalt);
+        QFETCH(int, written);
+        QFETCH(QString, owner);
+        storeDeviceAndUser();
+        QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
+        const QByteArray first = makeRecord(firstType, 9);
+        QCOMPARE(db->insertRecords(firstType, Serial, {first}, firstUser), 1);
+        const QVector<StoredRecord> before = db->queryRecords(firstType, Serial, firstUser);
+        QCOMPARE(before.size(), 1);
+
+        QCOMPARE(db->insertRecords(secondType, Serial, {makeRecord(secondType, 9, secondSalt)}, secondUser), written);
+        const QString flowid = before.first().flowid;
+        QCOMPARE(rows("select checkType from tb_devCheck where flowid = ?", {flowid}), firstType);
+        if (!owner.isEmpty())
+            QCOMPARE(rows("select count(*) from tb_check where flowid = ? and userid = ?", {flowid, owner}), 1);
+        const QVector<StoredRecord> after = db->queryRecords(firstType, Serial, firstUser);
+        QCOMPARE(after.size(), 1);
+        // Its own record is written again; anyone else's stays as it was.
+        if (secondType != firstType || secondUser != firstUser)
+            QCOMPARE(after.first().bytes, before.first().bytes);
+        if (secondType != firstType)
+            QCOMPARE(db->queryRecords(secondType, Serial, secondUser).size(), 0);
+    }
+
+    void recordsWithoutARealDateNeverStored()
+    {
+        storeDeviceAndUser();
+        QByteArray zeros = makeRecord(CheckType::Oximeter, 1);
+        DeviceDateTime().writeTo(zeros);
+        QByteArray february30 = makeRecord(CheckType::Oximeter, 2);
+        DeviceDateTime time = DeviceDateTime::fromBytes(february30);
+        time.month = 2;
+        time.day = 30;
+        time.writeTo(february30);
+        const QByteArray real = makeRecord(CheckType::Oximeter, 3);
+        QCOMPARE(db->insertRecords(CheckType::Oximeter, Serial, {zeros, february30, real}), 1);
+        const QVector<StoredRecord> stored = db->queryRecords(CheckType::Oximeter, Serial);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().time, DeviceDateTime::fromBytes(real));
+        QVERIFY(!db->insertHolter(Serial, QStringLiteral("00000000000000"), User(), 60));
+        QCOMPARE(db->recordCount(Serial, CheckType::Holter), 0);
     }
 
     void twoThreadsInsertAtOnce()

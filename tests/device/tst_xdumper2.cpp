@@ -29,6 +29,7 @@ private slots:
     void readFile_data();
     void readFile();
     void readFileShortDataReplyFails();
+    void readFileRefusedDataFails();
     void readFileUncreatableLocalFile();
     void readFileOverlongNameStillEnds();
     void readLargeFile_data();
@@ -280,6 +281,19 @@ void TestXDumper2::readFileShortDataReplyFails()
     QCOMPARE(WireRequests::commands(trace), (QList<int>{0x43, 0x0B, 0x0C, 0x0C, 0x0D}));
     // Only the complete first chunk reached the file.
     QCOMPARE(QFileInfo(local).size(), 635);
+}
+
+// A data request answered with a non-zero acknowledge carries no data: its zeros are not the file.
+void TestXDumper2::readFileRefusedDataFails()
+{
+    LogWatch log;
+    monitor({{"ecg.dat", pattern(1300)}},
+            QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", "0x0C"}, {"ack", 2}}}}});
+    const QString local = dir.filePath(QStringLiteral("refused.dat"));
+    QCOMPARE(dumper->readFile(local, QStringLiteral("ecg.dat")), -1);
+    QVERIFY(log.contains(QStringLiteral("Get file data refused: acknowledge 2.")));
+    QCOMPARE(WireRequests::commands(trace), (QList<int>{0x43, 0x0B, 0x0C, 0x0D}));
+    QCOMPARE(QFileInfo(local).size(), 0);
 }
 
 void TestXDumper2::readFileUncreatableLocalFile()

@@ -35,6 +35,12 @@
 
 namespace SyncTest {
 
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 // The file names the host started a transfer of, in order (single and large files).
 inline QStringList requestedFiles(const QString &tracePath)
 {

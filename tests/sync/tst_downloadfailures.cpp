@@ -73,6 +73,8 @@ private slots:
     void refusedListIsRepaired();
     void blockedDeviceFolderKeepsFiles();
     void staleListsNeverStored();
+    void refusedDataNeverStored();
+    void holterNeverReplacesAWaveform();
 };
 
 void TestDownloadFailures::interruptedDownload_data()
@@ -430,6 +432,65 @@ void TestDownloadFailures::staleListsNeverStored()
     QVERIFY(DbSingleton()->isUserExist(serial + "Renamed"));
     QCOMPARE(dailyChecksOf(serial + "Renamed"), 0);
     QCOMPARE(dailyChecksOf(firstOwner), 2);
+}
+
+// Data requests the monitor refuses carry zeros, not a file: the download fails and nothing
+// (least of all a record dated 0000-00-00) is stored.
+void TestDownloadFailures::refusedDataNeverStored()
+{
+    Rig rig;
+    const QString serial = QStringLiteral("KZNK01");
+    const QString image = rig.makeImage(0, serial, RecordsPerList, 0);
+    QVERIFY(!image.isEmpty());
+    QVERIFY(
+        SimEnv::writeFaults(image, QJsonObject{{"nack", QJsonArray{QJsonObject{{"command", "0x0C"}, {"ack", 2}}}}}));
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const LogWatch log;
+    const DownloadRun run = rig.download();
+    QVERIFY(run.path.isEmpty());
+    QVERIFY(!run.result.ok);
+    QCOMPARE(log.countContaining("Get file data refused: acknowledge 2."), 1);
+    for (const int count : storedCounts(serial))
+        QCOMPARE(count, 0);
+    QVERIFY(!QFileInfo::exists(rig.deviceDir(serial)));
+}
+
+// A Holter recording that starts in the second of an ECG record: the ECG record's waveform
+// (named by that second) is neither deleted nor replaced, and the import says that the
+// recording was not stored.
+void TestDownloadFailures::holterNeverReplacesAWaveform()
+{
+    Rig rig;
+    const QString serial = QStringLiteral("KZHW01");
+    const QString image = rig.makeImage(0, serial, RecordsPerList, 1);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    const QString ecgTime = DeviceDateTime::fromBytes(content.records(CheckType::Ecg, "ecg.dat").first()).toText();
+    QVERIFY(QFileInfo::exists(image + "/" + ecgTime));
+    const QByteArray waveform = fileBytes(image + "/" + ecgTime);
+    QFile wave(image + "/waveFile");
+    QVERIFY(wave.open(QIODevice::ReadWrite));
+    HolterHeader header;
+    QVERIFY(HolterHeader::fromBytes(wave.read(HolterHeader::Size), &header));
+    const DeviceDateTime time = DeviceDateTime::fromText(ecgTime);
+    header.year = qint16(time.year);
+    header.month = qint8(time.month);
+    header.day = qint8(time.day);
+    header.hour = qint8(time.hour);
+    header.minute = qint8(time.minute);
+    header.second = qint8(time.second);
+    QVERIFY(wave.seek(0) && wave.write(header.toBytes()) == HolterHeader::Size);
+    wave.close();
+    QCOMPARE(rig.attach({image}).size(), 1);
+
+    const DownloadRun run = rig.download();
+    QVERIFY(!run.path.isEmpty());
+    QVERIFY(!run.result.ok);
+    QVERIFY(run.result.report.failedLists >= 1);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Holter), 0);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);
+    QCOMPARE(fileBytes(rig.deviceDir(serial) + "/" + ecgTime), waveform);
+    QVERIFY(!QFileInfo::exists(rig.deviceDir(serial) + "/waveFile"));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadFailures)

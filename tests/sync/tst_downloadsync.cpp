@@ -49,12 +49,6 @@ QMap<int, int> storedCounts(const QString &serial)
     return counts;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 // A whole download and synchronisation of a generated monitor of each model, then a second
@@ -428,11 +422,11 @@ void TestDownloadSync::withoutUserList()
         QVERIFY2(!QRegularExpression("^[0-9]+[a-z]+\\.dat$").match(name).hasMatch(), qPrintable(name));
     QVERIFY(rig.import(run).ok);
 
-    for (const int code : {int(CheckType::Ecg), int(CheckType::SleepMonitor), int(CheckType::Oximeter),
-                           int(CheckType::Thermometer)})
+    for (const int code :
+         {int(CheckType::Ecg), int(CheckType::SleepMonitor), int(CheckType::Oximeter), int(CheckType::Thermometer)})
         QCOMPARE(DbSingleton()->recordCount(serial, code), content.recordCount(code, serial));
-    for (const int code : {int(CheckType::DailyCheck), int(CheckType::NibpUser), int(CheckType::Pedometer),
-                           int(CheckType::GlucoseUser)})
+    for (const int code :
+         {int(CheckType::DailyCheck), int(CheckType::NibpUser), int(CheckType::Pedometer), int(CheckType::GlucoseUser)})
         QCOMPARE(DbSingleton()->recordCount(serial, code), 0);
     const QVector<StoredRecord> holter = DbSingleton()->queryRecords(CheckType::Holter, serial);
     QCOMPARE(holter.size(), 1);
