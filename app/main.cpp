@@ -69,6 +69,20 @@ void writeStartLog()
     LogSingleton()->writeLog(QStringLiteral("Data dir exists : ") + QString::number(QDir(dataDir).exists() ? 1 : 0));
 }
 
+// The program still starts without its records (the data directory can be set anew); the
+// user is told why the window is empty.
+void openRecordStore()
+{
+    DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
+    if (DbSingleton()->openDatabase())
+        return;
+    const QString path = QDir::toNativeSeparators(DbSingleton()->databasePath());
+    LogSingleton()->writeLog(QStringLiteral("Database could not be opened: ") + path);
+    NoticeBox::show(QMessageBox::Critical, QCoreApplication::translate("main", "Records unavailable"),
+                    QCoreApplication::translate("main", "The record database %1 could not be opened.").arg(path),
+                    QStringLiteral("OK"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,8 +126,7 @@ int main(int argc, char *argv[])
     applyStyleSheet(app);
     ensureDataLocation();
     writeStartLog();
-    DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
-    DbSingleton()->openDatabase();
+    openRecordStore();
 
     auto *window = new PlainMainWindow(CfgSingleton()->getDataDir());
     window->show();

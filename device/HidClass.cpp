@@ -1,6 +1,7 @@
 #include "device/HidClass.h"
 
 #include "device/hid/HidApi.h"
+#include "device/hid/HidNoticeLog.h"
 #include "device/hid/HidPathRegistry.h"
 
 #include <QLoggingCategory>
@@ -51,6 +52,14 @@ void HidClass::close()
     devicePath.clear();
 }
 
+void HidClass::logFailure(const QString &what, const QString &reason) const
+{
+    // Pings repeat every refresh: one line per monitor, direction and reason is enough.
+    HidNoticeLog::instance().writeOnce(
+        QStringLiteral("io:%1:%2:%3").arg(QString::fromLocal8Bit(devicePath), what, reason),
+        QStringLiteral("USB %1 failed: %2").arg(what, reason));
+}
+
 bool HidClass::write(const unsigned char *data, int length)
 {
     if (!handle || interrupted.load())
@@ -66,8 +75,10 @@ bool HidClass::write(const unsigned char *data, int length)
         qCDebug(wireLog).noquote()
             << devicePath << "W"
             << QByteArray::fromRawData(reinterpret_cast<const char *>(report.data()), OutputReportSize).toHex(' ');
-        if (api.write(handle, report.data(), report.size()) == -1)
+        if (api.write(handle, report.data(), report.size()) == -1) {
+            logFailure(QStringLiteral("write"), api.error(handle));
             return false;
+        }
     }
     return true;
 }
@@ -83,6 +94,9 @@ bool HidClass::read(unsigned char *buffer, int length)
     int total = 0;
     while (total < expected) {
         const int got = api.readTimeout(handle, report.data(), report.size(), readTimeoutMs);
+        // 0 is a time-out; -1 an error the library can name.
+        if (got < 0)
+            logFailure(QStringLiteral("read"), api.error(handle));
         if (got < 1)
             break;
         qCDebug(wireLog).noquote()

@@ -46,6 +46,9 @@ public:
     void clearInterrupt() { interrupted.store(false); }
 
 private:
+    // A failed read or write (not a time-out) in the support log, with the library's reason.
+    void logFailure(const QString &what, const QString &reason) const;
+
     hid_device *handle = nullptr;
     QByteArray devicePath;
     int readTimeoutMs = DeviceProtocol::DefaultReadTimeoutMs;

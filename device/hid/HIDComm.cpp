@@ -52,9 +52,9 @@ bool HIDComm::open()
     // hidraw lets a second open of the same device succeed, so ownership is kept here.
     if (!HidPathRegistry::instance().claim(path))
         return false;
+    // A failed open is reported, with the library's reason, by openPath itself.
     handle = HidApi::instance().openPath(path);
     if (!handle) {
-        HidApi::instance().error(nullptr);
         HidPathRegistry::instance().release(path);
         return false;
     }

@@ -148,6 +148,24 @@ private slots:
         QCOMPARE(ini.value("firstStart").toBool(), false);
     }
 
+    void unopenableDatabaseIsReported()
+    {
+        ChildHome home;
+        const QString database = home.dataDir() + "/db_kelvo.db";
+        QVERIFY(QDir().mkpath(database)); // a folder where the database file belongs
+        QProcessEnvironment env = home.environment();
+        env.insert("KELVO_NO_MODAL", "1");
+        QProcess app;
+        start(app, env);
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += app.readAllStandardError()).contains("could not be opened"), Timeout);
+        QVERIFY2(
+            err.contains("Records unavailable: The record database " + database.toUtf8() + " could not be opened."),
+            err.constData());
+        stop(app);
+        QVERIFY(home.read(home.logPath()).contains("Database could not be opened: " + database.toUtf8()));
+    }
+
     void unwritableDataLocationStillStarts()
     {
         ChildHome home;

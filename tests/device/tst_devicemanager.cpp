@@ -175,8 +175,10 @@ void TestDeviceManager::adoptKeepAndDropSimulatedMonitors()
     manager.refreshNow();
     QCOMPARE(serialsOf(manager.devices()), QStringList{"MONA"});
     QCOMPARE(changed.size(), 2);
+    // The library's reason is logged once for the monitor, not for every ping.
     QCOMPARE(drop.lines(),
-             (QStringList{"SN:MONB,type:7 ping failed.--first time", "SN:MONB,type:7 ping failed. Device offline."}));
+             (QStringList{"USB write failed: The monitor was unplugged.", "SN:MONB,type:7 ping failed.--first time",
+                          "SN:MONB,type:7 ping failed. Device offline."}));
 
     SimEnv::plug(second);
     manager.refreshNow();
@@ -199,7 +201,8 @@ void TestDeviceManager::monitorPulledDuringTransfer()
     manager.refreshNow();
     // Dropped, and since its folder still lists it, found again as a freshly plugged monitor.
     QCOMPARE(log.lines(),
-             (QStringList{"SN:PULLED,type:2 ping failed.--first time", "SN:PULLED,type:2 ping failed. Device offline.",
+             (QStringList{"USB write failed: The monitor stopped responding: its cable was pulled (faults.json).",
+                          "SN:PULLED,type:2 ping failed.--first time", "SN:PULLED,type:2 ping failed. Device offline.",
                           "new device connected: SN PULLED, Type 2"}));
     QCOMPARE(serialsOf(manager.devices()), (QStringList{"STEADY", "PULLED"}));
 }

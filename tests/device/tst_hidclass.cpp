@@ -1,4 +1,5 @@
 #include "DeviceTestSupport.h"
+#include "support/LogWatch.h"
 
 #include "device/HidClass.h"
 #include "device/RequestFrame.h"
@@ -24,6 +25,7 @@ private slots:
     void readDefaultsToReplySize();
     void readShortReply();
     void readNothingPending();
+    void unpluggedSaysWhy();
     void closedAndEmptyCalls();
     void openTwiceKeepsOneHandle();
     void twoMonitorsOpenedOnceEach();
@@ -146,6 +148,23 @@ void TestHidClass::readNothingPending()
     std::array<unsigned char, 640> buffer{};
     QVERIFY(!hid.read(buffer.data(), 640));
     QCOMPARE(hid.lastReadCount(), 0);
+}
+
+// A monitor pulled out: the write and the read fail, and the log says what the library said.
+void TestHidClass::unpluggedSaysWhy()
+{
+    const QString folder = addMonitor(QStringLiteral("GONE"));
+    HidClass hid;
+    hid.setTimeout(10);
+    QVERIFY(hid.open());
+    QVERIFY(SimEnv::unplug(folder));
+    LogWatch log;
+    const RequestFrame ping(CMD_PING);
+    QVERIFY(!hid.write(ping.data(), ping.size()));
+    std::array<unsigned char, 640> buffer{};
+    QVERIFY(!hid.read(buffer.data(), 640));
+    QCOMPARE(log.count(QStringLiteral("USB write failed: The monitor was unplugged.")), 1);
+    QCOMPARE(log.count(QStringLiteral("USB read failed: The monitor was unplugged.")), 1);
 }
 
 void TestHidClass::closedAndEmptyCalls()
