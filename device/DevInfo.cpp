@@ -1,5 +1,7 @@
 #include "device/DevInfo.h"
 
+#include "records/DeviceInfo.h"
+
 #include <cstring>
 
 namespace DevInfo {
@@ -25,15 +27,20 @@ QByteArray toBytes(const DEVINFO &info)
 
 QString serialText(const DEVINFO &info)
 {
-    const size_t length = qstrnlen(info.serialNumber, sizeof info.serialNumber);
+    const size_t length = qstrnlen(info.serialNumber, size_t(DeviceInfo::SerialSize));
     return QString::fromLatin1(info.serialNumber, int(length));
+}
+
+bool hasWholeSerial(const DEVINFO &info)
+{
+    return qstrnlen(info.serialNumber, size_t(DeviceInfo::SerialSize)) < size_t(DeviceInfo::SerialSize);
 }
 
 void setSerialText(DEVINFO &info, const QString &text)
 {
-    const QByteArray latin = text.toLatin1().left(int(sizeof info.serialNumber));
+    const QByteArray latin = text.toLatin1().left(DeviceInfo::SerialSize);
     std::memcpy(info.serialNumber, latin.constData(), size_t(latin.size()));
-    if (size_t(latin.size()) < sizeof info.serialNumber)
+    if (latin.size() < DeviceInfo::SerialSize)
         info.serialNumber[latin.size()] = '\0';
 }
 

@@ -10,7 +10,9 @@ struct DEVINFO
 {
     unsigned char deviceType; // the model code
     unsigned char reserved1[4];
-    char serialNumber[16]; // ASCII, up to the first zero byte
+    // ASCII, up to the first zero byte. Only the first 13 bytes are the serial number (dev.dat
+    // and the record store keep those); bytes 18 and 19 are the hardware version.
+    char serialNumber[16];
     unsigned char swMinor;
     unsigned char swMajor;
     unsigned char reserved2[7];
@@ -26,9 +28,14 @@ DEVINFO zeroed();
 // The record from its 30 wire bytes; bytes must hold at least 30.
 DEVINFO fromBytes(const unsigned char *bytes);
 QByteArray toBytes(const DEVINFO &info);
-// The serial field up to its first zero byte (all 16 bytes when none).
+// The serial number: the first 13 bytes of the field up to the first zero byte, read as the
+// device file and the record store read it, so that folders and rows carry one name.
 QString serialText(const DEVINFO &info);
-// Writes text (Latin-1) to the start of the serial field followed by a zero byte when it fits.
+// Whether the serial number ends within its 13 bytes. One that fills them has no end the record
+// can show (the bytes after it are the hardware version): such a monitor is refused.
+bool hasWholeSerial(const DEVINFO &info);
+// Writes text (Latin-1, at most 13 bytes) to the start of the serial field followed by a zero
+// byte when it fits.
 void setSerialText(DEVINFO &info, const QString &text);
 } // namespace DevInfo
 

@@ -8,6 +8,7 @@
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
 #include "device/hid/HidNoticeLog.h"
+#include "records/DeviceInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,16 @@ int NostrelKelvoDevice::connectDevice()
     if (info.serialNumber[0] == '\0')
         DevInfo::setSerialText(info, defaultSerial(info.deviceType));
     const QString serial = DevInfo::serialText(info);
+    if (!DevInfo::hasWholeSerial(info)) {
+        HidNoticeLog::instance().writeOnce(
+            QStringLiteral("serial:") + QString::fromLocal8Bit(dumper->hidClass()->path()) + QLatin1Char('/') + serial,
+            QStringLiteral(
+                "Device serial number starting \"%1\" refused: longer than the %2 characters a record keeps.")
+                .arg(printable(serial))
+                .arg(DeviceInfo::SerialSize - 1));
+        setState(Disconnected);
+        return 0;
+    }
     if (!isAcceptableSerial(serial)) {
         // Left open until the candidate is released, so that the manager's further attempts
         // of this refresh move on to the next monitor.

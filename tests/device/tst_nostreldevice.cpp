@@ -7,6 +7,7 @@
 #include "device/XDumper2.h"
 #include "device/hid/HidApi.h"
 #include "device/hid/HidPathRegistry.h"
+#include "records/DeviceInfo.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -71,6 +72,8 @@ private slots:
     void connectWithoutMonitor();
     void unsafeSerialRefused_data();
     void unsafeSerialRefused();
+    void serialReadAsStored_data();
+    void serialReadAsStored();
     void pingAndDisconnect();
     void downloadWithoutStrategy();
     void downloadWithStrategy();
@@ -195,6 +198,47 @@ void TestNostrelDevice::unsafeSerialRefused()
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QStringLiteral("Device serial number \"")));
     QVERIFY(lines.first().endsWith(QStringLiteral("refused: only letters, digits, \"_\" and \"-\" are allowed.")));
+}
+
+void TestNostrelDevice::serialReadAsStored_data()
+{
+    QTest::addColumn<QByteArray>("serialField"); // bytes 5..17 of the identity record
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("12 characters and the zero byte") << QByteArray("ABCDEFGHIJ12") << true;
+    QTest::newRow("13 characters: no end within the field") << QByteArray("ABCDEFGHIJ123") << false;
+}
+
+// The identity record keeps 13 bytes for the serial number, then the hardware version: the
+// download folder and the stored rows must name the monitor alike, and a serial that fills its
+// field has no end to read, so the monitor is refused (and said once).
+void TestNostrelDevice::serialReadAsStored()
+{
+    QFETCH(QByteArray, serialField);
+    QFETCH(bool, accepted);
+    DeviceInfo stored;
+    stored.hwMajor = 2;
+    stored.sn = serialField;
+    stored.hardwareVer = 0x3231; // "12" right after a full serial field
+    QByteArray identity = stored.toBytes();
+    const QString folder = dir.filePath(QStringLiteral("monitor%1").arg(caseNumber));
+    QVERIFY(SimEnv::writeFile(folder, "device.json",
+                              QJsonDocument(QJsonObject{{"devinfo", QString::fromLatin1(identity.toHex())}}).toJson()));
+    SimEnv::setDevices({folder});
+    LogWatch log;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        NostrelKelvoDevice device;
+        QCOMPARE(device.connectDevice(), accepted ? 1 : 0);
+        if (accepted) {
+            DeviceInfo read;
+            QVERIFY(DeviceInfo::fromBytes(DevInfo::toBytes(device.devInfo()), &read));
+            QCOMPARE(device.serialNumber(), read.serialNumber());
+            QCOMPARE(device.serialNumber(), QString::fromLatin1(serialField));
+            device.disconnectDevice();
+        }
+    }
+    QCOMPARE(log.lines().size(), accepted ? 0 : 1);
+    if (!accepted)
+        QVERIFY(log.lines().first().contains(QStringLiteral("refused: longer than the 12 characters a record keeps.")));
 }
 
 void TestNostrelDevice::pingAndDisconnect()
