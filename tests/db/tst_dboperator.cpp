@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString Serial = QStringLiteral("1234X5678");
@@ -636,13 +638,9 @@ private slots:
         QVERIFY(db->insertDevice(device("T1"), QString()));
         QVERIFY(db->insertDevice(device("T2"), QString()));
         QAtomicInt failures;
-        QStringList names;
-        QMutex namesLock;
+        QList<QStringList> seenByWorkers;
+        QMutex seenLock;
         auto work = [&](const QString &sn) {
-            {
-                QMutexLocker locker(&namesLock);
-                names << QSqlDatabase::connectionNames();
-            }
             for (int batch = 0; batch < 20; ++batch) {
                 QVector<QByteArray> list;
                 for (int i = 0; i < 10; ++i) {
@@ -656,6 +654,8 @@ private slots:
                 if (DbSingleton()->insertRecords(CheckType::Oximeter, sn, list) != 10)
                     failures.ref();
             }
+            QMutexLocker locker(&seenLock);
+            seenByWorkers << QSqlDatabase::connectionNames();
         };
         QScopedPointer<QThread> a(QThread::create(work, QStringLiteral("T1")));
         QScopedPointer<QThread> b(QThread::create(work, QStringLiteral("T2")));
@@ -666,7 +666,13 @@ private slots:
         QCOMPARE(int(failures.loadRelaxed()), 0);
         QCOMPARE(db->recordCount("T1", CheckType::Oximeter), 200);
         QCOMPARE(db->recordCount("T2", CheckType::Oximeter), 200);
-        // Each worker had its own connection, removed when it finished.
+        // Each worker had a connection of its own, removed when it finished.
+        QCOMPARE(seenByWorkers.size(), 2);
+        for (const QStringList &seen : qAsConst(seenByWorkers)) {
+            QVERIFY2(std::any_of(seen.cbegin(), seen.cend(),
+                                 [](const QString &name) { return name.startsWith(QLatin1String("db_kelvo_")); }),
+                     qPrintable(seen.join(", ")));
+        }
         QVERIFY(QSqlDatabase::connectionNames().contains(QStringLiteral("db_kelvo")));
         QCOMPARE(QSqlDatabase::connectionNames(), QStringList{QStringLiteral("db_kelvo")});
     }

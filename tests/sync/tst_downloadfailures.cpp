@@ -17,14 +17,25 @@ namespace {
 const int RecordsPerList = 3;
 
 // Rows per check type that a clean download of the image stores (language 2: multi-test too).
-QMap<int, int> expectedCounts(const ImageContent &content, int model, const QString &serial)
+// What a model-0 monitor stores.
+const QList<int> Model0Types = {CheckType::Ecg,       CheckType::Oximeter,   CheckType::Thermometer,
+                                CheckType::Pedometer, CheckType::DailyCheck, CheckType::SleepMonitor,
+                                CheckType::NibpUser,  CheckType::Holter,     CheckType::GlucoseUser};
+// What a monitor of a model without a capability entry stores in the edition with multi-tests.
+const QList<int> EveryTypeButTravix = {
+    CheckType::Ecg,       CheckType::Oximeter,     CheckType::Thermometer, CheckType::Pedometer, CheckType::DailyCheck,
+    CheckType::SpotCheck, CheckType::SleepMonitor, CheckType::NibpUser,    CheckType::Nibp,      CheckType::Holter,
+    CheckType::Spo2Temp,  CheckType::GlucoseUser,  CheckType::Glucose,     CheckType::MultiTest};
+
+// The records per check type an image holds of the types its monitor stores.
+QMap<int, int> expectedCounts(const ImageContent &content, const QList<int> &storedTypes, const QString &serial)
 {
     QMap<int, int> counts;
     for (const CheckTypeInfo &info : checkTypeTable()) {
         int n = 0;
         if (info.code == CheckType::Holter)
-            n = QFileInfo::exists(content.folder + "waveFile") && DevFilter::supportsKind(model, CheckType::Holter);
-        else if (info.code != CheckType::TravixDailyCheck && DevFilter::supportsKind(model, unsigned(info.code)))
+            n = QFileInfo::exists(content.folder + "waveFile") && storedTypes.contains(CheckType::Holter);
+        else if (storedTypes.contains(info.code))
             n = content.recordCount(info.code, serial);
         counts[info.code] = n;
     }
@@ -151,7 +162,7 @@ void TestDownloadFailures::interruptedDownload()
     const DownloadRun again = rig.download();
     QVERIFY(!again.path.isEmpty());
     QVERIFY(rig.import(again).ok);
-    QCOMPARE(storedCounts(serial), expectedCounts(content, 0, serial));
+    QCOMPARE(storedCounts(serial), expectedCounts(content, Model0Types, serial));
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
 }
 
@@ -234,7 +245,7 @@ void TestDownloadFailures::badDeviceFiles()
     const QString serial = QStringLiteral("KZB%1").arg(++row);
     const QString image = rig.makeImage(model, serial, RecordsPerList, 1);
     QVERIFY(!image.isEmpty());
-    QMap<int, int> expected = expectedCounts(ImageContent(image), model, serial);
+    QMap<int, int> expected = expectedCounts(ImageContent(image), EveryTypeButTravix, serial);
     expected[checkType] += rowDelta;
 
     const QStringList how = change.split(' ');
@@ -299,7 +310,7 @@ void TestDownloadFailures::cutSyncIsRepaired()
         QVERIFY(second.requested.contains(ecgDetails.at(i)));
     QVERIFY(rig.import(second).ok);
 
-    QCOMPARE(storedCounts(serial), expectedCounts(content, 0, serial));
+    QCOMPARE(storedCounts(serial), expectedCounts(content, Model0Types, serial));
     QSet<QString> expectedFiles = content.keptFiles();
     expectedFiles.remove("waveFile");
     HolterHeader holter;
@@ -341,7 +352,7 @@ void TestDownloadFailures::refusedListIsRepaired()
     const DownloadImportResult refused = rig.import(rig.download());
     QVERIFY(!refused.ok);
     QVERIFY2(refused.error.contains("could not be stored"), qPrintable(refused.error));
-    QMap<int, int> expected = expectedCounts(content, 0, serial);
+    QMap<int, int> expected = expectedCounts(content, Model0Types, serial);
     const int ecgRows = expected.value(CheckType::Ecg);
     expected[CheckType::Ecg] = 0;
     QCOMPARE(storedCounts(serial), expected);

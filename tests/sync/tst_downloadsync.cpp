@@ -30,17 +30,6 @@ QSet<QString> detailRequests(const QStringList &requested)
     return details;
 }
 
-bool storedOnDownload(int model, int language, int checkType)
-{
-    if (model == TravixModelCode)
-        return checkType == CheckType::TravixDailyCheck;
-    if (checkType == CheckType::TravixDailyCheck)
-        return false;
-    if (checkType == CheckType::MultiTest && language != 2)
-        return false;
-    return DevFilter::supportsKind(model, unsigned(checkType));
-}
-
 QMap<int, int> storedCounts(const QString &serial)
 {
     QMap<int, int> counts;
@@ -77,29 +66,41 @@ void TestDownloadSync::downloadAndSync_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("lists");
     QTest::addColumn<int>("holterMinutes");
+    QTest::addColumn<QList<int>>("stored"); // the check types whose records are stored
+
+    using T = CheckType::Code;
+    const QList<int> model0Types{T::Ecg,      T::SleepMonitor, T::Oximeter,    T::Thermometer, T::DailyCheck,
+                                 T::NibpUser, T::Pedometer,    T::GlucoseUser, T::Holter};
+    const QList<int> model19Types{T::Ecg, T::Oximeter, T::Thermometer, T::Nibp, T::Glucose};
+    const QList<int> everyStep{T::Ecg,        T::SleepMonitor, T::Oximeter, T::Thermometer, T::Spo2Temp,
+                               T::DailyCheck, T::Nibp,         T::NibpUser, T::Pedometer,   T::SpotCheck,
+                               T::Glucose,    T::GlucoseUser,  T::Holter};
 
     const QStringList model0{"usr.dat",  "xusr.dat", "ecg.dat",  "slm.dat",   "oxi.dat",
                              "tmp.dat",  "1dlc.dat", "2dlc.dat", "1nibp.dat", "2nibp.dat",
                              "1ped.dat", "2ped.dat", "1glu.dat", "2glu.dat",  "waveFile"};
-    QTest::newRow("model 0, every type it has") << 0 << 1 << model0 << 1;
+    QTest::newRow("model 0, every type it has") << 0 << 1 << model0 << 1 << model0Types;
     // The monitor refuses the recording it does not have; the download goes on.
-    QTest::newRow("model 0 without a Holter recording") << 0 << 1 << model0 << 0;
-    QTest::newRow("model 49, ECG only") << 49 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat"} << 1;
-    QTest::newRow("model 5, Travix line") << 5 << 1 << QStringList{"1dlc.dat"} << 1;
+    QTest::newRow("model 0 without a Holter recording") << 0 << 1 << model0 << 0 << model0Types;
+    QTest::newRow("model 49, ECG only") << 49 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat"} << 1
+                                        << QList<int>{T::Ecg};
+    QTest::newRow("model 5, Travix line") << 5 << 1 << QStringList{"1dlc.dat"} << 1 << QList<int>{T::TravixDailyCheck};
     QTest::newRow("model 19 with language 2, multi-test")
         << 19 << 2 << QStringList{"usr.dat",  "xusr.dat", "ecg.dat",  "oxi.dat", "tmp.dat",
                                   "nibp.dat", "glu.dat",  "1rec.dat", "2rec.dat"}
-        << 1;
+        << 1 << (model19Types + QList<int>{T::MultiTest});
     QTest::newRow("model 19 with language 1, no multi-test")
-        << 19 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat"} << 1;
+        << 19 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat"} << 1
+        << model19Types;
     QTest::newRow("model 53, blank names and wide headers")
-        << 53 << 1 << QStringList{"usr.dat", "xusr.dat", "1dlc.dat", "2dlc.dat"} << 1;
-    QTest::newRow("model 54, history only") << 54 << 1 << QStringList{"usr.dat", "xusr.dat", "oxi_T.dat"} << 1;
+        << 53 << 1 << QStringList{"usr.dat", "xusr.dat", "1dlc.dat", "2dlc.dat"} << 1 << QList<int>{T::DailyCheck};
+    QTest::newRow("model 54, history only")
+        << 54 << 1 << QStringList{"usr.dat", "xusr.dat", "oxi_T.dat"} << 1 << QList<int>{T::Spo2Temp};
     QTest::newRow("unknown model 77, every step")
         << 77 << 1 << QStringList{"usr.dat",  "xusr.dat", "ecg.dat",  "slm.dat",   "oxi.dat",   "tmp.dat",  "oxi_T.dat",
                                   "1dlc.dat", "2dlc.dat", "nibp.dat", "1nibp.dat", "2nibp.dat", "1ped.dat", "2ped.dat",
                                   "1spc.dat", "2spc.dat", "glu.dat",  "1glu.dat",  "2glu.dat",  "waveFile"}
-        << 1;
+        << 1 << everyStep;
 }
 
 void TestDownloadSync::downloadAndSync()
@@ -108,6 +109,7 @@ void TestDownloadSync::downloadAndSync()
     QFETCH(int, language);
     QFETCH(QStringList, lists);
     QFETCH(int, holterMinutes);
+    QFETCH(QList<int>, stored);
 
     Rig rig;
     CfgSingleton()->setLanguage(language);
@@ -135,12 +137,12 @@ void TestDownloadSync::downloadAndSync()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.serialNumber, serial);
     QVERIFY(DbSingleton()->isDeviceExist(serial));
-    const bool hasHolter = QFileInfo::exists(image + "/waveFile") && DevFilter::supportsKind(model, CheckType::Holter);
+    const bool hasHolter = QFileInfo::exists(image + "/waveFile") && stored.contains(CheckType::Holter);
     for (const CheckTypeInfo &info : checkTypeTable()) {
         int expected = 0;
         if (info.code == CheckType::Holter)
             expected = hasHolter ? 1 : 0;
-        else if (storedOnDownload(model, language, info.code))
+        else if (stored.contains(info.code))
             expected = content.recordCount(info.code, serial);
         QVERIFY2(DbSingleton()->recordCount(serial, info.code) == expected,
                  qPrintable(QStringLiteral("%1: %2 rows, expected %3")
@@ -150,7 +152,7 @@ void TestDownloadSync::downloadAndSync()
     }
     for (const int code : {int(CheckType::Pedometer), int(CheckType::DailyCheck), int(CheckType::SpotCheck),
                            int(CheckType::NibpUser), int(CheckType::GlucoseUser)}) {
-        if (!storedOnDownload(model, language, code))
+        if (!stored.contains(code))
             continue;
         const int isXUser = code == CheckType::SpotCheck ? 1 : 0;
         QMap<QString, int> perUser;
