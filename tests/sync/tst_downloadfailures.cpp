@@ -1,7 +1,6 @@
 #include "SyncTestRig.h"
 
 #include "common/Constants.h"
-#include "device/DevFilter.h"
 #include "records/DeviceInfo.h"
 #include "records/UserRecord.h"
 

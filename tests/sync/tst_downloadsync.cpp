@@ -1,6 +1,5 @@
 #include "SyncTestRig.h"
 
-#include "device/DevFilter.h"
 
 #include <QMutex>
 #include <QMutexLocker>
