@@ -20,5 +20,10 @@ void setUiLanguage(int language)
 
 QString formatLongDate(const QDate &date)
 {
-    return QLocale(static_cast<QLocale::Language>(uiLanguage())).toString(date, QStringLiteral("MMM d, yyyy"));
+    return formatLongDate(date, uiLanguage());
+}
+
+QString formatLongDate(const QDate &date, int language)
+{
+    return QLocale(static_cast<QLocale::Language>(language)).toString(date, QStringLiteral("MMM d, yyyy"));
 }

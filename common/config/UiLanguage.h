@@ -9,5 +9,6 @@
 int uiLanguage();
 void setUiLanguage(int language);
 
-// "MMM d, yyyy" with month names in the user-interface language.
+// "MMM d, yyyy" with month names in the user-interface language, or in the given one.
 QString formatLongDate(const QDate &date);
+QString formatLongDate(const QDate &date, int language);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// The time of a record as the views show it, in the locale of the user-interface language:
+// "MMM d, yyyy" and "HH:mm" (":ss" when seconds are wanted); in English a 12-hour time with
+// "AP", put before the date; other languages put the date first.
+class RecordTimeText
+{
+public:
+    static QString text(const QDateTime &time, QLocale::Language language, bool withSeconds = false);
+    static QString dateText(const QDate &date, QLocale::Language language);
+    static QString timeText(const QTime &time, QLocale::Language language, bool withSeconds = false);
+};

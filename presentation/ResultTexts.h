@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The fixed tables that turn the result codes of the records into the texts and icons shown
+// everywhere: the record list, the reports and kelvo-cli. Texts are translated in the context
+// "ResultTexts"; icons are resource paths, empty for none.
+class ResultTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultTexts)
+public:
+    // ECG analysis byte: 0 "Regular ECG Rhythm", 255 "Unable to Analyze", otherwise one text per
+    // set bit from bit 0, at most maxCount of them (bit 7 alone gives none).
+    static QStringList ecgAnalysisTexts(int code, int maxCount);
+    // Pulse (heart-beat) code, signed 16 bits.
+    static QString pulseResultText(int code);
+    static QString bandwidthText(bool wideFilter);
+    // 0 ":/happy", 1 ":/sad", otherwise none.
+    static QString faceIcon(int code);
+    static QString bloodPressureResult(int systolic, int diastolic);
+    static QString bloodOxygenResult(int code);
+    static QString sleepOxygenIcon(int code);
+    static QString sleepOxygenResult(int code);
+    static QString measuringModeText(int code);
+    static QString userLetter(int code);
+
+    struct Lead
+    {
+        bool known = false; // other codes set nothing
+        QString lead;
+        QString cable;
+        int cableFlag = 0;
+    };
+    static Lead ecgRecorderLead(int code);
+    static Lead dailyCheckLead(int code);
+
+    struct GlucoseClass
+    {
+        int k = 0; // the classification value: tenths of mmol/L
+        QString text;
+        QString icon;
+    };
+    // value in the record's unit: 0 tenths of mmol/L, 1 mg/dL; any other unit gives k = 0.
+    static GlucoseClass glucoseClass(int value, int unit);
+
+    // The findings of an RD70 ECG record's diagnosis codes; abnormal when any code is not 0.
+    static QStringList ecgDiagnosisTexts(const QList<int> &codes, bool &abnormal);
+};
