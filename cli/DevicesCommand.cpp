@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 #include "db/DbOperator.h"
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
 #include "device/hid/HidApi.h"

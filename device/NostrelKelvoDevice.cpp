@@ -3,7 +3,7 @@
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 #include "common/utility/LogTag.h"
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 #include "device/DownloadStrategy.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"

@@ -2,7 +2,7 @@
 
 #include "common/Constants.h"
 #include "db/DbOperator.h"
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 #include "device/KelvoDevice.h"
 #include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"

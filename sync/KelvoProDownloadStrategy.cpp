@@ -2,7 +2,7 @@
 
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 #include "device/XDumper2.h"
 #include "records/CheckType.h"
 

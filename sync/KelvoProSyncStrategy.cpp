@@ -3,7 +3,7 @@
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 #include "records/CheckType.h"
 #include "records/HolterHeader.h"
 #include "records/ListFileReader.h"

@@ -1,6 +1,6 @@
 #include "ui/DeviceBranding.h"
 
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "ui/MonitorPanel.h"
 
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
 #include "records/CheckType.h"

@@ -1,4 +1,4 @@
-#include "device/DevFilter.h"
+#include "records/DevFilter.h"
 
 #include <QtTest>
 

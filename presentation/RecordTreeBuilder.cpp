@@ -1,0 +1,90 @@
+#include "presentation/RecordTreeBuilder.h"
+
+#include "db/DbOperator.h"
+#include "presentation/TypeNodeTable.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
+
+namespace {
+
+// Daily Check on the model-53 line is a plain list, and its plain types carry the ZoravAdure name.
+constexpr int VantaModelCode = 53;
+
+} // namespace
+
+QString RecordTreeBuilder::countedLabel(const QString &name, int count)
+{
+    return QStringLiteral("%1  (%2)").arg(name).arg(count);
+}
+
+QString RecordTreeBuilder::userName(const QString &medicalId, const QString &name)
+{
+    return medicalId.isEmpty() ? name : QStringLiteral("%1_%2").arg(medicalId, name);
+}
+
+QString RecordTreeBuilder::deviceDisplayName(int modelCode, const QString &serialNumber, const QString &branchCode)
+{
+    if (DevFilter::isRD70(serialNumber))
+        return DevFilter::modelName(modelCode, serialNumber, branchCode);
+    return DevFilter::modelPrefix(modelCode, serialNumber, branchCode) + serialNumber;
+}
+
+RecordTree RecordTreeBuilder::build() const
+{
+    RecordTree tree;
+    for (const StoredDevice &stored : DbSingleton()->allDevices())
+        tree.devices << device(stored.info.hwMajor, stored.info.serialNumber(), stored.branchCode);
+    return tree;
+}
+
+RecordTree::Device RecordTreeBuilder::buildDevice(const QString &serialNumber) const
+{
+    StoredDevice stored;
+    if (!DbSingleton()->queryDevice(serialNumber, &stored))
+        return {};
+    return device(stored.info.hwMajor, serialNumber, stored.branchCode);
+}
+
+RecordTree::Device RecordTreeBuilder::device(int modelCode, const QString &serialNumber,
+                                             const QString &branchCode) const
+{
+    DbOperator *store = DbSingleton();
+    RecordTree::Device node;
+    node.serialNumber = serialNumber;
+    node.displayName = deviceDisplayName(modelCode, serialNumber, branchCode);
+    node.modelCode = modelCode;
+    node.branchCode = branchCode;
+    const bool vanta = modelCode == VantaModelCode;
+    for (const TypeNodeTable::Entry &entry : TypeNodeTable::entries()) {
+        if (!DevFilter::supportsKind(modelCode, unsigned(entry.checkType)))
+            continue;
+        if (entry.checkType == CheckType::MultiTest && language != 2)
+            continue;
+        RecordTree::Type type;
+        type.checkType = entry.checkType;
+        const bool withUsers =
+            entry.users != TypeNodeTable::Users::None && !(vanta && entry.checkType == CheckType::DailyCheck);
+        type.kind = withUsers ? RecordTree::TypeWithUsersNode : RecordTree::PlainTypeNode;
+        type.name = TypeNodeTable::typeName(vanta && !withUsers ? int(CheckType::TravixDailyCheck) : entry.checkType);
+        type.icon = QString::fromLatin1(entry.icon);
+        type.count = qMax(0, store->recordCount(serialNumber, entry.checkType));
+        type.label = countedLabel(type.name, type.count);
+        if (withUsers && entry.checkType == CheckType::MultiTest) {
+            for (const MultiTestReportUser &user : store->multiTestUsers(serialNumber)) {
+                if (store->isMultiTestUserHidden(serialNumber, user.medicalId))
+                    continue;
+                type.users << RecordTree::User{user.medicalId,
+                                               countedLabel(userName(user.medicalId, user.name), user.recordCount),
+                                               user.recordCount};
+            }
+        } else if (withUsers) {
+            const int isXUser = entry.users == TypeNodeTable::Users::PatientList ? 1 : 0;
+            for (const DeviceUser &user : store->deviceUsers(serialNumber, isXUser, entry.checkType)) {
+                type.users << RecordTree::User{
+                    user.userId, countedLabel(userName(user.medicalId, user.name), user.recordCount), user.recordCount};
+            }
+        }
+        node.types << type;
+    }
+    return node;
+}
