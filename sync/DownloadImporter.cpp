@@ -62,7 +62,7 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     result.filesPlaced =
         DownloadFolder::placeFiles(folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'));
     if (result.filesPlaced < 0) {
-        // The folder keeps the files; the next download finds and places them.
+        // The folder stays whole: the same import run again, or the next download, places them.
         result.filesPlaced = 0;
         result.error = QStringLiteral("the device folder of %1 could not be made in %2")
                            .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));

@@ -20,7 +20,8 @@ public:
     DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &path);
     // A handheld download folder holding "dev.dat". The order matters for a later repair:
     // records first, then the files, then the folder goes; a run cut off anywhere leaves what
-    // is missing to be fetched and stored again by the next download.
+    // is missing to be fetched and stored again by the next download, or a folder that the
+    // same import finishes.
     DownloadImportResult importFolder(const QString &folder);
 
     QString dataDirectory() const { return dataDir; }

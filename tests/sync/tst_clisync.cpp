@@ -1,10 +1,14 @@
 #include "records/DeviceInfo.h"
+#include "records/HolterHeader.h"
 #include "support/SimEnv.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,18 +25,27 @@ private slots:
     void syncFolder_data();
     void syncFolder();
     void syncRefusesOtherFolders();
+    void killedSyncRunsAgain_data();
+    void killedSyncRunsAgain();
 
 private:
     struct Run
     {
         int exitCode = -1;
+        bool crashed = false;
         QStringList out;
         QString err;
     };
-    Run cli(const QStringList &args, const QStringList &monitors, const QString &dataDir);
+    // Runs in the test's folder, so that relative FOLDER arguments are typed as a user would.
+    Run cli(const QStringList &args, const QStringList &monitors, const QString &dataDir,
+            const QProcessEnvironment &extra = QProcessEnvironment(), int timeoutMs = 120000);
     QString image(int model, const QString &serial);
     // A download folder as a finished download leaves it: the device files and "dev.dat".
     QString downloadFolder(const QString &imageFolder, int model, const QString &serial, const QString &where);
+    // Rows per table of a data directory's database, and name and checksum of every file of
+    // one of its folders: what two runs must agree on.
+    static QMap<QString, int> tableRows(const QString &dataDir);
+    static QStringList fileSums(const QString &folder);
 
     QTemporaryDir dir;
 };
@@ -42,7 +55,8 @@ void TestCliSync::initTestCase()
     QVERIFY(dir.isValid());
 }
 
-TestCliSync::Run TestCliSync::cli(const QStringList &args, const QStringList &monitors, const QString &dataDir)
+TestCliSync::Run TestCliSync::cli(const QStringList &args, const QStringList &monitors, const QString &dataDir,
+                                  const QProcessEnvironment &extra, int timeoutMs)
 {
     Run run;
     QProcess process;
@@ -50,11 +64,14 @@ TestCliSync::Run TestCliSync::cli(const QStringList &args, const QStringList &mo
     env.insert("KELVO_HID_LIBRARY", SimEnv::libraryPath());
     env.insert("KELVO_SIM_DEVICES", monitors.join(':'));
     env.remove("KELVO_SIM_TRACE");
+    env.insert(extra);
     process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir.path());
     process.start(QString::fromLocal8Bit(qgetenv("KZ_BIN_DIR")) + "/kelvo-cli",
                   QStringList{"--data-dir", dataDir} + args);
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(timeoutMs))
         return run;
+    run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.err = QString::fromUtf8(process.readAllStandardError());
@@ -82,6 +99,39 @@ QString TestCliSync::downloadFolder(const QString &imageFolder, int model, const
     info.hwMajor = quint8(model);
     info.sn = serial.toLatin1();
     return SimEnv::writeFile(where, "dev.dat", DeviceInfo::deviceFileBytes(info, "13050001")) ? where : QString();
+}
+
+QMap<QString, int> TestCliSync::tableRows(const QString &dataDir)
+{
+    QMap<QString, int> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rows");
+        db.setDatabaseName(dataDir + "/db_kelvo.db");
+        if (db.open()) {
+            QStringList tables;
+            QSqlQuery list("select name from sqlite_master where type = 'table'", db);
+            while (list.next())
+                tables << list.value(0).toString();
+            for (const QString &table : tables) {
+                QSqlQuery count(QStringLiteral("select count(*) from \"%1\"").arg(table), db);
+                rows[table] = count.next() ? count.value(0).toInt() : -1;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("rows");
+    return rows;
+}
+
+QStringList TestCliSync::fileSums(const QString &folder)
+{
+    QStringList sums;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder + "/" + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        sums << name + " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    }
+    return sums;
 }
 
 void TestCliSync::downloadTheOnlyMonitor()
@@ -193,6 +243,56 @@ void TestCliSync::syncRefusesOtherFolders()
 
     run = cli({"sync"}, {}, dir.filePath("data_refused"));
     QCOMPARE(run.exitCode, 2);
+}
+
+void TestCliSync::killedSyncRunsAgain_data()
+{
+    QTest::addColumn<QString>("killInto"); // "device": moves into the device's folder; "holter"
+    QTest::addColumn<int>("after");        // the rename of the Holter recording to its time name
+
+    QTest::newRow("killed after the first file is placed") << "device" << 1;
+    QTest::newRow("killed while placing files") << "device" << 4;
+}
+
+// A sync of a download folder of the data directory is killed at an exact step; the same
+// command run again finishes the job, with the rows and files of a sync never cut short.
+void TestCliSync::killedSyncRunsAgain()
+{
+    QFETCH(QString, killInto);
+    QFETCH(int, after);
+    const QString killLibrary = QString::fromLocal8Bit(qgetenv("KZ_KILL_LIB"));
+    if (killLibrary.isEmpty())
+        QSKIP("no kill library on this platform");
+
+    const QString serial = "CLI000";
+    const QString monitor = image(0, serial);
+    QVERIFY(!monitor.isEmpty());
+    const QString clean = dir.filePath("data_kill_clean");
+    if (!QFileInfo::exists(clean)) {
+        const QString folder = downloadFolder(monitor, 0, serial, clean + "/temp_" + serial);
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(cli({"sync", folder}, {}, clean).exitCode, 0);
+    }
+    static int row = 0;
+    const QString data = dir.filePath(QStringLiteral("data_kill%1").arg(++row));
+    const QString folder = downloadFolder(monitor, 0, serial, data + "/temp_" + serial);
+    QVERIFY(!folder.isEmpty());
+    HolterHeader holter;
+    QVERIFY(HolterHeader::readFile(folder + "/waveFile", &holter));
+
+    QProcessEnvironment kill;
+    kill.insert("LD_PRELOAD", killLibrary);
+    kill.insert("KZ_KILL_RENAME_INTO",
+                killInto == "device" ? data + "/" + serial + "/" : folder + "/" + holter.timeText());
+    kill.insert("KZ_KILL_RENAME_AFTER", QString::number(after));
+    const Run killed = cli({"sync", folder}, {}, data, kill);
+    QVERIFY2(killed.crashed, qPrintable(killed.err));
+
+    const Run again = cli({"sync", folder}, {}, data);
+    QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(tableRows(data), tableRows(clean));
+    QCOMPARE(fileSums(data + "/" + serial), fileSums(clean + "/" + serial));
 }
 
 QTEST_GUILESS_MAIN(TestCliSync)
