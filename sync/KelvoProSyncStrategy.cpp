@@ -142,15 +142,15 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
         }
     }
     const QString name = header.timeText();
+    // The row first: a run killed between the two steps leaves "waveFile" for a rerun to store
+    // (a stored recording is ignored then), while a renamed file would never be read again.
+    syncReport.addRecords(CheckType::Holter,
+                          DbSingleton()->insertHolter(serialNumber, name, owner, header.duration) ? 1 : -1);
     const QString target = folder + name;
     if (QFileInfo::exists(target))
         QFile::remove(target);
-    if (!QFile::rename(path, target)) {
+    if (!QFile::rename(path, target))
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 could not be renamed to %2.").arg(path, name));
-        return;
-    }
-    syncReport.addRecords(CheckType::Holter,
-                          DbSingleton()->insertHolter(serialNumber, name, owner, header.duration) ? 1 : -1);
 }
 
 void KelvoProSyncStrategy::syncMultiTests(const QString &folder)

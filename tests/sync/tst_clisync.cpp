@@ -252,6 +252,7 @@ void TestCliSync::killedSyncRunsAgain_data()
 
     QTest::newRow("killed after the first file is placed") << "device" << 1;
     QTest::newRow("killed while placing files") << "device" << 4;
+    QTest::newRow("killed once the Holter recording has its time name") << "holter" << 1;
 }
 
 // A sync of a download folder of the data directory is killed at an exact step; the same
