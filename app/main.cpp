@@ -11,6 +11,7 @@
 #include "device/DevInfo.h"
 #include "res/ResourceInit.h"
 #include "sync/StrategyFactory.h"
+#include "sync/SyncWorkCopy.h"
 #include "ui/NoticeBox.h"
 #include "ui/PlainMainWindow.h"
 
@@ -114,6 +115,10 @@ int main(int argc, char *argv[])
     writeStartLog();
     DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
     DbSingleton()->openDatabase();
+    // Copies of download folders that killed "kelvo-cli sync" runs left in the data directory.
+    const int staleCopies = SyncWorkCopy::removeStale(CfgSingleton()->getDataDir());
+    if (staleCopies > 0)
+        LogSingleton()->writeLog(QStringLiteral("Removed %1 stale sync work copies.").arg(staleCopies));
 
     auto *window = new PlainMainWindow(CfgSingleton()->getDataDir());
     window->show();

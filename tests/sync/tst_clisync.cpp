@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/time.h>
+
 // kelvo-cli download and sync, run as the user runs them, against generated monitors.
 class TestCliSync : public QObject
 {
@@ -27,6 +29,7 @@ private slots:
     void syncRefusesOtherFolders();
     void killedSyncRunsAgain_data();
     void killedSyncRunsAgain();
+    void staleWorkCopyRemovedAtStart();
 
 private:
     struct Run
@@ -294,6 +297,28 @@ void TestCliSync::killedSyncRunsAgain()
     QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(tableRows(data), tableRows(clean));
     QCOMPARE(fileSums(data + "/" + serial), fileSums(clean + "/" + serial));
+}
+
+// A work copy that a killed "kelvo-cli sync FOLDER" left in the data directory is removed by
+// the next start once it has lain untouched for a while; a recent one is left alone.
+void TestCliSync::staleWorkCopyRemovedAtStart()
+{
+    const QString data = dir.filePath("data_stale");
+    const auto leaveCopy = [&](const QString &name, int ageSeconds) {
+        const QString copy = data + "/" + name;
+        if (!SimEnv::writeFile(copy, "ecg.dat", QByteArray(10, '\1')))
+            return false;
+        timeval times[2]{};
+        times[0].tv_sec = times[1].tv_sec = time(nullptr) - ageSeconds;
+        return utimes(QFile::encodeName(copy).constData(), times) == 0;
+    };
+    QVERIFY(leaveCopy("sync_Old123", 3600));
+    QVERIFY(leaveCopy("sync_New123", 0));
+    QVERIFY(QDir().mkpath(data + "/temp_CLI049"));
+
+    QCOMPARE(cli({"devices", "--stored"}, {}, data).exitCode, 0);
+    QStringList left = QDir(data).entryList({"sync_*", "temp_*"}, QDir::Dirs);
+    QCOMPARE(left, (QStringList{"sync_New123", "temp_CLI049"}));
 }
 
 QTEST_GUILESS_MAIN(TestCliSync)
