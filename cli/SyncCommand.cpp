@@ -47,7 +47,7 @@ public:
                 err << "kelvo-cli sync: could not copy " << args.first() << " into " << dataDir << ": " << why << "\n";
                 return cli::Failure;
             }
-            result = importer.importFolder(work.path());
+            result = importer.importFolder(work.path(), args.first());
         }
         if (result.hasSomethingToShow()) {
             for (const QString &line : ImportSummary::lines(result))

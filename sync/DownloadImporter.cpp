@@ -30,7 +30,7 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
     return result;
 }
 
-DownloadImportResult DownloadImporter::importFolder(const QString &path)
+DownloadImportResult DownloadImporter::importFolder(const QString &path, const QString &shownAs)
 {
     DownloadImportResult result;
     const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
@@ -38,7 +38,8 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     QString branchCode;
     if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode)) {
         result.error = QStringLiteral("%1 holds no readable %2")
-                           .arg(QDir::toNativeSeparators(folder), QLatin1String(kz::DeviceInfoFileName));
+                           .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
+                                QLatin1String(kz::DeviceInfoFileName));
         return result;
     }
     result.serialNumber = info.serialNumber();

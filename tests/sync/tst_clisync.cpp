@@ -232,9 +232,10 @@ void TestCliSync::syncRefusesOtherFolders()
     const QString cut = dir.filePath("cut_dev_dat");
     QVERIFY(SimEnv::writeFile(cut, "dev.dat", QByteArray(12, '\1')));
     QVERIFY(SimEnv::writeFile(cut, "ecg.dat", QByteArray(10, '\1')));
-    run = cli({"sync", cut}, {}, dir.filePath("data_refused"));
+    // Named as typed, not after the work copy that is gone by now.
+    run = cli({"sync", "cut_dev_dat"}, {}, dir.filePath("data_refused"));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("holds no readable dev.dat"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("kelvo-cli sync: cut_dev_dat holds no readable dev.dat"), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
 
     // A serial that could climb out of the data directory is not accepted.
