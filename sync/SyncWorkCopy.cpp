@@ -66,9 +66,13 @@ bool SyncWorkCopy::copyFilesFrom(const QString &from, QString *error)
 {
     const QDir source(from);
     const QFileInfoList entries =
-        source.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        source.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         const QString name = QDir::toNativeSeparators(entry.filePath());
+        if (!entry.isFile()) {
+            *error = QStringLiteral("%1 is not a regular file").arg(name);
+            return false;
+        }
         if (!copyFile(entry.filePath(), QDir(folder.path()).filePath(entry.fileName()))) {
             *error = QStringLiteral("%1 could not be copied").arg(name);
             return false;

@@ -24,7 +24,7 @@ public:
     bool isValid() const;
     QString path() const;
     // Copies the files of folder (not its subfolders). False, with the reason in *error, when
-    // one cannot be copied.
+    // one cannot be copied or is no regular file (reading a FIFO would wait for ever).
     bool copyFilesFrom(const QString &folder, QString *error);
 
     // A copy is stale when no living process holds its lock and it has not changed for

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
 // kelvo-cli download and sync, run as the user runs them, against generated monitors.
@@ -29,6 +30,8 @@ private slots:
     void syncRefusesOtherFolders();
     void killedSyncRunsAgain_data();
     void killedSyncRunsAgain();
+    void refusedListFiles_data();
+    void refusedListFiles();
     void staleWorkCopyRemovedAtStart();
 
 private:
@@ -298,6 +301,45 @@ void TestCliSync::killedSyncRunsAgain()
     QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(tableRows(data), tableRows(clean));
     QCOMPARE(fileSums(data + "/" + serial), fileSums(clean + "/" + serial));
+}
+
+void TestCliSync::refusedListFiles_data()
+{
+    QTest::addColumn<bool>("insideDataDir");
+    QTest::addColumn<bool>("fifo"); // else a list larger than any monitor holds
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("FIFO in a download folder of the data directory") << true << true << "could not be stored";
+    QTest::newRow("FIFO in a folder elsewhere") << false << true << "ecg.dat is not a regular file";
+    QTest::newRow("oversized list in a download folder of the data directory")
+        << true << false << "could not be stored";
+    QTest::newRow("oversized list in a folder elsewhere") << false << false << "could not be stored";
+}
+
+// A list that is no regular file (reading a FIFO would wait for ever) or larger than any
+// monitor's is refused unread: the sync ends, says it failed, and stores the other lists.
+void TestCliSync::refusedListFiles()
+{
+    QFETCH(bool, insideDataDir);
+    QFETCH(bool, fifo);
+    QFETCH(QString, message);
+
+    static int row = 0;
+    const QString data = dir.filePath(QStringLiteral("data_refused_list%1").arg(++row));
+    const QString where = insideDataDir ? data + "/temp_CLI049" : dir.filePath(QStringLiteral("refused%1").arg(row));
+    const QString folder = downloadFolder(image(49, "CLI049"), 49, "CLI049", where);
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QFile::remove(folder + "/ecg.dat"));
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(folder + "/ecg.dat").constData(), 0600), 0);
+    else
+        QVERIFY(SimEnv::writeFile(folder, "ecg.dat", QByteArray(65535 * 10 + 1, '\1')));
+
+    const Run run = cli({"sync", folder}, {}, data, QProcessEnvironment(), 30000);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    if (message == "could not be stored")
+        QVERIFY2(run.out.contains("users: 4"), qPrintable(run.out.join('\n')));
 }
 
 // A work copy that a killed "kelvo-cli sync FOLDER" left in the data directory is removed by

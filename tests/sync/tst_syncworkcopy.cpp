@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
 namespace {
@@ -55,6 +56,7 @@ class TestSyncWorkCopy : public QObject
 
 private slots:
     void copyImportsAndGoes();
+    void copyRefusesFifo();
     void removeStale_data();
     void removeStale();
 };
@@ -79,6 +81,18 @@ void TestSyncWorkCopy::copyImportsAndGoes()
         QVERIFY(QFileInfo::exists(copyPath));
     }
     QCOMPARE(QDir(data.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestSyncWorkCopy::copyRefusesFifo()
+{
+    QTemporaryDir data;
+    QTemporaryDir source;
+    QVERIFY(writeFile(source.filePath("dev.dat"), "d"));
+    QCOMPARE(mkfifo(QFile::encodeName(source.filePath("ecg.dat")).constData(), 0600), 0);
+    SyncWorkCopy copy(data.path());
+    QString error;
+    QVERIFY(!copy.copyFilesFrom(source.path(), &error));
+    QVERIFY2(error.endsWith("ecg.dat is not a regular file"), qPrintable(error));
 }
 
 void TestSyncWorkCopy::removeStale_data()
