@@ -11,6 +11,7 @@
 #include "device/DevInfo.h"
 #include "res/ResourceInit.h"
 #include "sync/StrategyFactory.h"
+#include "sync/SyncWorkCopy.h"
 #include "ui/NoticeBox.h"
 #include "ui/PlainMainWindow.h"
 
@@ -127,6 +128,10 @@ int main(int argc, char *argv[])
     ensureDataLocation();
     writeStartLog();
     openRecordStore();
+    // Copies of download folders that killed "kelvo-cli sync" runs left in the data directory.
+    const int staleCopies = SyncWorkCopy::removeStale(CfgSingleton()->getDataDir());
+    if (staleCopies > 0)
+        LogSingleton()->writeLog(QStringLiteral("Removed %1 stale sync work copies.").arg(staleCopies));
 
     auto *window = new PlainMainWindow(CfgSingleton()->getDataDir());
     window->show();

@@ -3,11 +3,9 @@
 #include "common/config/Config.h"
 #include "sync/DownloadImporter.h"
 #include "sync/ImportSummary.h"
+#include "sync/SyncWorkCopy.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 // Stores a download folder that is already on disk (one holding "dev.dat").
 class SyncCommand : public CliCommand
@@ -43,12 +41,13 @@ public:
             result = importer.importFolder(folder.absoluteFilePath());
         } else {
             // The import moves and deletes what it reads: it works on a copy beside the data.
-            QTemporaryDir work(dataDir + "/sync_XXXXXX");
-            if (!work.isValid() || !copyFiles(folder.absoluteFilePath(), work.path())) {
-                err << "kelvo-cli sync: could not copy " << args.first() << " into " << dataDir << "\n";
+            SyncWorkCopy work(dataDir);
+            QString why = QStringLiteral("no work folder could be made");
+            if (!work.isValid() || !work.copyFilesFrom(folder.absoluteFilePath(), &why)) {
+                err << "kelvo-cli sync: could not copy " << args.first() << " into " << dataDir << ": " << why << "\n";
                 return cli::Failure;
             }
-            result = importer.importFolder(work.path());
+            result = importer.importFolder(work.path(), args.first());
         }
         if (result.hasSomethingToShow()) {
             for (const QString &line : ImportSummary::lines(result))
@@ -66,16 +65,6 @@ private:
     {
         const QFileInfo canonical(folder.canonicalFilePath());
         return canonical.path() == QFileInfo(dataDir).canonicalFilePath() && canonical.fileName().startsWith("temp_");
-    }
-
-    static bool copyFiles(const QString &from, const QString &to)
-    {
-        const QDir source(from);
-        for (const QString &name : source.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-            if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
-                return false;
-        }
-        return true;
     }
 };
 

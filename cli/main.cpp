@@ -2,6 +2,7 @@
 #include "common/Constants.h"
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "sync/SyncWorkCopy.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -95,6 +96,8 @@ int main(int argc, char *argv[])
         }
         // The record store opens the database of the data directory of this run.
         DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
+        // Copies of download folders that killed "sync" runs left in the data directory.
+        SyncWorkCopy::removeStale(CfgSingleton()->getDataDir());
         return command->run(args, out, err);
     }
     err << "kelvo-cli: unknown command " << name << " (see kelvo-cli --help)\n";

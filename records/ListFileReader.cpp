@@ -4,13 +4,28 @@
 #include "records/CheckType.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 ListFileReader::Result ListFileReader::readBlocks(const QString &path, int recordSize, int headerSize)
 {
+    Result refused;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        refused.error = QStringLiteral("%1 is not a regular file, not read").arg(path);
+        return refused;
+    }
+    const qint64 limit = maxFileSize(qMax(recordSize, 0), headerSize);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result();
-    return readBlocks(file.readAll(), recordSize, headerSize, path);
+    // Read one byte past the bound: a file that grows after the check is refused all the same.
+    const QByteArray content = file.read(limit + 1);
+    if (content.size() > limit) {
+        refused.error =
+            QStringLiteral("%1 is larger than any monitor's list (%2 bytes at most), not read").arg(path).arg(limit);
+        return refused;
+    }
+    return readBlocks(content, recordSize, headerSize, path);
 }
 
 ListFileReader::Result ListFileReader::readBlocks(const QByteArray &content, int recordSize, int headerSize,

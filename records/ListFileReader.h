@@ -7,7 +7,9 @@
 
 // The one reader of the device's list files: a plain array of fixed-size records after an
 // optional header. A file that cannot be opened is an empty list, not an error. A final block
-// shorter than a record (a file cut by a broken transfer) is dropped and logged once.
+// shorter than a record (a file cut by a broken transfer) is dropped and logged once. A path
+// that is no regular file (a FIFO would block the reader for good) or that is larger than any
+// monitor's list is refused unread, with the reason in Result::error for the caller to log.
 class ListFileReader
 {
 public:
@@ -16,8 +18,14 @@ public:
         bool opened = false;    // the file was there and readable
         bool headerOk = true;   // the header (when the layout has one) was complete
         bool shortTail = false; // a partial record at the end was dropped
+        QString error;          // why the file was refused unread; empty when it was not
         QVector<QByteArray> blocks;
     };
+
+    // No monitor list holds more records: the multi-test list counts its records in 16 bits.
+    static constexpr qint64 MaxRecords = 65535;
+    // The largest list file of a layout: its header and MaxRecords records.
+    static qint64 maxFileSize(int recordSize, int headerSize) { return headerSize + MaxRecords * recordSize; }
 
     static Result readBlocks(const QString &path, int recordSize, int headerSize = 0);
     static Result readBlocks(const QByteArray &content, int recordSize, int headerSize = 0,

@@ -37,10 +37,13 @@ QByteArray UserRecord::toBytes() const
     return block;
 }
 
-QVector<UserRecord> UserRecord::readFile(const QString &path)
+QVector<UserRecord> UserRecord::readFile(const QString &path, QString *error)
 {
     QVector<UserRecord> list;
-    for (const QByteArray &block : ListFileReader::readBlocks(path, Size).blocks) {
+    const ListFileReader::Result read = ListFileReader::readBlocks(path, Size);
+    if (error)
+        *error = read.error;
+    for (const QByteArray &block : read.blocks) {
         UserRecord rec;
         if (fromBytes(block, &rec))
             list.append(rec);

@@ -23,7 +23,7 @@ struct UserRecord
     static bool fromBytes(const QByteArray &bytes, UserRecord *out, int offset = 0);
     QByteArray toBytes() const;
 
-    // An absent file gives an empty list.
-    static QVector<UserRecord> readFile(const QString &path);
+    // An absent file gives an empty list; so does a refused one, with the reason in *error.
+    static QVector<UserRecord> readFile(const QString &path, QString *error = nullptr);
     static QByteArray writeList(const QVector<UserRecord> &list);
 };

@@ -39,10 +39,13 @@ QByteArray XUserRecord::toBytes() const
     return block;
 }
 
-QVector<XUserRecord> XUserRecord::readFile(const QString &path)
+QVector<XUserRecord> XUserRecord::readFile(const QString &path, QString *error)
 {
     QVector<XUserRecord> list;
-    for (const QByteArray &block : ListFileReader::readBlocks(path, Size).blocks) {
+    const ListFileReader::Result read = ListFileReader::readBlocks(path, Size);
+    if (error)
+        *error = read.error;
+    for (const QByteArray &block : read.blocks) {
         XUserRecord rec;
         if (fromBytes(block, &rec))
             list.append(rec);

@@ -24,6 +24,7 @@ struct XUserRecord
     static bool fromBytes(const QByteArray &bytes, XUserRecord *out, int offset = 0);
     QByteArray toBytes() const;
 
-    static QVector<XUserRecord> readFile(const QString &path);
+    // An absent file gives an empty list; so does a refused one, with the reason in *error.
+    static QVector<XUserRecord> readFile(const QString &path, QString *error = nullptr);
     static QByteArray writeList(const QVector<XUserRecord> &list);
 };

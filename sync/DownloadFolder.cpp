@@ -1,5 +1,6 @@
 #include "sync/DownloadFolder.h"
 
+#include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 
 #include <QDir>
@@ -13,16 +14,12 @@ bool DownloadFolder::isKeptName(const QString &name)
 
 int DownloadFolder::placeFiles(const QString &folder, const QString &target)
 {
-    QDir source(folder);
-    const QStringList names = source.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &name : names) {
-        if (!isKeptName(name))
-            source.remove(name);
-    }
     if (!QDir().mkpath(target)) {
         LogSingleton()->writeLog(target + QStringLiteral(" created failed."));
         return -1;
     }
+    QDir source(folder);
+    const QStringList names = source.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     int moved = 0;
     for (const QString &name : names) {
         if (!isKeptName(name))
@@ -36,5 +33,13 @@ int DownloadFolder::placeFiles(const QString &folder, const QString &target)
             LogSingleton()->writeLog(
                 QStringLiteral("Could not move %1 to %2.").arg(source.filePath(name), destination));
     }
+    // Only now may the folder stop being a download folder: without its lists and "dev.dat" a
+    // rerun would have nothing to go by. Copies of files the target already has go too.
+    const QString deviceFile = QLatin1String(kz::DeviceInfoFileName);
+    for (const QString &name : names) {
+        if (name != deviceFile && (!isKeptName(name) || QFileInfo::exists(QDir(target).filePath(name))))
+            source.remove(name);
+    }
+    source.remove(deviceFile);
     return moved;
 }

@@ -8,9 +8,10 @@
 class DownloadFolder
 {
 public:
-    // Removes the list files, then moves the rest into target (made with its parents). A file
-    // already in target stays as it is. The number of files moved, or -1 when target cannot
-    // be made.
+    // Moves the kept files into target (made with its parents), then removes the rest of the
+    // folder's files, "dev.dat" last: a run cut off anywhere leaves a folder that a rerun
+    // synchronises and places again. A file already in target stays as it is. The number of
+    // files moved, or -1 when target cannot be made (the folder then keeps every file).
     static int placeFiles(const QString &folder, const QString &target);
     // Whether a name is one of the files that stay (a detail, voice or Holter file).
     static bool isKeptName(const QString &name);

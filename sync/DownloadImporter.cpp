@@ -30,7 +30,7 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
     return result;
 }
 
-DownloadImportResult DownloadImporter::importFolder(const QString &path)
+DownloadImportResult DownloadImporter::importFolder(const QString &path, const QString &shownAs)
 {
     DownloadImportResult result;
     const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
@@ -38,7 +38,8 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     QString branchCode;
     if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode)) {
         result.error = QStringLiteral("%1 holds no readable %2")
-                           .arg(QDir::toNativeSeparators(folder), QLatin1String(kz::DeviceInfoFileName));
+                           .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
+                                QLatin1String(kz::DeviceInfoFileName));
         return result;
     }
     result.serialNumber = info.serialNumber();
@@ -62,7 +63,7 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     result.filesPlaced =
         DownloadFolder::placeFiles(folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'));
     if (result.filesPlaced < 0) {
-        // The folder keeps the files; the next download finds and places them.
+        // The folder stays whole: the same import run again, or the next download, places them.
         result.filesPlaced = 0;
         result.error = QStringLiteral("the device folder of %1 could not be made in %2")
                            .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));

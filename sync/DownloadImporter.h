@@ -20,8 +20,10 @@ public:
     DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &path);
     // A handheld download folder holding "dev.dat". The order matters for a later repair:
     // records first, then the files, then the folder goes; a run cut off anywhere leaves what
-    // is missing to be fetched and stored again by the next download.
-    DownloadImportResult importFolder(const QString &folder);
+    // is missing to be fetched and stored again by the next download, or a folder that the
+    // same import finishes. shownAs names the folder in error texts when the import works on
+    // a copy of the folder the user chose.
+    DownloadImportResult importFolder(const QString &folder, const QString &shownAs = QString());
 
     QString dataDirectory() const { return dataDir; }
 

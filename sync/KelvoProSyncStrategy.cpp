@@ -3,8 +3,8 @@
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
-#include "records/DevFilter.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "records/HolterHeader.h"
 #include "records/ListFileReader.h"
 #include "records/ListRecords.h"
@@ -20,6 +20,16 @@ using Kind = SyncStep::Kind;
 QString listFileName(int checkType)
 {
     return QString::fromLatin1(checkTypeInfo(checkType)->listFile);
+}
+
+// A file refused unread (no regular file, or larger than any monitor's list) fails its list.
+bool refused(const QString &error, SyncReport *report)
+{
+    if (error.isEmpty())
+        return false;
+    LogSingleton()->writeLog(error);
+    ++report->failedLists;
+    return true;
 }
 
 } // namespace
@@ -50,8 +60,11 @@ const QVector<SyncStep> &KelvoProSyncStrategy::steps()
 void KelvoProSyncStrategy::sync(QString folder)
 {
     syncReport = SyncReport();
-    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName));
-    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName));
+    QString error;
+    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName), &error);
+    refused(error, &syncReport);
+    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName), &error);
+    refused(error, &syncReport);
     syncUsers();
     for (const SyncStep &step : steps()) {
         if (!DevFilter::supportsKind(modelCode, unsigned(step.checkType)))
@@ -110,7 +123,7 @@ void KelvoProSyncStrategy::syncList(const QString &folder, const SyncStep &step)
 void KelvoProSyncStrategy::syncListFile(int checkType, const QString &path, const User &owner)
 {
     const ListFileReader::Result list = ListFileReader::readCheckTypeList(checkType, path);
-    if (list.blocks.isEmpty())
+    if (refused(list.error, &syncReport) || list.blocks.isEmpty())
         return;
     // Per-user glucose records carry the user's name in their key: two users may measure in
     // the same second.
@@ -123,6 +136,12 @@ void KelvoProSyncStrategy::syncListFile(int checkType, const QString &path, cons
 void KelvoProSyncStrategy::syncHolter(const QString &folder)
 {
     const QString path = folder + listFileName(CheckType::Holter);
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        // Opening a FIFO would wait for ever; placed, it would pass for a downloaded recording.
+        refused(QStringLiteral("%1 is not a regular file, not read").arg(path), &syncReport);
+        QFile::remove(path);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -157,13 +176,19 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
         ++syncReport.failedLists;
         return;
     }
+    // The row first: a run killed between the two steps leaves "waveFile" for a rerun to store
+    // (a stored recording is written again then), while a renamed file would never be read again.
+    const bool stored = DbSingleton()->insertHolter(serialNumber, name, owner, header.duration);
+    syncReport.addRecords(CheckType::Holter, stored ? 1 : -1);
+    if (!stored) {
+        // Refused (logged): the monitor keeps it, and the next download fetches it again.
+        QFile::remove(path);
+        return;
+    }
     if (!QFile::rename(path, target)) {
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 could not be renamed to %2.").arg(path, name));
         ++syncReport.failedLists;
-        return;
     }
-    syncReport.addRecords(CheckType::Holter,
-                          DbSingleton()->insertHolter(serialNumber, name, owner, header.duration) ? 1 : -1);
 }
 
 void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
@@ -177,6 +202,8 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
         ListFileReader::Result details;
         const QVector<MultiTestRecord> list =
             ListFileReader::readList<MultiTestRecord>(path, MultiTestRecord::HeaderSize, &details);
+        if (refused(details.error, &syncReport))
+            continue;
         if (!details.opened) {
             LogSingleton()->writeLog(QStringLiteral("multi-test list not read: ") + path);
             continue;

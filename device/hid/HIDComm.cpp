@@ -22,9 +22,12 @@ HIDComm::HIDComm(int vendorId, int productId, const QByteArray &path)
 
 HIDComm::~HIDComm()
 {
-    // Closing is the owner's job; a handle still open here points at a missed close.
-    if (handle)
+    // Closing is the owner's job; a handle still open here points at a missed close. It is
+    // closed all the same, or the held path would keep the monitor from ever being opened again.
+    if (handle) {
         LogSingleton()->writeLog(QStringLiteral("not closed"));
+        HIDComm::close();
+    }
 }
 
 HidDeviceEntryList HIDComm::enumerate(int vendorId, int productId)

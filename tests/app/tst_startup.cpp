@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/time.h>
 
 // The program as a user starts it: one child process per case, offscreen, in a home of its own.
 class TestStartup : public QObject
@@ -164,6 +165,26 @@ private slots:
             err.constData());
         stop(app);
         QVERIFY(home.read(home.logPath()).contains("Database could not be opened: " + database.toUtf8()));
+    }
+
+    // A work copy that a killed "kelvo-cli sync FOLDER" left lies untouched: the program
+    // removes it at start; a recent copy may belong to a running sync and stays.
+    void staleSyncCopyRemovedAtStart()
+    {
+        ChildHome home;
+        const QString old = home.dataDir() + "/sync_Old123";
+        const QString recent = home.dataDir() + "/sync_New123";
+        QVERIFY(QDir().mkpath(old) && QDir().mkpath(recent));
+        timeval times[2]{};
+        times[0].tv_sec = times[1].tv_sec = time(nullptr) - 3600;
+        QCOMPARE(utimes(QFile::encodeName(old).constData(), times), 0);
+
+        QProcess app;
+        start(app, home.environment());
+        QTRY_VERIFY_WITH_TIMEOUT(home.read(home.logPath()).contains("Removed 1 stale sync work copies."), Timeout);
+        stop(app);
+        QVERIFY(!QFileInfo::exists(old));
+        QVERIFY(QFileInfo::exists(recent));
     }
 
     void unwritableDataLocationStillStarts()

@@ -5,6 +5,7 @@
 #include "device/DeviceManager.h"
 #include "device/RD70KelvoDevice.h"
 #include "device/hid/HIDComm.h"
+#include "device/hid/HidPathRegistry.h"
 #include "device/rd70/HIDCommDamrik.h"
 #include "device/rd70/RD70Dev.h"
 
@@ -119,6 +120,21 @@ private slots:
         QVERIFY(first.close());
         QVERIFY(second.open());
         QVERIFY(second.close());
+    }
+
+    // An owner that forgets to close: the destructor closes and gives the path back.
+    void destroyedOpenReleasesPath()
+    {
+        const HidDeviceEntryList found = HIDComm::enumerate(0x4444, 0x5555);
+        QCOMPARE(found.size(), 1);
+        {
+            HIDComm forgotten(0x4444, 0x5555, found.first().path);
+            QVERIFY(forgotten.open());
+        }
+        QVERIFY(!HidPathRegistry::instance().isHeld(found.first().path));
+        HIDComm again(0x4444, 0x5555, found.first().path);
+        QVERIFY(again.open());
+        QVERIFY(again.close());
     }
 
     void reportFraming()

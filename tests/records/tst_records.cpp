@@ -9,8 +9,17 @@
 #include "records/ListFileReader.h"
 #include "records/ListRecords.h"
 #include "records/User.h"
+#include "records/UserRecord.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Rows = QVariantMap;
 Q_DECLARE_METATYPE(Rows)
@@ -50,6 +59,36 @@ ByteBuilder stamp()
 {
     return ByteBuilder().time(2019, 3, 5, 8, 7, 6);
 }
+
+// After a second, opens the writing end of a FIFO and closes it again: a reader stuck opening
+// the FIFO then sees an empty file, so a reader that should have refused it fails the test
+// instead of hanging it.
+class FifoUnblocker
+{
+public:
+    explicit FifoUnblocker(const QByteArray &path)
+        : worker([this, path] {
+              for (int tick = 0; tick < 500 && !done; ++tick) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  const int fd = tick >= 100 ? ::open(path.constData(), O_WRONLY | O_NONBLOCK) : -1;
+                  if (fd >= 0) {
+                      ::close(fd);
+                      return;
+                  }
+              }
+          })
+    {
+    }
+    ~FifoUnblocker()
+    {
+        done = true;
+        worker.join();
+    }
+
+private:
+    std::atomic<bool> done{false};
+    std::thread worker;
+};
 
 } // namespace
 
@@ -246,6 +285,58 @@ private slots:
 
         QVERIFY(ListFileReader::readList<EcgRecord>(dir.filePath("absent.dat")).isEmpty());
         QVERIFY(ListFileReader::readList<EcgRecord>(writeFile("empty.dat", QByteArray())).isEmpty());
+    }
+
+    void refusedListFiles_data()
+    {
+        QTest::addColumn<QString>("reader"); // "list": by check type; "users": usr.dat
+        QTest::addColumn<int>("checkType");
+        QTest::addColumn<qint64>("size"); // -1: a FIFO
+        QTest::addColumn<bool>("refused");
+
+        const qint64 ecgMax = 65535 * 10;
+        const qint64 multiMax = 10 + 65535 * 72;
+        QTest::newRow("FIFO") << "list" << int(CheckType::Ecg) << qint64(-1) << true;
+        QTest::newRow("usr.dat as a FIFO") << "users" << 0 << qint64(-1) << true;
+        QTest::newRow("largest ECG list") << "list" << int(CheckType::Ecg) << ecgMax << false;
+        QTest::newRow("ECG list one byte larger") << "list" << int(CheckType::Ecg) << ecgMax + 1 << true;
+        QTest::newRow("largest multi-test list") << "list" << int(CheckType::MultiTest) << multiMax << false;
+        QTest::newRow("multi-test list one byte larger") << "list" << int(CheckType::MultiTest) << multiMax + 1 << true;
+    }
+
+    // A FIFO would block the reader for good, a list larger than any monitor's would fill the
+    // memory: both are refused unread, with a reason for the caller to log.
+    void refusedListFiles()
+    {
+        QFETCH(QString, reader);
+        QFETCH(int, checkType);
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+
+        const QString path = dir.filePath(QStringLiteral("refused_%1").arg(QTest::currentDataTag()));
+        std::unique_ptr<FifoUnblocker> unblocker;
+        if (size < 0) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            unblocker = std::make_unique<FifoUnblocker>(QFile::encodeName(path));
+        } else {
+            writeFile(QFileInfo(path).fileName(), QByteArray(int(size), '\0'));
+        }
+        QString error;
+        int records = 0;
+        if (reader == "users") {
+            records = UserRecord::readFile(path, &error).size();
+        } else {
+            const ListFileReader::Result result = ListFileReader::readCheckTypeList(checkType, path);
+            error = result.error;
+            records = result.blocks.size();
+        }
+        QCOMPARE(!error.isEmpty(), refused);
+        if (refused) {
+            QVERIFY2(error.contains(path), qPrintable(error));
+            QCOMPARE(records, 0);
+        } else {
+            QCOMPARE(records, 65535);
+        }
     }
 
     void multiTestHeader_data()

@@ -1,12 +1,19 @@
 #include "records/DeviceInfo.h"
+#include "records/HolterHeader.h"
 #include "support/SimEnv.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/time.h>
 
 // kelvo-cli download and sync, run as the user runs them, against generated monitors.
 class TestCliSync : public QObject
@@ -21,18 +28,30 @@ private slots:
     void syncFolder_data();
     void syncFolder();
     void syncRefusesOtherFolders();
+    void killedSyncRunsAgain_data();
+    void killedSyncRunsAgain();
+    void refusedListFiles_data();
+    void refusedListFiles();
+    void staleWorkCopyRemovedAtStart();
 
 private:
     struct Run
     {
         int exitCode = -1;
+        bool crashed = false;
         QStringList out;
         QString err;
     };
-    Run cli(const QStringList &args, const QStringList &monitors, const QString &dataDir);
+    // Runs in the test's folder, so that relative FOLDER arguments are typed as a user would.
+    Run cli(const QStringList &args, const QStringList &monitors, const QString &dataDir,
+            const QProcessEnvironment &extra = QProcessEnvironment(), int timeoutMs = 120000);
     QString image(int model, const QString &serial);
     // A download folder as a finished download leaves it: the device files and "dev.dat".
     QString downloadFolder(const QString &imageFolder, int model, const QString &serial, const QString &where);
+    // Rows per table of a data directory's database, and name and checksum of every file of
+    // one of its folders: what two runs must agree on.
+    static QMap<QString, int> tableRows(const QString &dataDir);
+    static QStringList fileSums(const QString &folder);
 
     QTemporaryDir dir;
 };
@@ -42,7 +61,8 @@ void TestCliSync::initTestCase()
     QVERIFY(dir.isValid());
 }
 
-TestCliSync::Run TestCliSync::cli(const QStringList &args, const QStringList &monitors, const QString &dataDir)
+TestCliSync::Run TestCliSync::cli(const QStringList &args, const QStringList &monitors, const QString &dataDir,
+                                  const QProcessEnvironment &extra, int timeoutMs)
 {
     Run run;
     QProcess process;
@@ -50,11 +70,14 @@ TestCliSync::Run TestCliSync::cli(const QStringList &args, const QStringList &mo
     env.insert("KELVO_HID_LIBRARY", SimEnv::libraryPath());
     env.insert("KELVO_SIM_DEVICES", monitors.join(':'));
     env.remove("KELVO_SIM_TRACE");
+    env.insert(extra);
     process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir.path());
     process.start(QString::fromLocal8Bit(qgetenv("KZ_BIN_DIR")) + "/kelvo-cli",
                   QStringList{"--data-dir", dataDir} + args);
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(timeoutMs))
         return run;
+    run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.err = QString::fromUtf8(process.readAllStandardError());
@@ -82,6 +105,39 @@ QString TestCliSync::downloadFolder(const QString &imageFolder, int model, const
     info.hwMajor = quint8(model);
     info.sn = serial.toLatin1();
     return SimEnv::writeFile(where, "dev.dat", DeviceInfo::deviceFileBytes(info, "13050001")) ? where : QString();
+}
+
+QMap<QString, int> TestCliSync::tableRows(const QString &dataDir)
+{
+    QMap<QString, int> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rows");
+        db.setDatabaseName(dataDir + "/db_kelvo.db");
+        if (db.open()) {
+            QStringList tables;
+            QSqlQuery list("select name from sqlite_master where type = 'table'", db);
+            while (list.next())
+                tables << list.value(0).toString();
+            for (const QString &table : tables) {
+                QSqlQuery count(QStringLiteral("select count(*) from \"%1\"").arg(table), db);
+                rows[table] = count.next() ? count.value(0).toInt() : -1;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("rows");
+    return rows;
+}
+
+QStringList TestCliSync::fileSums(const QString &folder)
+{
+    QStringList sums;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder + "/" + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        sums << name + " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    }
+    return sums;
 }
 
 void TestCliSync::downloadTheOnlyMonitor()
@@ -179,9 +235,10 @@ void TestCliSync::syncRefusesOtherFolders()
     const QString cut = dir.filePath("cut_dev_dat");
     QVERIFY(SimEnv::writeFile(cut, "dev.dat", QByteArray(12, '\1')));
     QVERIFY(SimEnv::writeFile(cut, "ecg.dat", QByteArray(10, '\1')));
-    run = cli({"sync", cut}, {}, dir.filePath("data_refused"));
+    // Named as typed, not after the work copy that is gone by now.
+    run = cli({"sync", "cut_dev_dat"}, {}, dir.filePath("data_refused"));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("holds no readable dev.dat"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("kelvo-cli sync: cut_dev_dat holds no readable dev.dat"), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
 
     // A serial that could climb out of the data directory is not accepted.
@@ -193,6 +250,118 @@ void TestCliSync::syncRefusesOtherFolders()
 
     run = cli({"sync"}, {}, dir.filePath("data_refused"));
     QCOMPARE(run.exitCode, 2);
+}
+
+void TestCliSync::killedSyncRunsAgain_data()
+{
+    QTest::addColumn<QString>("killInto"); // "device": moves into the device's folder; "holter"
+    QTest::addColumn<int>("after");        // the rename of the Holter recording to its time name
+
+    QTest::newRow("killed after the first file is placed") << "device" << 1;
+    QTest::newRow("killed while placing files") << "device" << 4;
+    QTest::newRow("killed once the Holter recording has its time name") << "holter" << 1;
+}
+
+// A sync of a download folder of the data directory is killed at an exact step; the same
+// command run again finishes the job, with the rows and files of a sync never cut short.
+void TestCliSync::killedSyncRunsAgain()
+{
+    QFETCH(QString, killInto);
+    QFETCH(int, after);
+    const QString killLibrary = QString::fromLocal8Bit(qgetenv("KZ_KILL_LIB"));
+    if (killLibrary.isEmpty())
+        QSKIP("no kill library on this platform");
+
+    const QString serial = "CLI000";
+    const QString monitor = image(0, serial);
+    QVERIFY(!monitor.isEmpty());
+    const QString clean = dir.filePath("data_kill_clean");
+    if (!QFileInfo::exists(clean)) {
+        const QString folder = downloadFolder(monitor, 0, serial, clean + "/temp_" + serial);
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(cli({"sync", folder}, {}, clean).exitCode, 0);
+    }
+    static int row = 0;
+    const QString data = dir.filePath(QStringLiteral("data_kill%1").arg(++row));
+    const QString folder = downloadFolder(monitor, 0, serial, data + "/temp_" + serial);
+    QVERIFY(!folder.isEmpty());
+    HolterHeader holter;
+    QVERIFY(HolterHeader::readFile(folder + "/waveFile", &holter));
+
+    QProcessEnvironment kill;
+    kill.insert("LD_PRELOAD", killLibrary);
+    kill.insert("KZ_KILL_RENAME_INTO",
+                killInto == "device" ? data + "/" + serial + "/" : folder + "/" + holter.timeText());
+    kill.insert("KZ_KILL_RENAME_AFTER", QString::number(after));
+    const Run killed = cli({"sync", folder}, {}, data, kill);
+    QVERIFY2(killed.crashed, qPrintable(killed.err));
+
+    const Run again = cli({"sync", folder}, {}, data);
+    QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(tableRows(data), tableRows(clean));
+    QCOMPARE(fileSums(data + "/" + serial), fileSums(clean + "/" + serial));
+}
+
+void TestCliSync::refusedListFiles_data()
+{
+    QTest::addColumn<bool>("insideDataDir");
+    QTest::addColumn<bool>("fifo"); // else a list larger than any monitor holds
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("FIFO in a download folder of the data directory") << true << true << "could not be stored";
+    QTest::newRow("FIFO in a folder elsewhere") << false << true << "ecg.dat is not a regular file";
+    QTest::newRow("oversized list in a download folder of the data directory")
+        << true << false << "could not be stored";
+    QTest::newRow("oversized list in a folder elsewhere") << false << false << "could not be stored";
+}
+
+// A list that is no regular file (reading a FIFO would wait for ever) or larger than any
+// monitor's is refused unread: the sync ends, says it failed, and stores the other lists.
+void TestCliSync::refusedListFiles()
+{
+    QFETCH(bool, insideDataDir);
+    QFETCH(bool, fifo);
+    QFETCH(QString, message);
+
+    static int row = 0;
+    const QString data = dir.filePath(QStringLiteral("data_refused_list%1").arg(++row));
+    const QString where = insideDataDir ? data + "/temp_CLI049" : dir.filePath(QStringLiteral("refused%1").arg(row));
+    const QString folder = downloadFolder(image(49, "CLI049"), 49, "CLI049", where);
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QFile::remove(folder + "/ecg.dat"));
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(folder + "/ecg.dat").constData(), 0600), 0);
+    else
+        QVERIFY(SimEnv::writeFile(folder, "ecg.dat", QByteArray(65535 * 10 + 1, '\1')));
+
+    const Run run = cli({"sync", folder}, {}, data, QProcessEnvironment(), 30000);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    if (message == "could not be stored")
+        QVERIFY2(run.out.contains("users: 4"), qPrintable(run.out.join('\n')));
+}
+
+// A work copy that a killed "kelvo-cli sync FOLDER" left in the data directory is removed by
+// the next start once it has lain untouched for a while; a recent one is left alone.
+void TestCliSync::staleWorkCopyRemovedAtStart()
+{
+    const QString data = dir.filePath("data_stale");
+    const auto leaveCopy = [&](const QString &name, int ageSeconds) {
+        const QString copy = data + "/" + name;
+        if (!SimEnv::writeFile(copy, "ecg.dat", QByteArray(10, '\1')))
+            return false;
+        timeval times[2]{};
+        times[0].tv_sec = times[1].tv_sec = time(nullptr) - ageSeconds;
+        return utimes(QFile::encodeName(copy).constData(), times) == 0;
+    };
+    QVERIFY(leaveCopy("sync_Old123", 3600));
+    QVERIFY(leaveCopy("sync_New123", 0));
+    QVERIFY(QDir().mkpath(data + "/temp_CLI049"));
+
+    QCOMPARE(cli({"devices", "--stored"}, {}, data).exitCode, 0);
+    QStringList left = QDir(data).entryList({"sync_*", "temp_*"}, QDir::Dirs);
+    QCOMPARE(left, (QStringList{"sync_New123", "temp_CLI049"}));
 }
 
 QTEST_GUILESS_MAIN(TestCliSync)

@@ -366,8 +366,8 @@ void TestDownloadFailures::refusedListIsRepaired()
 }
 
 // The device's folder of the data directory cannot be made (a file stands in its way): the
-// records are stored, the detail files stay in the download folder instead of being thrown
-// away with it, and the next download places them.
+// records are stored, the download folder stays whole instead of being thrown away, and the
+// next download places its files.
 void TestDownloadFailures::blockedDeviceFolderKeepsFiles()
 {
     Rig rig;
@@ -393,7 +393,10 @@ void TestDownloadFailures::blockedDeviceFolderKeepsFiles()
     QCOMPARE(log.countContaining(" created failed."), 1);
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);
     const QStringList left = rig.filesIn(first.path);
-    QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), details);
+    // Nothing is dropped: with its lists and dev.dat the folder can be synchronised again.
+    const QSet<QString> leftSet(left.cbegin(), left.cend());
+    QVERIFY(leftSet.contains(details));
+    QVERIFY(leftSet.contains(QSet<QString>{"dev.dat", "ecg.dat", "usr.dat"}));
 
     QVERIFY(QFile::remove(rig.deviceDir(serial)));
     const DownloadRun second = rig.download();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The copy of a download folder that "kelvo-cli sync FOLDER" imports from, made in the data
+// directory as "sync_XXXXXX" because the import moves and deletes what it reads. A lock file
+// beside it ("sync_XXXXXX.lock") tells other processes that it is in use. A run killed before
+// its end leaves its copy behind (as large as a monitor's memory); removeStale(), called at
+// every start of kelvo-cli and of the program, clears those.
+class SyncWorkCopy
+{
+public:
+    // Makes the empty copy folder and takes its lock; isValid() tells whether both worked.
+    explicit SyncWorkCopy(const QString &dataDir);
+    // Removes what the import left of the copy, then the lock.
+    ~SyncWorkCopy();
+    SyncWorkCopy(const SyncWorkCopy &) = delete;
+    SyncWorkCopy &operator=(const SyncWorkCopy &) = delete;
+
+    bool isValid() const;
+    QString path() const;
+    // Copies the files of folder (not its subfolders). False, with the reason in *error, when
+    // one cannot be copied or is no regular file (reading a FIFO would wait for ever).
+    bool copyFilesFrom(const QString &folder, QString *error);
+
+    // A copy is stale when no living process holds its lock and it has not changed for
+    // minimumAgeSeconds: the copy exists a moment before its lock does. Removes the stale copies
+    // of dataDir (and locks left without a copy); the number of copies removed.
+    static int removeStale(const QString &dataDir, int minimumAgeSeconds = DefaultMinimumAge);
+    static constexpr int DefaultMinimumAge = 300;
+
+private:
+    static QString lockPath(const QString &copyPath) { return copyPath + QStringLiteral(".lock"); }
+
+    // Declared before the folder so that the folder goes first and the lock last.
+    std::unique_ptr<QLockFile> lock;
+    QTemporaryDir folder;
+};
