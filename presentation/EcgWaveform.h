@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/EcgDetailHeader.h"
+
+#include <QString>
+#include <QVector>
+
+// The waveform of an ECG-type record as the views draw it: the detail file's header and its
+// samples. Invalid (no review, no thumbnail) when the file cannot be read, is shorter than its
+// header, or holds fewer sample bytes than the header says; nothing past the data is read.
+struct EcgWaveform
+{
+    static constexpr double HandheldUnitsPerMillivolt = 779.9732209273494;
+    static constexpr double Rd70UnitsPerMillivolt = 1000.0;
+
+    bool valid = false;
+    EcgDetailHeader header;
+    QVector<qint16> samples;
+
+    // wideHeader: the 44-byte form of ZoravAdure records and of model-53 Daily Checks.
+    static EcgWaveform read(const QString &path, bool wideHeader);
+    static EcgWaveform fromBytes(const QByteArray &bytes, bool wideHeader);
+};
