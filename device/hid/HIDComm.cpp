@@ -22,9 +22,12 @@ HIDComm::HIDComm(int vendorId, int productId, const QByteArray &path)
 
 HIDComm::~HIDComm()
 {
-    // Closing is the owner's job; a handle still open here points at a missed close.
-    if (handle)
+    // Closing is the owner's job; a handle still open here points at a missed close. It is
+    // closed all the same: left open, the handle leaks and the monitor stays claimed.
+    if (handle) {
         LogSingleton()->writeLog(QStringLiteral("not closed"));
+        HIDComm::close();
+    }
 }
 
 HidDeviceEntryList HIDComm::enumerate(int vendorId, int productId)

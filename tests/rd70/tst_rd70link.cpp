@@ -5,6 +5,7 @@
 #include "device/DeviceManager.h"
 #include "device/RD70KelvoDevice.h"
 #include "device/hid/HIDComm.h"
+#include "device/hid/HidPathRegistry.h"
 #include "device/rd70/HIDCommDamrik.h"
 #include "device/rd70/RD70Dev.h"
 
@@ -265,6 +266,8 @@ private slots:
         QCOMPARE(log.occurrences(QStringLiteral("hid,")), 2);
         QCOMPARE(log.occurrences(QStringLiteral(" 0,65")), 1);
         QCOMPARE(log.occurrences(QStringLiteral("not closed")), 1);
+        // Closed all the same: the monitor is free for the next open.
+        QCOMPARE(HidPathRegistry::instance().heldCount(), 0);
     }
 
     void silentMonitorAskedOncePerRefresh()
