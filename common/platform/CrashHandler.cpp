@@ -45,7 +45,8 @@ void CrashHandler::formatStamp(long long localSeconds, char *out)
     out[14] = '\0';
 }
 
-void CrashHandler::crashOnPurpose(const QByteArray &kind)
+// The null store is the point here: the undefined-behaviour sanitizer must let the fault through.
+__attribute__((no_sanitize("null"))) void CrashHandler::crashOnPurpose(const QByteArray &kind)
 {
     if (kind == "segv") {
         // Read through a volatile so the compiler cannot see the null and turn the store

@@ -16,7 +16,9 @@
 
 namespace {
 // hid_error(NULL) describes the last failure of this thread that had no handle to keep it.
-thread_local std::wstring lastError;
+// Static TLS (initial-exec), though the library is loaded with dlopen: the leak checker of gcc 12
+// misreads dynamic TLS blocks on glibc 2.36 and crashes at exit.
+thread_local std::wstring lastError __attribute__((tls_model("initial-exec")));
 const wchar_t *const NoError = L"Success";
 
 void setLastError(const QString &text)

@@ -50,6 +50,8 @@ private slots:
         QVERIFY(seen.front() != nullptr);
         QCOMPARE(once.get([] { return new Slow; }), seen.front());
         QCOMPARE(constructions.load(), 1);
+        // OnceInit never frees what it built (singletons live until exit); this one is the test's.
+        delete seen.front();
     }
 };
 

@@ -281,6 +281,8 @@ private slots:
         QCOMPARE(log.occurrences(QStringLiteral("hid,")), 2);
         QCOMPARE(log.occurrences(QStringLiteral(" 0,65")), 1);
         QCOMPARE(log.occurrences(QStringLiteral("not closed")), 1);
+        // Closed all the same: the monitor is free for the next open.
+        QCOMPARE(HidPathRegistry::instance().heldCount(), 0);
     }
 
     void silentMonitorAskedOncePerRefresh()
