@@ -12,7 +12,9 @@ cmake --build "$BUILD" -- -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # A report exits with its own code: a test that expects a child to fail with 1 or 2 must not
 # take a sanitizer report for that failure.
-export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1:exitcode=66:strict_string_checks=1:detect_stack_use_after_return=1"
+# Qt is built without frame pointers, so the fast unwinder stops at its first frame: the slow
+# one gives whole stacks, which name our caller and let lsan.supp name a Qt function.
+export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1:exitcode=66:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=66"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizer/lsan.supp:print_suppressions=0"
 cd "$BUILD"
