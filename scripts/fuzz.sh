@@ -42,8 +42,10 @@ cmake --build "$BUILD" --target kelvo-devsim kz-fuzz-seeds "${targets[@]/#/fuzz_
 FUZZ="$BUILD/tests/fuzz"
 bash "$ROOT/tests/fuzz/make-corpus.sh" "$BUILD/bin/kelvo-devsim" "$BUILD/tests/bin/kz-fuzz-seeds" "$FUZZ/corpus"
 
-export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1"
+# Whole stacks through Qt (built without frame pointers), so that lsan.supp applies.
+export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizer/lsan.supp:print_suppressions=0"
 failed=()
 for target in "${targets[@]}"; do
     work="$FUZZ/work/$target"
