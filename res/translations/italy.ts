@@ -23,7 +23,7 @@
 <context>
     <name>DevFilter</name>
     <message>
-        <location filename="../../device/DevFilter.cpp" line="+20"/>
+        <location filename="../../records/DevFilter.cpp" line="+20"/>
         <location line="+1"/>
         <source>Kelvo Tarn</source>
         <translation type="unfinished"></translation>
@@ -512,9 +512,79 @@
     </message>
 </context>
 <context>
+    <name>TypeNodeTable</name>
+    <message>
+        <location filename="../../presentation/TypeNodeTable.cpp" line="+14"/>
+        <source>ZoravAdure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ECG Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse Oximeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thermometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleep Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pedometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Blood Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daily Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spot Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ECG Holter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Blood Glucose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multi Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+58"/>
+        <location filename="../../app/main.cpp" line="+59"/>
         <source>Permission denied</source>
         <translation>Permesso negato</translation>
     </message>
