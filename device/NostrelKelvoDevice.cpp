@@ -3,11 +3,11 @@
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
 #include "common/utility/LogTag.h"
-#include "records/DevFilter.h"
 #include "device/DownloadStrategy.h"
 #include "device/HidClass.h"
 #include "device/XDumper2.h"
 #include "device/hid/HidNoticeLog.h"
+#include "records/DevFilter.h"
 #include "records/DeviceInfo.h"
 
 #include <QDir>
@@ -97,7 +97,7 @@ int NostrelKelvoDevice::connectDevice()
     setDevInfo(info);
     setBranchCode(code);
     setSerialNumber(serial);
-    setDisplayName(DevFilter::modelPrefix(info.deviceType, serial, code) + serial);
+    setDisplayName(DevFilter::displayName(info.deviceType, serial, code));
     setVersion(QStringLiteral("V%1.%2").arg(info.swMajor).arg(info.swMinor));
     setState(Connected);
     if (!workerThread) {

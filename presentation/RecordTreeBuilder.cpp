@@ -22,13 +22,6 @@ QString RecordTreeBuilder::userName(const QString &medicalId, const QString &nam
     return medicalId.isEmpty() ? name : QStringLiteral("%1_%2").arg(medicalId, name);
 }
 
-QString RecordTreeBuilder::deviceDisplayName(int modelCode, const QString &serialNumber, const QString &branchCode)
-{
-    if (DevFilter::isRD70(serialNumber))
-        return DevFilter::modelName(modelCode, serialNumber, branchCode);
-    return DevFilter::modelPrefix(modelCode, serialNumber, branchCode) + serialNumber;
-}
-
 RecordTree RecordTreeBuilder::build() const
 {
     RecordTree tree;
@@ -51,7 +44,7 @@ RecordTree::Device RecordTreeBuilder::device(int modelCode, const QString &seria
     DbOperator *store = DbSingleton();
     RecordTree::Device node;
     node.serialNumber = serialNumber;
-    node.displayName = deviceDisplayName(modelCode, serialNumber, branchCode);
+    node.displayName = DevFilter::displayName(modelCode, serialNumber, branchCode);
     node.modelCode = modelCode;
     node.branchCode = branchCode;
     const bool vanta = modelCode == VantaModelCode;

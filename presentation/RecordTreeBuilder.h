@@ -19,7 +19,6 @@ public:
     static QString countedLabel(const QString &name, int count);
     // "%1_%2" of the medical id and the name, the name alone without a medical id.
     static QString userName(const QString &medicalId, const QString &name);
-    static QString deviceDisplayName(int modelCode, const QString &serialNumber, const QString &branchCode);
 
 private:
     RecordTree::Device device(int modelCode, const QString &serialNumber, const QString &branchCode) const;

@@ -71,6 +71,13 @@ QString DevFilter::modelPrefix(int type, const QString &serial, const QString &b
     return name + QStringLiteral(" - ");
 }
 
+QString DevFilter::displayName(int type, const QString &serial, const QString &branchCode)
+{
+    if (isRD70(serial))
+        return modelName(type, serial, branchCode);
+    return modelPrefix(type, serial, branchCode) + serial;
+}
+
 bool DevFilter::isRD70(const QString &serial)
 {
     return serial.startsWith(QLatin1String(RD70SerialPrefix));

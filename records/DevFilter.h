@@ -16,6 +16,9 @@ public:
 
     static QString modelName(int type, const QString &serial, const QString &branchCode);
     static QString modelPrefix(int type, const QString &serial, const QString &branchCode);
+    // How a monitor is named in lists and the tree: the model prefix and the serial number; an
+    // RD70 by its model name alone.
+    static QString displayName(int type, const QString &serial, const QString &branchCode);
     static bool isRD70(const QString &serial);
     static QString displaySerial(const QString &serial);
     static bool isTravix(const QString &branchCode);

@@ -22,16 +22,6 @@ QString listFileName(int checkType)
     return QString::fromLatin1(checkTypeInfo(checkType)->listFile);
 }
 
-// A file refused unread (no regular file, or larger than any monitor's list) fails its list.
-bool refused(const QString &error, SyncReport *report)
-{
-    if (error.isEmpty())
-        return false;
-    LogSingleton()->writeLog(error);
-    ++report->failedLists;
-    return true;
-}
-
 } // namespace
 
 const QVector<SyncStep> &KelvoProSyncStrategy::steps()
@@ -62,9 +52,9 @@ void KelvoProSyncStrategy::sync(QString folder)
     syncReport = SyncReport();
     QString error;
     userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName), &error);
-    refused(error, &syncReport);
+    refused(error);
     xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName), &error);
-    refused(error, &syncReport);
+    refused(error);
     syncUsers();
     for (const SyncStep &step : steps()) {
         if (!DevFilter::supportsKind(modelCode, unsigned(step.checkType)))
@@ -123,7 +113,7 @@ void KelvoProSyncStrategy::syncList(const QString &folder, const SyncStep &step)
 void KelvoProSyncStrategy::syncListFile(int checkType, const QString &path, const User &owner)
 {
     const ListFileReader::Result list = ListFileReader::readCheckTypeList(checkType, path);
-    if (refused(list.error, &syncReport) || list.blocks.isEmpty())
+    if (refused(list.error) || list.blocks.isEmpty())
         return;
     // Per-user glucose records carry the user's name in their key: two users may measure in
     // the same second.
@@ -138,7 +128,7 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
     const QString path = folder + listFileName(CheckType::Holter);
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
         // Opening a FIFO would wait for ever; placed, it would pass for a downloaded recording.
-        refused(QStringLiteral("%1 is not a regular file, not read").arg(path), &syncReport);
+        refused(QStringLiteral("%1 is not a regular file, not read").arg(path));
         QFile::remove(path);
         return;
     }
@@ -202,7 +192,7 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
         ListFileReader::Result details;
         const QVector<MultiTestRecord> list =
             ListFileReader::readList<MultiTestRecord>(path, MultiTestRecord::HeaderSize, &details);
-        if (refused(details.error, &syncReport))
+        if (refused(details.error))
             continue;
         if (!details.opened) {
             LogSingleton()->writeLog(QStringLiteral("multi-test list not read: ") + path);

@@ -1,8 +1,19 @@
 #include "sync/SyncStrategy.h"
 
+#include "common/utility/LogHelper.h"
+
 SyncStrategy::~SyncStrategy() = default;
 
 void SyncStrategy::sync(QString folder)
 {
     Q_UNUSED(folder)
+}
+
+bool SyncStrategy::refused(const QString &error)
+{
+    if (error.isEmpty())
+        return false;
+    LogSingleton()->writeLog(error);
+    ++syncReport.failedLists;
+    return true;
 }

@@ -25,6 +25,10 @@ public:
     const SyncReport &report() const { return syncReport; }
 
 protected:
+    // A list file refused unread (error not empty: no regular file, or larger than any
+    // monitor's list): logged and counted as a failed list. True when refused.
+    bool refused(const QString &error);
+
     QString serialNumber;
     int modelCode = 0;
     SyncReport syncReport;

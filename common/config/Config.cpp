@@ -55,128 +55,88 @@ QString Config::appVersion()
 
 bool Config::getTemp() const
 {
-    QMutexLocker locker(&mutex);
-    return temp;
+    return locked(temp);
+}
+bool Config::getDistance() const
+{
+    return locked(distance);
+}
+int Config::getLanguage() const
+{
+    return locked(language);
+}
+QString Config::getDataDir() const
+{
+    return locked(dataDir);
+}
+bool Config::isFirstStart() const
+{
+    return locked(firstStart);
+}
+QSize Config::getMainwindowSize() const
+{
+    return locked(mainwindowSize);
+}
+QPoint Config::getMainwindowPos() const
+{
+    return locked(mainwindowPos);
+}
+bool Config::isMaxSize() const
+{
+    return locked(maxSize);
+}
+int Config::getTotalLinesPerPage() const
+{
+    return locked(totalLinesPerPage);
+}
+QString Config::getLastSaveDir() const
+{
+    return locked(lastSaveDir);
+}
+double Config::getEcgScaleX() const
+{
+    return locked(ecgScaleX);
+}
+double Config::getEcgScaleY() const
+{
+    return locked(ecgScaleY);
 }
 
 void Config::setTemp(bool value)
 {
-    QMutexLocker locker(&mutex);
-    temp = value;
+    setLocked(temp, value);
 }
-
-bool Config::getDistance() const
-{
-    QMutexLocker locker(&mutex);
-    return distance;
-}
-
 void Config::setDistance(bool value)
 {
-    QMutexLocker locker(&mutex);
-    distance = value;
+    setLocked(distance, value);
 }
-
-int Config::getLanguage() const
-{
-    QMutexLocker locker(&mutex);
-    return language;
-}
-
 void Config::setLanguage(int value)
 {
-    QMutexLocker locker(&mutex);
-    language = value;
+    setLocked(language, value);
 }
-
-QString Config::getDataDir() const
-{
-    QMutexLocker locker(&mutex);
-    return dataDir;
-}
-
 void Config::setDataDir(const QString &value)
 {
-    QMutexLocker locker(&mutex);
-    dataDir = value;
+    setLocked(dataDir, value);
 }
-
-bool Config::isFirstStart() const
-{
-    QMutexLocker locker(&mutex);
-    return firstStart;
-}
-
 void Config::setFirstStart(bool value)
 {
-    QMutexLocker locker(&mutex);
-    firstStart = value;
+    setLocked(firstStart, value);
 }
-
-QSize Config::getMainwindowSize() const
-{
-    QMutexLocker locker(&mutex);
-    return mainwindowSize;
-}
-
 void Config::setMainwindowSize(const QSize &value)
 {
-    QMutexLocker locker(&mutex);
-    mainwindowSize = value;
+    setLocked(mainwindowSize, value);
 }
-
-QPoint Config::getMainwindowPos() const
-{
-    QMutexLocker locker(&mutex);
-    return mainwindowPos;
-}
-
 void Config::setMainwindowPos(const QPoint &value)
 {
-    QMutexLocker locker(&mutex);
-    mainwindowPos = value;
+    setLocked(mainwindowPos, value);
 }
-
-bool Config::isMaxSize() const
-{
-    QMutexLocker locker(&mutex);
-    return maxSize;
-}
-
 void Config::setMaxSize(bool value)
 {
-    QMutexLocker locker(&mutex);
-    maxSize = value;
+    setLocked(maxSize, value);
 }
-
-int Config::getTotalLinesPerPage() const
-{
-    QMutexLocker locker(&mutex);
-    return totalLinesPerPage;
-}
-
 void Config::setTotalLinesPerPage(int value)
 {
-    QMutexLocker locker(&mutex);
-    totalLinesPerPage = value;
-}
-
-QString Config::getLastSaveDir() const
-{
-    QMutexLocker locker(&mutex);
-    return lastSaveDir;
-}
-
-double Config::getEcgScaleX() const
-{
-    QMutexLocker locker(&mutex);
-    return ecgScaleX;
-}
-
-double Config::getEcgScaleY() const
-{
-    QMutexLocker locker(&mutex);
-    return ecgScaleY;
+    setLocked(totalLinesPerPage, value);
 }
 
 void Config::setLastSaveDir(const QString &filePath)

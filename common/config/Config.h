@@ -55,6 +55,17 @@ public:
     bool saveConfig();
 
 private:
+    template <typename T> T locked(const T &member) const
+    {
+        QMutexLocker locker(&mutex);
+        return member;
+    }
+    template <typename T> void setLocked(T &member, const T &value)
+    {
+        QMutexLocker locker(&mutex);
+        member = value;
+    }
+
     mutable QMutex mutex;
     bool temp = true;
     bool distance = true;
