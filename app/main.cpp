@@ -9,6 +9,7 @@
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "device/DevInfo.h"
+#include "presentation/FontSubstitutes.h"
 #include "res/ResourceInit.h"
 #include "sync/StrategyFactory.h"
 #include "sync/SyncWorkCopy.h"
@@ -19,18 +20,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QTranslator>
 
 namespace {
 
 void loadFonts()
 {
-    const bool loaded =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/res/font/SourceHanSansCN-Medium.otf")) >= 0 &&
-        QFontDatabase::addApplicationFont(QStringLiteral("://res/font/SourceHanSansCN-Regular.otf")) >= 0;
-    if (!loaded)
-        qDebug() << "[ERR] fail to load font";
+    const QStringList missing = FontSubstitutes::install();
+    if (!missing.isEmpty())
+        qDebug() << "[ERR] fonts not installed:" << missing.join(QStringLiteral(", "));
 }
 
 // Loads the configuration on first use. The translator must outlive the event loop.

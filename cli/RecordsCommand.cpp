@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "db/DbOperator.h"
 #include "db/RecordTable.h"
+#include "presentation/RecordItemViewBuilder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +20,10 @@ public:
             "Lists the records of device SN, newest first: flowid, measurement time, check type, user key\n"
             "and every value by column name. --type limits the list to one check-type code (1 ECG,\n"
             "2 oximeter, ... 16384 multi-test); --user to the records of one user key (medical id for multi-test),\n"
-            "leaving out the types that belong to the device rather than a user.");
+            "leaving out the types that belong to the device rather than a user.\n"
+            "With --json each record also has \"shown\": the labels of its list item exactly as the window shows\n"
+            "them, each with the text beside it (\"--\" where nothing valid was measured), and \"result\": the\n"
+            "item's result texts, several result labels joined by \"; \". Units follow config.ini, as in the window.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -63,6 +67,9 @@ public:
             return cli::Failure;
         }
 
+        StoredDevice device;
+        db->queryDevice(serial, &device);
+        const RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFromConfig());
         QJsonArray array;
         for (const CheckTypeInfo &info : checkTypeTable()) {
             if (type != 0 && info.code != type)
@@ -73,7 +80,8 @@ public:
                 continue;
             for (const StoredRecord &rec : db->queryRecords(info.code, serial, user)) {
                 if (json)
-                    array.append(toJson(info, rec));
+                    array.append(toJson(
+                        info, rec, shown.build(rec, device.info.hwMajor, RecordItemViewBuilder::reportUserFor(rec))));
                 else
                     out << toLine(info, rec) << "\n";
             }
@@ -90,7 +98,16 @@ private:
                                  rec.time.hour, rec.time.minute, rec.time.second);
     }
 
-    static QJsonObject toJson(const CheckTypeInfo &info, const StoredRecord &rec)
+    static QJsonObject toJson(const RecordItemView &view)
+    {
+        QJsonObject shown;
+        for (const RecordItemView::Field &field : view.fields)
+            shown.insert(field.label, field.value);
+        shown.insert(QStringLiteral("result"), view.resultText());
+        return shown;
+    }
+
+    static QJsonObject toJson(const CheckTypeInfo &info, const StoredRecord &rec, const RecordItemView &view)
     {
         QJsonObject values;
         for (const RawField &field : info.layout.fields)
@@ -101,7 +118,8 @@ private:
                            {QStringLiteral("checkType"), info.code},
                            {QStringLiteral("typeName"), QString::fromLatin1(info.name)},
                            {QStringLiteral("userId"), rec.userId},
-                           {QStringLiteral("values"), values}};
+                           {QStringLiteral("values"), values},
+                           {QStringLiteral("shown"), toJson(view)}};
     }
 
     static QString toLine(const CheckTypeInfo &info, const StoredRecord &rec)

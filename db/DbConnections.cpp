@@ -14,6 +14,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <iterator>
+
 // Resources of a static library are registered by hand.
 static void initSchemaResource()
 {
@@ -234,9 +236,15 @@ QSqlQuery *DbConnections::prepared(const QString &sql)
 
 namespace {
 
-// The schema resource as a whole is step 1; a later change to the schema becomes step 2, with
-// its own statements, applied once to databases of version 1.
-constexpr int SchemaVersion = 1;
+// The schema resource as a whole is step 1; each later change is a step of its own, applied once
+// to databases of the version before it.
+constexpr int SchemaVersion = 2;
+
+// Step 2: the record tree counts records per device and type, and per user, on every start.
+const char *const indexStep[] = {
+    "create index if not exists ix_devCheck_sn_checkType on tb_devCheck (sn, checkType)",
+    "create index if not exists ix_check_userid on tb_check (userid)",
+};
 
 // Whether a statement of the schema resource is already in effect in a database an earlier
 // version made (one that never recorded a schema version): its added columns, and the one table
@@ -300,7 +308,7 @@ bool DbConnections::applySchema()
     const int version = schemaVersion();
     query.finish();
     bool ok = version >= 0;
-    for (int i = 0; ok && version < SchemaVersion && i + 1 < pieces.size(); ++i) {
+    for (int i = 0; ok && version < 1 && i + 1 < pieces.size(); ++i) {
         QString statement = pieces.at(i).trimmed();
         statement.remove(QChar(0xFEFF));
         if (statement.isEmpty() || alreadyInEffect(db, statement))
@@ -308,6 +316,11 @@ bool DbConnections::applySchema()
         ok = query.exec(statement);
         if (!ok)
             LOG_ERR << "schema statement failed:" << query.lastError().text() << "\n" << statement;
+    }
+    for (int i = 0; ok && version < 2 && i < int(std::size(indexStep)); ++i) {
+        ok = query.exec(QString::fromLatin1(indexStep[i]));
+        if (!ok)
+            LOG_ERR << "schema statement failed:" << query.lastError().text() << "\n" << indexStep[i];
     }
     if (ok && version < SchemaVersion)
         ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));

@@ -6,6 +6,7 @@
 #include "common/utility/OnceInit.h"
 #include "db/RecordTable.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -916,19 +917,22 @@ QVector<DeviceUser> DbOperator::deviceUsers(const QString &serialNumber, int isX
         users.append(user);
     }
     query->finish();
+    // All users' counts in one pass over the device's records of the type.
     QSqlQuery *count = statement(QStringLiteral(
-        "select count(A.flowid) from tb_devCheck as A, tb_check as B where A.flowid = B.flowid and A.sn = ? and "
-        "A.checkType = ? and B.userid = ? group by B.userid"));
-    for (DeviceUser &user : users) {
-        if (!count)
-            break;
-        count->bindValue(0, serialNumber);
-        count->bindValue(1, checkType);
-        count->bindValue(2, user.userId);
-        if (run(count, QStringLiteral("query device user list failed.")) && count->next())
-            user.recordCount = count->value(0).toInt();
-        count->finish();
+        "select B.userid, count(A.flowid) from tb_devCheck as A, tb_check as B where A.flowid = B.flowid and "
+        "A.sn = ? and A.checkType = ? group by B.userid"));
+    if (users.isEmpty() || !count)
+        return users;
+    count->bindValue(0, serialNumber);
+    count->bindValue(1, checkType);
+    if (run(count, QStringLiteral("query device user list failed."))) {
+        QHash<QString, int> counts;
+        while (count->next())
+            counts.insert(count->value(0).toString(), count->value(1).toInt());
+        for (DeviceUser &user : users)
+            user.recordCount = counts.value(user.userId);
     }
+    count->finish();
     return users;
 }
 

@@ -1,15 +1,7 @@
 #include "presentation/MultiTestDataDecorator.h"
 
 #include "presentation/ResultTexts.h"
-
-namespace {
-
-bool within(int value, int low, int high)
-{
-    return value >= low && value <= high;
-}
-
-} // namespace
+#include "presentation/ValueTexts.h"
 
 MultiTestDataDecorator::MultiTestDataDecorator(const MultiTestRecord &value, bool celsiusSetting, QObject *parent)
     : QObject(parent), record(value), celsius(celsiusSetting)
@@ -20,6 +12,8 @@ MultiTestDataDecorator::~MultiTestDataDecorator() = default;
 
 QString MultiTestDataDecorator::withUnit(const QString &number, const QString &unitText, QString *unit)
 {
+    if (number == placeholder())
+        return number;
     if (unit) {
         *unit = unitText;
         return number;
@@ -29,41 +23,31 @@ QString MultiTestDataDecorator::withUnit(const QString &number, const QString &u
 
 QString MultiTestDataDecorator::ecgHeartRate(QString *unit) const
 {
-    if (!within(record.ecg_hr, 28, 255))
-        return placeholder();
-    return withUnit(QString::number(record.ecg_hr), QStringLiteral("/min"), unit);
+    return withUnit(ValueTexts::heartRateNumber(record.ecg_hr), QStringLiteral("/min"), unit);
 }
 
 QString MultiTestDataDecorator::pulseRate(QString *unit) const
 {
-    if (!within(record.oxi_pr, 25, 250))
-        return placeholder();
-    return withUnit(QString::number(record.oxi_pr), QStringLiteral("/min"), unit);
+    return withUnit(ValueTexts::pulseRateNumber(record.oxi_pr), QStringLiteral("/min"), unit);
 }
 
 QString MultiTestDataDecorator::qrs(QString *unit) const
 {
-    if (!within(record.ecg_qrs, 25, 205))
-        return placeholder();
-    return withUnit(QString::number(record.ecg_qrs), QStringLiteral("ms"), unit);
+    return withUnit(ValueTexts::qrsNumber(record.ecg_qrs), QStringLiteral("ms"), unit);
 }
 
 QString MultiTestDataDecorator::qtQtc(QString *unit) const
 {
-    const bool qtValid = within(record.ecg_qt, 181, 900);
-    const bool qtcValid = within(record.ecg_qtc, 241, 600);
-    if (!qtValid && !qtcValid)
+    const QString qt = ValueTexts::qtNumber(record.ecg_qt);
+    const QString qtc = ValueTexts::qtcNumber(record.ecg_qtc);
+    if (qt == placeholder() && qtc == placeholder())
         return placeholder();
-    const QString text = QStringLiteral("%1/%2").arg(qtValid ? QString::number(record.ecg_qt) : placeholder(),
-                                                     qtcValid ? QString::number(record.ecg_qtc) : placeholder());
-    return withUnit(text, QStringLiteral("ms"), unit);
+    return withUnit(qt + QLatin1Char('/') + qtc, QStringLiteral("ms"), unit);
 }
 
 QString MultiTestDataDecorator::spo2(QString *unit) const
 {
-    if (!within(record.oxi_spo2, 58, 100))
-        return placeholder();
-    return withUnit(QString::number(record.oxi_spo2), QStringLiteral("%"), unit);
+    return withUnit(ValueTexts::spo2Number(record.oxi_spo2), QStringLiteral("%"), unit);
 }
 
 QString MultiTestDataDecorator::bloodPressure(QString *unit) const
@@ -77,29 +61,16 @@ QString MultiTestDataDecorator::bloodPressure(QString *unit) const
 
 QString MultiTestDataDecorator::temperature(QString *unit) const
 {
-    const int tenths = record.temp_temperature;
-    if (tenths == 0)
-        return placeholder();
-    if (celsius)
-        return withUnit(QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10), QStringLiteral("\u2103"), unit);
-    // Whole tenths of a degree Fahrenheit first, as the monitors round.
-    const int fahrenheitTenths = tenths * 9 / 5 + 320;
-    return withUnit(QString::number(fahrenheitTenths / 10.0, 'f', 1), QStringLiteral("\u2109"), unit);
+    return withUnit(ValueTexts::temperatureNumber(record.temp_temperature, celsius),
+                    ValueTexts::temperatureUnit(celsius), unit);
 }
 
 QString MultiTestDataDecorator::glucose(QString *unit) const
 {
-    const int value = record.glucose_glucose;
-    if (value == 0)
-        return placeholder();
-    switch (record.glucose_deviceType) {
-    case 0:
-        return withUnit(QString::number(value / 10.0, 'f', 1), QStringLiteral(" mmol/L"), unit);
-    case 1:
-        return withUnit(QString::number(value), QStringLiteral(" mg/dL"), unit);
-    default:
-        return QString();
-    }
+    const QString number = ValueTexts::glucoseNumber(record.glucose_glucose, record.glucose_deviceType);
+    if (number.isEmpty())
+        return number;
+    return withUnit(number, ValueTexts::glucoseUnit(record.glucose_deviceType), unit);
 }
 
 QString MultiTestDataDecorator::glucoseResult() const

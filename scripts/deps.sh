@@ -16,6 +16,9 @@ PACKAGES=(
     sqlite3 poppler-utils
     # scripts/run.sh without a display
     xvfb xauth
+    # the families the forms and reports name: Liberation Sans for "Arial", Noto Sans CJK for
+    # "Microsoft YaHei UI" and Source Han Sans
+    fonts-liberation fonts-noto-cjk
 )
 
 missing=()

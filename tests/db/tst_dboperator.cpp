@@ -161,7 +161,11 @@ private slots:
     // left as it was.
     void schemaVersionAndRealErrors()
     {
-        QCOMPARE(rows(QStringLiteral("pragma user_version")), 1);
+        QCOMPARE(rows(QStringLiteral("pragma user_version")), 2);
+        // The tree's counts find their rows through an index, not a scan of every record.
+        QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name in "
+                                     "('ix_devCheck_sn_checkType', 'ix_check_userid')")),
+                 2);
         const QString broken = dir->path() + QStringLiteral("/broken");
         QVERIFY(QDir().mkpath(broken));
         {
@@ -222,6 +226,10 @@ private slots:
         QVERIFY(q.exec("select type from tb_glucose"));
         QVERIFY(q.next());
         QVERIFY(q.value(0).isNull());
+        q.finish();
+        QCOMPARE(rows(QStringLiteral("pragma user_version")), 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name like 'ix_%'")),
+                 2);
     }
 
     void insertListTwiceAndReadBack_data()

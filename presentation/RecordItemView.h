@@ -1,0 +1,47 @@
+#pragma once
+
+#include "presentation/EcgWaveform.h"
+#include "records/EcgDetailHeader.h"
+
+#include <QString>
+#include <QVector>
+
+// What the list item of one stored record shows: the labelled values in the order of the item,
+// the result labels with their face icons, the waveform for the thumbnail and the review, and
+// which buttons apply. Built by RecordItemViewBuilder; the item widgets lay it out, and
+// `kelvo-cli records --json` prints it as "shown".
+struct RecordItemView
+{
+    struct Field
+    {
+        QString key;   // the item's label for it: "title_<key>" and "value_<key>" in the form
+        QString label; // as displayed, e.g. "Blood Oxygen(SpO2):"
+        QString value; // "--" where nothing valid was measured
+    };
+
+    struct Result
+    {
+        QString key;  // "result_<key>" and "icon_<key>" in the form
+        QString text; // as displayed; may be empty (an icon alone)
+        QString icon; // resource path, empty for none
+    };
+
+    int checkType = 0;
+    QString timeText;
+    QString userLetter;     // Daily Check: "A", "B" or empty (the model-53 user filter)
+    QString userLetterIcon; // Daily Check: the user letter picture
+    QVector<Field> fields;
+    QVector<Result> results;
+
+    bool hasVoice = false;   // the record's voice flag: the voice button applies
+    bool reviewable = false; // the review button applies (a waveform, or the sleep record's oxygen file)
+    bool hasWave = false;    // a waveform was loaded: thumbnail, review and print
+    EcgDetailHeader header;  // of the detail file (RD70 records: empty)
+    QVector<qint16> samples;
+    double unitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
+    int heartRate = 0; // of the waveform, for the measuring dialog
+
+    const Field *field(const QString &key) const;
+    // The result texts as one line: the non-empty ones joined by "; ".
+    QString resultText() const;
+};

@@ -1,0 +1,456 @@
+#include "presentation/RecordItemViewBuilder.h"
+
+#include "common/Constants.h"
+#include "common/config/Config.h"
+#include "common/config/LanguageChoice.h"
+#include "common/config/UiLanguage.h"
+#include "db/DbOperator.h"
+#include "presentation/EcgWaveform.h"
+#include "presentation/MultiTestDataDecorator.h"
+#include "presentation/RecordTimeText.h"
+#include "presentation/ResultTexts.h"
+#include "presentation/ValueTexts.h"
+#include "records/DevFilter.h"
+#include "records/EcgRecordFile.h"
+#include "records/ListRecords.h"
+#include "records/RecordFiles.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+using Settings = RecordItemViewBuilder::Settings;
+
+// What one builder function gets.
+struct Input
+{
+    const StoredRecord &record;
+    int modelCode;
+    const ReportUser &user;
+    const Settings &settings;
+};
+
+using Build = void (*)(const Input &in, RecordItemView &view);
+
+RecordFiles files(const Input &in)
+{
+    return RecordFiles(in.settings.dataDirectory, in.record.serialNumber, in.record.time);
+}
+
+QString orPlaceholder(const QString &text)
+{
+    return text.isEmpty() ? ValueTexts::placeholder() : text;
+}
+
+void add(RecordItemView &view, const char *key, const QString &label, const QString &value)
+{
+    view.fields.append({QString::fromLatin1(key), label, value});
+}
+
+void addResult(RecordItemView &view, const char *key, const QString &text, const QString &icon)
+{
+    view.results.append({QString::fromLatin1(key), text, icon});
+}
+
+void addPatient(const Input &in, RecordItemView &view)
+{
+    add(view, "name", RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
+    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user.sex));
+    const QString birthday = in.user.birthday.isValid()
+                                 ? RecordTimeText::dateText(in.user.birthday, in.settings.language)
+                                 : ValueTexts::placeholder();
+    add(view, "birthday", RecordItemViewBuilder::tr("Date of Birth:"), birthday);
+}
+
+// The detail file's waveform into the view; false when it cannot be read.
+bool loadWaveform(const Input &in, RecordItemView &view, bool wideHeader)
+{
+    const EcgWaveform wave = EcgWaveform::read(files(in).detailFile(), wideHeader);
+    if (!wave.valid)
+        return false;
+    view.hasWave = true;
+    view.header = wave.header;
+    view.samples = wave.samples;
+    view.heartRate = wave.header.heartRate;
+    return true;
+}
+
+void addEcgFigures(RecordItemView &view, int heartRate, int qrs, int qt, int qtc, const char *heartRateLabel)
+{
+    add(view, "hr", RecordItemViewBuilder::tr(heartRateLabel), ValueTexts::heartRate(heartRate));
+    add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::qrs(qrs));
+    add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::qtQtc(qt, qtc));
+}
+
+void addMissingEcgFigures(RecordItemView &view, const char *heartRateLabel)
+{
+    add(view, "hr", RecordItemViewBuilder::tr(heartRateLabel), ValueTexts::placeholder());
+    add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
+    add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
+}
+
+void addLead(RecordItemView &view, const ResultTexts::Lead &lead)
+{
+    add(view, "lead", RecordItemViewBuilder::tr("Lead:"), lead.lead);
+    add(view, "cable", RecordItemViewBuilder::tr("Cable:"), lead.cable);
+}
+
+void buildRd70Ecg(const Input &in, RecordItemView &view)
+{
+    QVector<qint16> samples;
+    int heartRate = 0;
+    QList<int> codes;
+    const bool read = readEcgRecordFile(files(in).rd70File(), samples, heartRate, codes);
+    if (read) {
+        // The monitor's zero line is 16384.
+        for (qint16 &sample : samples)
+            sample = qint16(sample - 16384);
+        view.hasWave = !samples.isEmpty();
+        view.samples = samples;
+        view.heartRate = heartRate;
+        view.unitsPerMillivolt = EcgWaveform::Rd70UnitsPerMillivolt;
+    }
+    add(view, "duration", RecordItemViewBuilder::tr("Duration:"),
+        read ? ValueTexts::length(samples.size() / 250) : ValueTexts::placeholder());
+    add(view, "hr", RecordItemViewBuilder::tr("HR:"),
+        read ? ValueTexts::heartRate(heartRate) : ValueTexts::placeholder());
+    add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
+    add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
+    if (!read) {
+        addResult(view, "ecg", QString(), QString());
+        return;
+    }
+    bool abnormal = false;
+    const QStringList texts = ResultTexts::ecgDiagnosisTexts(codes, abnormal);
+    addResult(view, "ecg",
+              texts.isEmpty() ? RecordItemViewBuilder::tr("Invalid ECG") : texts.join(QStringLiteral(", ")),
+              abnormal ? QStringLiteral(":/sad") : QStringLiteral(":/happy"));
+}
+
+void buildEcg(const Input &in, RecordItemView &view)
+{
+    const EcgRecord rec = in.record.as<EcgRecord>();
+    view.hasVoice = rec.voice != 0;
+    if (DevFilter::isRD70(in.record.serialNumber)) {
+        buildRd70Ecg(in, view);
+        view.reviewable = view.hasWave;
+        return;
+    }
+    const bool wave = loadWaveform(in, view, false);
+    view.reviewable = wave;
+    const EcgDetailHeader &h = view.header;
+    add(view, "duration", RecordItemViewBuilder::tr("Duration:"),
+        wave ? ValueTexts::length(h.dataLength / 500) : ValueTexts::placeholder());
+    if (wave)
+        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc, "HR:");
+    else
+        addMissingEcgFigures(view, "HR:");
+    const ResultTexts::Lead lead = ResultTexts::ecgRecorderLead(rec.way);
+    if (lead.cableFlag == 1)
+        add(view, "st", RecordItemViewBuilder::tr("ST:"), wave ? ValueTexts::st(h.st) : ValueTexts::placeholder());
+    addLead(view, lead);
+    // The Simplified Chinese edition's item leaves the bandwidth out.
+    if (in.settings.languageCode != 2)
+        add(view, "bandwidth", RecordItemViewBuilder::tr("Bandwidth:"),
+            wave ? ResultTexts::bandwidthText(h.filter & 1) : ValueTexts::placeholder());
+    addResult(view, "ecg", wave ? ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(',')) : QString(),
+              ResultTexts::faceIcon(rec.face));
+}
+
+void addOximetry(RecordItemView &view, int spo2, int pr, int pi)
+{
+    add(view, "spo2", RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), ValueTexts::spo2(spo2));
+    add(view, "pr", RecordItemViewBuilder::tr("Pulse Rate(PR):"), ValueTexts::pulseRate(pr));
+    add(view, "pi", RecordItemViewBuilder::tr("Perfusion Index(PI):"), ValueTexts::perfusionIndex(pi));
+}
+
+void buildOxi(const Input &, RecordItemView &view, const OxiRecord &rec)
+{
+    addOximetry(view, rec.spo2, rec.pr, rec.pi);
+    addResult(view, "oxi", ResultTexts::bloodOxygenResult(rec.face), ResultTexts::faceIcon(rec.face));
+}
+
+void buildOxi(const Input &in, RecordItemView &view)
+{
+    buildOxi(in, view, in.record.as<OxiRecord>());
+}
+
+void buildTemp(const Input &in, RecordItemView &view)
+{
+    const TempRecord rec = in.record.as<TempRecord>();
+    const bool object = rec.target != 0;
+    add(view, "temp",
+        object ? RecordItemViewBuilder::tr("Object temperature:") : RecordItemViewBuilder::tr("Body temperature:"),
+        ValueTexts::temperature(rec.temp, in.settings.celsius));
+    addResult(view, "temp", QString(), object ? QString() : ResultTexts::faceIcon(rec.tempFace));
+}
+
+void buildPedo(const Input &in, RecordItemView &view)
+{
+    const PedoRecord rec = in.record.as<PedoRecord>();
+    addPatient(in, view);
+    const bool metric = in.settings.metric;
+    add(view, "steps", RecordItemViewBuilder::tr("Steps:"), QString::number(rec.steps));
+    add(view, "distance", RecordItemViewBuilder::tr("Distance:"),
+        metric ? QString::asprintf("%.2fkm", rec.distance / 100.0) : QString::asprintf("%.2fmi", rec.distance / 161.0));
+    add(view, "calorie", RecordItemViewBuilder::tr("Total calorie:"),
+        QString::asprintf("%.2fkcal", rec.totalCal / 100.0));
+    add(view, "fat", RecordItemViewBuilder::tr("Fat:"),
+        metric ? QString::asprintf("%.2fg", rec.fat / 100.0) : QString::asprintf("%.2foz", rec.fat / 100.0 / 28.35));
+    add(view, "speed", RecordItemViewBuilder::tr("Speed:"),
+        metric ? QString::asprintf("%.1fkm/h", rec.avgSpeed / 10.0)
+               : QString::asprintf("%.1fmi/h", rec.avgSpeed / 16.1));
+    add(view, "time", RecordItemViewBuilder::tr("Total time:"), ValueTexts::clock(rec.exerciseTime));
+}
+
+// SpO2 and PI of the daily and spot checks: "%1%" and "%.1f"; the SpO2 result with its face.
+void addCheckOximetry(RecordItemView &view, int spo2, int pi, int face)
+{
+    add(view, "spo2", RecordItemViewBuilder::tr("SpO2:"), ValueTexts::spo2(spo2));
+    add(view, "pi", RecordItemViewBuilder::tr("PI:"), ValueTexts::perfusionIndex(pi));
+    addResult(view, "oxi", ResultTexts::bloodOxygenResult(face), ResultTexts::faceIcon(face));
+}
+
+void buildDaily(const Input &in, RecordItemView &view)
+{
+    const DailyCheckRecord rec = in.record.as<DailyCheckRecord>();
+    // The monitors of model 53 write the wide header, a pulse result and the lead in byte 17.
+    const bool model53 = in.modelCode == 53;
+    view.hasVoice = rec.voice != 0;
+    // The monitor's user A or B of the measurement (the flag byte before the BP value).
+    view.userLetter = ResultTexts::userLetter(rec.bpFlag);
+    view.userLetterIcon = rec.bpFlag == 1   ? QStringLiteral(":/usera2")
+                          : rec.bpFlag == 2 ? QStringLiteral(":/userb2")
+                                            : QString();
+    addPatient(in, view);
+    const bool wave = loadWaveform(in, view, model53);
+    view.reviewable = wave;
+    const EcgDetailHeader &h = view.header;
+    if (wave)
+        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc, "HR:");
+    else
+        addMissingEcgFigures(view, "HR:");
+    addCheckOximetry(view, rec.spo2, rec.pi, rec.spo2Face);
+    addLead(view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
+    QString result;
+    if (wave)
+        result = model53 ? ResultTexts::pulseResultText(qint8(h.result))
+                         : ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(','));
+    view.results.prepend({QStringLiteral("ecg"), result, ResultTexts::faceIcon(rec.ecgFace)});
+}
+
+void buildSpot(const Input &in, RecordItemView &view)
+{
+    const SpotCheckRecord rec = in.record.as<SpotCheckRecord>();
+    view.hasVoice = rec.voice != 0;
+    add(view, "patientId", RecordItemViewBuilder::tr("patient id:"), orPlaceholder(in.user.medicalId));
+    add(view, "name", RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
+    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user.sex));
+    view.reviewable = loadWaveform(in, view, false);
+    addEcgFigures(view, rec.hr, rec.qrs, rec.qt, rec.qtc, "HR:");
+    addResult(view, "ecg", ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1).join(QLatin1Char(',')),
+              ResultTexts::faceIcon(rec.ecgFace));
+    addCheckOximetry(view, rec.oxi, rec.pi, rec.oxiFace);
+    add(view, "temp", RecordItemViewBuilder::tr("Temperature:"),
+        ValueTexts::temperature(rec.temp, in.settings.celsius));
+    addResult(view, "temp", QString(), rec.temp ? ResultTexts::faceIcon(rec.tempFace) : QString());
+}
+
+void buildSlm(const Input &in, RecordItemView &view)
+{
+    const SlmRecord rec = in.record.as<SlmRecord>();
+    add(view, "duration", RecordItemViewBuilder::tr("Total Duration:"), ValueTexts::clock(rec.totalTime));
+    add(view, "drops", RecordItemViewBuilder::tr("<90% Statistics:"),
+        QStringLiteral("%1 %2 %3")
+            .arg(rec.lowOxiCount)
+            .arg(RecordItemViewBuilder::tr("drops, Total time:"), ValueTexts::clock(rec.lowOxiTime)));
+    add(view, "average", RecordItemViewBuilder::tr("Average:"),
+        ValueTexts::sleepSpo2Number(rec.averageOxi) + QStringLiteral("%"));
+    add(view, "lowest", RecordItemViewBuilder::tr("Lowest:"),
+        ValueTexts::sleepSpo2Number(rec.lowestOxi) + QStringLiteral("%"));
+    for (RecordItemView::Field &f : view.fields) {
+        if (f.value == ValueTexts::placeholder() + QStringLiteral("%"))
+            f.value = ValueTexts::placeholder();
+    }
+    addResult(view, "slm", ResultTexts::sleepOxygenResult(rec.smile), ResultTexts::sleepOxygenIcon(rec.smile));
+    view.reviewable = QFileInfo(files(in).detailFile()).isFile();
+}
+
+void buildNibp(const Input &in, RecordItemView &view)
+{
+    const NibpRecord rec = in.record.as<NibpRecord>();
+    addPatient(in, view);
+    const auto shown = [](int value, const char *unit) {
+        return value > 0 ? QString::number(value) + QLatin1String(unit) : ValueTexts::placeholder();
+    };
+    add(view, "sys", RecordItemViewBuilder::tr("SYS:"), shown(rec.sys, "mmHg"));
+    add(view, "dia", RecordItemViewBuilder::tr("DIA:"), shown(quint8(rec.dia), "mmHg"));
+    add(view, "pr", RecordItemViewBuilder::tr("PR:"), shown(quint8(rec.pr), "/min"));
+    addResult(view, "bp", ResultTexts::bloodPressureResult(rec.sys, quint8(rec.dia)), QString());
+}
+
+void buildBodyCheck(const Input &in, RecordItemView &view)
+{
+    const TravixDailyCheckRecord rec = in.record.as<TravixDailyCheckRecord>();
+    view.hasVoice = rec.voice != 0;
+    const bool wave = loadWaveform(in, view, true);
+    view.reviewable = wave;
+    add(view, "lead", RecordItemViewBuilder::tr("Lead:"),
+        wave ? orPlaceholder(ResultTexts::measuringModeText(view.header.mode)) : ValueTexts::placeholder());
+    add(view, "hrPr", RecordItemViewBuilder::tr("HR/PR:"),
+        QStringLiteral("%1/%2").arg(ValueTexts::heartRateNumber(rec.hr), ValueTexts::pulseRateNumber(rec.pr)));
+    add(view, "spo2Pi", RecordItemViewBuilder::tr("SpO2/PI:"),
+        QStringLiteral("%1/%2").arg(ValueTexts::spo2(rec.spo2), ValueTexts::perfusionIndex(rec.pi)));
+    addResult(view, "ecg",
+              wave ? ResultTexts::ecgAnalysisTexts(view.header.result, 2).join(QLatin1Char(',')) : QString(),
+              ResultTexts::faceIcon(rec.ecgFace));
+}
+
+void buildSpo2Temp(const Input &in, RecordItemView &view)
+{
+    const Spo2TempRecord rec = in.record.as<Spo2TempRecord>();
+    addOximetry(view, rec.spo2, rec.pr, rec.pi);
+    add(view, "temp", RecordItemViewBuilder::tr("Body Temperature:"),
+        ValueTexts::temperature(rec.temp, in.settings.celsius));
+}
+
+void buildGlucose(const Input &in, RecordItemView &view)
+{
+    const GlucoseRecord rec = in.record.as<GlucoseRecord>();
+    add(view, "glucose", RecordItemViewBuilder::tr("Blood Glocose:"), ValueTexts::glucose(rec.glucose, rec.type));
+    add(view, "note", RecordItemViewBuilder::tr("Note:"), QString::fromLatin1(rec.note).trimmed());
+    const ResultTexts::GlucoseClass glucose = ResultTexts::glucoseClass(rec.glucose, rec.type);
+    addResult(view, "glucose", glucose.text, glucose.icon);
+}
+
+void buildMultiTest(const Input &in, RecordItemView &view)
+{
+    const MultiTestRecord rec = in.record.as<MultiTestRecord>();
+    const MultiTestDataDecorator values(rec, in.settings.celsius);
+    view.reviewable = loadWaveform(in, view, false);
+    add(view, "spo2", RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), values.spo2());
+    add(view, "temp",
+        rec.temp_way ? RecordItemViewBuilder::tr("Object temperature:")
+                     : RecordItemViewBuilder::tr("Body Temperature:"),
+        values.temperature());
+    add(view, "bp", RecordItemViewBuilder::tr("Blood Pressure: SYS/DIA"), values.bloodPressure());
+    add(view, "pr", RecordItemViewBuilder::tr("Pulse Rate(PR):"), values.pulseRate());
+    add(view, "glucose", RecordItemViewBuilder::tr("Blood Glocose:"), values.glucose());
+}
+
+void buildHolter(const Input &in, RecordItemView &view)
+{
+    const HolterRecord rec = in.record.as<HolterRecord>();
+    add(view, "name", RecordItemViewBuilder::tr("Patient Name:"), orPlaceholder(in.user.name));
+    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user.sex));
+    add(view, "birthday", RecordItemViewBuilder::tr("Date of Birth:"),
+        in.user.birthday.isValid() ? RecordTimeText::dateText(in.user.birthday, in.settings.language)
+                                   : ValueTexts::placeholder());
+    add(view, "time", RecordItemViewBuilder::tr("Total Time:"), ValueTexts::length(rec.duration));
+    add(view, "id", RecordItemViewBuilder::tr("ID:"), orPlaceholder(in.user.medicalId));
+    view.reviewable = true; // the summary reads the recording itself
+}
+
+struct BuilderEntry
+{
+    int checkType;
+    Build build;
+};
+
+// Check type → what its item shows.
+const BuilderEntry builders[] = {
+    {CheckType::Ecg, buildEcg},
+    {CheckType::Oximeter, buildOxi},
+    {CheckType::Thermometer, buildTemp},
+    {CheckType::Pedometer, buildPedo},
+    {CheckType::DailyCheck, buildDaily},
+    {CheckType::SpotCheck, buildSpot},
+    {CheckType::SleepMonitor, buildSlm},
+    {CheckType::NibpUser, buildNibp},
+    {CheckType::Nibp, buildNibp},
+    {CheckType::TravixDailyCheck, buildBodyCheck},
+    {CheckType::Holter, buildHolter},
+    {CheckType::Spo2Temp, buildSpo2Temp},
+    {CheckType::GlucoseUser, buildGlucose},
+    {CheckType::Glucose, buildGlucose},
+    {CheckType::MultiTest, buildMultiTest},
+};
+
+} // namespace
+
+RecordItemView RecordItemViewBuilder::build(const StoredRecord &record, int modelCode, const ReportUser &user) const
+{
+    RecordItemView view;
+    view.checkType = record.checkType;
+    view.timeText = RecordTimeText::text(record.time.toDateTime(), settings.language);
+    const auto entry = std::find_if(std::begin(builders), std::end(builders),
+                                    [&](const BuilderEntry &e) { return e.checkType == record.checkType; });
+    if (entry != std::end(builders))
+        entry->build(Input{record, modelCode, user, settings}, view);
+    return view;
+}
+
+RecordItemViewBuilder::Settings RecordItemViewBuilder::settingsFromConfig()
+{
+    const Config *config = CfgSingleton();
+    Settings settings;
+    settings.dataDirectory = config->getDataDir();
+    settings.celsius = config->getTemp();
+    settings.metric = config->getDistance();
+    settings.languageCode = config->getLanguage();
+    settings.language = LanguageChoice::forCode(settings.languageCode).language;
+    return settings;
+}
+
+ReportUser RecordItemViewBuilder::placeholderUser()
+{
+    ReportUser user;
+    user.userId = QString::fromLatin1(kz::PlaceholderUserId);
+    user.birthday = QDate(2000, 1, 1);
+    return user;
+}
+
+ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
+{
+    ReportUser user = placeholderUser();
+    DbOperator *db = DbSingleton();
+    if (record.checkType == CheckType::MultiTest) {
+        MultiTestReportUser multi;
+        if (db->queryMultiTestReportUser(record.serialNumber, record.time.toText(), &multi, &user.remarks)) {
+            user.userId = multi.medicalId;
+            user.medicalId = multi.medicalId;
+            user.name = multi.name;
+            user.sex = multi.sex;
+            user.birthday = multi.birthday;
+            user.physician = multi.physician;
+            user.indication = multi.indication;
+        }
+        return user;
+    }
+    if (db->queryReportUser(record.flowid, &user))
+        return user;
+    User owner;
+    if (!record.userId.isEmpty() && db->queryUser(record.userId, &owner)) {
+        user.userId = owner.userId;
+        user.medicalId = owner.medicalId;
+        user.name = owner.name.trimmed();
+        user.sex = owner.sex;
+        user.birthday = owner.birthday;
+    }
+    user.flowid = record.flowid;
+    return user;
+}
+
+QString RecordItemViewBuilder::genderText(int sex)
+{
+    switch (sex) {
+    case 0:
+        return tr("Male");
+    case 1:
+        return tr("Female");
+    default:
+        return ValueTexts::placeholder();
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/StoredRecord.h"
+#include "presentation/RecordItemView.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+
+// Builds what the list item of a stored record shows, one builder function per check type (the
+// table in the .cpp). Reads the record's waveform detail file, or an RD70 recording's stored
+// record file, from the device's folder of the data directory.
+class RecordItemViewBuilder
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordItemViewBuilder)
+public:
+    struct Settings
+    {
+        QString dataDirectory;
+        bool celsius = true;                           // temperature unit
+        bool metric = true;                            // distance unit
+        int languageCode = 1;                          // the configured language (2: the Simplified Chinese edition)
+        QLocale::Language language = QLocale::English; // of the user interface, for dates and times
+    };
+
+    explicit RecordItemViewBuilder(const Settings &settings) : settings(settings) {}
+
+    // The data directory, units and language of config.ini, as the window and kelvo-cli use them.
+    static Settings settingsFromConfig();
+
+    // modelCode: the device's model code (53 reads Daily Checks differently).
+    RecordItemView build(const StoredRecord &record, int modelCode, const ReportUser &user) const;
+
+    // The patient data a record's item shows: its report user when one is stored, otherwise the
+    // record's own user; a record without either gets the placeholder user.
+    static ReportUser reportUserFor(const StoredRecord &record);
+    static ReportUser placeholderUser();
+
+    static QString genderText(int sex);
+
+private:
+    const Settings settings;
+};

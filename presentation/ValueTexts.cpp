@@ -1,0 +1,157 @@
+#include "presentation/ValueTexts.h"
+
+#include <cstdlib>
+
+namespace {
+
+QString numberIn(int value, int low, int high)
+{
+    return ValueTexts::within(value, low, high) ? QString::number(value) : ValueTexts::placeholder();
+}
+
+QString withUnit(const QString &number, const char *unit)
+{
+    return number == ValueTexts::placeholder() ? number : number + QString::fromUtf8(unit);
+}
+
+} // namespace
+
+QString ValueTexts::heartRateNumber(int perMinute)
+{
+    return numberIn(perMinute, 28, 255);
+}
+
+QString ValueTexts::pulseRateNumber(int perMinute)
+{
+    return numberIn(perMinute, 25, 250);
+}
+
+QString ValueTexts::qrsNumber(int ms)
+{
+    return numberIn(ms, 25, 205);
+}
+
+QString ValueTexts::qtNumber(int ms)
+{
+    return numberIn(ms, 181, 900);
+}
+
+QString ValueTexts::qtcNumber(int ms)
+{
+    return numberIn(ms, 241, 600);
+}
+
+QString ValueTexts::spo2Number(int percent)
+{
+    return numberIn(percent, 58, 100);
+}
+
+QString ValueTexts::sleepSpo2Number(int percent)
+{
+    return numberIn(percent, 67, 100);
+}
+
+QString ValueTexts::perfusionIndex(int tenths)
+{
+    return within(tenths, 1, 200) ? QString::number(tenths / 10.0, 'f', 1) : placeholder();
+}
+
+QString ValueTexts::heartRate(int perMinute)
+{
+    return withUnit(heartRateNumber(perMinute), "/min");
+}
+
+QString ValueTexts::pulseRate(int perMinute)
+{
+    return withUnit(pulseRateNumber(perMinute), "/min");
+}
+
+QString ValueTexts::qrs(int ms)
+{
+    return withUnit(qrsNumber(ms), "ms");
+}
+
+QString ValueTexts::qtQtc(int qt, int qtc)
+{
+    return qtNumber(qt) + QLatin1Char('/') + qtcNumber(qtc) + QStringLiteral("ms");
+}
+
+QString ValueTexts::spo2(int percent)
+{
+    return withUnit(spo2Number(percent), "%");
+}
+
+QString ValueTexts::st(int hundredths)
+{
+    if (!within(hundredths, -90, 90))
+        return placeholder();
+    const QString number = QString::number(hundredths / 100.0, 'f', 2);
+    return (hundredths >= 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral("mV");
+}
+
+QString ValueTexts::temperatureNumber(int tenthsCelsius, bool celsius)
+{
+    if (tenthsCelsius == 0)
+        return placeholder();
+    if (celsius)
+        return QStringLiteral("%1.%2").arg(tenthsCelsius / 10).arg(std::abs(tenthsCelsius % 10));
+    const int fahrenheitTenths = tenthsCelsius * 9 / 5 + 320;
+    return QString::number(fahrenheitTenths / 10.0, 'f', 1);
+}
+
+QString ValueTexts::temperatureUnit(bool celsius)
+{
+    return celsius ? QStringLiteral("\u2103") : QStringLiteral("\u2109");
+}
+
+QString ValueTexts::temperature(int tenthsCelsius, bool celsius)
+{
+    const QString number = temperatureNumber(tenthsCelsius, celsius);
+    return number == placeholder() ? number : number + temperatureUnit(celsius);
+}
+
+QString ValueTexts::glucoseNumber(int value, int unit)
+{
+    if (value == 0)
+        return placeholder();
+    switch (unit) {
+    case 0:
+        return QString::number(value / 10.0, 'f', 1);
+    case 1:
+        return QString::number(value);
+    default:
+        return QString();
+    }
+}
+
+QString ValueTexts::glucoseUnit(int unit)
+{
+    switch (unit) {
+    case 0:
+        return QStringLiteral(" mmol/L");
+    case 1:
+        return QStringLiteral(" mg/dL");
+    default:
+        return QString();
+    }
+}
+
+QString ValueTexts::glucose(int value, int unit)
+{
+    const QString number = glucoseNumber(value, unit);
+    return number == placeholder() || number.isEmpty() ? number : number + glucoseUnit(unit);
+}
+
+QString ValueTexts::clock(qint64 seconds)
+{
+    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+QString ValueTexts::length(qint64 seconds)
+{
+    if (seconds < 60)
+        return QStringLiteral("%1s").arg(seconds);
+    if (seconds < 3600)
+        return QStringLiteral("%1m%2s").arg(seconds / 60).arg(seconds % 60);
+    return QStringLiteral("%1h%2m").arg(seconds / 3600).arg(seconds / 60 % 60);
+}

@@ -1,0 +1,587 @@
+// The record list as a user meets it: one item per record of the chosen node, laid out from the
+// record's view, hover buttons, selection, deletion with its question and files, the Delete and
+// Enter keys, the model-53 filter, voice one at a time; and the tree model's roles.
+//
+// KZ_SCREENSHOT_DIR=dir saves a picture of each item kind there.
+#include "common/config/Config.h"
+#include "presentation/FontSubstitutes.h"
+#include "presentation/RecordItemViewBuilder.h"
+#include "records/CheckType.h"
+#include "records/EcgRecordFile.h"
+#include "res/ResourceInit.h"
+#include "support/RecordFixture.h"
+#include "ui/DialogSeam.h"
+#include "ui/records/CheckDispController.h"
+#include "ui/records/CheckItemBase.h"
+#include "ui/records/MyListWidget.h"
+#include "ui/records/ReviewInterface.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRecordList : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    RecordFixture fixture{QString()};
+    MyListWidget *list = nullptr;
+    CheckDispController *controller = nullptr;
+
+    void show(const QString &serial, int checkType, const QString &userId = QString());
+    static QPushButton *button(CheckItemBase *item, const char *name);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyKindLaysOutItsView_data();
+    void everyKindLaysOutItsView();
+    void hoverButtonsAndSelection();
+    void itemsAreMadeForTheRowsInView();
+    void deleteAsksAndRemovesRowsAndFiles();
+    void deleteLeavesFilesOutsideTheDeviceFolder();
+    void deleteKeyDeletesTheSelection();
+    void model53Filter();
+    void voiceOneAtATime();
+    void treeModelRoles();
+    void formFontsAreInstalledFamilies_data();
+    void formFontsAreInstalledFamilies();
+};
+
+void TestRecordList::show(const QString &serial, int checkType, const QString &userId)
+{
+    controller->setFilter(serial, QString(), checkType, userId);
+    controller->fillList();
+    QCoreApplication::processEvents();
+}
+
+QPushButton *TestRecordList::button(CheckItemBase *item, const char *name)
+{
+    return dynamic_cast<QWidget *>(item)->findChild<QPushButton *>(name);
+}
+
+// K0 (model 0): records of every type; K53 (model 53): Daily Checks of users A and B;
+// RD70_000000: one recording.
+void TestRecordList::initTestCase()
+{
+    initKzResources();
+    QCOMPARE(FontSubstitutes::install(), QStringList());
+    QVERIFY(dir.isValid());
+    fixture = RecordFixture(dir.path());
+    CfgSingleton()->setDataDir(dir.path());
+    DbSingleton()->setDataDirectory(dir.path());
+    QVERIFY(DbSingleton()->openDatabase());
+    DbOperator *db = DbSingleton();
+    QVERIFY(RecordFixture::storeDevice("K0", 0));
+    QVERIFY(RecordFixture::storeDevice("K53", 53));
+    QVERIFY(RecordFixture::storeDevice("RD70_000000", 0x31));
+    const User ann = RecordFixture::user("K0", "Ann Lee", "M7", 1, QDate(1950, 2, 3));
+    const User xann = RecordFixture::user("K0", "Ann Lee", "M7", 1, QDate(1950, 2, 3), 1);
+    QCOMPARE(db->insertUsers("K0", {ann, xann}), 2);
+    const QVector<qint16> wave = RecordFixture::ecgSamples(7500);
+
+    EcgRecord ecg;
+    ecg.time = RecordFixture::at(2); // the newest: the list's first row
+    ecg.way = 3;
+    ecg.voice = 1;
+    EcgRecord ecg2 = ecg;
+    ecg2.time = RecordFixture::at(1);
+    ecg2.way = 1;
+    ecg2.voice = 0;
+    QCOMPARE(db->insertEcg("K0", {ecg, ecg2}), 2);
+    QVERIFY(fixture.writeDetailFile("K0", ecg.time, RecordFixture::header(72, 96, 380, 410, 5, 0), wave));
+    QVERIFY(fixture.writeFile("K0", ecg.time.toText() + ".wav", QByteArray(64, '\0')));
+    OxiRecord oxi;
+    oxi.time = RecordFixture::at(3);
+    oxi.spo2 = 97;
+    oxi.pr = 72;
+    oxi.pi = 12;
+    QCOMPARE(db->insertOxi("K0", {oxi}), 1);
+    TempRecord temp;
+    temp.time = RecordFixture::at(4);
+    temp.temp = 365;
+    QCOMPARE(db->insertTemp("K0", {temp}), 1);
+    PedoRecord pedo;
+    pedo.time = RecordFixture::at(5);
+    pedo.steps = 4358;
+    pedo.distance = 322;
+    QCOMPARE(db->insertPedo("K0", ann.userId, {pedo}), 1);
+    DailyCheckRecord daily;
+    daily.time = RecordFixture::at(6);
+    daily.spo2 = 96;
+    daily.pi = 35;
+    daily.bpFlag = 1;
+    QCOMPARE(db->insertDailyCheck("K0", ann.userId, {daily}), 1);
+    QVERIFY(fixture.writeDetailFile("K0", daily.time, RecordFixture::header(75, 90, 370, 400, 0, 0), wave));
+    SpotCheckRecord spot;
+    spot.time = RecordFixture::at(7);
+    spot.hr = 80;
+    spot.qrs = 92;
+    spot.qt = 360;
+    spot.qtc = 420;
+    spot.oxi = 98;
+    spot.pi = 40;
+    spot.temp = 368;
+    QCOMPARE(db->insertSpotCheck("K0", xann.userId, {spot}), 1);
+    QVERIFY(fixture.writeDetailFile("K0", spot.time, RecordFixture::header(80, 92, 360, 420, 0, 0), wave));
+    SlmRecord slm;
+    slm.time = RecordFixture::at(8);
+    slm.totalTime = 28800;
+    slm.averageOxi = 95;
+    slm.lowestOxi = 85;
+    QCOMPARE(db->insertSlm("K0", {slm}), 1);
+    NibpRecord nibp;
+    nibp.time = RecordFixture::at(9);
+    nibp.sys = 128;
+    nibp.dia = 82;
+    nibp.pr = 70;
+    QCOMPARE(db->insertNibp("K0", {nibp}), 1);
+    NibpRecord nibpUser = nibp;
+    nibpUser.time = RecordFixture::at(10);
+    QCOMPARE(db->insertNibpForUser("K0", ann.userId, {nibpUser}), 1);
+    TravixDailyCheckRecord body;
+    body.time = RecordFixture::at(11);
+    body.hr = 70;
+    body.pr = 71;
+    body.spo2 = 97;
+    body.pi = 20;
+    QCOMPARE(db->insertTravixDailyCheck("K0", {body}), 1);
+    QVERIFY(fixture.writeDetailFile("K0", body.time, RecordFixture::header(70, 90, 370, 400, 0, 0, 1), wave, true));
+    QVERIFY(db->insertHolter("K0", RecordFixture::at(12).toText(), ann, 86400));
+    Spo2TempRecord history;
+    history.time = RecordFixture::at(13);
+    history.spo2 = 98;
+    history.pr = 60;
+    history.temp = 366;
+    QCOMPARE(db->insertSpo2Temp("K0", {history}), 1);
+    GlucoseRecord glucose;
+    glucose.time = RecordFixture::at(14);
+    glucose.glucose = 100;
+    glucose.type = 1;
+    glucose.note = "after lunch";
+    QCOMPARE(db->insertGlucose("K0", {glucose}), 1);
+    GlucoseRecord glucoseUser = glucose;
+    glucoseUser.time = RecordFixture::at(15);
+    QCOMPARE(db->insertGlucoseForUser("K0", ann.userId, {glucoseUser}, ann.name), 1);
+    MultiTestRecord multi;
+    multi.time = RecordFixture::at(16);
+    multi.oxi_spo2 = 97;
+    multi.oxi_pr = 70;
+    multi.temp_temperature = 366;
+    multi.bp_sys = 120;
+    multi.bp_dia = 80;
+    multi.glucose_glucose = 55;
+    QVERIFY(db->ensureMultiTestReportUser("K0", xann));
+    QCOMPARE(db->insertMultiTests("K0", xann, {multi}), 1);
+    QVERIFY(fixture.writeDetailFile("K0", multi.time, RecordFixture::header(70, 90, 370, 400, 0, 0), wave));
+
+    const User a53 = RecordFixture::user("K53", " ", QString(), 0, QDate(1980, 1, 1));
+    QCOMPARE(db->insertUsers("K53", {a53}), 1);
+    QVector<DailyCheckRecord> dailies;
+    for (int i = 0; i < 4; ++i) {
+        DailyCheckRecord d;
+        d.time = RecordFixture::at(20 + i);
+        d.bpFlag = quint8(1 + i % 2); // users A and B
+        dailies << d;
+        // Results: regular (0) for the first two, irregular (4) for the others.
+        QVERIFY(fixture.writeDetailFile("K53", d.time, RecordFixture::header(70, 90, 370, 400, 0, i < 2 ? 0 : 4, 2),
+                                        wave, true));
+    }
+    QCOMPARE(db->insertDailyCheck("K53", a53.userId, dailies), 4);
+
+    EcgRecord rd;
+    rd.time = RecordFixture::at(30);
+    QCOMPARE(db->insertEcg("RD70_000000", {rd}), 1);
+    QVector<qint16> rdSamples = wave;
+    for (qint16 &s : rdSamples)
+        s = qint16(s * 1000 / 780 + 16384);
+    QVERIFY(QDir().mkpath(dir.path() + "/RD70_000000/ecg"));
+    QVERIFY(writeEcgRecordFile(dir.path() + "/RD70_000000/ecg/" + ecgRecordFileName(rd.time.toDateTime()), 72, {0},
+                               rdSamples));
+}
+
+void TestRecordList::init()
+{
+    DialogSeam::reset();
+    list = new MyListWidget;
+    list->resize(900, 600);
+    controller = new CheckDispController(list);
+    controller->setListWidget(list);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+}
+
+void TestRecordList::cleanup()
+{
+    delete list;
+    list = nullptr;
+}
+
+void TestRecordList::everyKindLaysOutItsView_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("userId");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("review");
+
+    QTest::newRow("ECG") << "K0" << 1 << ""
+                         << "EcgWidget" << 185 << true;
+    QTest::newRow("RD70 ECG") << "RD70_000000" << 1 << ""
+                              << "EcgWidget" << 185 << true;
+    QTest::newRow("oximeter") << "K0" << 2 << ""
+                              << "OxiWidget" << 120 << false;
+    QTest::newRow("thermometer") << "K0" << 4 << ""
+                                 << "TempWidget" << 100 << false;
+    QTest::newRow("pedometer") << "K0" << 8 << "K0Ann Lee"
+                               << "PedoWidget" << 140 << false;
+    QTest::newRow("daily check") << "K0" << 16 << "K0Ann Lee"
+                                 << "DailyWidget" << 210 << true;
+    QTest::newRow("spot check") << "K0" << 32 << "K0M7"
+                                << "SpotWidget" << 250 << true;
+    QTest::newRow("sleep monitor") << "K0" << 64 << ""
+                                   << "SlmWidget" << 150 << false;
+    QTest::newRow("blood pressure of a user") << "K0" << 128 << "K0Ann Lee"
+                                              << "NibpWidget" << 150 << false;
+    QTest::newRow("blood pressure") << "K0" << 256 << ""
+                                    << "NibpWidget" << 150 << false;
+    QTest::newRow("ZoravAdure") << "K0" << 512 << ""
+                                << "BodyCheckWidget" << 210 << true;
+    QTest::newRow("Holter") << "K0" << 1024 << ""
+                            << "HolterWidget" << 120 << false;
+    QTest::newRow("SpO2 with temperature") << "K0" << 2048 << ""
+                                           << "Spo2TempWidget" << 120 << false;
+    QTest::newRow("glucose of a user") << "K0" << 4096 << "K0Ann Lee"
+                                       << "GluWidget" << 120 << false;
+    QTest::newRow("glucose") << "K0" << 8192 << ""
+                             << "GluWidget" << 120 << false;
+    QTest::newRow("multi test") << "K0" << 16384 << ""
+                                << "MultiTestWidget" << 230 << true;
+}
+
+void TestRecordList::everyKindLaysOutItsView()
+{
+    QFETCH(QString, serial);
+    QFETCH(int, checkType);
+    QFETCH(QString, userId);
+    QFETCH(QString, className);
+    QFETCH(int, height);
+    QFETCH(bool, review);
+
+    show(serial, checkType, userId);
+    QVERIFY(controller->hasRecords());
+    CheckItemBase *item = controller->itemAt(0);
+    QVERIFY(item);
+    auto *widget = dynamic_cast<QWidget *>(item);
+    QCOMPARE(QString(widget->metaObject()->className()), className);
+    QCOMPARE(item->checkType(), checkType);
+    QCOMPARE(list->item(0)->sizeHint().height(), height);
+    QCOMPARE(item->hasWave(), review);
+    QCOMPARE(dynamic_cast<ReviewInterface *>(item) != nullptr, review);
+    if (review)
+        QCOMPARE(dynamic_cast<ReviewInterface *>(item)->waveSampleCount(), 7500);
+
+    // Every text of the view sits in the form, visible, and nothing else is shown as a value.
+    const RecordItemView &view = item->view();
+    QVERIFY(!view.fields.isEmpty());
+    for (const RecordItemView::Field &field : view.fields) {
+        auto *title = widget->findChild<QLabel *>("title_" + field.key);
+        auto *value = widget->findChild<QLabel *>("value_" + field.key);
+        QVERIFY2(title && value, qPrintable(field.key));
+        QCOMPARE(title->text(), field.label);
+        QCOMPARE(value->text(), field.value);
+        QVERIFY(value->isVisibleTo(widget));
+    }
+    for (QLabel *label : widget->findChildren<QLabel *>(QRegularExpression("^value_"))) {
+        if (label->isVisibleTo(widget))
+            QVERIFY2(view.field(label->objectName().mid(6)), qPrintable(label->objectName()));
+    }
+    for (const RecordItemView::Result &result : view.results) {
+        if (auto *text = widget->findChild<QLabel *>("result_" + result.key))
+            QCOMPARE(text->text(), result.text);
+    }
+    QCOMPARE(widget->findChild<QLabel *>("labelTime")->text(), view.timeText);
+    QCOMPARE(item->thumbnailRect().isEmpty(), !review);
+
+    const QString shots = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        list->resize(900, height + 24);
+        list->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        QTest::mouseMove(widget, QPoint(300, 20));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(widget, &enter);
+        QVERIFY(list->grab().save(shots + "/item-" + className.toLower().remove("widget") + "-" +
+                                  QString::number(checkType) + (serial.startsWith("RD70") ? "-rd70" : "") + ".png"));
+    }
+}
+
+void TestRecordList::hoverButtonsAndSelection()
+{
+    show("K0", CheckType::Ecg);
+    QCOMPARE(list->count(), 2);
+    CheckItemBase *withVoice = controller->itemAt(0);
+    CheckItemBase *plain = controller->itemAt(1);
+    auto *widget = dynamic_cast<QWidget *>(withVoice);
+    QVERIFY(!button(withVoice, "btnDelete")->isVisibleTo(widget));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(widget, &enter);
+    QVERIFY(button(withVoice, "btnDelete")->isVisibleTo(widget));
+    QVERIFY(button(withVoice, "btnReview")->isVisibleTo(widget));
+    QVERIFY(button(withVoice, "btnVoice")->isVisibleTo(widget));
+    QVERIFY(withVoice->checkBox()->isVisibleTo(widget));
+    QCOMPARE(button(withVoice, "btnDelete")->size(), QSize(32, 32));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+    QVERIFY(!button(withVoice, "btnDelete")->isVisibleTo(widget));
+    QVERIFY(!withVoice->checkBox()->isVisibleTo(widget));
+
+    // The second recording has no detail file and no voice: neither review nor voice.
+    auto *plainWidget = dynamic_cast<QWidget *>(plain);
+    QCoreApplication::sendEvent(plainWidget, &enter);
+    QVERIFY(button(plain, "btnDelete")->isVisibleTo(plainWidget));
+    QVERIFY(!button(plain, "btnReview")->isVisibleTo(plainWidget));
+    QVERIFY(!button(plain, "btnVoice")->isVisibleTo(plainWidget));
+    QVERIFY(plain->thumbnailRect().isEmpty());
+
+    // Check box and list selection mirror each other.
+    withVoice->checkBox()->setChecked(true);
+    QVERIFY(list->item(0)->isSelected());
+    list->item(1)->setSelected(true);
+    QVERIFY(plain->checkBox()->isChecked());
+    list->clearSelection();
+    QVERIFY(!withVoice->checkBox()->isChecked());
+    QVERIFY(!plain->checkBox()->isChecked());
+}
+
+void TestRecordList::itemsAreMadeForTheRowsInView()
+{
+    const QString serial = "LAZY";
+    QVERIFY(RecordFixture::storeDevice(serial, 0));
+    QVector<OxiRecord> many;
+    for (int i = 0; i < 600; ++i) {
+        OxiRecord oxi;
+        oxi.time = RecordFixture::at(i);
+        oxi.spo2 = qint8(90 + i % 10);
+        many << oxi;
+    }
+    QCOMPARE(DbSingleton()->insertOxi(serial, many), 600);
+    show(serial, CheckType::Oximeter);
+    QCOMPARE(list->count(), 600);
+    const auto made = [&] {
+        int count = 0;
+        for (int row = 0; row < list->count(); ++row)
+            count += list->itemWidget(list->item(row)) != nullptr;
+        return count;
+    };
+    const int first = made();
+    QVERIFY2(first > 0 && first <= 8, qPrintable(QString::number(first)));
+    QVERIFY(list->itemWidget(list->item(0)));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(list->itemWidget(list->item(599)));
+    QVERIFY(made() <= 2 * first + 2);
+}
+
+void TestRecordList::deleteAsksAndRemovesRowsAndFiles()
+{
+    const QString serial = "DEL";
+    QVERIFY(RecordFixture::storeDevice(serial, 0));
+    EcgRecord older;
+    older.time = RecordFixture::at(1);
+    EcgRecord newer = older;
+    newer.time = RecordFixture::at(2);
+    newer.voice = 1;
+    QCOMPARE(DbSingleton()->insertEcg(serial, {older, newer}), 2);
+    QVERIFY(fixture.writeDetailFile(serial, newer.time, RecordFixture::header(72, 96, 380, 410, 5, 0),
+                                    RecordFixture::ecgSamples(2500)));
+    for (const char *suffix : {".wav", ".o", ".jpg"})
+        QVERIFY(fixture.writeFile(serial, newer.time.toText() + suffix, "x"));
+    show(serial, CheckType::Ecg);
+    CheckItemBase *item = controller->itemAt(0);
+    const QString detail = fixture.path(serial, newer.time.toText());
+    QVERIFY(QFile::exists(detail));
+    QSignalSpy deleted(controller, &CheckDispController::deleteCheckItem);
+
+    DialogSeam::answerNext(QMessageBox::No);
+    QTest::mouseClick(button(item, "btnDelete"), Qt::LeftButton);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(QFile::exists(detail));
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QCOMPARE(DialogSeam::shown().first(), "Message: Delete ECG Recorder item: " + item->view().timeText + " ?");
+
+    DialogSeam::answerNext(QMessageBox::Yes);
+    QTest::mouseClick(button(item, "btnDelete"), Qt::LeftButton);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.first().at(0).toString(), serial);
+    QCOMPARE(deleted.first().at(1).toInt(), int(CheckType::Ecg));
+    QVERIFY(!QFile::exists(detail));
+    for (const char *suffix : {".wav", ".o", ".jpg"})
+        QVERIFY(!QFile::exists(detail + suffix));
+    QCOMPARE(DbSingleton()->queryRecords(CheckType::Ecg, serial).size(), 1);
+
+    // The last record: "No Data" remains.
+    DialogSeam::answerNext(QMessageBox::Yes);
+    controller->onDeleteCheckItem(controller->itemAt(0));
+    QCOMPARE(list->count(), 1);
+    QVERIFY(!controller->hasRecords());
+    QCOMPARE(list->itemWidget(list->item(0))->objectName(), QString("nodataWidget"));
+
+    // An RD70 recording: its stored record file goes.
+    show("RD70_000000", CheckType::Ecg);
+    const QString rdFile = dir.path() + "/RD70_000000/ecg/" + ecgRecordFileName(RecordFixture::at(30).toDateTime());
+    QVERIFY(QFile::exists(rdFile));
+    DialogSeam::answerNext(QMessageBox::Yes);
+    controller->onDeleteCheckItem(controller->itemAt(0));
+    QVERIFY(!QFile::exists(rdFile));
+    QVERIFY(DbSingleton()->queryRecords(CheckType::Ecg, "RD70_000000").isEmpty());
+}
+
+void TestRecordList::deleteLeavesFilesOutsideTheDeviceFolder()
+{
+    // A detail "file" that is a link to a file elsewhere: the record goes, the file it points at stays.
+    const QString serial = "LINK";
+    QVERIFY(RecordFixture::storeDevice(serial, 0));
+    EcgRecord ecg;
+    ecg.time = RecordFixture::at(40);
+    QCOMPARE(DbSingleton()->insertEcg(serial, {ecg}), 1);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + "/precious";
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QVERIFY(QDir().mkpath(dir.path() + "/" + serial));
+    QVERIFY(QFile::link(outside, fixture.path(serial, ecg.time.toText() + ".wav")));
+    show(serial, CheckType::Ecg);
+    DialogSeam::answerNext(QMessageBox::Yes);
+    controller->onDeleteCheckItem(controller->itemAt(0));
+    QVERIFY(DbSingleton()->queryRecords(CheckType::Ecg, serial).isEmpty());
+    QVERIFY(QFile::exists(outside));
+}
+
+void TestRecordList::deleteKeyDeletesTheSelection()
+{
+    const QString serial = "KEYS";
+    QVERIFY(RecordFixture::storeDevice(serial, 0));
+    QVector<TempRecord> temps;
+    for (int i = 0; i < 4; ++i) {
+        TempRecord t;
+        t.time = RecordFixture::at(i);
+        t.temp = qint16(360 + i);
+        temps << t;
+    }
+    QCOMPARE(DbSingleton()->insertTemp(serial, temps), 4);
+    show(serial, CheckType::Thermometer);
+    QCOMPARE(list->count(), 4);
+    list->item(0)->setSelected(true);
+    list->item(2)->setSelected(true);
+
+    DialogSeam::answerNext(QMessageBox::No);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->count(), 4);
+    DialogSeam::answerNext(QMessageBox::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(DialogSeam::shown().last(), QString("Message: Are you sure you want to delete all selected items?"));
+    // Newest first: rows 0 and 2 were minutes 3 and 1.
+    QStringList left;
+    for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Thermometer, serial))
+        left << record.time.toText();
+    QCOMPARE(left, QStringList({RecordFixture::at(2).toText(), RecordFixture::at(0).toText()}));
+    QCOMPARE(controller->loadedRecords().size(), 2);
+    QCOMPARE(controller->loadedRecords().at(1).time.toText(), RecordFixture::at(0).toText());
+}
+
+void TestRecordList::model53Filter()
+{
+    show("K53", CheckType::DailyCheck, "K53 ");
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(controller->userLetters(), QStringList({"B", "A"}));
+    QCOMPARE(controller->resultTexts(), QStringList({"Irregular heart beat", "Regular heart beat"}));
+    controller->applyFilter("Irregular heart beat", CheckDispController::allUsersText());
+    QCOMPARE(list->count(), 2);
+    controller->applyFilter("Irregular heart beat", "A");
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(controller->itemAt(0)->view().userLetter, QString("A"));
+    controller->applyFilter(CheckDispController::allResultsText(), CheckDispController::allUsersText());
+    QCOMPARE(list->count(), 4);
+}
+
+void TestRecordList::voiceOneAtATime()
+{
+    show("K0", CheckType::Ecg);
+    QSignalSpy played(controller, &CheckDispController::playSound);
+    CheckItemBase *item = controller->itemAt(0);
+    controller->onPlayVoice(item);
+    controller->onPlayVoice(item);
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(played.first().first().toString(), fixture.path("K0", item->record().time.toText() + ".wav"));
+    controller->onPlayFinish();
+    controller->onPlayVoice(item);
+    QCOMPARE(played.count(), 2);
+}
+
+void TestRecordList::treeModelRoles()
+{
+    QStandardItemModel model;
+    controller->setModel(&model);
+    controller->buildTree();
+    QStandardItem *k0 = controller->deviceItem("K0");
+    QVERIFY(k0);
+    QCOMPARE(k0->data(CheckDispController::NodeKindRole).toInt(), 1);
+    QCOMPARE(k0->data(CheckDispController::OnlineRole).toBool(), false);
+    QCOMPARE(k0->data(CheckDispController::ModelCodeRole).toInt(), 0);
+    QCOMPARE(k0->sizeHint(), QSize(5, 24));
+    QVERIFY(!k0->isEditable());
+    QStandardItem *daily = nullptr;
+    for (int row = 0; row < k0->rowCount(); ++row) {
+        if (k0->child(row)->data(CheckDispController::CheckTypeRole).toInt() == CheckType::DailyCheck)
+            daily = k0->child(row);
+    }
+    QVERIFY(daily);
+    QCOMPARE(daily->data(CheckDispController::NodeKindRole).toInt(), 3);
+    QVERIFY(daily->rowCount() >= 1);
+    QStandardItem *user = daily->child(0);
+    QCOMPARE(user->data(CheckDispController::NodeKindRole).toInt(), 4);
+    QCOMPARE(user->data(CheckDispController::UserIdRole).toString(), QString("K0Ann Lee"));
+    QCOMPARE(user->data(CheckDispController::SerialRole).toString(), QString("K0"));
+
+    // One device rebuilt in its place, keeping its online mark.
+    const int row = k0->row();
+    k0->setData(true, CheckDispController::OnlineRole);
+    controller->rebuildDevice("K0");
+    QCOMPARE(controller->deviceItem("K0")->row(), row);
+    QCOMPARE(controller->deviceItem("K0")->data(CheckDispController::OnlineRole).toBool(), true);
+}
+
+void TestRecordList::formFontsAreInstalledFamilies_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Microsoft YaHei UI") << "Microsoft YaHei UI"
+                                        << "Noto Sans CJK SC";
+    QTest::newRow("Source Han Sans") << "SourceHanSansCN-Medium"
+                                     << "Noto Sans CJK SC";
+}
+
+void TestRecordList::formFontsAreInstalledFamilies()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, drawn);
+    QCOMPARE(QFontInfo(QFont(requested)).family(), drawn);
+}
+
+QTEST_MAIN(TestRecordList)
+#include "tst_recordlist.moc"

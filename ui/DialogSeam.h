@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every modal question, notice and file dialog of the window goes through here, so that tests
+// answer them in advance and no test can hang on one. A question with no answer given in
+// advance, when nobody can click (KELVO_NO_MODAL=1 or an offscreen platform), takes its
+// default button, a file dialog gives no file; either is written to stderr.
+class DialogSeam
+{
+public:
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+    static void information(QWidget *parent, const QString &title, const QString &text);
+    static void warning(QWidget *parent, const QString &title, const QString &text);
+    static QString saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter);
+    static QString existingDirectory(QWidget *parent, const QString &caption, const QString &path);
+
+    // For tests: the answers of the next questions and file dialogs, in order, and what was
+    // shown so far ("title: text" per box or dialog).
+    static void answerNext(QMessageBox::StandardButton button);
+    static void answerNextFile(const QString &path);
+    static QStringList shown();
+    static void reset();
+
+private:
+    static bool nobodyToClick();
+    static void note(const QString &title, const QString &text);
+};

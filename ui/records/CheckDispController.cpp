@@ -1,0 +1,483 @@
+#include "ui/records/CheckDispController.h"
+
+#include "common/config/Config.h"
+#include "db/DbOperator.h"
+#include "presentation/RecordItemViewBuilder.h"
+#include "presentation/RecordTreeBuilder.h"
+#include "presentation/TypeNodeTable.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
+#include "records/RecordFiles.h"
+#include "ui/DialogSeam.h"
+#include "ui/records/CheckItemBase.h"
+#include "ui/records/CheckItemSignal.h"
+#include "ui/records/HolterWidget.h"
+#include "ui/records/ItemWidgetTable.h"
+#include "ui/records/MyListWidget.h"
+#include "ui/records/NoDataWidget.h"
+#include "ui/records/SoundPlay.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QListWidgetItem>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int RecordIndexRole = Qt::UserRole;
+
+QStandardItem *treeItem(const QString &text, const QString &icon)
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    if (!icon.isEmpty())
+        item->setIcon(QIcon(icon));
+    return item;
+}
+
+QString styleSheet(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+CheckDispController::CheckDispController(QObject *parent) : QObject(parent), player(new SoundPlay(this))
+{
+    connect(this, &CheckDispController::playSound, player, &SoundPlay::playSound);
+    connect(player, &SoundPlay::playFinish, this, &CheckDispController::onPlayFinish);
+}
+
+CheckDispController::~CheckDispController() = default;
+
+void CheckDispController::setListWidget(MyListWidget *widget)
+{
+    list = widget;
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setStyleSheet(styleSheet(QStringLiteral(":/res/qss/listwidget-mainwindow.qss")));
+    connect(list, &QListWidget::itemDoubleClicked, this, &CheckDispController::onItemDoubleClick);
+    connect(list, &MyListWidget::keyDown, this, &CheckDispController::onKeyDown);
+    connect(list, &MyListWidget::viewChanged, this, &CheckDispController::makeVisibleItems);
+    connect(list, &QListWidget::itemSelectionChanged, this, &CheckDispController::onSelectionChanged);
+}
+
+void CheckDispController::setModel(QStandardItemModel *treeModel)
+{
+    model = treeModel;
+}
+
+void CheckDispController::buildTree()
+{
+    if (!model)
+        return;
+    model->clear();
+    const RecordTree tree = RecordTreeBuilder(CfgSingleton()->getLanguage()).build();
+    for (const RecordTree::Device &device : tree.devices)
+        appendDevice(device, model->rowCount());
+}
+
+void CheckDispController::appendDevice(const RecordTree::Device &device, int row)
+{
+    QStandardItem *deviceNode = treeItem(device.displayName, QStringLiteral(":/treeOffline"));
+    deviceNode->setSizeHint(QSize(5, 24));
+    deviceNode->setData(RecordTree::DeviceNode, NodeKindRole);
+    deviceNode->setData(device.serialNumber, SerialRole);
+    deviceNode->setData(false, OnlineRole);
+    deviceNode->setData(device.modelCode, ModelCodeRole);
+    deviceNode->setData(device.branchCode, BranchCodeRole);
+    for (const RecordTree::Type &type : device.types) {
+        QStandardItem *typeNode = treeItem(type.label, type.icon);
+        typeNode->setData(type.kind, NodeKindRole);
+        typeNode->setData(type.checkType, CheckTypeRole);
+        typeNode->setData(device.serialNumber, SerialRole);
+        for (const RecordTree::User &user : type.users) {
+            QStandardItem *userNode = treeItem(user.label, QStringLiteral(":/user"));
+            userNode->setData(RecordTree::UserNode, NodeKindRole);
+            userNode->setData(type.checkType, CheckTypeRole);
+            userNode->setData(user.userId, UserIdRole);
+            userNode->setData(device.serialNumber, SerialRole);
+            typeNode->appendRow(userNode);
+        }
+        deviceNode->appendRow(typeNode);
+    }
+    model->insertRow(row, deviceNode);
+}
+
+QStandardItem *CheckDispController::deviceItem(const QString &serialNumber) const
+{
+    if (!model)
+        return nullptr;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem *item = model->item(row);
+        if (item->data(SerialRole).toString() == serialNumber)
+            return item;
+    }
+    return nullptr;
+}
+
+void CheckDispController::rebuildDevice(const QString &serialNumber)
+{
+    if (!model)
+        return;
+    const RecordTree::Device device = RecordTreeBuilder(CfgSingleton()->getLanguage()).buildDevice(serialNumber);
+    QStandardItem *old = deviceItem(serialNumber);
+    // A new device goes first, as the newest stored device does in a fresh tree.
+    int row = 0;
+    bool online = false;
+    if (old) {
+        row = old->row();
+        online = old->data(OnlineRole).toBool();
+        model->removeRow(row);
+    }
+    if (device.serialNumber.isEmpty())
+        return;
+    appendDevice(device, row);
+    QStandardItem *item = model->item(row);
+    item->setData(online, OnlineRole);
+    item->setIcon(QIcon(online ? QStringLiteral(":/treeOnline") : QStringLiteral(":/treeOffline")));
+}
+
+void CheckDispController::setFilter(const QString &serialNumber, const QString &branchCode, int checkType,
+                                    const QString &userId)
+{
+    filter.serialNumber = serialNumber;
+    filter.branchCode = branchCode;
+    filter.checkType = checkType;
+    filter.userId = userId;
+    StoredDevice device;
+    filter.modelCode = DbSingleton()->queryDevice(serialNumber, &device) ? device.info.hwMajor : 0;
+}
+
+void CheckDispController::loadRecords()
+{
+    records = DbSingleton()->queryRecords(filter.checkType, filter.serialNumber, filter.userId);
+}
+
+void CheckDispController::fillList()
+{
+    loadRecords();
+    showRecords();
+}
+
+void CheckDispController::clearList()
+{
+    if (!list)
+        return;
+    made.clear();
+    list->clear();
+}
+
+void CheckDispController::showNoData()
+{
+    auto *entry = new QListWidgetItem(list);
+    entry->setFlags(Qt::NoItemFlags);
+    auto *noData = new NoDataWidget;
+    entry->setSizeHint(QSize(100, list->viewport()->height() > 0 ? list->viewport()->height() : 240));
+    list->setItemWidget(entry, noData);
+}
+
+void CheckDispController::showRecords()
+{
+    if (!list)
+        return;
+    filling = true;
+    clearList();
+    const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(filter.checkType);
+    if (records.isEmpty() || !kind) {
+        records.clear();
+        showNoData();
+        filling = false;
+        return;
+    }
+    for (int i = 0; i < records.size(); ++i) {
+        auto *entry = new QListWidgetItem(list);
+        entry->setSizeHint(QSize(100, kind->height));
+        entry->setData(RecordIndexRole, i);
+    }
+    filling = false;
+    makeVisibleItems();
+}
+
+CheckItemBase *CheckDispController::itemAt(int row)
+{
+    if (!list || row < 0 || row >= records.size() || row >= list->count())
+        return nullptr;
+    QListWidgetItem *entry = list->item(row);
+    if (QWidget *existing = list->itemWidget(entry))
+        return dynamic_cast<CheckItemBase *>(existing);
+    const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(filter.checkType);
+    if (!kind)
+        return nullptr;
+    CheckItemBase *item = kind->create(filter.checkType);
+    const StoredRecord &record = records.at(row);
+    item->setReportUser(RecordItemViewBuilder::reportUserFor(record));
+    item->setData(filter.serialNumber, filter.branchCode, filter.modelCode, record);
+    if (auto *holter = dynamic_cast<HolterWidget *>(item)) {
+        connect(item->signal(), &CheckItemSignal::deleteRecord, this, [this, holter] { onDeleteHolterItem(holter); });
+        connect(item->signal(), &CheckItemSignal::review, this, [this, holter] { onReviewHolterItem(holter); });
+    } else {
+        connect(item->signal(), &CheckItemSignal::deleteRecord, this, &CheckDispController::onDeleteCheckItem);
+        connect(item->signal(), &CheckItemSignal::review, this, &CheckDispController::onReviewCheckItem);
+        connect(item->signal(), &CheckItemSignal::playVoice, this, &CheckDispController::onPlayVoice);
+    }
+    list->setItemWidget(entry, ItemWidgetTable::widgetOf(item));
+    item->setListItem(entry);
+    made.insert(entry);
+    return item;
+}
+
+void CheckDispController::makeVisibleItems()
+{
+    if (!list || filling || records.isEmpty())
+        return;
+    const QRect view = list->viewport()->rect();
+    QListWidgetItem *top = list->itemAt(view.topLeft() + QPoint(1, 1));
+    const int first = top ? list->row(top) : 0;
+    int last = first;
+    for (; last < list->count(); ++last) {
+        if (list->visualItemRect(list->item(last)).top() > view.bottom())
+            break;
+        itemAt(last);
+    }
+    // Item widgets far out of view are given back: memory stays that of a few screens, whatever
+    // the length of the list. The selection lives on in the list entries.
+    const int keep = qMax(last - first, 4);
+    for (auto it = made.begin(); it != made.end();) {
+        const int row = list->row(*it);
+        if (row < first - keep || row > last + keep) {
+            list->removeItemWidget(*it);
+            it = made.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CheckDispController::onSelectionChanged()
+{
+    if (!list || records.isEmpty())
+        return;
+    for (QListWidgetItem *entry : qAsConst(made)) {
+        if (auto *item = dynamic_cast<CheckItemBase *>(list->itemWidget(entry)))
+            item->syncCheckFromSelection();
+    }
+}
+
+int CheckDispController::rowOf(const CheckItemBase *item) const
+{
+    return item && item->listItem() && list ? list->row(item->listItem()) : -1;
+}
+
+QVector<int> CheckDispController::selectedRows() const
+{
+    QVector<int> rows;
+    if (!list || records.isEmpty())
+        return rows;
+    for (QListWidgetItem *entry : list->selectedItems())
+        rows << list->row(entry);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString CheckDispController::questionFor(const CheckItemBase *item) const
+{
+    return tr("Delete") + QLatin1Char(' ') + TypeNodeTable::typeName(item->record().checkType) + tr(" item: ") +
+           item->view().timeText + QStringLiteral(" ?");
+}
+
+bool CheckDispController::deleteRow(int row)
+{
+    if (row < 0 || row >= records.size())
+        return false;
+    const StoredRecord record = records.at(row);
+    const QString checktime = record.time.toText();
+    // A per-user glucose record's key ends with the user's name.
+    const QString userName = record.checkType == CheckType::GlucoseUser
+                                 ? record.flowid.mid(checktime.size() + record.serialNumber.size())
+                                 : QString();
+    if (!DbSingleton()->deleteRecord(record.checkType, record.serialNumber, checktime, userName)) {
+        DialogSeam::warning(list, tr("Message"), tr("The record could not be deleted."));
+        return false;
+    }
+    RecordFiles(CfgSingleton()->getDataDir(), record.serialNumber, record.time)
+        .remove(record.checkType == CheckType::Ecg && DevFilter::isRD70(record.serialNumber));
+    emit deleteCheckItem(record.serialNumber, record.checkType, record.userId);
+
+    records.remove(row);
+    QListWidgetItem *entry = list->takeItem(row);
+    made.remove(entry);
+    delete entry;
+    for (int i = row; i < list->count(); ++i)
+        list->item(i)->setData(RecordIndexRole, i);
+    if (records.isEmpty())
+        showNoData();
+    else
+        makeVisibleItems();
+    return true;
+}
+
+void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
+{
+    const int row = rowOf(item);
+    if (row < 0)
+        return;
+    if (DialogSeam::question(list, tr("Message"), questionFor(item), QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::Yes) == QMessageBox::No)
+        return;
+    deleteRow(row);
+}
+
+void CheckDispController::onDeleteHolterItem(HolterWidget *item)
+{
+    onDeleteCheckItem(item);
+}
+
+void CheckDispController::onReviewCheckItem(CheckItemBase *item)
+{
+    if (!item || viewerOpen)
+        return;
+    // The report viewers come with the report pages.
+    DialogSeam::information(list, tr("Message"), tr("The report of this record is not available yet."));
+}
+
+void CheckDispController::onReviewHolterItem(HolterWidget *item)
+{
+    if (!item)
+        return;
+    DialogSeam::information(list, tr("Message"), tr("The Holter review is not available yet."));
+}
+
+void CheckDispController::onPlayVoice(CheckItemBase *item)
+{
+    if (!item || voicePlaying)
+        return;
+    voicePlaying = true;
+    emit playSound(RecordFiles(CfgSingleton()->getDataDir(), item->serialNumber(), item->record().time)
+                       .detailFile(QStringLiteral(".wav")));
+}
+
+void CheckDispController::onPlayFinish()
+{
+    voicePlaying = false;
+}
+
+void CheckDispController::onItemDoubleClick(QListWidgetItem *entry)
+{
+    if (!list || !entry)
+        return;
+    CheckItemBase *item = itemAt(list->row(entry));
+    if (!item)
+        return;
+    if (auto *holter = dynamic_cast<HolterWidget *>(item))
+        onReviewHolterItem(holter);
+    else if (item->hasWave())
+        onReviewCheckItem(item);
+}
+
+void CheckDispController::onKeyDown(QKeyEvent *event)
+{
+    const QVector<int> rows = selectedRows();
+    if (!event || rows.isEmpty())
+        return;
+    switch (event->key()) {
+    case Qt::Key_Delete: {
+        if (DialogSeam::question(list, tr("Message"), tr("Are you sure you want to delete all selected items?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::No)
+            return;
+        // From the last row up, so that the rows still to go keep their numbers.
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+            deleteRow(*it);
+        break;
+    }
+    case Qt::Key_Enter:
+    case Qt::Key_Return: {
+        CheckItemBase *item = itemAt(rows.first());
+        if (item && item->hasWave())
+            onReviewCheckItem(item);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CheckDispController::onUpdateUser()
+{
+    emit updateUserInfo();
+}
+
+void CheckDispController::onReportViewerClose(int)
+{
+    viewerOpen = false;
+}
+
+QString CheckDispController::allResultsText()
+{
+    return tr("All Results");
+}
+
+QString CheckDispController::allUsersText()
+{
+    return tr("All Users");
+}
+
+namespace {
+
+// The pulse result and the user letter of a model-53 Daily Check.
+struct DailyKey
+{
+    QString result;
+    QString letter;
+};
+
+DailyKey dailyKey(const StoredRecord &record, int modelCode)
+{
+    const RecordItemView view = RecordItemViewBuilder(RecordItemViewBuilder::settingsFromConfig())
+                                    .build(record, modelCode, RecordItemViewBuilder::placeholderUser());
+    return {view.results.isEmpty() ? QString() : view.results.first().text, view.userLetter};
+}
+
+} // namespace
+
+QStringList CheckDispController::resultTexts() const
+{
+    QStringList texts;
+    for (const StoredRecord &record : records) {
+        const QString text = dailyKey(record, filter.modelCode).result;
+        if (!text.isEmpty() && !texts.contains(text))
+            texts << text;
+    }
+    return texts;
+}
+
+QStringList CheckDispController::userLetters() const
+{
+    QStringList letters;
+    for (const StoredRecord &record : records) {
+        const QString letter = dailyKey(record, filter.modelCode).letter;
+        if (!letter.isEmpty() && !letters.contains(letter))
+            letters << letter;
+    }
+    return letters;
+}
+
+void CheckDispController::applyFilter(const QString &resultText, const QString &userText)
+{
+    loadRecords();
+    const bool anyResult = resultText == allResultsText();
+    const bool anyUser = userText == allUsersText();
+    if (!anyResult || !anyUser) {
+        QVector<StoredRecord> kept;
+        for (const StoredRecord &record : records) {
+            const DailyKey key = dailyKey(record, filter.modelCode);
+            if ((anyResult || key.result == resultText) && (anyUser || key.letter == userText))
+                kept << record;
+        }
+        records = kept;
+    }
+    showRecords();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "db/StoredRecord.h"
+#include "presentation/RecordTree.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+class CheckItemBase;
+class HolterWidget;
+class MyListWidget;
+class QKeyEvent;
+class QListWidgetItem;
+class QStandardItem;
+class QStandardItemModel;
+class SoundPlay;
+
+// Owns the record tree's model and fills the record list for the node chosen in it, one item
+// per record; carries out what the items ask for: delete, review, voice. Item widgets are made
+// for the rows in view only, so a list of tens of thousands of records opens at once.
+class CheckDispController : public QObject
+{
+    Q_OBJECT
+public:
+    // Item data roles of the tree model.
+    enum Role
+    {
+        NodeKindRole = 257, // RecordTree::NodeKind
+        CheckTypeRole,
+        UserIdRole,
+        SerialRole,
+        OnlineRole,
+        ModelCodeRole,
+        BranchCodeRole,
+    };
+
+    explicit CheckDispController(QObject *parent = nullptr);
+    ~CheckDispController() override;
+
+    void setListWidget(MyListWidget *list);
+    void setModel(QStandardItemModel *model);
+    void buildTree();
+    // Replaces one device's subtree (after a download or a deletion), keeping its place.
+    void rebuildDevice(const QString &serialNumber);
+    QStandardItem *deviceItem(const QString &serialNumber) const;
+
+    void setFilter(const QString &serialNumber, const QString &branchCode, int checkType, const QString &userId);
+    void fillList();
+    bool hasRecords() const { return !records.isEmpty(); }
+    const QVector<StoredRecord> &loadedRecords() const { return records; }
+
+    // The model-53 Daily Check filter: the distinct pulse results and user letters of the list.
+    QStringList resultTexts() const;
+    QStringList userLetters() const;
+    void applyFilter(const QString &resultText, const QString &userText);
+    static QString allResultsText();
+    static QString allUsersText();
+
+    // The item widget of a list row, made now when it was not yet; nullptr for no record row.
+    CheckItemBase *itemAt(int row);
+    QVector<int> selectedRows() const;
+    bool isVoicePlaying() const { return voicePlaying; }
+
+signals:
+    void deleteCheckItem(const QString &serialNumber, int checkType, const QString &userId);
+    void updateUserInfo();
+    void playSound(const QString &path);
+    void sigProfileWidgetClicked();
+
+public slots:
+    void onPlayFinish();
+    void onDeleteCheckItem(CheckItemBase *item);
+    void onReviewCheckItem(CheckItemBase *item);
+    void onPlayVoice(CheckItemBase *item);
+    void onItemDoubleClick(QListWidgetItem *item);
+    void onKeyDown(QKeyEvent *event);
+    void onUpdateUser();
+    void onReportViewerClose(int result);
+    void onDeleteHolterItem(HolterWidget *item);
+    void onReviewHolterItem(HolterWidget *item);
+
+private slots:
+    void makeVisibleItems();
+    void onSelectionChanged();
+
+private:
+    struct Filter
+    {
+        QString serialNumber;
+        QString branchCode;
+        int checkType = 0;
+        QString userId;
+        int modelCode = 0;
+    };
+
+    void appendDevice(const RecordTree::Device &device, int row);
+    void loadRecords();
+    void showRecords();
+    void showNoData();
+    void clearList();
+    int rowOf(const CheckItemBase *item) const;
+    // Deletes the record of a row from the store and its files, then its row; false when the
+    // store refused (the row stays).
+    bool deleteRow(int row);
+    QString questionFor(const CheckItemBase *item) const;
+
+    MyListWidget *list = nullptr;
+    QStandardItemModel *model = nullptr;
+    Filter filter;
+    QVector<StoredRecord> records; // in list order; row i shows records[i]
+    QSet<QListWidgetItem *> made;  // the rows that have their item widget now
+    bool filling = false;
+    bool voicePlaying = false;
+    bool viewerOpen = false;
+    SoundPlay *player;
+};
