@@ -77,16 +77,16 @@ bool loadWaveform(const Input &in, RecordItemView &view, bool wideHeader)
     return true;
 }
 
-void addEcgFigures(RecordItemView &view, int heartRate, int qrs, int qt, int qtc, const char *heartRateLabel)
+void addEcgFigures(RecordItemView &view, int heartRate, int qrs, int qt, int qtc)
 {
-    add(view, "hr", RecordItemViewBuilder::tr(heartRateLabel), ValueTexts::heartRate(heartRate));
+    add(view, "hr", RecordItemViewBuilder::tr("HR:"), ValueTexts::heartRate(heartRate));
     add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::qrs(qrs));
     add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::qtQtc(qt, qtc));
 }
 
-void addMissingEcgFigures(RecordItemView &view, const char *heartRateLabel)
+void addMissingEcgFigures(RecordItemView &view)
 {
-    add(view, "hr", RecordItemViewBuilder::tr(heartRateLabel), ValueTexts::placeholder());
+    add(view, "hr", RecordItemViewBuilder::tr("HR:"), ValueTexts::placeholder());
     add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
     add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
 }
@@ -144,9 +144,9 @@ void buildEcg(const Input &in, RecordItemView &view)
     add(view, "duration", RecordItemViewBuilder::tr("Duration:"),
         wave ? ValueTexts::length(h.dataLength / 500) : ValueTexts::placeholder());
     if (wave)
-        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc, "HR:");
+        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc);
     else
-        addMissingEcgFigures(view, "HR:");
+        addMissingEcgFigures(view);
     const ResultTexts::Lead lead = ResultTexts::ecgRecorderLead(rec.way);
     if (lead.cableFlag == 1)
         add(view, "st", RecordItemViewBuilder::tr("ST:"), wave ? ValueTexts::st(h.st) : ValueTexts::placeholder());
@@ -229,9 +229,9 @@ void buildDaily(const Input &in, RecordItemView &view)
     view.reviewable = wave;
     const EcgDetailHeader &h = view.header;
     if (wave)
-        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc, "HR:");
+        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc);
     else
-        addMissingEcgFigures(view, "HR:");
+        addMissingEcgFigures(view);
     addCheckOximetry(view, rec.spo2, rec.pi, rec.spo2Face);
     addLead(view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
     QString result;
@@ -249,7 +249,7 @@ void buildSpot(const Input &in, RecordItemView &view)
     add(view, "name", RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
     add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user.sex));
     view.reviewable = loadWaveform(in, view, false);
-    addEcgFigures(view, rec.hr, rec.qrs, rec.qt, rec.qtc, "HR:");
+    addEcgFigures(view, rec.hr, rec.qrs, rec.qt, rec.qtc);
     addResult(view, "ecg", ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1).join(QLatin1Char(',')),
               ResultTexts::faceIcon(rec.ecgFace));
     addCheckOximetry(view, rec.oxi, rec.pi, rec.oxiFace);
