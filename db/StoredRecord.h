@@ -67,6 +67,8 @@ struct ReportUser
     QString remarks;
     QString indication;
     QString physician;
+    int height = 0; // centimetres; multi-test patients only (not kept in tb_reportuser)
+    int weight = 0; // tenths of a kilogram; multi-test patients only
 };
 
 // The report patient of a multi-test user (tb_multitest_reportusr).

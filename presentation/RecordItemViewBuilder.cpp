@@ -426,6 +426,8 @@ ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
             user.birthday = multi.birthday;
             user.physician = multi.physician;
             user.indication = multi.indication;
+            user.height = multi.height;
+            user.weight = multi.weight;
         }
         return user;
     }

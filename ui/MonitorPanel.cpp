@@ -5,7 +5,7 @@
 #include "device/KelvoDevice.h"
 #include "records/CheckType.h"
 #include "sync/DownloadSession.h"
-#include "ui/DeviceBranding.h"
+#include "presentation/DeviceBranding.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

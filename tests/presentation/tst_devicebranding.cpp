@@ -1,4 +1,4 @@
-#include "ui/DeviceBranding.h"
+#include "presentation/DeviceBranding.h"
 
 #include <QtTest>
 

@@ -1,0 +1,170 @@
+#include "report/ReportDocument.h"
+
+#include "common/Constants.h"
+#include "records/CheckType.h"
+#include "report/ReportHelper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// Check type → the painter of its report.
+struct PainterKind
+{
+    int checkType;
+    std::unique_ptr<BasePaintHelper> (*create)();
+};
+
+std::unique_ptr<BasePaintHelper> ecgReport()
+{
+    return std::make_unique<ReportHelper>();
+}
+
+const PainterKind painters[] = {
+    {CheckType::Ecg, ecgReport},       {CheckType::DailyCheck, ecgReport},
+    {CheckType::SpotCheck, ecgReport}, {CheckType::TravixDailyCheck, ecgReport},
+    {CheckType::MultiTest, ecgReport},
+};
+
+const PainterKind *kindOf(int checkType)
+{
+    for (const PainterKind &kind : painters) {
+        if (kind.checkType == checkType)
+            return &kind;
+    }
+    return nullptr;
+}
+
+constexpr int JpgPageWidth = 1050; // A4 at 5 px/mm
+constexpr int JpgPageHeight = 1485;
+constexpr int JpgPageStride = 1495; // 10 px between pages
+
+} // namespace
+
+std::unique_ptr<BasePaintHelper> ReportDocument::painterFor(int checkType)
+{
+    const PainterKind *kind = kindOf(checkType);
+    return kind ? kind->create() : nullptr;
+}
+
+bool ReportDocument::hasReport(int checkType)
+{
+    return kindOf(checkType) != nullptr;
+}
+
+QString ReportDocument::creator()
+{
+    return QStringLiteral("Kelvo Zevuvuz Pro %1").arg(QStringLiteral(KZ_VERSION_TEXT));
+}
+
+QString ReportDocument::pdfTitle(const ReportRecord &record)
+{
+    return QStringLiteral("%1 Report %2").arg(record.serialNumber, record.record.time.toText());
+}
+
+QString ReportDocument::pdfFileName(const ReportRecord &record)
+{
+    return QStringLiteral("%1_%2_").arg(record.serialNumber, QCoreApplication::translate("ReportDocument", "Report")) +
+           record.record.time.toText() + QStringLiteral(".pdf");
+}
+
+QString ReportDocument::jpgFileName(const ReportRecord &record)
+{
+    return QStringLiteral("%1_%2_%3.jpg")
+        .arg(record.serialNumber, QCoreApplication::translate("ReportDocument", "Report"), record.record.time.toText());
+}
+
+bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,
+                              QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (records.isEmpty())
+        return fail(QStringLiteral("no record with a report"));
+    // Written beside the target and renamed at the end: a failed export never leaves half a file
+    // under the chosen name, nor destroys a file that was there.
+    const QString partial = path + QStringLiteral(".part");
+    {
+        QPdfWriter writer(partial);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(title);
+        writer.setCreator(creator());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path)));
+        const float pxPerMm = float(writer.resolution() / 25.4);
+        const QRectF page(0, 0, 210 * pxPerMm, 297 * pxPerMm);
+        bool first = true;
+        for (const ReportRecord &record : records) {
+            std::unique_ptr<BasePaintHelper> helper = painterFor(record.checkType);
+            if (!helper || !record.hasWave())
+                continue;
+            helper->setPainter(&painter);
+            helper->setPixelsPerMillimetre(pxPerMm);
+            helper->setRecord(record);
+            for (int i = 0; i < helper->pageCount(); ++i) {
+                if (!first)
+                    writer.newPage();
+                first = false;
+                helper->paintPage(page, i);
+            }
+        }
+        painter.end();
+        if (first) {
+            QFile::remove(partial);
+            return fail(QStringLiteral("no record with a waveform"));
+        }
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path)));
+    }
+    return true;
+}
+
+QImage ReportDocument::image(const ReportRecord &record)
+{
+    std::unique_ptr<BasePaintHelper> helper = painterFor(record.checkType);
+    if (!helper || !record.hasWave())
+        return QImage();
+    helper->setPixelsPerMillimetre(5.0f);
+    helper->setRecord(record);
+    QImage image(JpgPageWidth, helper->pageCount() * JpgPageStride, QImage::Format_RGB32);
+    image.fill(QColor(238, 243, 250));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    helper->setPainter(&painter);
+    for (int i = 0; i < helper->pageCount(); ++i)
+        helper->paintPage(QRectF(0, 5 + i * JpgPageStride, JpgPageWidth, JpgPageHeight), i);
+    return image;
+}
+
+bool ReportDocument::writeJpg(const ReportRecord &record, const QString &path, QString *error)
+{
+    const QImage picture = image(record);
+    if (picture.isNull()) {
+        if (error)
+            *error = QStringLiteral("the record has no waveform");
+        return false;
+    }
+    QImageWriter writer(path, "jpg");
+    writer.setQuality(100);
+    if (!writer.write(picture)) {
+        if (error)
+            *error = writer.errorString();
+        return false;
+    }
+    return true;
+}

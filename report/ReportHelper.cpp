@@ -1,0 +1,517 @@
+#include "report/ReportHelper.h"
+
+#include "presentation/DeviceBranding.h"
+#include "presentation/MultiTestDataDecorator.h"
+#include "presentation/RecordItemViewBuilder.h"
+#include "presentation/RecordTimeText.h"
+#include "presentation/ResultTexts.h"
+#include "presentation/ValueTexts.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
+#include "records/ListRecords.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+// The findings a report names for the bits of the ECG analysis byte, bit 0 first.
+const char *const findingTexts[] = {
+    QT_TRANSLATE_NOOP("ReportHelper", "Fast heart rate, tachycardia"),
+    QT_TRANSLATE_NOOP("ReportHelper", "Slow heart rate, bradycardia"),
+    QT_TRANSLATE_NOOP("ReportHelper", "QRS interval is too wide"),
+    QT_TRANSLATE_NOOP("ReportHelper", "ST segment elevation"),
+    QT_TRANSLATE_NOOP("ReportHelper", "ST segment depression"),
+    QT_TRANSLATE_NOOP("ReportHelper", "Irregular heartbeat"),
+    QT_TRANSLATE_NOOP("ReportHelper", "Suspected Premature Beat(PVC)"),
+};
+// Named by the translation sources for the monitors that report them; no stored code selects
+// them yet.
+[[maybe_unused]] const char *const otherFindingTexts[] = {
+    QT_TRANSLATE_NOOP("ReportHelper", "Suspected Heartbeat Pause"),
+    QT_TRANSLATE_NOOP("ReportHelper", "Suspected Atrial Fibrillation (AF)"),
+    QT_TRANSLATE_NOOP("ReportHelper", "QTc interval prolongation"),
+    QT_TRANSLATE_NOOP("ReportHelper", "QTc interval is too short"),
+};
+
+QStringList findings(int code)
+{
+    QStringList texts;
+    for (int bit = 0; bit < 7; ++bit) {
+        if (code & (1 << bit))
+            texts << ReportHelper::tr(findingTexts[bit]);
+    }
+    return texts;
+}
+
+QPen pen(const QColor &colour, double width)
+{
+    QPen p(colour);
+    p.setWidthF(width);
+    p.setCapStyle(Qt::FlatCap);
+    return p;
+}
+
+QFont font(double pixels, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(qMax(1, int(pixels)));
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+void drawPicture(QPainter *painter, const QString &path, const QRectF &box)
+{
+    if (path.isEmpty())
+        return;
+    QSvgRenderer svg(path);
+    if (svg.isValid()) {
+        QSizeF size = svg.defaultSize();
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        svg.render(painter,
+                   QRectF(box.topLeft() + QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2),
+                          size));
+        return;
+    }
+    const QImage image(path);
+    if (image.isNull())
+        return;
+    QSizeF size = image.size();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    painter->drawImage(QRectF(box.topLeft(), size), image);
+}
+
+} // namespace
+
+ReportHelper::ReportHelper(QObject *parent) : BasePaintHelper(parent)
+{
+    margins.left = 17.5;
+    margins.right = 17.5;
+    margins.top = 7.5;
+    margins.bottom = 7.5;
+    updateMetrics();
+}
+
+int ReportHelper::stripCountFor(int sampleCount)
+{
+    const int seconds = sampleCount / SampleRate;
+    return (seconds + StripSeconds - 1) / StripSeconds;
+}
+
+int ReportHelper::pageCountFor(int sampleCount)
+{
+    const int count = stripCountFor(sampleCount);
+    return count < 6 ? 1 : 1 + (count - 5 + 5) / 6;
+}
+
+bool ReportHelper::setRecord(const ReportRecord &record)
+{
+    report = record;
+    unitsPerMillivolt = DevFilter::isRD70(record.serialNumber) ? 1000.0 : 779.9732209273494;
+    strips = stripCountFor(record.view.samples.size());
+    pages = pageCountFor(record.view.samples.size());
+    return true;
+}
+
+void ReportHelper::updateMetrics()
+{
+    titleFont = font(mm(7), true);
+    subtitleFont = font(mm(5), true);
+    labelFont = font(mm(3.2), true);
+    textFont = font(mm(3.2), false);
+    smallGridPen = pen(QColor(255, 192, 203), mm(0.13));
+    largeGridPen = pen(QColor(255, 122, 122), mm(0.13));
+    secondPen = pen(QColor(255, 0, 0), mm(0.13));
+    wavePen = pen(Qt::black, mm(0.2));
+    wavePen.setJoinStyle(Qt::RoundJoin);
+    borderPen = pen(Qt::black, mm(0.3));
+    textPen = pen(Qt::black, mm(0.2));
+}
+
+double ReportHelper::gridMillimetresPerMillivolt() const
+{
+    return report.checkType == CheckType::MultiTest ? 8.5 : 10.0;
+}
+
+double ReportHelper::informationHeight() const
+{
+    switch (report.checkType) {
+    case CheckType::Ecg:
+    case CheckType::DailyCheck:
+    case CheckType::TravixDailyCheck:
+        return 53;
+    case CheckType::SpotCheck:
+        return 58;
+    case CheckType::MultiTest:
+        return 80;
+    default:
+        return 0;
+    }
+}
+
+void ReportHelper::paintPage(const QRectF &page, int index)
+{
+    if (!painter || index < 0 || index >= pages)
+        return;
+    painter->save();
+    if (index == 0)
+        paintFirstPage(page);
+    else
+        paintContinuationPage(page, index);
+    painter->restore();
+}
+
+QRectF ReportHelper::paintFrame(const QRectF &page)
+{
+    painter->fillRect(page, Qt::white);
+    const QRectF content = margins.contentRect(page);
+    paintHeader(QRectF(content.left(), content.top(), content.width(), mm(10)));
+    return content;
+}
+
+void ReportHelper::paintFirstPage(const QRectF &page)
+{
+    const QRectF content = paintFrame(page);
+    const QRectF block(content.left(), content.top() + mm(10), content.width(), mm(informationHeight()));
+    paintInformation(block);
+    const double stripHeight = 4 * gridMillimetresPerMillivolt();
+    const QRectF grid(content.left(), block.bottom() + mm(9), content.width(), mm(5 * stripHeight));
+    paintGrid(grid, 5);
+    paintCalibration(grid);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (int row = 0; row < 5; ++row)
+        paintStrip(grid, row, row * SamplesPerStrip);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    if (pages == 1)
+        paintFooter(content);
+    paintPageNumber(content, 0);
+}
+
+void ReportHelper::paintContinuationPage(const QRectF &page, int index)
+{
+    const QRectF content = paintFrame(page);
+    const double stripHeight = 4 * gridMillimetresPerMillivolt();
+    const QRectF grid(content.left(), content.top() + mm(10 + 9), content.width(), mm(6 * stripHeight));
+    paintGrid(grid, 6);
+    paintCalibration(grid);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (int row = 0; row < 6; ++row) {
+        const int first = ((6 * index - 1) * StripSeconds + StripSeconds * row) * SampleRate;
+        if (first >= report.view.samples.size())
+            break;
+        paintStrip(grid, row, first);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    if (index == pages - 1)
+        paintFooter(content);
+    paintPageNumber(content, index);
+}
+
+void ReportHelper::paintHeader(const QRectF &band)
+{
+    painter->setPen(textPen);
+    painter->setFont(titleFont);
+    const QString title =
+        report.settings.languageCode == 2 ? QCoreApplication::translate("zh_zn_ver", "Report") : tr("Report");
+    painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title);
+    drawPicture(painter, logoPicture(),
+                QRectF(band.right() - mm(50), band.top() + mm(1), mm(50), band.height() - mm(2)));
+    painter->drawLine(QPointF(band.left(), band.bottom()), QPointF(band.right(), band.bottom()));
+}
+
+QString ReportHelper::logoPicture() const
+{
+    return DeviceBranding::logo(report.serialNumber, report.branchCode, report.settings.languageCode);
+}
+
+QString ReportHelper::leadPicture() const
+{
+    switch (report.checkType) {
+    case CheckType::Ecg: {
+        const int way = report.record.as<EcgRecord>().way;
+        if (way >= 1 && way <= 4)
+            return QStringLiteral(":/lead%1").arg(way);
+        return way == 5 ? QStringLiteral(":/leadLumo") : QString();
+    }
+    case CheckType::DailyCheck: {
+        const int lead = report.view.header.mode;
+        return report.modelCode == 53 && lead >= 1 && lead <= 6 ? QStringLiteral(":/exlead%1").arg(lead) : QString();
+    }
+    case CheckType::MultiTest: {
+        const int way = report.record.as<MultiTestRecord>().ecg_way;
+        return way >= 1 && way <= 4 ? QStringLiteral(":/lead%1").arg(way) : QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+QString ReportHelper::resultText() const
+{
+    const RecordItemView &view = report.view;
+    if (DevFilter::isRD70(report.serialNumber))
+        return view.resultText().isEmpty() ? tr("Invalid ECG") : view.resultText();
+    const int code = view.header.result;
+    if (report.checkType == CheckType::TravixDailyCheck) {
+        if (code == 0)
+            return tr("Regular electrocardiogram(ECG)");
+        if (code == 255)
+            return ResultTexts::ecgAnalysisTexts(255, 1).join(QString());
+        return findings(code).join(QStringLiteral("; "));
+    }
+    if (code == 0 || code == 255)
+        return ResultTexts::ecgAnalysisTexts(code, 1).join(QString());
+    const QStringList texts = findings(code);
+    return texts.isEmpty() ? tr("Invalid ECG") : texts.join(QStringLiteral(", "));
+}
+
+QVector<ReportHelper::Line> ReportHelper::informationLines() const
+{
+    const ReportUser &user = report.user;
+    const RecordItemView &view = report.view;
+    const EcgDetailHeader &h = view.header;
+    const QLocale::Language language = report.settings.language;
+    const QString birthday =
+        user.birthday.isValid() ? RecordTimeText::dateText(user.birthday, language) : ValueTexts::placeholder();
+    const QString time = RecordTimeText::text(report.record.time.toDateTime(), language);
+    const QString gender = RecordItemViewBuilder::genderText(user.sex);
+    const auto itemValue = [&view](const char *key) {
+        const RecordItemView::Field *f = view.field(QString::fromLatin1(key));
+        return f ? f->value : ValueTexts::placeholder();
+    };
+    const QString st = ValueTexts::st(h.st);
+    QVector<Line> lines;
+    switch (report.checkType) {
+    case CheckType::Ecg:
+        lines = {
+            {tr("Name:"), user.name},
+            {tr("Gender:"), gender},
+            {tr("Date of Birth:"), birthday},
+            {tr("Remarks: "), user.remarks},
+            {tr("Measuring Time:"), time},
+            {tr("Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
+            {tr("HR:"), ValueTexts::heartRate(DevFilter::isRD70(report.serialNumber) ? view.heartRate : h.heartRate)},
+            {tr("QRS:"), DevFilter::isRD70(report.serialNumber) ? ValueTexts::placeholder() : ValueTexts::qrs(h.qrs)},
+            {tr("QT/QTc:"),
+             DevFilter::isRD70(report.serialNumber) ? ValueTexts::placeholder() : ValueTexts::qtQtc(h.qt, h.qtc)},
+            {tr("ST:"), st == ValueTexts::placeholder() ? QStringLiteral("--mV") : st}};
+        break;
+    case CheckType::DailyCheck:
+        lines = {{tr("Name:"), user.name},          {tr("Gender:"), gender},
+                 {tr("Date of Birth:"), birthday},  {tr("Remarks: "), user.remarks},
+                 {tr("Measuring Time:"), time},     {tr("Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
+                 {tr("HR:"), itemValue("hr")},      {tr("QRS:"), itemValue("qrs")},
+                 {tr("QT/QTc:"), itemValue("qt")},  {tr("SpO2:"), itemValue("spo2")},
+                 {tr("PI:"), itemValue("pi")},      {tr("Lead:"), itemValue("lead")},
+                 {tr("Cable:"), itemValue("cable")}};
+        break;
+    case CheckType::SpotCheck:
+        lines = {{tr("Paitent ID:"), user.medicalId},
+                 {tr("Name:"), user.name},
+                 {tr("Gender:"), gender},
+                 {tr("Remarks: "), user.remarks},
+                 {tr("Measuring Time:"), time},
+                 {tr("ECG Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
+                 {tr("Pulse Rate:"), itemValue("hr")},
+                 {tr("QRS:"), itemValue("qrs")},
+                 {tr("QT/QTc:"), itemValue("qt")},
+                 {tr("SpO2:"), itemValue("spo2")},
+                 {tr("Temperature:"), itemValue("temp")}};
+        break;
+    case CheckType::TravixDailyCheck:
+        lines = {{tr("Name:"), user.name},        {tr("Gender:"), gender},       {tr("Date of Birth:"), birthday},
+                 {tr("Remarks: "), user.remarks}, {tr("Measuring Time:"), time}, {tr("Lead:"), itemValue("lead")}};
+        break;
+    case CheckType::MultiTest: {
+        const MultiTestRecord rec = report.record.as<MultiTestRecord>();
+        const MultiTestDataDecorator values(rec, report.settings.celsius);
+        lines = {{tr("Name:"), user.name},
+                 {tr("Gender:"), gender},
+                 {tr("Birthday:"), birthday},
+                 {tr("Height:"), user.height ? QStringLiteral("%1cm").arg(user.height) : ValueTexts::placeholder()},
+                 {tr("Weight:"), user.weight ? QString::number(user.weight / 10.0, 'f', 1) + QStringLiteral("kg")
+                                             : ValueTexts::placeholder()},
+                 {tr("TestTime:"), time},
+                 {tr("ECG:"), values.ecgHeartRate()},
+                 {tr("FingerPulse:"), values.pulseRate()},
+                 {tr("Oxi:"), values.spo2()},
+                 {tr("QRS:"), values.qrs()},
+                 {tr("QT/QTc:"), values.qtQtc()},
+                 {tr("SYS/DIA:"), values.bloodPressure()},
+                 {tr("Glucose:"), values.glucose()},
+                 {tr("Temperature:"), values.temperature()},
+                 {tr("Note:"), QString::fromLatin1(rec.note).trimmed()}};
+        break;
+    }
+    default:
+        break;
+    }
+    return lines;
+}
+
+void ReportHelper::paintInformation(const QRectF &block)
+{
+    if (block.height() <= 0)
+        return;
+    const QVector<Line> lines = informationLines();
+    // Two columns of label and value; the lead picture at the right.
+    const int perColumn = (lines.size() + 1) / 2;
+    const double rowHeight = mm(5.5);
+    const double column = block.width() * 0.36;
+    const double labelWidth = mm(30);
+    double y = block.top() + mm(3);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int col = i / perColumn;
+        const double top = y + (i % perColumn) * rowHeight;
+        const double left = block.left() + col * column;
+        painter->setFont(labelFont);
+        painter->drawText(QRectF(left, top, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, lines[i].label);
+        painter->setFont(textFont);
+        painter->drawText(QRectF(left + labelWidth, top, column - labelWidth - mm(2), rowHeight),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i].value);
+    }
+    const double resultTop = y + perColumn * rowHeight + mm(1);
+    if (report.checkType != CheckType::MultiTest) {
+        painter->setFont(labelFont);
+        const QString label = report.checkType == CheckType::TravixDailyCheck ? tr("ECG:") : tr("Result:");
+        painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          label);
+        painter->setFont(textFont);
+        QString result = resultText();
+        if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
+            result += QStringLiteral("; ") + report.view.results.at(1).text;
+        painter->drawText(QRectF(block.left() + labelWidth, resultTop, 2 * column - labelWidth, rowHeight * 2),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, result);
+    }
+    if (report.checkType == CheckType::MultiTest) {
+        painter->setFont(labelFont);
+        const double footTop = block.bottom() - rowHeight - mm(1);
+        painter->drawText(QRectF(block.left(), footTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          tr("Doctor:"));
+        painter->drawText(QRectF(block.left() + column, footTop, labelWidth, rowHeight),
+                          Qt::AlignLeft | Qt::AlignVCenter, tr("Date:"));
+        painter->setFont(textFont);
+        painter->drawText(QRectF(block.left() + labelWidth, footTop, column - labelWidth, rowHeight),
+                          Qt::AlignLeft | Qt::AlignVCenter, report.user.physician);
+    }
+    drawPicture(painter, leadPicture(),
+                QRectF(block.left() + 2 * column + mm(4), block.top() + mm(3), block.width() - 2 * column - mm(4),
+                       block.height() - mm(8)));
+    painter->setPen(borderPen);
+    painter->drawLine(QPointF(block.left(), block.bottom()), QPointF(block.right(), block.bottom()));
+    painter->setPen(textPen);
+}
+
+void ReportHelper::paintGrid(const QRectF &grid, int stripRows)
+{
+    const double g = gridMillimetresPerMillivolt();
+    const int rows = stripRows * 2 * 20; // 2 mV a half-strip, 0.1 mV a line
+    const auto horizontal = [&](int i) {
+        const double y = grid.top() + mm(i * g / 10.0);
+        painter->drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
+    };
+    const auto vertical = [&](int k) {
+        const double x = grid.left() + k * grid.width() / 175.0;
+        painter->drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
+    };
+    painter->setPen(smallGridPen);
+    for (int i = 0; i <= rows; ++i) {
+        if (i % 5 != 0)
+            horizontal(i);
+    }
+    for (int k = 0; k <= 175; ++k) {
+        if (k % 5 != 0)
+            vertical(k);
+    }
+    painter->setPen(secondPen);
+    for (int k = 0; k <= 175; k += 25)
+        vertical(k);
+    painter->setPen(largeGridPen);
+    for (int i = 0; i <= rows; i += 5)
+        horizontal(i);
+    for (int k = 5; k < 175; k += 5) {
+        if (k % 25 != 0)
+            vertical(k);
+    }
+}
+
+void ReportHelper::paintCalibration(const QRectF &grid)
+{
+    const double g = gridMillimetresPerMillivolt();
+    QPen calibration = pen(Qt::black, mm(0.16));
+    painter->setPen(calibration);
+    // A 1 mV pulse of 0.2 s in the margin beside the first strip.
+    const double baseline = grid.top() + mm(2 * g);
+    const double x0 = grid.left() - mm(8);
+    const QPointF pulse[] = {{x0, baseline},
+                             {x0 + mm(1.5), baseline},
+                             {x0 + mm(1.5), baseline - mm(g)},
+                             {x0 + mm(6.5), baseline - mm(g)},
+                             {x0 + mm(6.5), baseline},
+                             {x0 + mm(8), baseline}};
+    painter->drawPolyline(pulse, 6);
+    painter->setFont(textFont);
+    painter->drawText(QRectF(x0 - mm(2), baseline - mm(g) - mm(5), mm(12), mm(4.5)), Qt::AlignCenter,
+                      QStringLiteral("1mV"));
+    // One second, 25 mm, above the grid.
+    const double y = grid.top() - mm(2);
+    painter->drawLine(QPointF(grid.left(), y), QPointF(grid.left() + mm(25), y));
+    painter->drawLine(QPointF(grid.left(), y - mm(1)), QPointF(grid.left(), y + mm(1)));
+    painter->drawLine(QPointF(grid.left() + mm(25), y - mm(1)), QPointF(grid.left() + mm(25), y + mm(1)));
+    painter->drawText(QRectF(grid.left() + mm(26), y - mm(3), mm(10), mm(5)), Qt::AlignLeft | Qt::AlignVCenter,
+                      QStringLiteral("1s"));
+    painter->setPen(borderPen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(grid);
+}
+
+void ReportHelper::paintStrip(const QRectF &grid, int row, int firstSample)
+{
+    const QVector<qint16> &samples = report.view.samples;
+    if (firstSample >= samples.size())
+        return;
+    const double g = gridMillimetresPerMillivolt();
+    const double stripTop = grid.top() + row * mm(4 * g);
+    const double baseline = stripTop + mm(2 * g);
+    const double gain = mm(g) / unitsPerMillivolt;
+    const int count = qMin(SamplesPerStrip, int(samples.size()) - firstSample);
+    QPolygonF line;
+    line.reserve(count + 1);
+    line << QPointF(grid.left(), baseline);
+    for (int i = 0; i < count; ++i) {
+        const int sample = samples.at(firstSample + i);
+        // Out-of-range values are no signal: a gap, never a spike.
+        if (sample < -30000 || sample > 30000)
+            continue;
+        const double x = grid.left() + i * grid.width() / SamplesPerStrip;
+        const double y = qBound(grid.top(), baseline - sample * gain, grid.bottom());
+        line << QPointF(x, y);
+    }
+    painter->setPen(wavePen);
+    painter->drawPolyline(line);
+}
+
+void ReportHelper::paintFooter(const QRectF &content)
+{
+    painter->setPen(textPen);
+    painter->setFont(labelFont);
+    const double top = content.bottom() - mm(6);
+    const double half = content.width() / 2;
+    const QString labels[] = {tr("Date:"), tr("Physician:")};
+    for (int i = 0; i < 2; ++i) {
+        const double left = content.left() + i * half;
+        const QRectF box(left, top, mm(25), mm(5));
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
+        painter->drawLine(QPointF(box.right(), box.bottom()), QPointF(left + half - mm(10), box.bottom()));
+    }
+}
+
+void ReportHelper::paintPageNumber(const QRectF &content, int index)
+{
+    painter->setPen(textPen);
+    painter->setFont(textFont);
+    painter->drawText(QRectF(content.left(), content.bottom() + mm(1.5), content.width(), mm(4.5)),
+                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("%1/%2").arg(index + 1).arg(pages));
+}

@@ -1,0 +1,28 @@
+#include "report/ReportRecord.h"
+
+#include "db/DbOperator.h"
+
+ReportRecord ReportRecord::load(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings)
+{
+    StoredDevice device;
+    DbSingleton()->queryDevice(record.serialNumber, &device);
+    const ReportUser user = RecordItemViewBuilder::reportUserFor(record);
+    const RecordItemView view = RecordItemViewBuilder(settings).build(record, device.info.hwMajor, user);
+    return fromView(record, view, user, device.branchCode, device.info.hwMajor, settings);
+}
+
+ReportRecord ReportRecord::fromView(const StoredRecord &record, const RecordItemView &view, const ReportUser &user,
+                                    const QString &branchCode, int modelCode,
+                                    const RecordItemViewBuilder::Settings &settings)
+{
+    ReportRecord report;
+    report.checkType = record.checkType;
+    report.record = record;
+    report.user = user;
+    report.serialNumber = record.serialNumber;
+    report.branchCode = branchCode;
+    report.modelCode = modelCode;
+    report.view = view;
+    report.settings = settings;
+    return report;
+}
