@@ -6,7 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -21,6 +25,17 @@ void printHelp(QTextStream &out, const std::vector<std::unique_ptr<CliCommand>> 
         out << "  " << command->name().leftJustified(12) << " " << command->summary() << "\n";
 }
 
+// Commands that paint (reports) need fonts and images, that is a QGuiApplication; it never shows
+// a window, so it runs on the offscreen platform unless one is chosen.
+bool paints(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "report") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -28,7 +43,15 @@ int main(int argc, char *argv[])
     // Developer traces of the core (settings file, log size) would mix with the command's own
     // output; QT_LOGGING_RULES="default.debug=true" brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (paints(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     app.setApplicationName(QString::fromLatin1(kz::ApplicationName));
     app.setApplicationVersion(QStringLiteral(KZ_VERSION_TEXT));
 

@@ -57,11 +57,9 @@ void addResult(RecordItemView &view, const char *key, const QString &text, const
 void addPatient(const Input &in, RecordItemView &view)
 {
     add(view, "name", RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
-    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user.sex));
-    const QString birthday = in.user.birthday.isValid()
-                                 ? RecordTimeText::dateText(in.user.birthday, in.settings.language)
-                                 : ValueTexts::placeholder();
-    add(view, "birthday", RecordItemViewBuilder::tr("Date of Birth:"), birthday);
+    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user));
+    add(view, "birthday", RecordItemViewBuilder::tr("Date of Birth:"),
+        RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
 }
 
 // The detail file's waveform into the view; false when it cannot be read.
@@ -247,7 +245,7 @@ void buildSpot(const Input &in, RecordItemView &view)
     view.hasVoice = rec.voice != 0;
     add(view, "patientId", RecordItemViewBuilder::tr("patient id:"), orPlaceholder(in.user.medicalId));
     add(view, "name", RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
-    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user.sex));
+    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user));
     view.reviewable = loadWaveform(in, view, false);
     addEcgFigures(view, rec.hr, rec.qrs, rec.qt, rec.qtc);
     addResult(view, "ecg", ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1).join(QLatin1Char(',')),
@@ -344,10 +342,9 @@ void buildHolter(const Input &in, RecordItemView &view)
 {
     const HolterRecord rec = in.record.as<HolterRecord>();
     add(view, "name", RecordItemViewBuilder::tr("Patient Name:"), orPlaceholder(in.user.name));
-    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user.sex));
+    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user));
     add(view, "birthday", RecordItemViewBuilder::tr("Date of Birth:"),
-        in.user.birthday.isValid() ? RecordTimeText::dateText(in.user.birthday, in.settings.language)
-                                   : ValueTexts::placeholder());
+        RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
     add(view, "time", RecordItemViewBuilder::tr("Total Time:"), ValueTexts::length(rec.duration));
     add(view, "id", RecordItemViewBuilder::tr("ID:"), orPlaceholder(in.user.medicalId));
     view.reviewable = true; // the summary reads the recording itself
@@ -443,6 +440,23 @@ ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
     }
     user.flowid = record.flowid;
     return user;
+}
+
+bool RecordItemViewBuilder::isPlaceholder(const ReportUser &user)
+{
+    return user.userId == QLatin1String(kz::PlaceholderUserId);
+}
+
+QString RecordItemViewBuilder::genderText(const ReportUser &user)
+{
+    return isPlaceholder(user) ? ValueTexts::placeholder() : genderText(user.sex);
+}
+
+QString RecordItemViewBuilder::birthdayText(const ReportUser &user, QLocale::Language language)
+{
+    if (isPlaceholder(user) || !user.birthday.isValid())
+        return ValueTexts::placeholder();
+    return RecordTimeText::dateText(user.birthday, language);
 }
 
 QString RecordItemViewBuilder::genderText(int sex)

@@ -35,6 +35,11 @@ public:
     // record's own user; a record without either gets the placeholder user.
     static ReportUser reportUserFor(const StoredRecord &record);
     static ReportUser placeholderUser();
+    // No patient data was ever stored for the record: its gender and birthday mean nothing.
+    static bool isPlaceholder(const ReportUser &user);
+    // "Male", "Female", or "--"; and the birthday as the views show it, "--" when unknown.
+    static QString genderText(const ReportUser &user);
+    static QString birthdayText(const ReportUser &user, QLocale::Language language);
 
     static QString genderText(int sex);
 

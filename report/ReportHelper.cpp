@@ -273,10 +273,11 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
     const RecordItemView &view = report.view;
     const EcgDetailHeader &h = view.header;
     const QLocale::Language language = report.settings.language;
-    const QString birthday =
-        user.birthday.isValid() ? RecordTimeText::dateText(user.birthday, language) : ValueTexts::placeholder();
+    // Blank where no patient data was entered: the printout leaves room to write it in.
+    const auto blank = [](const QString &text) { return text == ValueTexts::placeholder() ? QString() : text; };
+    const QString birthday = blank(RecordItemViewBuilder::birthdayText(user, language));
     const QString time = RecordTimeText::text(report.record.time.toDateTime(), language);
-    const QString gender = RecordItemViewBuilder::genderText(user.sex);
+    const QString gender = blank(RecordItemViewBuilder::genderText(user));
     const auto itemValue = [&view](const char *key) {
         const RecordItemView::Field *f = view.field(QString::fromLatin1(key));
         return f ? f->value : ValueTexts::placeholder();
@@ -376,8 +377,7 @@ void ReportHelper::paintInformation(const QRectF &block)
     if (report.checkType != CheckType::MultiTest) {
         painter->setFont(labelFont);
         const QString label = report.checkType == CheckType::TravixDailyCheck ? tr("ECG:") : tr("Result:");
-        painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          label);
+        painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignTop, label);
         painter->setFont(textFont);
         QString result = resultText();
         if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
@@ -477,20 +477,26 @@ void ReportHelper::paintStrip(const QRectF &grid, int row, int firstSample)
     const double baseline = stripTop + mm(2 * g);
     const double gain = mm(g) / unitsPerMillivolt;
     const int count = qMin(SamplesPerStrip, int(samples.size()) - firstSample);
+    painter->setPen(wavePen);
     QPolygonF line;
     line.reserve(count + 1);
     line << QPointF(grid.left(), baseline);
     for (int i = 0; i < count; ++i) {
         const int sample = samples.at(firstSample + i);
-        // Out-of-range values are no signal: a gap, never a spike.
-        if (sample < -30000 || sample > 30000)
+        // Out-of-range values are no signal: the curve breaks off there, with neither a spike
+        // nor a made-up line across.
+        if (sample < -30000 || sample > 30000) {
+            if (line.size() > 1)
+                painter->drawPolyline(line);
+            line.clear();
             continue;
+        }
         const double x = grid.left() + i * grid.width() / SamplesPerStrip;
         const double y = qBound(grid.top(), baseline - sample * gain, grid.bottom());
         line << QPointF(x, y);
     }
-    painter->setPen(wavePen);
-    painter->drawPolyline(line);
+    if (line.size() > 1)
+        painter->drawPolyline(line);
 }
 
 void ReportHelper::paintFooter(const QRectF &content)

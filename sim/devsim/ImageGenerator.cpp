@@ -157,7 +157,7 @@ bool ImageGenerator::writeUsers()
         user.birthYear = quint16(m_random.between(1940, 2005));
         user.birthMonth = quint8(m_random.between(1, 12));
         user.birthDay = quint8(m_random.between(1, 28));
-        user.weight = quint16(m_random.between(48, 105));
+        user.weight = quint16(m_random.between(480, 1050)); // tenths of a kilogram
         user.height = quint16(m_random.between(150, 195));
         m_users << user;
 

@@ -357,15 +357,22 @@ void TestRecordItemView::texts_data()
                                                                 {"Average:", "96%"},
                                                                 {"Lowest:", "--"},
                                                                 {"result", "Blood Oxygen drops detected"}};
-    QTest::newRow("blood pressure 139/89 normal, no pulse")
-        << 256 << "K0" << 55 << 0
-        << Fields{
-               {"Name:", "--"},    {"Gender:", "Male"}, {"Date of Birth:", "Jan 1, 2000"},        {"SYS:", "139mmHg"},
-               {"DIA:", "89mmHg"}, {"PR:", "--"},       {"result", "Normal range blood pressure"}};
-    QTest::newRow("blood pressure 140/60 high")
-        << 256 << "K0" << 56 << 0
-        << Fields{{"Name:", "--"},    {"Gender:", "Male"}, {"Date of Birth:", "Jan 1, 2000"},      {"SYS:", "140mmHg"},
-                  {"DIA:", "60mmHg"}, {"PR:", "66/min"},   {"result", "High range blood pressure"}};
+    QTest::newRow("blood pressure 139/89 normal, no pulse") << 256 << "K0" << 55 << 0
+                                                            << Fields{{"Name:", "--"},
+                                                                      {"Gender:", "--"},
+                                                                      {"Date of Birth:", "--"},
+                                                                      {"SYS:", "139mmHg"},
+                                                                      {"DIA:", "89mmHg"},
+                                                                      {"PR:", "--"},
+                                                                      {"result", "Normal range blood pressure"}};
+    QTest::newRow("blood pressure 140/60 high") << 256 << "K0" << 56 << 0
+                                                << Fields{{"Name:", "--"},
+                                                          {"Gender:", "--"},
+                                                          {"Date of Birth:", "--"},
+                                                          {"SYS:", "140mmHg"},
+                                                          {"DIA:", "60mmHg"},
+                                                          {"PR:", "66/min"},
+                                                          {"result", "High range blood pressure"}};
     QTest::newRow("glucose 100 mg/dL normal")
         << 8192 << "K0" << 61 << 0
         << Fields{{"Blood Glocose:", "100 mg/dL"}, {"Note:", "after lunch"}, {"result", "normal range blood glucose"}};

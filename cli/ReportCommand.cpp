@@ -1,0 +1,126 @@
+#include "cli/CliCommand.h"
+#include "db/DbOperator.h"
+#include "presentation/FontSubstitutes.h"
+#include "presentation/RecordItemViewBuilder.h"
+#include "records/CheckType.h"
+#include "report/ReportDocument.h"
+#include "res/ResourceInit.h"
+
+#include <QDir>
+
+// Writes the report of a stored record, or of every record of a type, as the window does.
+class ReportCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("report"); }
+    QString summary() const override { return QStringLiteral("write the report of a record as PDF or JPG"); }
+    QString usage() const override
+    {
+        return QStringLiteral(
+            "kelvo-cli [--data-dir DIR] report --serial SN --time CHECKTIME [--type CODE] (--pdf FILE | --jpg FILE)\n"
+            "kelvo-cli [--data-dir DIR] report --serial SN --all --type CODE --pdf FILE\n"
+            "Writes the report of the record of device SN measured at CHECKTIME (the \"checktime\" of\n"
+            "kelvo-cli records --json, yyyyMMddHHmmss): an A4 PDF at 300 dpi, or a JPG of its pages at 5 px/mm.\n"
+            "--type picks the check type when several records share the time. --all puts every record of\n"
+            "the type into one PDF, in list order (newest first); records without a waveform are left out.\n"
+            "Reports exist for types 1 (ECG Recorder), 16 (Daily Check), 32 (Spot Check), 512 (ZoravAdure)\n"
+            "and 16384 (Multi Test). Exit 1 with one line on stderr when the record has no waveform or the\n"
+            "file cannot be written.");
+    }
+
+    int run(const QStringList &args, QTextStream &out, QTextStream &err) override
+    {
+        Q_UNUSED(out)
+        QString serial;
+        QString time;
+        QString pdf;
+        QString jpg;
+        int type = 0;
+        bool all = false;
+        for (int i = 0; i < args.size(); ++i) {
+            const QString &arg = args[i];
+            const bool hasValue = i + 1 < args.size();
+            if (arg == QLatin1String("--all")) {
+                all = true;
+            } else if (arg == QLatin1String("--serial") && hasValue) {
+                serial = args[++i];
+            } else if (arg == QLatin1String("--time") && hasValue) {
+                time = args[++i];
+            } else if (arg == QLatin1String("--pdf") && hasValue) {
+                pdf = args[++i];
+            } else if (arg == QLatin1String("--jpg") && hasValue) {
+                jpg = args[++i];
+            } else if (arg == QLatin1String("--type") && hasValue) {
+                bool ok = false;
+                type = args[++i].toInt(&ok);
+                if (!ok || !ReportDocument::hasReport(type)) {
+                    err << "kelvo-cli report: no report for check type " << args[i] << "\n";
+                    return cli::UsageError;
+                }
+            } else {
+                err << "kelvo-cli report: unknown or incomplete option " << arg << "\n" << usage() << "\n";
+                return cli::UsageError;
+            }
+        }
+        const bool oneFile = pdf.isEmpty() != jpg.isEmpty();
+        const bool complete = all ? (type != 0 && !pdf.isEmpty() && jpg.isEmpty() && time.isEmpty()) : !time.isEmpty();
+        if (serial.isEmpty() || !oneFile || !complete) {
+            err << "kelvo-cli report: give --serial and --time (or --all --type), and one of --pdf or --jpg\n"
+                << usage() << "\n";
+            return cli::UsageError;
+        }
+        DbOperator *db = DbSingleton();
+        if (!db->openDatabase()) {
+            err << "kelvo-cli report: cannot open the database " << db->databasePath() << "\n";
+            return cli::Failure;
+        }
+        if (!db->isDeviceExist(serial)) {
+            err << "kelvo-cli report: no device " << serial << " is stored\n";
+            return cli::Failure;
+        }
+        initKzResources();
+        FontSubstitutes::install();
+
+        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+        QVector<ReportRecord> reports;
+        for (const CheckTypeInfo &info : checkTypeTable()) {
+            if ((type != 0 && info.code != type) || !ReportDocument::hasReport(info.code))
+                continue;
+            for (const StoredRecord &record : db->queryRecords(info.code, serial)) {
+                if (all || record.time.toText() == time)
+                    reports << ReportRecord::load(record, settings);
+            }
+        }
+        if (reports.isEmpty()) {
+            err << "kelvo-cli report: no record of " << serial
+                << (all ? QStringLiteral(" of type %1").arg(type) : QStringLiteral(" at ") + time) << "\n";
+            return cli::Failure;
+        }
+        if (!all && reports.size() > 1) {
+            err << "kelvo-cli report: several records of " << serial << " at " << time << "; choose one with --type\n";
+            return cli::UsageError;
+        }
+        QVector<ReportRecord> withWave;
+        for (const ReportRecord &report : reports) {
+            if (report.hasWave())
+                withWave << report;
+        }
+        if (withWave.isEmpty()) {
+            err << "kelvo-cli report: " << (all ? "no record of the type has a waveform" : "the record has no waveform")
+                << "\n";
+            return cli::Failure;
+        }
+        QString error;
+        const bool written =
+            jpg.isEmpty() ? ReportDocument::writePdf(withWave, pdf, ReportDocument::pdfTitle(withWave.first()), &error)
+                          : ReportDocument::writeJpg(withWave.first(), jpg, &error);
+        if (!written) {
+            err << "kelvo-cli report: " << QDir::toNativeSeparators(jpg.isEmpty() ? pdf : jpg)
+                << " could not be written: " << error << "\n";
+            return cli::Failure;
+        }
+        return cli::Ok;
+    }
+};
+
+KZ_REGISTER_CLI_COMMAND(ReportCommand)

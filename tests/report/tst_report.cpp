@@ -1,0 +1,239 @@
+// The report of an ECG-bearing record: how many strips and pages a recording takes, that a
+// millivolt is 10 mm and a second 25 mm on the page, and the PDF and JPG files as the window and
+// kelvo-cli write them.
+#include "common/config/Config.h"
+#include "presentation/FontSubstitutes.h"
+#include "records/CheckType.h"
+#include "report/ReportDocument.h"
+#include "report/ReportHelper.h"
+#include "res/ResourceInit.h"
+#include "support/RecordFixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    RecordFixture fixture{QString()};
+
+    ReportRecord report(int checkType, int minute) const;
+    static QString run(const QStringList &args, int *exitCode, QString *errors = nullptr);
+
+private slots:
+    void initTestCase();
+    void pages_data();
+    void pages();
+    void stripsAreTenMillimetresPerMillivolt();
+    void jpgSize();
+    void pdfOfOneAndOfSeveralRecords();
+    void commandLineErrors_data();
+    void commandLineErrors();
+};
+
+ReportRecord TestReport::report(int checkType, int minute) const
+{
+    for (const StoredRecord &record : DbSingleton()->queryRecords(checkType, "R0")) {
+        if (record.time.toText() == RecordFixture::at(minute).toText())
+            return ReportRecord::load(record, RecordItemViewBuilder::settingsFromConfig());
+    }
+    return ReportRecord();
+}
+
+QString TestReport::run(const QStringList &args, int *exitCode, QString *errors)
+{
+    QProcess cli;
+    cli.start(qEnvironmentVariable("KZ_BIN_DIR") + "/kelvo-cli", args);
+    if (!cli.waitForFinished(60000))
+        return QString();
+    *exitCode = cli.exitCode();
+    if (errors)
+        *errors = QString::fromUtf8(cli.readAllStandardError());
+    return QString::fromUtf8(cli.readAllStandardOutput());
+}
+
+// Device R0: ECG records of 30, 36, 77 and 78 seconds and of 4 seconds; one whose samples are a
+// steady 1 mV with a run of out-of-range values; a Spot Check without a waveform file.
+void TestReport::initTestCase()
+{
+    initKzResources();
+    FontSubstitutes::install();
+    QVERIFY(dir.isValid());
+    fixture = RecordFixture(dir.path());
+    CfgSingleton()->setDataDir(dir.path());
+    DbSingleton()->setDataDirectory(dir.path());
+    QVERIFY(DbSingleton()->openDatabase());
+    QVERIFY(RecordFixture::storeDevice("R0", 0));
+    const User ann = RecordFixture::user("R0", "Ann Lee", "M7", 1, QDate(1950, 2, 3), 1);
+    QCOMPARE(DbSingleton()->insertUsers("R0", {ann}), 1);
+
+    const QVector<int> seconds{30, 36, 77, 78, 4};
+    QVector<EcgRecord> ecgs;
+    for (int i = 0; i < seconds.size(); ++i) {
+        EcgRecord ecg;
+        ecg.time = RecordFixture::at(i + 1);
+        ecg.way = 1;
+        ecgs << ecg;
+        QVERIFY(fixture.writeDetailFile("R0", ecg.time, RecordFixture::header(72, 96, 380, 410, 5, 0),
+                                        RecordFixture::ecgSamples(seconds[i] * 250)));
+    }
+    EcgRecord steady;
+    steady.time = RecordFixture::at(10);
+    steady.way = 1;
+    ecgs << steady;
+    QVector<qint16> millivolt(30 * 250, 780); // 780 units: 1.0003 mV
+    for (int i = 7 * 250 + 500; i < 7 * 250 + 750; ++i)
+        millivolt[i] = 30001;
+    QVERIFY(fixture.writeDetailFile("R0", steady.time, RecordFixture::header(60, 90, 400, 420, 0, 0), millivolt));
+    QCOMPARE(DbSingleton()->insertEcg("R0", ecgs), 6);
+
+    SpotCheckRecord spot;
+    spot.time = RecordFixture::at(20);
+    QCOMPARE(DbSingleton()->insertSpotCheck("R0", ann.userId, {spot}), 1);
+}
+
+void TestReport::pages_data()
+{
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("strips");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("30 s") << 1 << 5 << 1;
+    QTest::newRow("36 s") << 2 << 6 << 2;
+    QTest::newRow("77 s") << 3 << 11 << 2;
+    QTest::newRow("78 s") << 4 << 12 << 3;
+    QTest::newRow("4 s: part of the first strip") << 5 << 1 << 1;
+}
+
+void TestReport::pages()
+{
+    QFETCH(int, minute);
+    QFETCH(int, strips);
+    QFETCH(int, pages);
+    ReportHelper helper;
+    QVERIFY(helper.setRecord(report(CheckType::Ecg, minute)));
+    QCOMPARE(helper.stripCount(), strips);
+    QCOMPARE(helper.pageCount(), pages);
+    QCOMPARE(ReportDocument::image(report(CheckType::Ecg, minute)).height(), pages * 1495);
+}
+
+void TestReport::stripsAreTenMillimetresPerMillivolt()
+{
+    // At 5 px/mm: content top 7.5 mm, header 10 mm, information 53 mm, 9 mm to the grid, and the
+    // first strip's baseline 20 mm into it; plus the image's 5 px above the page.
+    const QImage page = ReportDocument::image(report(CheckType::Ecg, 10));
+    QVERIFY(!page.isNull());
+    const double baseline = 5 + (7.5 + 10 + 53 + 9 + 20) * 5;
+    const double oneMillivolt = 10 * 5 * (780 / 779.9732209273494);
+    const int gridTop = int(5 + (7.5 + 10 + 53 + 9) * 5) + 3; // below the grid's border
+    const int gridBottom = gridTop + 5 * 40 * 5 - 6;
+    const auto darkRows = [&](int x) {
+        QVector<int> rows;
+        for (int y = gridTop; y < gridBottom; ++y) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() < 90 && c.green() < 90 && c.blue() < 90)
+                rows << y;
+        }
+        return rows;
+    };
+    // Strip 1 of the first page: a steady 1 mV line, 50 px above the baseline.
+    const int left = int(17.5 * 5);
+    const QVector<int> steady = darkRows(left + 25 * 5 * 3); // 3 s in
+    QVERIFY(!steady.isEmpty());
+    QVERIFY2(std::abs(steady.first() - (baseline - oneMillivolt)) <= 2,
+             qPrintable(QString("line at %1, expected %2").arg(steady.first()).arg(baseline - oneMillivolt)));
+    // Strip 2 (7..14 s): 2 to 3 s into it the samples are out of range: a gap, not a spike.
+    const int stripTwoBaseline = int(baseline + 40 * 5);
+    const QVector<int> gap = darkRows(left + int(25 * 5 * 2.5));
+    QVERIFY(std::none_of(gap.cbegin(), gap.cend(), [&](int y) {
+        return y > stripTwoBaseline - 40 * 5 / 2 && y < stripTwoBaseline + 40 * 5 / 2;
+    }));
+    const QVector<int> after = darkRows(left + int(25 * 5 * 3.5));
+    QVERIFY(std::any_of(after.cbegin(), after.cend(),
+                        [&](int y) { return std::abs(y - (stripTwoBaseline - oneMillivolt)) <= 2; }));
+}
+
+void TestReport::jpgSize()
+{
+    const QString path = dir.path() + "/two.jpg";
+    QString error;
+    QVERIFY2(ReportDocument::writeJpg(report(CheckType::Ecg, 2), path, &error), qPrintable(error));
+    QCOMPARE(QImage(path).size(), QSize(1050, 2990));
+    QVERIFY(!ReportDocument::writeJpg(report(CheckType::Ecg, 2), dir.path() + "/missing/folder/x.jpg", &error));
+    QVERIFY(!ReportDocument::writeJpg(report(CheckType::SpotCheck, 20), path + "2", &error));
+}
+
+void TestReport::pdfOfOneAndOfSeveralRecords()
+{
+    DbSingleton()->closeDatabase();
+    const QString one = dir.path() + "/one.pdf";
+    int code = -1;
+    run({"--data-dir", dir.path(), "report", "--serial", "R0", "--time", RecordFixture::at(1).toText(), "--pdf", one},
+        &code);
+    QCOMPARE(code, 0);
+    QProcess info;
+    info.start("pdfinfo", {one});
+    QVERIFY(info.waitForFinished(30000));
+    const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(meta.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(meta));
+    QVERIFY(meta.contains("(A4)"));
+    QVERIFY(meta.contains("Title:           R0 Report " + RecordFixture::at(1).toText()));
+    QVERIFY(meta.contains("Creator:         Kelvo Zevuvuz Pro "));
+    QProcess text;
+    text.start("pdftotext", {one, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains("Measuring Time:") && words.contains("10:01 AM Mar 4, 2026"), qPrintable(words));
+    QVERIFY(words.contains("72/min"));
+    QVERIFY(words.contains("380/410ms"));
+    QVERIFY(words.contains("Regular ECG Rhythm"));
+
+    // Every ECG record of the device in one file, in list order: 1+2+2+3+1+2 pages. The JPG of one.
+    const QString all = dir.path() + "/all.pdf";
+    run({"--data-dir", dir.path(), "report", "--serial", "R0", "--all", "--type", "1", "--pdf", all}, &code);
+    QCOMPARE(code, 0);
+    info.start("pdfinfo", {all});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+10\\n")));
+    const QString jpg = dir.path() + "/one.jpg";
+    run({"--data-dir", dir.path(), "report", "--serial", "R0", "--time", RecordFixture::at(4).toText(), "--jpg", jpg},
+        &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(QImage(jpg).size(), QSize(1050, 3 * 1495));
+}
+
+void TestReport::commandLineErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString t1 = RecordFixture::at(1).toText();
+    QTest::newRow("no waveform") << QStringList{"--time", RecordFixture::at(20).toText(), "--pdf", "x.pdf"} << 1
+                                 << "the record has no waveform";
+    QTest::newRow("unwritable") << QStringList{"--time", t1, "--pdf", "/nonexistent/dir/x.pdf"} << 1
+                                << "could not be written";
+    QTest::newRow("no such record") << QStringList{"--time", "20990101000000", "--pdf", "x.pdf"} << 1
+                                    << "no record of R0 at 20990101000000";
+    QTest::newRow("type without report") << QStringList{"--time", t1, "--type", "2", "--pdf", "x.pdf"} << 2
+                                         << "no report for check type 2";
+    QTest::newRow("both files") << QStringList{"--time", t1, "--pdf", "x.pdf", "--jpg", "x.jpg"} << 2 << "one of --pdf";
+    QTest::newRow("all needs a type") << QStringList{"--all", "--pdf", "x.pdf"} << 2 << "one of --pdf";
+}
+
+void TestReport::commandLineErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    int code = -1;
+    QString errors;
+    run(QStringList{"--data-dir", dir.path(), "report", "--serial", "R0"} + args, &code, &errors);
+    QCOMPARE(code, exitCode);
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    QVERIFY(!QFile::exists("x.pdf"));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
