@@ -4,6 +4,7 @@
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
+#include "report/SleepCsv.h"
 #include "res/ResourceInit.h"
 
 #include <QDir>
@@ -18,14 +19,16 @@ public:
     {
         return QStringLiteral(
             "kelvo-cli [--data-dir DIR] report --serial SN --time CHECKTIME [--type CODE] (--pdf FILE | --jpg FILE)\n"
+            "kelvo-cli [--data-dir DIR] report --serial SN --time CHECKTIME --type 64 --csv FILE\n"
             "kelvo-cli [--data-dir DIR] report --serial SN --all --type CODE --pdf FILE\n"
             "Writes the report of the record of device SN measured at CHECKTIME (the \"checktime\" of\n"
             "kelvo-cli records --json, yyyyMMddHHmmss): an A4 PDF at 300 dpi, or a JPG of its pages at 5 px/mm.\n"
             "--type picks the check type when several records share the time. --all puts every record of\n"
             "the type into one PDF, in list order (newest first); records without a waveform are left out.\n"
-            "Reports exist for types 1 (ECG Recorder), 16 (Daily Check), 32 (Spot Check), 512 (ZoravAdure)\n"
-            "and 16384 (Multi Test). Exit 1 with one line on stderr when the record has no waveform or the\n"
-            "file cannot be written.");
+            "Reports exist for types 1 (ECG Recorder), 16 (Daily Check), 32 (Spot Check), 64 (Sleep Monitor),\n"
+            "512 (ZoravAdure) and 16384 (Multi Test); --csv writes a sleep record's series (time, SpO2, PR).\n"
+            "Exit 1 with one line on stderr when the record has no waveform, a sleep record has no oxygen\n"
+            "file (the report's charts and the CSV are then written empty), or the file cannot be written.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -35,6 +38,7 @@ public:
         QString time;
         QString pdf;
         QString jpg;
+        QString csv;
         int type = 0;
         bool all = false;
         for (int i = 0; i < args.size(); ++i) {
@@ -50,6 +54,8 @@ public:
                 pdf = args[++i];
             } else if (arg == QLatin1String("--jpg") && hasValue) {
                 jpg = args[++i];
+            } else if (arg == QLatin1String("--csv") && hasValue) {
+                csv = args[++i];
             } else if (arg == QLatin1String("--type") && hasValue) {
                 bool ok = false;
                 type = args[++i].toInt(&ok);
@@ -62,11 +68,15 @@ public:
                 return cli::UsageError;
             }
         }
-        const bool oneFile = pdf.isEmpty() != jpg.isEmpty();
-        const bool complete = all ? (type != 0 && !pdf.isEmpty() && jpg.isEmpty() && time.isEmpty()) : !time.isEmpty();
+        const bool oneFile = int(!pdf.isEmpty()) + int(!jpg.isEmpty()) + int(!csv.isEmpty()) == 1;
+        const bool complete = all ? (type != 0 && !pdf.isEmpty() && time.isEmpty()) : !time.isEmpty();
         if (serial.isEmpty() || !oneFile || !complete) {
-            err << "kelvo-cli report: give --serial and --time (or --all --type), and one of --pdf or --jpg\n"
+            err << "kelvo-cli report: give --serial and --time (or --all --type), and one of --pdf, --jpg or --csv\n"
                 << usage() << "\n";
+            return cli::UsageError;
+        }
+        if (!csv.isEmpty() && type != CheckType::SleepMonitor) {
+            err << "kelvo-cli report: --csv is for sleep records only (--type 64)\n";
             return cli::UsageError;
         }
         DbOperator *db = DbSingleton();
@@ -100,24 +110,36 @@ public:
             err << "kelvo-cli report: several records of " << serial << " at " << time << "; choose one with --type\n";
             return cli::UsageError;
         }
-        QVector<ReportRecord> withWave;
+        QVector<ReportRecord> printable;
         for (const ReportRecord &report : reports) {
-            if (report.hasWave())
-                withWave << report;
+            if (report.hasReportContent())
+                printable << report;
         }
-        if (withWave.isEmpty()) {
+        if (printable.isEmpty()) {
             err << "kelvo-cli report: " << (all ? "no record of the type has a waveform" : "the record has no waveform")
                 << "\n";
             return cli::Failure;
         }
         QString error;
-        const bool written =
-            jpg.isEmpty() ? ReportDocument::writePdf(withWave, pdf, ReportDocument::pdfTitle(withWave.first()), &error)
-                          : ReportDocument::writeJpg(withWave.first(), jpg, &error);
+        const QString path = !pdf.isEmpty() ? pdf : !jpg.isEmpty() ? jpg : csv;
+        bool written;
+        if (!csv.isEmpty())
+            written = SleepCsv::write(printable.first(), csv, &error);
+        else if (!jpg.isEmpty())
+            written = ReportDocument::writeJpg(printable.first(), jpg, &error);
+        else
+            written = ReportDocument::writePdf(printable, pdf, ReportDocument::pdfTitle(printable.first()), &error);
         if (!written) {
-            err << "kelvo-cli report: " << QDir::toNativeSeparators(jpg.isEmpty() ? pdf : jpg)
-                << " could not be written: " << error << "\n";
+            err << "kelvo-cli report: " << QDir::toNativeSeparators(path) << " could not be written: " << error << "\n";
             return cli::Failure;
+        }
+        // A sleep record whose series is missing still gets its (empty) file, and the run says so.
+        for (const ReportRecord &report : printable) {
+            if (report.checkType == CheckType::SleepMonitor && !report.oxygen.found) {
+                err << "kelvo-cli report: the oxygen file of the sleep record " << report.record.time.toText()
+                    << " is missing; its charts and series are empty\n";
+                return cli::Failure;
+            }
         }
         return cli::Ok;
     }

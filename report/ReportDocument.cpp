@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "records/CheckType.h"
 #include "report/ReportHelper.h"
+#include "report/SlmReportHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,9 +27,17 @@ std::unique_ptr<BasePaintHelper> ecgReport()
     return std::make_unique<ReportHelper>();
 }
 
+std::unique_ptr<BasePaintHelper> sleepReport()
+{
+    return std::make_unique<SlmReportHelper>();
+}
+
 const PainterKind painters[] = {
-    {CheckType::Ecg, ecgReport},       {CheckType::DailyCheck, ecgReport},
-    {CheckType::SpotCheck, ecgReport}, {CheckType::TravixDailyCheck, ecgReport},
+    {CheckType::Ecg, ecgReport},
+    {CheckType::DailyCheck, ecgReport},
+    {CheckType::SpotCheck, ecgReport},
+    {CheckType::SleepMonitor, sleepReport},
+    {CheckType::TravixDailyCheck, ecgReport},
     {CheckType::MultiTest, ecgReport},
 };
 
@@ -107,7 +116,7 @@ bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QStrin
         bool first = true;
         for (const ReportRecord &record : records) {
             std::unique_ptr<BasePaintHelper> helper = painterFor(record.checkType);
-            if (!helper || !record.hasWave())
+            if (!helper || !record.hasReportContent())
                 continue;
             helper->setPainter(&painter);
             helper->setPixelsPerMillimetre(pxPerMm);
@@ -136,7 +145,7 @@ bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QStrin
 QImage ReportDocument::image(const ReportRecord &record)
 {
     std::unique_ptr<BasePaintHelper> helper = painterFor(record.checkType);
-    if (!helper || !record.hasWave())
+    if (!helper || !record.hasReportContent())
         return QImage();
     helper->setPixelsPerMillimetre(5.0f);
     helper->setRecord(record);

@@ -1,6 +1,5 @@
 #include "report/ReportHelper.h"
 
-#include "presentation/DeviceBranding.h"
 #include "presentation/MultiTestDataDecorator.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/RecordTimeText.h"
@@ -9,11 +8,11 @@
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "records/ListRecords.h"
+#include "report/ReportPageParts.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -44,43 +43,6 @@ QStringList findings(int code)
             texts << ReportHelper::tr(findingTexts[bit]);
     }
     return texts;
-}
-
-QPen pen(const QColor &colour, double width)
-{
-    QPen p(colour);
-    p.setWidthF(width);
-    p.setCapStyle(Qt::FlatCap);
-    return p;
-}
-
-QFont font(double pixels, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(qMax(1, int(pixels)));
-    f.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return f;
-}
-
-void drawPicture(QPainter *painter, const QString &path, const QRectF &box)
-{
-    if (path.isEmpty())
-        return;
-    QSvgRenderer svg(path);
-    if (svg.isValid()) {
-        QSizeF size = svg.defaultSize();
-        size.scale(box.size(), Qt::KeepAspectRatio);
-        svg.render(painter,
-                   QRectF(box.topLeft() + QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2),
-                          size));
-        return;
-    }
-    const QImage image(path);
-    if (image.isNull())
-        return;
-    QSizeF size = image.size();
-    size.scale(box.size(), Qt::KeepAspectRatio);
-    painter->drawImage(QRectF(box.topLeft(), size), image);
 }
 
 } // namespace
@@ -117,17 +79,18 @@ bool ReportHelper::setRecord(const ReportRecord &record)
 
 void ReportHelper::updateMetrics()
 {
-    titleFont = font(mm(7), true);
-    subtitleFont = font(mm(5), true);
-    labelFont = font(mm(3.2), true);
-    textFont = font(mm(3.2), false);
-    smallGridPen = pen(QColor(255, 192, 203), mm(0.13));
-    largeGridPen = pen(QColor(255, 122, 122), mm(0.13));
-    secondPen = pen(QColor(255, 0, 0), mm(0.13));
-    wavePen = pen(Qt::black, mm(0.2));
+    using Parts = ReportPageParts;
+    titleFont = Parts::font(mm(7), true);
+    subtitleFont = Parts::font(mm(5), true);
+    labelFont = Parts::font(mm(3.2), true);
+    textFont = Parts::font(mm(3.2), false);
+    smallGridPen = Parts::pen(QColor(255, 192, 203), mm(0.13));
+    largeGridPen = Parts::pen(QColor(255, 122, 122), mm(0.13));
+    secondPen = Parts::pen(QColor(255, 0, 0), mm(0.13));
+    wavePen = Parts::pen(Qt::black, mm(0.2));
     wavePen.setJoinStyle(Qt::RoundJoin);
-    borderPen = pen(Qt::black, mm(0.3));
-    textPen = pen(Qt::black, mm(0.2));
+    borderPen = Parts::pen(Qt::black, mm(0.3));
+    textPen = Parts::pen(Qt::black, mm(0.2));
 }
 
 double ReportHelper::gridMillimetresPerMillivolt() const
@@ -212,18 +175,7 @@ void ReportHelper::paintContinuationPage(const QRectF &page, int index)
 void ReportHelper::paintHeader(const QRectF &band)
 {
     painter->setPen(textPen);
-    painter->setFont(titleFont);
-    const QString title =
-        report.settings.languageCode == 2 ? QCoreApplication::translate("zh_zn_ver", "Report") : tr("Report");
-    painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title);
-    drawPicture(painter, logoPicture(),
-                QRectF(band.right() - mm(50), band.top() + mm(1), mm(50), band.height() - mm(2)));
-    painter->drawLine(QPointF(band.left(), band.bottom()), QPointF(band.right(), band.bottom()));
-}
-
-QString ReportHelper::logoPicture() const
-{
-    return DeviceBranding::logo(report.serialNumber, report.branchCode, report.settings.languageCode);
+    ReportPageParts::paintHeader(painter, band, report, titleFont, pxPerMm);
 }
 
 QString ReportHelper::leadPicture() const
@@ -396,9 +348,9 @@ void ReportHelper::paintInformation(const QRectF &block)
         painter->drawText(QRectF(block.left() + labelWidth, footTop, column - labelWidth, rowHeight),
                           Qt::AlignLeft | Qt::AlignVCenter, report.user.physician);
     }
-    drawPicture(painter, leadPicture(),
-                QRectF(block.left() + 2 * column + mm(4), block.top() + mm(3), block.width() - 2 * column - mm(4),
-                       block.height() - mm(8)));
+    ReportPageParts::drawPicture(painter, leadPicture(),
+                                 QRectF(block.left() + 2 * column + mm(4), block.top() + mm(3),
+                                        block.width() - 2 * column - mm(4), block.height() - mm(8)));
     painter->setPen(borderPen);
     painter->drawLine(QPointF(block.left(), block.bottom()), QPointF(block.right(), block.bottom()));
     painter->setPen(textPen);
@@ -440,7 +392,7 @@ void ReportHelper::paintGrid(const QRectF &grid, int stripRows)
 void ReportHelper::paintCalibration(const QRectF &grid)
 {
     const double g = gridMillimetresPerMillivolt();
-    QPen calibration = pen(Qt::black, mm(0.16));
+    QPen calibration = ReportPageParts::pen(Qt::black, mm(0.16));
     painter->setPen(calibration);
     // A 1 mV pulse of 0.2 s in the margin beside the first strip.
     const double baseline = grid.top() + mm(2 * g);
@@ -502,16 +454,8 @@ void ReportHelper::paintStrip(const QRectF &grid, int row, int firstSample)
 void ReportHelper::paintFooter(const QRectF &content)
 {
     painter->setPen(textPen);
-    painter->setFont(labelFont);
-    const double top = content.bottom() - mm(6);
-    const double half = content.width() / 2;
-    const QString labels[] = {tr("Date:"), tr("Physician:")};
-    for (int i = 0; i < 2; ++i) {
-        const double left = content.left() + i * half;
-        const QRectF box(left, top, mm(25), mm(5));
-        painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
-        painter->drawLine(QPointF(box.right(), box.bottom()), QPointF(left + half - mm(10), box.bottom()));
-    }
+    ReportPageParts::paintSignature(painter, content.left(), content.bottom() - mm(6), content.width(), labelFont,
+                                    pxPerMm);
 }
 
 void ReportHelper::paintPageNumber(const QRectF &content, int index)

@@ -54,7 +54,6 @@ private:
     void paintFooter(const QRectF &content);
     void paintPageNumber(const QRectF &content, int index);
     QString leadPicture() const;
-    QString logoPicture() const;
 
     ReportRecord report;
     double unitsPerMillivolt = 779.9732209273494;

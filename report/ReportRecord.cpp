@@ -1,6 +1,8 @@
 #include "report/ReportRecord.h"
 
 #include "db/DbOperator.h"
+#include "records/CheckType.h"
+#include "records/RecordFiles.h"
 
 ReportRecord ReportRecord::load(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings)
 {
@@ -24,5 +26,13 @@ ReportRecord ReportRecord::fromView(const StoredRecord &record, const RecordItem
     report.modelCode = modelCode;
     report.view = view;
     report.settings = settings;
+    if (record.checkType == CheckType::SleepMonitor)
+        report.oxygen =
+            OxygenSeries::read(RecordFiles(settings.dataDirectory, record.serialNumber, record.time).detailFile());
     return report;
+}
+
+bool ReportRecord::hasReportContent() const
+{
+    return checkType == CheckType::SleepMonitor || hasWave();
 }

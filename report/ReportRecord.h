@@ -3,6 +3,7 @@
 #include "db/StoredRecord.h"
 #include "presentation/RecordItemView.h"
 #include "presentation/RecordItemViewBuilder.h"
+#include "records/OxygenSeries.h"
 
 #include <QString>
 
@@ -18,8 +19,12 @@ struct ReportRecord
     int modelCode = 0;
     RecordItemView view; // header, samples and units per millivolt of the waveform
     RecordItemViewBuilder::Settings settings;
+    OxygenSeries oxygen; // sleep-monitor records only
 
     bool hasWave() const { return view.hasWave; }
+    // A report can be made: an ECG-type record with its waveform, or any sleep-monitor record
+    // (without its oxygen file the charts stay empty).
+    bool hasReportContent() const;
 
     // The record as the store keeps it, with its report user, device row and waveform.
     static ReportRecord load(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);

@@ -2,8 +2,6 @@
 
 #include "SeededRandom.h"
 
-#include "records/LittleEndian.h"
-
 #include <QVector>
 
 #include <cmath>
@@ -22,7 +20,7 @@ SleepTrend::Night SleepTrend::record(int seconds, SeededRandom &random)
 
     Night night;
     night.totalTime = quint32(points * IntervalSeconds);
-    night.trend = QByteArray(points * 4, '\0');
+    night.trend = QByteArray(points * 2, '\0');
     const double baseline = 95.0 + 2.0 * random.uniform();
     const double restingPulse = 54.0 + 14.0 * random.uniform();
     double sum = 0.0;
@@ -31,8 +29,9 @@ SleepTrend::Night SleepTrend::record(int seconds, SeededRandom &random)
     for (int i = 0; i < points; ++i) {
         const int spo2 = qBound(70, int(std::lround(baseline - drop[i] + 0.6 * random.gaussian())), 100);
         const int pulse = qBound(35, int(std::lround(restingPulse + 0.9 * drop[i] + 1.5 * random.gaussian())), 160);
-        le::write<quint16>(night.trend, 4 * i, quint16(spo2));
-        le::write<quint16>(night.trend, 4 * i + 2, quint16(pulse));
+        // One 2-byte entry: SpO2, then pulse.
+        night.trend[2 * i] = char(spo2);
+        night.trend[2 * i + 1] = char(pulse);
         sum += spo2;
         lowest = qMin(lowest, spo2);
         if (spo2 < LowOxiThreshold) {

@@ -14,7 +14,7 @@ public:
 
     struct Night
     {
-        QByteArray trend;        // u16 SpO2, u16 pulse, every 2 s
+        QByteArray trend;        // every 2 s: a byte of SpO2, a byte of pulse
         quint32 totalTime = 0;   // seconds
         quint16 lowOxiTime = 0;  // seconds below the threshold
         quint16 lowOxiCount = 0; // episodes below the threshold

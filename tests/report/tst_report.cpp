@@ -6,6 +6,8 @@
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
 #include "report/ReportHelper.h"
+#include "report/SleepCsv.h"
+#include "report/SlmReportHelper.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 
@@ -32,6 +34,9 @@ private slots:
     void pdfOfOneAndOfSeveralRecords();
     void commandLineErrors_data();
     void commandLineErrors();
+    void sleepChartsSpanTenHours();
+    void sleepCsv();
+    void sleepCommandLine();
 };
 
 ReportRecord TestReport::report(int checkType, int minute) const
@@ -93,6 +98,25 @@ void TestReport::initTestCase()
     SpotCheckRecord spot;
     spot.time = RecordFixture::at(20);
     QCOMPARE(DbSingleton()->insertSpotCheck("R0", ann.userId, {spot}), 1);
+
+    // Sleep: 8 hours with two entries of no value; 3 entries and half a fourth; no oxygen file.
+    QVector<SlmRecord> nights;
+    for (int minute : {30, 31, 32}) {
+        SlmRecord night;
+        night.time = RecordFixture::at(minute);
+        night.totalTime = 8 * 3600;
+        night.averageOxi = 96;
+        night.lowestOxi = 66;
+        nights << night;
+    }
+    QCOMPARE(DbSingleton()->insertSlm("R0", nights), 3);
+    QByteArray eight;
+    for (int i = 0; i < 8 * 1800; ++i)
+        eight += QByteArray(1, char(95)) + QByteArray(1, char(60));
+    eight[2 * 15] = char(255);     // point 1 of SpO2: no value
+    eight[2 * 30 + 1] = char(255); // point 2 of PR: no value
+    QVERIFY(fixture.writeFile("R0", RecordFixture::at(30).toText(), eight));
+    QVERIFY(fixture.writeFile("R0", RecordFixture::at(31).toText(), QByteArray("\x61\x48\x62\x49\xff\x4a\x63", 7)));
 }
 
 void TestReport::pages_data()
@@ -233,6 +257,90 @@ void TestReport::commandLineErrors()
     QCOMPARE(code, exitCode);
     QVERIFY2(errors.contains(message), qPrintable(errors));
     QVERIFY(!QFile::exists("x.pdf"));
+}
+
+void TestReport::sleepChartsSpanTenHours()
+{
+    SlmReportHelper helper;
+    QVERIFY(helper.setRecord(report(CheckType::SleepMonitor, 30)));
+    QCOMPARE(helper.pageCount(), 1);
+    const QRectF chart(100, 200, 1000, 450);
+    const QPolygonF spo2 = helper.curve(SlmReportHelper::Trend::Spo2, chart);
+    const QPolygonF pulse = helper.curve(SlmReportHelper::Trend::PulseRate, chart);
+    // One point per 30 s over 8 hours (960 and the end point), less the one entry without a value.
+    QCOMPARE(spo2.size(), 960 - 1);
+    QCOMPARE(pulse.size(), 960 - 1);
+    QCOMPARE(spo2.first(), QPointF(100, 650 - 450 * 35 / 40.0));
+    QCOMPARE(spo2.at(1).x(), 100 + 30 * 1000 / 18000.0); // the 15th entry skipped: the curve joins its neighbours
+    QCOMPARE(pulse.first().y(), 650 - 450 * 40 / 160.0);
+    QVERIFY(spo2.last().x() > 100 + 0.8 * 1000 - 1); // 80 % of the width
+    QVERIFY(spo2.last().x() < 100 + 0.8 * 1000);
+
+    const QVector<SlmReportHelper::Line> lines = helper.informationLines();
+    const auto value = [&lines](const QString &label) {
+        for (const SlmReportHelper::Line &line : lines) {
+            if (line.label == label)
+                return line.value;
+        }
+        return QString("(missing)");
+    };
+    QCOMPARE(value("Total Duration:"), QString("08:00:00"));
+    QCOMPARE(value("Average:"), QString("96%"));
+    QCOMPARE(value("Lowest:"), QString("--")); // 66 is outside 67..100
+    QCOMPARE(value("Name:"), QString());       // a device-level record: room to write the name in
+}
+
+void TestReport::sleepCsv()
+{
+    const ReportRecord night = report(CheckType::SleepMonitor, 31);
+    QVERIFY(night.oxygen.found);
+    QCOMPARE(night.oxygen.entries.size(), 3); // the odd last byte left out
+    const QStringList lines = SleepCsv::text(night).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QString("Start time,\"10:31:00 AM Mar 4, 2026\","));
+    QCOMPARE(lines.at(1), QString("Time,Spo2,PR,"));
+    QCOMPARE(lines.at(2), QString("\"10:31:00 AM Mar 4, 2026\",97,72,"));
+    QCOMPARE(lines.at(4), QString("\"10:31:04 AM Mar 4, 2026\",255,74,"));
+    QCOMPARE(SleepCsv::fileName(night), "R0_" + RecordFixture::at(31).toText() + ".csv");
+}
+
+void TestReport::sleepCommandLine()
+{
+    DbSingleton()->closeDatabase();
+    int code = -1;
+    QString errors;
+    const QString csv = dir.path() + "/night.csv";
+    run({"--data-dir", dir.path(), "report", "--serial", "R0", "--time", RecordFixture::at(31).toText(), "--type", "64",
+         "--csv", csv},
+        &code);
+    QCOMPARE(code, 0);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 5);
+    const QString pdf = dir.path() + "/night.pdf";
+    run({"--data-dir", dir.path(), "report", "--serial", "R0", "--time", RecordFixture::at(30).toText(), "--type", "64",
+         "--pdf", pdf},
+        &code);
+    QCOMPARE(code, 0);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains("PR(/min)") && words.contains("SpO2(%)") && words.contains("18:30:00"), qPrintable(words));
+
+    // Without its oxygen file: the CSV has its two heading lines, and the run says so.
+    const QString empty = dir.path() + "/empty.csv";
+    run({"--data-dir", dir.path(), "report", "--serial", "R0", "--time", RecordFixture::at(32).toText(), "--type", "64",
+         "--csv", empty},
+        &code, &errors);
+    QCOMPARE(code, 1);
+    QVERIFY2(errors.contains("oxygen file"), qPrintable(errors));
+    QFile emptyFile(empty);
+    QVERIFY(emptyFile.open(QIODevice::ReadOnly));
+    QCOMPARE(emptyFile.readAll().count('\n'), 2);
+    run({"--data-dir", dir.path(), "report", "--serial", "R0", "--time", RecordFixture::at(1).toText(), "--csv", csv},
+        &code, &errors);
+    QCOMPARE(code, 2);
 }
 
 QTEST_MAIN(TestReport)

@@ -8,6 +8,7 @@
 #include "records/ListFileReader.h"
 #include "records/ListRecords.h"
 #include "records/LittleEndian.h"
+#include "records/OxygenSeries.h"
 #include "records/UserRecord.h"
 #include "records/XUserRecord.h"
 
@@ -209,7 +210,13 @@ void TestDevsim::imageReadsBack()
                 const QByteArray detail = readAll(dir.filePath(name));
                 if (info.code == CheckType::SleepMonitor) {
                     const int totalTime = info.layout.value(block, *info.layout.field("totalTime")).toInt();
-                    QCOMPARE(detail.size(), totalTime / 2 * 4);
+                    // Read as the sleep report reads it: a byte of SpO2 and a byte of pulse every 2 s.
+                    QCOMPARE(detail.size(), totalTime / 2 * 2);
+                    const OxygenSeries series = OxygenSeries::fromBytes(detail);
+                    QVERIFY(
+                        std::all_of(series.entries.cbegin(), series.entries.cend(), [](const OxygenSeries::Entry &e) {
+                            return e.spo2 >= 70 && e.spo2 <= 100 && e.pulseRate >= 35 && e.pulseRate <= 160;
+                        }));
                     continue;
                 }
                 const bool ecgDetail = info.code == CheckType::Ecg || info.code == CheckType::DailyCheck ||

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// The overnight series of a sleep-monitor record: its oxygen file holds one 2-byte entry every
+// 2 seconds from the record's start, SpO2 in percent then pulse rate per minute; 255 in either
+// byte is no valid value.
+struct OxygenSeries
+{
+    static constexpr int SecondsPerEntry = 2;
+    static constexpr int NoValue = 255;
+
+    struct Entry
+    {
+        quint8 spo2 = NoValue;
+        quint8 pulseRate = NoValue;
+    };
+
+    bool found = false; // the file was there and could be read
+    QVector<Entry> entries;
+
+    // A trailing odd byte (a cut-off entry) is dropped and logged.
+    static OxygenSeries read(const QString &path);
+    static OxygenSeries fromBytes(const QByteArray &bytes);
+};

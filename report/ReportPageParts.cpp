@@ -1,0 +1,74 @@
+#include "report/ReportPageParts.h"
+
+#include "presentation/DeviceBranding.h"
+#include "report/ReportRecord.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+QFont ReportPageParts::font(double pixels, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(qMax(1, int(pixels)));
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+QPen ReportPageParts::pen(const QColor &colour, double width)
+{
+    QPen p(colour);
+    p.setWidthF(width);
+    p.setCapStyle(Qt::FlatCap);
+    return p;
+}
+
+void ReportPageParts::drawPicture(QPainter *painter, const QString &path, const QRectF &box)
+{
+    if (path.isEmpty())
+        return;
+    QSvgRenderer svg(path);
+    if (svg.isValid()) {
+        QSizeF size = svg.defaultSize();
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        svg.render(painter,
+                   QRectF(box.topLeft() + QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2),
+                          size));
+        return;
+    }
+    const QImage image(path);
+    if (image.isNull())
+        return;
+    QSizeF size = image.size();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    painter->drawImage(QRectF(box.topLeft(), size), image);
+}
+
+void ReportPageParts::paintHeader(QPainter *painter, const QRectF &band, const ReportRecord &record,
+                                  const QFont &titleFont, double pxPerMm)
+{
+    painter->setFont(titleFont);
+    const QString title = record.settings.languageCode == 2 ? QCoreApplication::translate("zh_zn_ver", "Report")
+                                                            : QCoreApplication::translate("ReportHelper", "Report");
+    painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString logo = DeviceBranding::logo(record.serialNumber, record.branchCode, record.settings.languageCode);
+    drawPicture(painter, logo,
+                QRectF(band.right() - 50 * pxPerMm, band.top() + pxPerMm, 50 * pxPerMm, band.height() - 2 * pxPerMm));
+    painter->drawLine(QPointF(band.left(), band.bottom()), QPointF(band.right(), band.bottom()));
+}
+
+void ReportPageParts::paintSignature(QPainter *painter, double left, double top, double width, const QFont &labelFont,
+                                     double pxPerMm)
+{
+    painter->setFont(labelFont);
+    const double half = width / 2;
+    const QString labels[] = {QCoreApplication::translate("ReportHelper", "Date:"),
+                              QCoreApplication::translate("ReportHelper", "Physician:")};
+    for (int i = 0; i < 2; ++i) {
+        const double x = left + i * half;
+        const QRectF box(x, top, 25 * pxPerMm, 5 * pxPerMm);
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
+        painter->drawLine(QPointF(box.right(), box.bottom()), QPointF(x + half - 10 * pxPerMm, box.bottom()));
+    }
+}

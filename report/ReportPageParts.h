@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+struct ReportRecord;
+
+// What every report page has alike: the header band with the title and the device's logo, the
+// "Date:" and "Physician:" lines to sign, pictures scaled into a box, and the fonts and pens of
+// a given size in millimetres.
+class ReportPageParts
+{
+public:
+    static QFont font(double pixels, bool bold);
+    static QPen pen(const QColor &colour, double width);
+    static void drawPicture(QPainter *painter, const QString &path, const QRectF &box);
+    // The translated "Report" (its own context in the Simplified Chinese edition) and the logo.
+    static void paintHeader(QPainter *painter, const QRectF &band, const ReportRecord &record, const QFont &titleFont,
+                            double pixelsPerMillimetre);
+    // The two fill-in lines, side by side across width from left, at top.
+    static void paintSignature(QPainter *painter, double left, double top, double width, const QFont &labelFont,
+                               double pixelsPerMillimetre);
+};
