@@ -18,8 +18,7 @@ bool tryHold(QLockFile &lock)
 }
 
 // QFile::copy flushes every file to the disk, which makes a copy of a few thousand detail files
-// take many seconds on a busy disk; a work copy need not survive a power cut (a rerun copies
-// again).
+// take many seconds on a busy disk; the caller flushes what it keeps once, for all files.
 bool copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
@@ -60,6 +59,11 @@ bool SyncWorkCopy::isValid() const
 QString SyncWorkCopy::path() const
 {
     return folder.path();
+}
+
+bool SyncWorkCopy::stage(const QString &sourcePath, const QString &name)
+{
+    return isValid() && copyFile(sourcePath, QDir(folder.path()).filePath(name));
 }
 
 bool SyncWorkCopy::copyFilesFrom(const QString &from, QString *error)
