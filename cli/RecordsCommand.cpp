@@ -2,7 +2,7 @@
 #include "db/DbOperator.h"
 #include "db/RecordTable.h"
 
-#include <QJsonArray>
+#include <QFileDevice>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -63,7 +63,9 @@ public:
             return cli::Failure;
         }
 
-        QJsonArray array;
+        // Record by record, straight from the store to the output: a listing of any length takes
+        // the memory of one record.
+        JsonArrayWriter array(out);
         for (const CheckTypeInfo &info : checkTypeTable()) {
             if (type != 0 && info.code != type)
                 continue;
@@ -71,19 +73,63 @@ public:
             const RecordTable *table = recordTable(info.code);
             if (!user.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
                 continue;
-            for (const StoredRecord &rec : db->queryRecords(info.code, serial, user)) {
+            const int listed = db->forEachRecord(info.code, serial, user, [&](const StoredRecord &rec) {
                 if (json)
                     array.append(toJson(info, rec));
                 else
                     out << toLine(info, rec) << "\n";
+                return true;
+            });
+            if (listed < 0) {
+                // What is written stays; the listing ends without its closing bracket.
+                out.flush();
+                err << "kelvo-cli records: the records of type " << info.code << " could not be read\n";
+                return cli::Failure;
             }
         }
         if (json)
-            out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+            array.finish();
         return cli::Ok;
     }
 
 private:
+    // Writes a JSON array element by element, exactly as QJsonDocument writes the whole array
+    // indented, without holding it.
+    class JsonArrayWriter
+    {
+    public:
+        // Whatever the stream holds goes out first; from then on the array is written to its
+        // device as bytes, not through its text codec.
+        explicit JsonArrayWriter(QTextStream &stream) : out(stream) { out.flush(); }
+
+        void append(const QJsonObject &object)
+        {
+            QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+            // One level deeper than a document of its own: each line four more spaces in.
+            text.chop(1);
+            text.replace('\n', QByteArray("\n    "));
+            write(QByteArray(count++ == 0 ? "[\n    " : ",\n    ") + text);
+        }
+        void finish()
+        {
+            write(count == 0 ? QByteArray("[\n]\n") : QByteArray("\n]\n"));
+            if (QFileDevice *file = qobject_cast<QFileDevice *>(out.device()))
+                file->flush();
+        }
+
+    private:
+        void write(const QByteArray &utf8)
+        {
+            if (out.device())
+                out.device()->write(utf8);
+            else
+                out << QString::fromUtf8(utf8);
+        }
+
+        QTextStream &out;
+        int count = 0;
+    };
+
     static QString timeText(const StoredRecord &rec)
     {
         return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", rec.time.year, rec.time.month, rec.time.day,
