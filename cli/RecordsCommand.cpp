@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstring>
+
 // Lists stored records the way the record views get them: the same selects, newest first.
 class RecordsCommand : public CliCommand
 {
@@ -104,11 +106,19 @@ private:
 
         void append(const QJsonObject &object)
         {
-            QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+            const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
             // One level deeper than a document of its own: each line four more spaces in.
-            text.chop(1);
-            text.replace('\n', QByteArray("\n    "));
-            write(QByteArray(count++ == 0 ? "[\n    " : ",\n    ") + text);
+            QByteArray element(count++ == 0 ? "[\n    " : ",\n    ");
+            element.reserve(element.size() + text.size() + 4 * text.count('\n'));
+            const char *line = text.constData();
+            const char *end = line + text.size() - 1; // without the final newline
+            for (const char *next; (next = static_cast<const char *>(memchr(line, '\n', size_t(end - line))));
+                 line = next + 1) {
+                element.append(line, int(next + 1 - line));
+                element.append("    ", 4);
+            }
+            element.append(line, int(end - line));
+            write(element);
         }
         void finish()
         {
@@ -132,8 +142,21 @@ private:
 
     static QString timeText(const StoredRecord &rec)
     {
-        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", rec.time.year, rec.time.month, rec.time.day,
-                                 rec.time.hour, rec.time.minute, rec.time.second);
+        // "yyyy-MM-dd HH:mm:ss" from the key text's digits; a time with wider fields (a clock
+        // gone wrong) keeps all of them.
+        const QString digits = rec.time.toText();
+        if (digits.size() != 14)
+            return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", rec.time.year, rec.time.month, rec.time.day,
+                                     rec.time.hour, rec.time.minute, rec.time.second);
+        QString text(19, QLatin1Char('-'));
+        const int from[] = {0, 1, 2, 3, -1, 4, 5, -1, 6, 7, -1, 8, 9, -1, 10, 11, -1, 12, 13};
+        for (int i = 0; i < 19; ++i) {
+            if (from[i] >= 0)
+                text[i] = digits[from[i]];
+        }
+        text[10] = QLatin1Char(' ');
+        text[13] = text[16] = QLatin1Char(':');
+        return text;
     }
 
     static QJsonObject toJson(const CheckTypeInfo &info, const StoredRecord &rec)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 bool DownloadFolder::isKeptName(const QString &name)
 {
@@ -60,12 +61,16 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
     const QString holterFile = QLatin1String(checkTypeInfo(CheckType::Holter)->listFile);
     // Without QDir::System: a FIFO or a device node is never read.
     const QStringList names = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // One listing of the device's folder instead of a look-up per file: a sync of a folder
+    // already placed finds every file there.
+    const QStringList present = into.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QSet<QString> placed(present.cbegin(), present.cend());
     QVector<QPair<QString, QString>> copies; // the folder's name, the name kept
     for (const QString &name : names) {
         QString kept = renamed.value(name);
         if (kept.isEmpty() && name != holterFile && isKeptName(name))
             kept = name;
-        if (kept.isEmpty() || QFileInfo::exists(into.filePath(kept)))
+        if (kept.isEmpty() || placed.contains(kept))
             continue;
         copies.append({name, kept});
     }
@@ -89,15 +94,15 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
     // in the device's folder, so a power cut never leaves a placed file without its content.
     if (!staged.isEmpty() && !DiskSync::fileSystem(staging.path()))
         LogSingleton()->writeLog(QStringLiteral("Could not flush the files staged in %1.").arg(staging.path()));
-    int placed = 0;
+    int moved = 0;
     for (const auto &copy : qAsConst(staged)) {
         // QFile::rename never writes over a file: one placed meanwhile by another run stays.
         if (QFile::rename(QDir(staging.path()).filePath(copy.second), into.filePath(copy.second)))
-            ++placed;
+            ++moved;
         else if (!QFileInfo::exists(into.filePath(copy.second)))
             failed << copy.first;
     }
-    if (placed > 0) {
+    if (moved > 0) {
         DiskSync::directory(target);
         if (targetIsNew)
             DiskSync::directory(QFileInfo(QDir::cleanPath(target)).path());
@@ -106,5 +111,5 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
         LogSingleton()->writeLog(QStringLiteral("Could not copy %1 to %2.").arg(source.filePath(name), target));
     if (!failed.isEmpty() && error)
         *error = QStringLiteral("%1 file(s) could not be copied into %2").arg(failed.size()).arg(target);
-    return placed;
+    return moved;
 }

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace {
 
 const char *const NamePrefix = "sync_";
@@ -31,7 +35,14 @@ bool copyFile(const QString &from, const QString &to)
         if (chunk.isEmpty() || target.write(chunk) != chunk.size())
             return false;
     }
-    return target.flush();
+    if (!target.flush())
+        return false;
+#ifdef Q_OS_LINUX
+    // Starts writing the file out now, without waiting for it: the one flush at the end of the
+    // sync then finds most of the data on the disk already.
+    ::sync_file_range(target.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return true;
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #   1. sync FOLDER (a fresh data directory) against "cp -r FOLDER" plus the sqlite3 shell loading
 #      the same rows into an empty database of the same schema, one transaction per table;
 #   2. a second sync of the same, unchanged folder against the first;
-#   3. records --serial SN --json of a device with about 12 x N2 records (default N2 = 16667:
-#      200,000 records) against "sqlite3 -json" running the same selects: wall time and peak
-#      memory (/usr/bin/time).
+#   3. records --serial SN --json of a device with 20 x N2 records (4 users; default N2 = 10000,
+#      the most a generated list holds: 200,000 records) against "sqlite3 -json" running the same
+#      selects: wall time and peak memory (/usr/bin/time).
 # Each case runs its two commands in turn, N times each (default 5); the figures are medians.
 # Every command starts with the disk flushed ("sync"), so that none pays for the writes of the
 # one before. FOLDER is a model-0 monitor image (default 1,000 records per list, a 60-minute
@@ -20,7 +20,7 @@ ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 BUILD="${KZ_BUILD_DIR:-$ROOT/build}"
 RUNS=5
 RECORDS=1000
-LIST_RECORDS=16667
+LIST_RECORDS=10000
 KEEP=0
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -43,8 +43,8 @@ WORK="$(mktemp -d "${TMPDIR:-/tmp}/bench_scale.XXXXXX")"
 
 # A download folder of SERIAL from a generated image: the device files and dev.dat.
 make_folder() {
-    local serial="$1" records="$2" holter="$3" out="$4"
-    "$DEVSIM" make --model 0 --serial "$serial" --users 2 --records "$records" --holter-minutes "$holter" --seed 1 \
+    local serial="$1" records="$2" holter="$3" out="$4" users="${5:-2}"
+    "$DEVSIM" make --model 0 --serial "$serial" --users "$users" --records "$records" --holter-minutes "$holter" --seed 1 \
         --out "$out" >/dev/null
     rm -f "$out/device.json"
     {
@@ -113,7 +113,7 @@ done
 
 # A device of about 200,000 records: the lists only (the detail files are not listed).
 BIG="$WORK/big"
-make_folder KZSCALE2 "$LIST_RECORDS" 0 "$BIG"
+make_folder KZSCALE2 "$LIST_RECORDS" 0 "$BIG" 4
 find "$BIG" -maxdepth 1 -type f ! -name '*.dat' -delete
 "$CLI" --data-dir "$WORK/bigdata" sync "$BIG" >"$WORK/big.out"
 LISTED="$(sed -n 's/^records stored: //p' "$WORK/big.out")"
