@@ -3,9 +3,11 @@
 #include "db/RecordTable.h"
 #include "presentation/RecordItemViewBuilder.h"
 
-#include <QJsonArray>
+#include <QFileDevice>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cstring>
 
 // Lists stored records the way the record views get them: the same selects, newest first.
 class RecordsCommand : public CliCommand
@@ -70,7 +72,9 @@ public:
         StoredDevice device;
         db->queryDevice(serial, &device);
         const RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFromConfig());
-        QJsonArray array;
+        // Record by record, straight from the store to the output: a listing of any length takes
+        // the memory of one record.
+        JsonArrayWriter array(out);
         for (const CheckTypeInfo &info : checkTypeTable()) {
             if (type != 0 && info.code != type)
                 continue;
@@ -78,24 +82,89 @@ public:
             const RecordTable *table = recordTable(info.code);
             if (!user.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
                 continue;
-            for (const StoredRecord &rec : db->queryRecords(info.code, serial, user)) {
+            const int listed = db->forEachRecord(info.code, serial, user, [&](const StoredRecord &rec) {
                 if (json)
                     array.append(toJson(
                         info, rec, shown.build(rec, device.info.hwMajor, RecordItemViewBuilder::reportUserFor(rec))));
                 else
                     out << toLine(info, rec) << "\n";
+                return true;
+            });
+            if (listed < 0) {
+                // What is written stays; the listing ends without its closing bracket.
+                out.flush();
+                err << "kelvo-cli records: the records of type " << info.code << " could not be read\n";
+                return cli::Failure;
             }
         }
         if (json)
-            out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+            array.finish();
         return cli::Ok;
     }
 
 private:
+    // Writes a JSON array element by element, exactly as QJsonDocument writes the whole array
+    // indented, without holding it.
+    class JsonArrayWriter
+    {
+    public:
+        // Whatever the stream holds goes out first; from then on the array is written to its
+        // device as bytes, not through its text codec.
+        explicit JsonArrayWriter(QTextStream &stream) : out(stream) { out.flush(); }
+
+        void append(const QJsonObject &object)
+        {
+            const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+            // One level deeper than a document of its own: each line four more spaces in.
+            QByteArray element(count++ == 0 ? "[\n    " : ",\n    ");
+            element.reserve(element.size() + text.size() + 4 * text.count('\n'));
+            const char *line = text.constData();
+            const char *end = line + text.size() - 1; // without the final newline
+            for (const char *next; (next = static_cast<const char *>(memchr(line, '\n', size_t(end - line))));
+                 line = next + 1) {
+                element.append(line, int(next + 1 - line));
+                element.append("    ", 4);
+            }
+            element.append(line, int(end - line));
+            write(element);
+        }
+        void finish()
+        {
+            write(count == 0 ? QByteArray("[\n]\n") : QByteArray("\n]\n"));
+            if (QFileDevice *file = qobject_cast<QFileDevice *>(out.device()))
+                file->flush();
+        }
+
+    private:
+        void write(const QByteArray &utf8)
+        {
+            if (out.device())
+                out.device()->write(utf8);
+            else
+                out << QString::fromUtf8(utf8);
+        }
+
+        QTextStream &out;
+        int count = 0;
+    };
+
     static QString timeText(const StoredRecord &rec)
     {
-        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", rec.time.year, rec.time.month, rec.time.day,
-                                 rec.time.hour, rec.time.minute, rec.time.second);
+        // "yyyy-MM-dd HH:mm:ss" from the key text's digits; a time with wider fields (a clock
+        // gone wrong) keeps all of them.
+        const QString digits = rec.time.toText();
+        if (digits.size() != 14)
+            return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", rec.time.year, rec.time.month, rec.time.day,
+                                     rec.time.hour, rec.time.minute, rec.time.second);
+        QString text(19, QLatin1Char('-'));
+        const int from[] = {0, 1, 2, 3, -1, 4, 5, -1, 6, 7, -1, 8, 9, -1, 10, 11, -1, 12, 13};
+        for (int i = 0; i < 19; ++i) {
+            if (from[i] >= 0)
+                text[i] = digits[from[i]];
+        }
+        text[10] = QLatin1Char(' ');
+        text[13] = text[16] = QLatin1Char(':');
+        return text;
     }
 
     static QJsonObject toJson(const RecordItemView &view)

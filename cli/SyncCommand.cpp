@@ -3,8 +3,8 @@
 #include "common/config/Config.h"
 #include "sync/DownloadImporter.h"
 #include "sync/ImportSummary.h"
-#include "sync/SyncWorkCopy.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 // Stores a download folder that is already on disk (one holding "dev.dat").
@@ -17,9 +17,11 @@ public:
     {
         return QStringLiteral("kelvo-cli [--data-dir DIR] sync FOLDER\n"
                               "Stores the users and records of a download folder holding \"dev.dat\" and copies its\n"
-                              "detail, voice and Holter files into the data directory. FOLDER is left as it is,\n"
-                              "except a download folder of the data directory itself (temp_<serial>), which is\n"
-                              "used up as after a download.");
+                              "detail, voice and Holter files into the data directory. FOLDER is read where it is\n"
+                              "and left as it is, except a download folder of the data directory itself\n"
+                              "(temp_<serial>), which is used up as after a download. Records already stored with\n"
+                              "the same values and files already copied are left alone, so a second sync of the\n"
+                              "same folder writes nothing; the summary counts new, changed and unchanged records.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -40,14 +42,13 @@ public:
         if (isOwnDownloadFolder(folder, dataDir)) {
             result = importer.importFolder(folder.absoluteFilePath());
         } else {
-            // The import moves and deletes what it reads: it works on a copy beside the data.
-            SyncWorkCopy work(dataDir);
-            QString why = QStringLiteral("no work folder could be made");
-            if (!work.isValid() || !work.copyFilesFrom(folder.absoluteFilePath(), &why)) {
-                err << "kelvo-cli sync: could not copy " << args.first() << " into " << dataDir << ": " << why << "\n";
+            const QString odd = firstIrregularFile(folder.absoluteFilePath());
+            if (!odd.isEmpty()) {
+                err << "kelvo-cli sync: " << QDir::toNativeSeparators(odd)
+                    << " is not a regular file; nothing was stored\n";
                 return cli::Failure;
             }
-            result = importer.importFolder(work.path(), args.first());
+            result = importer.importKeptFolder(folder.absoluteFilePath(), args.first());
         }
         if (result.hasSomethingToShow()) {
             for (const QString &line : ImportSummary::lines(result))
@@ -61,6 +62,19 @@ public:
     }
 
 private:
+    // A FIFO, socket or device node among the folder's files: a folder holding one is no
+    // download folder, and reading a FIFO would wait for ever.
+    static QString firstIrregularFile(const QString &folder)
+    {
+        const QFileInfoList entries = QDir(folder).entryInfoList(
+            QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &entry : entries) {
+            if (!entry.isFile())
+                return entry.filePath();
+        }
+        return QString();
+    }
+
     static bool isOwnDownloadFolder(const QFileInfo &folder, const QString &dataDir)
     {
         const QFileInfo canonical(folder.canonicalFilePath());

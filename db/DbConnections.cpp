@@ -3,12 +3,14 @@
 #include "common/Constants.h"
 #include "common/config/Config.h"
 #include "common/utility/LogTag.h"
+#include "db/SqliteStatement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -31,6 +33,7 @@ struct DbConnections::PerThread
     int depth = 0;
     int pins = 0;
     QHash<QString, QSqlQuery *> statements;
+    QHash<QString, SqliteStatement *> nativeStatements;
     QMetaObject::Connection finished;
 };
 
@@ -71,6 +74,10 @@ void DbConnections::dropConnection(PerThread *entry)
 {
     qDeleteAll(entry->statements);
     entry->statements.clear();
+    // Finalised before the connection closes: SQLite keeps a connection open while any of its
+    // statements lives.
+    qDeleteAll(entry->nativeStatements);
+    entry->nativeStatements.clear();
     if (QSqlDatabase::contains(entry->name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(entry->name, false);
@@ -232,6 +239,35 @@ QSqlQuery *DbConnections::prepared(const QString &sql)
     }
     entry->statements.insert(sql, query);
     return query;
+}
+
+sqlite3 *DbConnections::nativeHandle()
+{
+    PerThread *entry = current();
+    if (!entry->opened)
+        return nullptr;
+    const QVariant handle = QSqlDatabase::database(entry->name, false).driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3 *const *>(handle.constData())
+               : nullptr;
+}
+
+SqliteStatement *DbConnections::native(const QString &sql)
+{
+    PerThread *entry = current();
+    if (!entry->opened)
+        return nullptr;
+    SqliteStatement *statement = entry->nativeStatements.value(sql);
+    if (statement)
+        return statement;
+    statement = new SqliteStatement(nativeHandle(), sql);
+    if (!statement->isValid()) {
+        LOG_ERR << "prepare failed:" << statement->error() << "\n" << sql;
+        delete statement;
+        return nullptr;
+    }
+    entry->nativeStatements.insert(sql, statement);
+    return statement;
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 class QSqlQuery;
 class QThread;
+class SqliteStatement;
+struct sqlite3;
 
 // One SQLite connection per thread to the same database file. A Qt SQL connection may only be
 // used by the thread that opened it, and the record store is called from the interface thread,
@@ -43,6 +45,11 @@ public:
     bool isOpen();
     // A prepared statement of the calling thread's connection, kept for reuse; nullptr on failure.
     QSqlQuery *prepared(const QString &sql);
+    // The same through SQLite's own interface, for the paths that run once per record.
+    SqliteStatement *native(const QString &sql);
+    // The SQLite handle of the calling thread's connection (nullptr when it is not open), for a
+    // statement that must not be shared.
+    sqlite3 *nativeHandle();
     // How many transactions the calling thread has open (an outer one and savepoints inside).
     int &transactionDepth();
     // Brings the calling thread's database to the current schema version (PRAGMA user_version),

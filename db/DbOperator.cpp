@@ -5,12 +5,15 @@
 #include "common/utility/LogTag.h"
 #include "common/utility/OnceInit.h"
 #include "db/RecordTable.h"
+#include "db/SqliteStatement.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <memory>
 
 namespace {
 
@@ -74,15 +77,15 @@ struct ColumnMap
     QVector<int> fields;
 };
 
-ColumnMap mapColumns(const QSqlRecord &row, const RawLayout &layout)
+ColumnMap mapColumns(const SqliteStatement &query, const RawLayout &layout)
 {
     ColumnMap map;
-    map.flowid = row.indexOf(QStringLiteral("flowid"));
-    map.checktime = row.indexOf(QStringLiteral("checktime"));
-    map.userid = row.indexOf(QStringLiteral("userid"));
-    map.devSn = row.indexOf(QStringLiteral("dev_sn"));
+    map.flowid = query.columnIndex(QStringLiteral("flowid"));
+    map.checktime = query.columnIndex(QStringLiteral("checktime"));
+    map.userid = query.columnIndex(QStringLiteral("userid"));
+    map.devSn = query.columnIndex(QStringLiteral("dev_sn"));
     for (const RawField &field : layout.fields)
-        map.fields.append(row.indexOf(field.column));
+        map.fields.append(query.columnIndex(field.column));
     return map;
 }
 
@@ -276,7 +279,11 @@ int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &us
         "insert or replace into tb_user (userid, name, sex, birthday, age, height, weight, isXUser, medicalid) "
         "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     QSqlQuery *linkQuery = statement(QStringLiteral("insert or replace into tb_devUser (sn, userid) values (?, ?)"));
-    if (!userQuery || !linkQuery || !begin())
+    // A user stored before with the same details, and linked to the device, is not written again.
+    QSqlQuery *storedQuery = statement(QStringLiteral(
+        "select userid, name, sex, birthday, age, height, weight, isXUser, medicalid, (select count(*) from "
+        "tb_devUser as l where l.sn = ? and l.userid = u.userid) from tb_user as u where userid = ?"));
+    if (!userQuery || !linkQuery || !storedQuery || !begin())
         return -1;
     for (const User &user : users) {
         const QVariantList values{user.userId,
@@ -288,6 +295,15 @@ int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &us
                                   user.weight,
                                   user.isXUser,
                                   user.medicalId};
+        storedQuery->bindValue(0, serialNumber);
+        storedQuery->bindValue(1, user.userId);
+        bool same = run(storedQuery, QStringLiteral("query user failed: ")) && storedQuery->next() &&
+                    storedQuery->value(values.size()).toInt() > 0;
+        for (int i = 0; same && i < values.size(); ++i)
+            same = storedQuery->value(i).toString() == values[i].toString();
+        storedQuery->finish();
+        if (same)
+            continue;
         bindAll(userQuery, values);
         linkQuery->bindValue(0, serialNumber);
         linkQuery->bindValue(1, user.userId);
@@ -315,7 +331,7 @@ bool DbOperator::canInsert(bool logRefusal, const QString &serialNumber, const Q
 }
 
 int DbOperator::insertRecords(int checkType, const QString &serialNumber, const QVector<QByteArray> &records,
-                              const QString &userId, const QString &userName)
+                              const QString &userId, const QString &userName, StoreCounts *counts)
 {
     const DbConnections::Pin pin(connections);
     const RecordTable *table = recordTable(checkType);
@@ -327,16 +343,18 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
         return -1;
     const CheckTypeInfo &info = table->info();
     const RawLayout &layout = info.layout;
-    QSqlQuery *typeQuery = statement(table->insertSql());
-    QSqlQuery *devCheckQuery = statement(DevCheckSql);
-    QSqlQuery *checkQuery = info.hasCheckRow ? statement(CheckSql) : nullptr;
-    if (!typeQuery || !devCheckQuery || (info.hasCheckRow && !checkQuery))
+    SqliteStatement *stored = connections.native(table->storedSql());
+    SqliteStatement *typeQuery = connections.native(table->insertSql());
+    SqliteStatement *devCheckQuery = connections.native(DevCheckSql);
+    SqliteStatement *checkQuery = info.hasCheckRow ? connections.native(CheckSql) : nullptr;
+    if (!stored || !typeQuery || !devCheckQuery || (info.hasCheckRow && !checkQuery))
         return -1;
     const bool nibp = checkType == CheckType::Nibp || checkType == CheckType::NibpUser;
     const QString flowidTail = checkType == CheckType::GlucoseUser ? serialNumber + userName : serialNumber;
+    const QString owner = info.hasCheckRow ? userId : QString();
     if (!begin())
         return -1;
-    int written = 0;
+    StoreCounts done;
     for (const QByteArray &record : records) {
         if (record.size() != layout.size) {
             LOG_ERR << table->insertError << "record of" << record.size() << "bytes, expected" << layout.size;
@@ -346,43 +364,120 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
         DeviceDateTime time = DeviceDateTime::fromBytes(record);
         if (nibp && time.year < 2000)
             time.year = quint16(time.year + 2000);
-        const QString checktime = time.toText();
-        const QString flowid = checktime + flowidTail;
         if (!isRealTime(time, checkType))
             continue;
-        const KeyState key = keyState(flowid, checkType, info.hasCheckRow ? userId : QString(), record);
-        if (key == KeyState::Taken)
+        const QString checktime = time.toText();
+        const QString flowid = checktime + flowidTail;
+        bool failed = false;
+        const Stored state =
+            storedState(stored, flowid, checkType, serialNumber, owner, info.hasCheckRow, record, &failed);
+        if (failed) {
+            rollback();
+            return -1;
+        }
+        if (state == Stored::Taken)
             continue;
-        if (key == KeyState::Held) {
-            // The same measurement, stored for the user who had this place on the monitor before.
-            ++written;
+        if (state == Stored::Same) {
+            // Already there as it is: not written again.
+            ++done.unchanged;
             continue;
         }
-        typeQuery->bindValue(0, flowid);
-        typeQuery->bindValue(1, checktime);
+        typeQuery->bind(0, flowid);
+        typeQuery->bind(1, checktime);
         for (int i = 0; i < layout.fields.size(); ++i)
-            typeQuery->bindValue(2 + i, layout.value(record, layout.fields[i]));
-        devCheckQuery->bindValue(0, flowid);
-        devCheckQuery->bindValue(1, serialNumber);
-        devCheckQuery->bindValue(2, checkType);
-        bool ok = run(typeQuery, QString::fromLatin1(table->insertError)) &&
-                  run(devCheckQuery, QString::fromLatin1(table->devCheckError));
+            typeQuery->bind(2 + i, layout.value(record, layout.fields[i]));
+        devCheckQuery->bind(0, flowid);
+        devCheckQuery->bind(1, serialNumber);
+        devCheckQuery->bind(2, qint64(checkType));
+        bool ok = runNative(typeQuery, QString::fromLatin1(table->insertError)) &&
+                  runNative(devCheckQuery, QString::fromLatin1(table->devCheckError));
         if (ok && checkQuery) {
-            checkQuery->bindValue(0, flowid);
-            checkQuery->bindValue(1, userId);
-            ok = run(checkQuery, QStringLiteral("insert check failed: "));
+            checkQuery->bind(0, flowid);
+            checkQuery->bind(1, userId);
+            ok = runNative(checkQuery, QStringLiteral("insert check failed: "));
         }
         if (!ok) {
             rollback();
             return -1;
         }
-        ++written;
+        ++(state == Stored::Missing ? done.added : done.changed);
     }
     if (!commit()) {
         rollback();
         return -1;
     }
-    return written;
+    if (counts)
+        *counts += done;
+    return done.total();
+}
+
+bool DbOperator::runNative(SqliteStatement *query, const QString &errorText)
+{
+    if (query->exec())
+        return true;
+    LOG_ERR << errorText << query->error();
+    return false;
+}
+
+namespace {
+
+// Whether the stored columns from first on hold the record's values, field by field.
+bool sameValues(const SqliteStatement &stored, int first, const QByteArray &record, const RawLayout &layout)
+{
+    for (int i = 0; i < layout.fields.size(); ++i) {
+        const RawField &field = layout.fields[i];
+        const int column = first + i;
+        if (stored.isNull(column))
+            return false;
+        const QVariant value = layout.value(record, field);
+        const bool same =
+            field.isText ? stored.text(column) == value.toString() : stored.integer(column) == value.toLongLong();
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DbOperator::Stored DbOperator::storedState(SqliteStatement *stored, const QString &flowid, int checkType,
+                                           const QString &serialNumber, const QString &owner, bool needsOwnerRow,
+                                           const QByteArray &record, bool *failed)
+{
+    stored->bind(0, flowid);
+    if (!stored->first()) {
+        if (stored->failed()) {
+            LOG_ERR << "query record key failed: " << stored->error();
+            *failed = true;
+        }
+        stored->reset();
+        return Stored::Missing;
+    }
+    const int storedType = int(stored->integer(0));
+    const bool sameDevice = stored->text(1) == serialNumber;
+    const bool hasOwnerRow = !stored->isNull(2);
+    const QString storedUser = stored->text(2);
+    const bool hasTypeRow = !stored->isNull(3);
+    const bool same = hasTypeRow && sameValues(*stored, 4, record, recordTable(checkType)->info().layout);
+    stored->reset();
+    if (storedType == checkType) {
+        const bool otherUser = !owner.isEmpty() && hasOwnerRow && storedUser != owner;
+        if (!otherUser) {
+            const bool whole = sameDevice && (!needsOwnerRow || (hasOwnerRow && storedUser == owner));
+            return same && whole ? Stored::Same : Stored::Different;
+        }
+        // The same measurement, stored for the user who had this place on the monitor before.
+        if (same)
+            return Stored::Same;
+    }
+    // The key is time and serial number: a record of the same second must not replace another.
+    const QString holder = storedType != checkType ? QStringLiteral("a record of type %1").arg(storedType)
+                                                   : QStringLiteral("a record of user %1").arg(storedUser);
+    LogSingleton()->writeLog(QStringLiteral("record %1 of type %2 not stored: the key belongs to %3")
+                                 .arg(flowid)
+                                 .arg(checkType)
+                                 .arg(holder));
+    return Stored::Taken;
 }
 
 bool DbOperator::isRealTime(const DeviceDateTime &time, int checkType)
@@ -410,9 +505,10 @@ DbOperator::KeyState DbOperator::keyState(const QString &flowid, int checkType, 
     const int storedType = owner->value(0).toInt();
     const bool otherUser = !userId.isEmpty() && !owner->value(1).isNull() && owner->value(1).toString() != userId;
     const QString storedUser = owner->value(1).toString();
+    const bool ownerRowMissing = owner->value(1).isNull() && checkTypeInfo(checkType)->hasCheckRow;
     owner->finish();
     if (storedType == checkType && !otherUser)
-        return KeyState::Free;
+        return ownerRowMissing ? KeyState::Free : KeyState::Own;
     if (storedType == checkType && isSameMeasurement(flowid, checkType, record))
         return KeyState::Held;
     // The key is time and serial number: a record of the same second must not replace another.
@@ -448,7 +544,8 @@ bool DbOperator::isSameMeasurement(const QString &flowid, int checkType, const Q
     return same;
 }
 
-bool DbOperator::insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration)
+bool DbOperator::insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration,
+                              StoreCounts *counts)
 {
     const DbConnections::Pin pin(connections);
     if (serialNumber.isEmpty() || !canInsert(false, serialNumber, user.userId))
@@ -463,6 +560,9 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
     case KeyState::Taken:
         return false;
     case KeyState::Held:
+    case KeyState::Own:
+        if (counts)
+            ++counts->unchanged;
         return true;
     case KeyState::Free:
         break;
@@ -489,6 +589,8 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
         rollback();
         return false;
     }
+    if (counts)
+        ++counts->added;
     return true;
 }
 
@@ -527,48 +629,73 @@ bool DbOperator::insertMultiTest(const QString &serialNumber, const User &user, 
     return true;
 }
 
-int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, const QVector<MultiTestRecord> &list)
+int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, const QVector<MultiTestRecord> &list,
+                                 StoreCounts *counts)
 {
     const DbConnections::Pin pin(connections);
     if (serialNumber.isEmpty() || list.isEmpty())
         return 0;
+    const RawLayout &layout = recordTable(CheckType::MultiTest)->info().layout;
+    QStringList columns;
+    for (const RawField &field : layout.fields)
+        columns << QStringLiteral("m.") + field.column;
     QSqlQuery *remarkQuery = statement(QStringLiteral(
         "INSERT OR IGNORE INTO tb_multitest_reportremark (checktime, dev_sn, remark) VALUES (?, ?, '')"));
-    QSqlQuery *holder = statement(QStringLiteral("SELECT userid FROM tb_multitest WHERE checktime = ? AND dev_sn = ?"));
+    // The stored owner, whether the remark row is there, then the values in layout order.
+    QSqlQuery *holder = statement(
+        QStringLiteral("SELECT m.userid, (SELECT count(*) FROM tb_multitest_reportremark AS r WHERE r.checktime = "
+                       "m.checktime AND r.dev_sn = m.dev_sn), %1 FROM tb_multitest AS m WHERE m.checktime = ? AND "
+                       "m.dev_sn = ?")
+            .arg(columns.join(QStringLiteral(", "))));
     if (!remarkQuery || !holder || !begin())
         return -1;
-    int written = 0;
+    StoreCounts done;
     for (const MultiTestRecord &record : list) {
-        if (!isRealTime(record.time, CheckType::MultiTest) ||
-            keyState(record.time.toText() + serialNumber, CheckType::MultiTest, QString(), QByteArray()) !=
-                KeyState::Free)
+        if (!isRealTime(record.time, CheckType::MultiTest))
             continue;
-        holder->bindValue(0, record.time.toText());
+        const QString checktime = record.time.toText();
+        const KeyState key = keyState(checktime + serialNumber, CheckType::MultiTest, QString(), QByteArray());
+        if (key != KeyState::Free && key != KeyState::Own)
+            continue;
+        holder->bindValue(0, checktime);
         holder->bindValue(1, serialNumber);
         if (!run(holder, QStringLiteral("query multi-test key failed: "))) {
             rollback();
             return -1;
         }
-        const QString storedUser = holder->next() ? holder->value(0).toString() : user.medicalId;
+        const bool present = holder->next();
+        const QString storedUser = present ? holder->value(0).toString() : user.medicalId;
+        bool same = present && key == KeyState::Own && holder->value(1).toInt() > 0;
+        if (same) {
+            const QByteArray bytes = records::toBytes(record);
+            for (int i = 0; same && i < layout.fields.size(); ++i)
+                same = holder->value(2 + i).toString() == layout.value(bytes, layout.fields[i]).toString();
+        }
         holder->finish();
         if (storedUser != user.medicalId) {
             LogSingleton()->writeLog(QStringLiteral("multi-test record %1%2 not stored: the key belongs to user %3")
-                                         .arg(record.time.toText(), serialNumber, storedUser));
+                                         .arg(checktime, serialNumber, storedUser));
             continue;
         }
-        remarkQuery->bindValue(0, record.time.toText());
+        if (same) {
+            ++done.unchanged;
+            continue;
+        }
+        remarkQuery->bindValue(0, checktime);
         remarkQuery->bindValue(1, serialNumber);
         if (!writeMultiTest(serialNumber, user, record) || !run(remarkQuery, QStringLiteral("insert remark error: "))) {
             rollback();
             return -1;
         }
-        ++written;
+        ++(key == KeyState::Free && !present ? done.added : done.changed);
     }
     if (!commit()) {
         rollback();
         return -1;
     }
-    return written;
+    if (counts)
+        *counts += done;
+    return done.total();
 }
 
 bool DbOperator::ensureMultiTestReportUser(const QString &serialNumber, const User &user)
@@ -772,50 +899,68 @@ bool DbOperator::deleteMultiTestUserRecords(const QString &serialNumber, const Q
 
 QVector<StoredRecord> DbOperator::queryRecords(int checkType, const QString &serialNumber, const QString &userId)
 {
-    const DbConnections::Pin pin(connections);
     QVector<StoredRecord> list;
+    forEachRecord(checkType, serialNumber, userId, [&list](const StoredRecord &rec) {
+        list.append(rec);
+        return true;
+    });
+    return list;
+}
+
+int DbOperator::forEachRecord(int checkType, const QString &serialNumber, const QString &userId,
+                              const RecordVisitor &visit)
+{
+    const DbConnections::Pin pin(connections);
     const RecordTable *table = recordTable(checkType);
     if (!table)
-        return list;
+        return -1;
     using F = RecordTable::SelectForm;
     const bool perUser = table->selectForm != F::DeviceLevel;
     const bool withUser = perUser && !userId.isEmpty();
-    QSqlQuery *query = statement(table->selectSql(withUser));
-    if (!query)
-        return list;
+    const QString sql = table->selectSql(withUser);
+    SqliteStatement *cached = connections.native(sql);
+    if (!cached)
+        return -1;
+    // A visitor that lists the same type again (nested) gets a statement of its own.
+    std::unique_ptr<SqliteStatement> own;
+    if (cached->isBusy()) {
+        own = std::make_unique<SqliteStatement>(connections.nativeHandle(), sql);
+        if (!own->isValid())
+            return -1;
+    }
+    SqliteStatement *query = own ? own.get() : cached;
     int index = 0;
-    query->bindValue(index++, serialNumber);
+    query->bind(index++, serialNumber);
     if (table->selectForm != F::Holter && table->selectForm != F::MultiTest)
-        query->bindValue(index++, checkType);
+        query->bind(index++, qint64(checkType));
     if (withUser)
-        query->bindValue(index++, userId);
-    if (!run(query, QString::fromLatin1(table->selectError)))
-        return list;
+        query->bind(index++, userId);
     const RawLayout &layout = table->info().layout;
-    ColumnMap map;
-    bool mapped = false;
-    while (query->next()) {
-        if (!mapped) {
-            map = mapColumns(query->record(), layout);
-            mapped = true;
-        }
-        StoredRecord rec;
-        rec.checkType = checkType;
-        rec.serialNumber = map.devSn >= 0 ? query->value(map.devSn).toString() : serialNumber;
+    const ColumnMap map = mapColumns(*query, layout);
+    int visited = 0;
+    StoredRecord rec;
+    rec.checkType = checkType;
+    for (bool row = query->first(); row; row = query->next()) {
+        rec.serialNumber = map.devSn >= 0 ? query->text(map.devSn) : serialNumber;
         rec.time = DeviceDateTime::fromValue(query->value(map.checktime));
-        rec.flowid = map.flowid >= 0 ? query->value(map.flowid).toString() : rec.time.toText() + rec.serialNumber;
+        rec.flowid = map.flowid >= 0 ? query->text(map.flowid) : rec.time.toText() + rec.serialNumber;
         if (perUser && map.userid >= 0)
-            rec.userId = query->value(map.userid).toString();
+            rec.userId = query->text(map.userid);
         rec.bytes = QByteArray(layout.size, '\0');
         rec.time.writeTo(rec.bytes);
         for (int i = 0; i < layout.fields.size(); ++i) {
             if (map.fields[i] >= 0)
                 layout.setValue(rec.bytes, layout.fields[i], query->value(map.fields[i]));
         }
-        list.append(rec);
+        ++visited;
+        if (!visit(rec))
+            break;
     }
-    query->finish();
-    return list;
+    const bool failed = query->failed();
+    if (failed)
+        LOG_ERR << table->selectError << query->error();
+    query->reset();
+    return failed ? -1 : visited;
 }
 
 namespace {

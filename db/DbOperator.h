@@ -1,12 +1,15 @@
 #pragma once
 
 #include "db/DbConnections.h"
+#include "db/StoreCounts.h"
 #include "db/StoredRecord.h"
 #include "records/ListRecords.h"
 #include "records/User.h"
 
 #include <QObject>
 #include <QVector>
+
+#include <functional>
 
 // The only code that talks SQL: stores devices, users and the records of every check type,
 // lists them for the views, counts and deletes them, and keeps the report and multi-test side
@@ -16,7 +19,9 @@
 // Results: bool true on success; int -1 on failure, 0 when there was nothing to do, else the
 // number of records written. Failures go to the debug output with the driver's error text.
 // The rows of one insert call (the type table, tb_devCheck and tb_check) are written in one
-// transaction: all or nothing.
+// transaction: all or nothing. A record already stored under its key with the same values (and
+// owner) is not written again, so storing the same download twice writes nothing the second
+// time; StoreCounts says how many were new, changed and unchanged.
 class DbOperator : public QObject
 {
     Q_OBJECT
@@ -57,11 +62,16 @@ public:
     // form. Refused (-1) when the device, or a given user, is not stored. For per-user glucose
     // (4096) the user's name is part of the flowid. A record whose time is not a real date, or
     // whose key (time and serial number) a stored record of another type or user holds, is
-    // passed over and logged: fewer written than given means some were refused.
+    // passed over and logged: fewer accepted than given means some were refused. The result counts
+    // the records accepted, whether written or found stored already (added to *counts by kind).
     int insertRecords(int checkType, const QString &serialNumber, const QVector<QByteArray> &records,
-                      const QString &userId = QString(), const QString &userName = QString());
+                      const QString &userId = QString(), const QString &userName = QString(),
+                      StoreCounts *counts = nullptr);
 
-    int insertEcg(const QString &sn, const QVector<EcgRecord> &list) { return insertTyped(CheckType::Ecg, sn, list); }
+    int insertEcg(const QString &sn, const QVector<EcgRecord> &list, StoreCounts *counts = nullptr)
+    {
+        return insertTyped(CheckType::Ecg, sn, list, QString(), QString(), counts);
+    }
     int insertOxi(const QString &sn, const QVector<OxiRecord> &list)
     {
         return insertTyped(CheckType::Oximeter, sn, list);
@@ -112,12 +122,15 @@ public:
         return insertTyped(CheckType::GlucoseUser, sn, list, userId, userName);
     }
 
-    // A Holter recording; one already stored stays unchanged. The user key may be empty.
-    bool insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration);
+    // A Holter recording; one already stored stays unchanged (and is counted so). The user key may
+    // be empty.
+    bool insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration,
+                      StoreCounts *counts = nullptr);
 
     // Multi-test records are keyed by (checktime, dev_sn) and carry the user's medical id.
     bool insertMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record);
-    int insertMultiTests(const QString &serialNumber, const User &user, const QVector<MultiTestRecord> &list);
+    int insertMultiTests(const QString &serialNumber, const User &user, const QVector<MultiTestRecord> &list,
+                         StoreCounts *counts = nullptr);
     bool ensureMultiTestReportUser(const QString &serialNumber, const User &user);
     bool ensureMultiTestReportRemark(const QString &serialNumber, const QString &checktime);
     bool setMultiTestUserHidden(const QString &serialNumber, const QString &medicalId, bool hidden);
@@ -133,6 +146,11 @@ public:
     // The records of one type of a device for the views, newest first; for per-user types
     // (and multi-test: the medical id) optionally of one user. Any failure gives an empty list.
     QVector<StoredRecord> queryRecords(int checkType, const QString &serialNumber, const QString &userId = QString());
+    // The same records one at a time, for listings of any length: visit gets each in turn and
+    // returns false to stop. Memory stays that of one record. The number visited, -1 on failure.
+    // visit may call the record store again.
+    using RecordVisitor = std::function<bool(const StoredRecord &)>;
+    int forEachRecord(int checkType, const QString &serialNumber, const QString &userId, const RecordVisitor &visit);
 
     QVector<StoredDevice> allDevices(); // the most recently stored first
     bool queryDevice(const QString &serialNumber, StoredDevice *device);
@@ -152,13 +170,13 @@ public:
 private:
     template <typename Rec>
     int insertTyped(int checkType, const QString &sn, const QVector<Rec> &list, const QString &userId = QString(),
-                    const QString &userName = QString())
+                    const QString &userName = QString(), StoreCounts *counts = nullptr)
     {
         QVector<QByteArray> blocks;
         blocks.reserve(list.size());
         for (const Rec &rec : list)
             blocks.append(records::toBytes(rec));
-        return insertRecords(checkType, sn, blocks, userId, userName);
+        return insertRecords(checkType, sn, blocks, userId, userName, counts);
     }
 
     QSqlQuery *statement(const QString &sql);
@@ -171,7 +189,8 @@ private:
     static bool isRealTime(const DeviceDateTime &time, int checkType);
     enum class KeyState
     {
-        Free,  // nothing under the key, or this record itself (written again)
+        Free,  // nothing under the key (or rows of it missing: written again whole)
+        Own,   // stored for this type and owner already
         Held,  // the same measurement, stored for another user: a user renamed on the monitor
         Taken, // another record holds the key (logged): never written over
     };
@@ -179,6 +198,18 @@ private:
     // its device form, to tell the same measurement from another one (empty: never the same).
     KeyState keyState(const QString &flowid, int checkType, const QString &userId, const QByteArray &record);
     bool isSameMeasurement(const QString &flowid, int checkType, const QByteArray &record);
+    // What is stored under a record's key, read with RecordTable::storedSql() in one lookup:
+    // nothing (or not all of it), the same, other values, or another record's key (logged).
+    enum class Stored
+    {
+        Missing,
+        Same,
+        Different,
+        Taken,
+    };
+    Stored storedState(SqliteStatement *stored, const QString &flowid, int checkType, const QString &serialNumber,
+                       const QString &owner, bool needsOwnerRow, const QByteArray &record, bool *failed);
+    bool runNative(SqliteStatement *query, const QString &errorText);
     bool writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record);
     int deviceModel(const QString &serialNumber);
 

@@ -92,3 +92,14 @@ QString RecordTable::selectSql(bool withUser) const
     }
     return QString();
 }
+
+QString RecordTable::storedSql() const
+{
+    QStringList columns{QStringLiteral("d.checkType"), QStringLiteral("d.sn"), QStringLiteral("c.userid"),
+                        QStringLiteral("t.flowid")};
+    for (const RawField &field : info().layout.fields)
+        columns << QStringLiteral("t.") + field.column;
+    return QStringLiteral("select %1 from tb_devCheck as d left join tb_check as c on c.flowid = d.flowid "
+                          "left join %2 as t on t.flowid = d.flowid where d.flowid = ?")
+        .arg(columns.join(QStringLiteral(", ")), table());
+}

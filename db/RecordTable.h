@@ -29,6 +29,11 @@ struct RecordTable
     QString table() const { return QString::fromLatin1(info().table); }
     // "insert or replace into <table> (flowid, checktime, <columns>) values (?, ...)"
     QString insertSql() const;
+    // The stored state of one key (flowid): its tb_devCheck row (check type, serial number), its
+    // owner in tb_check, whether this type's table has the row (its flowid), then the values of
+    // the layout's columns in layout order; the columns after the key's come from left joins, so
+    // they are null when their rows are missing.
+    QString storedSql() const;
     // The views' select with placeholders for serial number, (check type) and, withUser, user key.
     QString selectSql(bool withUser) const;
 };

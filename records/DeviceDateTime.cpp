@@ -39,9 +39,36 @@ QByteArray DeviceDateTime::toBytes() const
     return bytes;
 }
 
+namespace {
+
+// Writes value in decimal, zero-padded to at least width digits (as "%0*d" does), before end;
+// returns where the digits begin.
+QChar *putDigits(QChar *end, unsigned value, int width)
+{
+    int written = 0;
+    do {
+        *--end = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+        ++written;
+    } while (value != 0);
+    for (; written < width; ++written)
+        *--end = QLatin1Char('0');
+    return end;
+}
+
+} // namespace
+
 QString DeviceDateTime::toText() const
 {
-    return QString::asprintf("%04d%02d%02d%02d%02d%02d", year, month, day, hour, minute, second);
+    // Called for every record stored and listed: formatted by hand, not through a printf parser.
+    // Widest case: a 5-digit year and five 3-digit fields.
+    QChar buffer[5 + 5 * 3];
+    QChar *end = buffer + sizeof(buffer) / sizeof(QChar);
+    QChar *begin = end;
+    for (const unsigned field : {unsigned(second), unsigned(minute), unsigned(hour), unsigned(day), unsigned(month)})
+        begin = putDigits(begin, field, 2);
+    begin = putDigits(begin, year, 4);
+    return QString(begin, int(end - begin));
 }
 
 DeviceDateTime DeviceDateTime::fromText(const QString &text, bool *ok)

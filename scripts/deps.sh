@@ -10,6 +10,8 @@ PACKAGES=(
     # driver, Svg with its image and icon plugins, Multimedia, lrelease/lupdate
     qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev libqt5svg5
     qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools
+    # SQLite's own interface for the record store's per-record statements (the library Qt's driver uses)
+    libsqlite3-dev
     # USB HID: headers for the simulator, run-time libraries the program loads
     libhidapi-dev libhidapi-hidraw0 libhidapi-libusb0
     # the sqlite3 shell the benchmarks compare with; pdftotext for reading exported reports

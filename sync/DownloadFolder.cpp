@@ -1,11 +1,15 @@
 #include "sync/DownloadFolder.h"
 
 #include "common/Constants.h"
+#include "common/utility/DiskSync.h"
 #include "common/utility/LogHelper.h"
+#include "records/CheckType.h"
+#include "sync/SyncWorkCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 bool DownloadFolder::isKeptName(const QString &name)
 {
@@ -41,5 +45,71 @@ int DownloadFolder::placeFiles(const QString &folder, const QString &target)
             source.remove(name);
     }
     source.remove(deviceFile);
+    return moved;
+}
+
+int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, const QString &dataDir,
+                                  const QMap<QString, QString> &renamed, QString *error)
+{
+    const bool targetIsNew = !QFileInfo::exists(target);
+    if (!QDir().mkpath(target)) {
+        LogSingleton()->writeLog(target + QStringLiteral(" created failed."));
+        return -1;
+    }
+    const QDir source(folder);
+    const QDir into(target);
+    const QString holterFile = QLatin1String(checkTypeInfo(CheckType::Holter)->listFile);
+    // Without QDir::System: a FIFO or a device node is never read.
+    const QStringList names = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // One listing of the device's folder instead of a look-up per file: a sync of a folder
+    // already placed finds every file there.
+    const QStringList present = into.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QSet<QString> placed(present.cbegin(), present.cend());
+    QVector<QPair<QString, QString>> copies; // the folder's name, the name kept
+    for (const QString &name : names) {
+        QString kept = renamed.value(name);
+        if (kept.isEmpty() && name != holterFile && isKeptName(name))
+            kept = name;
+        if (kept.isEmpty() || placed.contains(kept))
+            continue;
+        copies.append({name, kept});
+    }
+    if (copies.isEmpty())
+        return 0;
+
+    SyncWorkCopy staging(dataDir);
+    if (!staging.isValid()) {
+        LogSingleton()->writeLog(QStringLiteral("No staging folder could be made in %1.").arg(dataDir));
+        return -1;
+    }
+    QStringList failed;
+    QVector<QPair<QString, QString>> staged;
+    for (const auto &copy : qAsConst(copies)) {
+        if (staging.stage(source.filePath(copy.first), copy.second))
+            staged.append(copy);
+        else
+            failed << copy.first;
+    }
+    // The one durable point: every staged file's data is on the disk before any has its name
+    // in the device's folder, so a power cut never leaves a placed file without its content.
+    if (!staged.isEmpty() && !DiskSync::fileSystem(staging.path()))
+        LogSingleton()->writeLog(QStringLiteral("Could not flush the files staged in %1.").arg(staging.path()));
+    int moved = 0;
+    for (const auto &copy : qAsConst(staged)) {
+        // QFile::rename never writes over a file: one placed meanwhile by another run stays.
+        if (QFile::rename(QDir(staging.path()).filePath(copy.second), into.filePath(copy.second)))
+            ++moved;
+        else if (!QFileInfo::exists(into.filePath(copy.second)))
+            failed << copy.first;
+    }
+    if (moved > 0) {
+        DiskSync::directory(target);
+        if (targetIsNew)
+            DiskSync::directory(QFileInfo(QDir::cleanPath(target)).path());
+    }
+    for (const QString &name : qAsConst(failed))
+        LogSingleton()->writeLog(QStringLiteral("Could not copy %1 to %2.").arg(source.filePath(name), target));
+    if (!failed.isEmpty() && error)
+        *error = QStringLiteral("%1 file(s) could not be copied into %2").arg(failed.size()).arg(target);
     return moved;
 }

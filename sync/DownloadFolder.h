@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // The files a synchronised download folder leaves behind: the detail files (time names), the
@@ -13,6 +14,15 @@ public:
     // synchronises and places again. A file already in target stays as it is. The number of
     // files moved, or -1 when target cannot be made (the folder then keeps every file).
     static int placeFiles(const QString &folder, const QString &target);
+    // The same files of a folder that stays as it is (one outside the data directory): each one
+    // target does not hold yet is copied through a staging folder of dataDir, all of them made
+    // durable at one point, then renamed into target; a file already there is neither copied nor
+    // renamed. renamed maps a file of the folder to the name it is kept under (the Holter
+    // recording under its start time); the Holter file is placed only so. The number of files
+    // placed, or -1 when target or the staging folder cannot be made; *error names the files
+    // that could not be placed (a rerun places them).
+    static int copyKeptFiles(const QString &folder, const QString &target, const QString &dataDir,
+                             const QMap<QString, QString> &renamed, QString *error);
     // Whether a name is one of the files that stay (a detail, voice or Holter file).
     static bool isKeptName(const QString &name);
 };

@@ -30,36 +30,58 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
     return result;
 }
 
-DownloadImportResult DownloadImporter::importFolder(const QString &path, const QString &shownAs)
+bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QString &shownAs,
+                                   DownloadImportResult *result, QMap<QString, QString> *placedNames)
 {
-    DownloadImportResult result;
-    const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
     DeviceInfo info;
     QString branchCode;
     if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode)) {
-        result.error = QStringLiteral("%1 holds no readable %2")
-                           .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
-                                QLatin1String(kz::DeviceInfoFileName));
-        return result;
+        result->error = QStringLiteral("%1 holds no readable %2")
+                            .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
+                                 QLatin1String(kz::DeviceInfoFileName));
+        return false;
     }
-    result.serialNumber = info.serialNumber();
-    result.modelCode = info.hwMajor;
+    result->serialNumber = info.serialNumber();
+    result->modelCode = info.hwMajor;
     // The serial names the device's folder of the data directory.
-    if (!KelvoDevice::isAcceptableSerial(result.serialNumber)) {
-        result.error = QStringLiteral("the serial number \"%1\" in %2 is not acceptable")
-                           .arg(result.serialNumber, QLatin1String(kz::DeviceInfoFileName));
-        return result;
+    if (!KelvoDevice::isAcceptableSerial(result->serialNumber)) {
+        result->error = QStringLiteral("the serial number \"%1\" in %2 is not acceptable")
+                            .arg(result->serialNumber, QLatin1String(kz::DeviceInfoFileName));
+        return false;
     }
     if (!DbSingleton()->insertDevice(info, branchCode)) {
-        result.error = QStringLiteral("the device %1 could not be stored").arg(result.serialNumber);
-        return result;
+        result->error = QStringLiteral("the device %1 could not be stored").arg(result->serialNumber);
+        return false;
     }
     const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(info.hwMajor);
-    strategy->setSerialNumber(result.serialNumber);
+    strategy->setSerialNumber(result->serialNumber);
     strategy->setModelCode(info.hwMajor);
+    strategy->setFolderKept(kept);
     strategy->sync(folder);
-    result.report = strategy->report();
+    result->report = strategy->report();
+    *placedNames = strategy->placedNames();
+    return true;
+}
 
+bool DownloadImporter::checkLists(DownloadImportResult *result)
+{
+    // The files are placed all the same: a later download fetches the lists again and stores
+    // what was refused now.
+    if (result->report.failedLists == 0)
+        return true;
+    result->error = QStringLiteral("%1 list(s) of %2 could not be stored; see the log")
+                        .arg(result->report.failedLists)
+                        .arg(result->serialNumber);
+    return false;
+}
+
+DownloadImportResult DownloadImporter::importFolder(const QString &path)
+{
+    DownloadImportResult result;
+    const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    QMap<QString, QString> placedNames;
+    if (!storeFolder(folder, false, QString(), &result, &placedNames))
+        return result;
     result.filesPlaced =
         DownloadFolder::placeFiles(folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'));
     if (result.filesPlaced < 0) {
@@ -70,14 +92,30 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path, const Q
         return result;
     }
     QDir(folder).removeRecursively();
-    // The files are placed all the same: a later download fetches the lists again and stores
-    // what was refused now.
-    if (result.report.failedLists > 0) {
-        result.error = QStringLiteral("%1 list(s) of %2 could not be stored; see the log")
-                           .arg(result.report.failedLists)
-                           .arg(result.serialNumber);
+    result.ok = checkLists(&result);
+    return result;
+}
+
+DownloadImportResult DownloadImporter::importKeptFolder(const QString &path, const QString &shownAs)
+{
+    DownloadImportResult result;
+    const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    QMap<QString, QString> placedNames;
+    if (!storeFolder(folder, true, shownAs, &result, &placedNames))
+        return result;
+    QString copyError;
+    result.filesPlaced = DownloadFolder::copyKeptFiles(
+        folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'), dataDir, placedNames, &copyError);
+    if (result.filesPlaced < 0) {
+        result.filesPlaced = 0;
+        result.error = QStringLiteral("the device folder of %1 could not be made in %2")
+                           .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));
         return result;
     }
-    result.ok = true;
+    if (!copyError.isEmpty()) {
+        result.error = copyError;
+        return result;
+    }
+    result.ok = checkLists(&result);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "device/DevInfo.h"
 #include "sync/DownloadImportResult.h"
 
+#include <QMap>
 #include <QString>
 
 // Everything that happens when a download has ended, for the sync dialog, kelvo-cli and the
@@ -21,12 +22,22 @@ public:
     // A handheld download folder holding "dev.dat". The order matters for a later repair:
     // records first, then the files, then the folder goes; a run cut off anywhere leaves what
     // is missing to be fetched and stored again by the next download, or a folder that the
-    // same import finishes. shownAs names the folder in error texts when the import works on
-    // a copy of the folder the user chose.
-    DownloadImportResult importFolder(const QString &folder, const QString &shownAs = QString());
-
+    // same import finishes.
+    DownloadImportResult importFolder(const QString &folder);
+    // A download folder that stays as it is (one the user keeps elsewhere): read where it lies,
+    // its records stored and the detail, voice and Holter files the device's folder does not hold
+    // yet copied there; nothing in it is changed. Run again, it finishes what a run cut off left.
+    // shownAs names the folder in error texts.
+    DownloadImportResult importKeptFolder(const QString &folder, const QString &shownAs);
     QString dataDirectory() const { return dataDir; }
 
 private:
+    // Reads dev.dat, stores the device and synchronises the folder: false (result.error set)
+    // when nothing could be stored.
+    bool storeFolder(const QString &folder, bool kept, const QString &shownAs, DownloadImportResult *result,
+                     QMap<QString, QString> *placedNames);
+    // The summary's error when lists were refused; true when there were none.
+    static bool checkLists(DownloadImportResult *result);
+
     QString dataDir;
 };

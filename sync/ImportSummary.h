@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The plain-text account of an import that kelvo-cli prints: the detail, voice and Holter files
-// kept in the data directory, records stored per check type (in code order), users.
+// kept in the data directory, records stored (of them new, changed and unchanged: already stored
+// with the same values and not written again), records per check type (in code order), users.
 class ImportSummary
 {
 public:

@@ -50,6 +50,7 @@ const QVector<SyncStep> &KelvoProSyncStrategy::steps()
 void KelvoProSyncStrategy::sync(QString folder)
 {
     syncReport = SyncReport();
+    renamedFiles.clear();
     QString error;
     userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName), &error);
     refused(error);
@@ -119,7 +120,8 @@ void KelvoProSyncStrategy::syncListFile(int checkType, const QString &path, cons
     // the same second.
     const QString ownerName = checkType == CheckType::GlucoseUser ? owner.name : QString();
     syncReport.addList(checkType,
-                       DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName),
+                       DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName,
+                                                    &syncReport.counts),
                        list.blocks.size());
 }
 
@@ -129,7 +131,7 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
         // Opening a FIFO would wait for ever; placed, it would pass for a downloaded recording.
         refused(QStringLiteral("%1 is not a regular file, not read").arg(path));
-        QFile::remove(path);
+        dropFromFolder(path);
         return;
     }
     QFile file(path);
@@ -141,7 +143,7 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
     if (!complete) {
         // Left in the folder it would be placed in the data directory under its device name.
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 has no complete header, not stored.").arg(path));
-        QFile::remove(path);
+        dropFromFolder(path);
         return;
     }
     User owner;
@@ -162,23 +164,34 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
     if (!refusal.isEmpty()) {
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 not stored: %2.").arg(path, refusal));
         // The monitor keeps it; left here it would be placed under its device name.
-        QFile::remove(path);
+        dropFromFolder(path);
         ++syncReport.failedLists;
         return;
     }
     // The row first: a run killed between the two steps leaves "waveFile" for a rerun to store
     // (a stored recording is written again then), while a renamed file would never be read again.
-    const bool stored = DbSingleton()->insertHolter(serialNumber, name, owner, header.duration);
+    const bool stored = DbSingleton()->insertHolter(serialNumber, name, owner, header.duration, &syncReport.counts);
     syncReport.addRecords(CheckType::Holter, stored ? 1 : -1);
     if (!stored) {
         // Refused (logged): the monitor keeps it, and the next download fetches it again.
-        QFile::remove(path);
+        dropFromFolder(path);
+        return;
+    }
+    if (folderKept) {
+        renamedFiles.insert(QFileInfo(path).fileName(), name);
         return;
     }
     if (!QFile::rename(path, target)) {
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 could not be renamed to %2.").arg(path, name));
         ++syncReport.failedLists;
     }
+}
+
+void KelvoProSyncStrategy::dropFromFolder(const QString &path)
+{
+    // A kept folder is never changed: there the file is simply not placed.
+    if (!folderKept)
+        QFile::remove(path);
 }
 
 void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
@@ -209,7 +222,7 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
         if (list.isEmpty())
             continue;
         // Writes the records with their report-remark rows in one transaction.
-        syncReport.addList(CheckType::MultiTest, DbSingleton()->insertMultiTests(serialNumber, user, list),
-                           list.size());
+        syncReport.addList(CheckType::MultiTest,
+                           DbSingleton()->insertMultiTests(serialNumber, user, list, &syncReport.counts), list.size());
     }
 }

@@ -24,6 +24,8 @@ private:
     void syncList(const QString &folder, const SyncStep &step);
     void syncListFile(int checkType, const QString &path, const User &owner);
     void syncHolter(const QString &folder);
+    // Removes a Holter file that must not be placed under its device name.
+    void dropFromFolder(const QString &path);
     void syncMultiTests(const QString &folder);
 
     QVector<UserRecord> userList;

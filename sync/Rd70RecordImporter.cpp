@@ -72,7 +72,8 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
         records << record;
     }
     if (!records.isEmpty())
-        result.report.addList(CheckType::Ecg, DbSingleton()->insertEcg(result.serialNumber, records), records.size());
+        result.report.addList(CheckType::Ecg, DbSingleton()->insertEcg(result.serialNumber, records, &result.report.counts),
+                              records.size());
     QDir(folder).removeRecursively();
     if (result.report.failedLists > 0) {
         result.error = QStringLiteral("the records of %1 could not be stored; see the log").arg(result.serialNumber);

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "db/StoreCounts.h"
+
 #include <QMap>
 
 // What one synchronisation stored: the users written and, per check type, the records the
-// record store accepted (a record that was already there is written again and counted).
+// record store accepted; of those, how many were new, changed or already stored as they are
+// (counts, filled by the record store).
 struct SyncReport
 {
     int users = 0;
     QMap<int, int> recordsByType;
+    StoreCounts counts;
     int failedLists = 0; // lists (or user lists) the record store refused; each left nothing behind
 
     // count as the record store answered: the records written, 0 for nothing, -1 refused.

@@ -2,6 +2,7 @@
 
 #include "sync/SyncReport.h"
 
+#include <QMap>
 #include <QString>
 
 // Turns the files of a finished download folder into users and records of the record store.
@@ -17,6 +18,14 @@ public:
     // folder ends in "/". The base has nothing to read.
     virtual void sync(QString folder);
 
+    // A folder that must stay as it is (one the user chose outside the data directory) is only
+    // read: nothing in it is renamed or removed, and files to be kept under another name are
+    // listed in placedNames() instead. Otherwise the folder is a download folder that the
+    // import uses up.
+    void setFolderKept(bool value) { folderKept = value; }
+    // For a kept folder: file name in the folder -> the name it is placed under.
+    const QMap<QString, QString> &placedNames() const { return renamedFiles; }
+
     void setSerialNumber(const QString &value) { serialNumber = value; }
     void setModelCode(int value) { modelCode = value; }
     QString getSerialNumber() const { return serialNumber; }
@@ -31,5 +40,7 @@ protected:
 
     QString serialNumber;
     int modelCode = 0;
+    bool folderKept = false;
+    QMap<QString, QString> renamedFiles;
     SyncReport syncReport;
 };

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace {
 
 const char *const NamePrefix = "sync_";
@@ -18,8 +22,7 @@ bool tryHold(QLockFile &lock)
 }
 
 // QFile::copy flushes every file to the disk, which makes a copy of a few thousand detail files
-// take many seconds on a busy disk; a work copy need not survive a power cut (a rerun copies
-// again).
+// take many seconds on a busy disk; the caller flushes what it keeps once, for all files.
 bool copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
@@ -32,7 +35,14 @@ bool copyFile(const QString &from, const QString &to)
         if (chunk.isEmpty() || target.write(chunk) != chunk.size())
             return false;
     }
-    return target.flush();
+    if (!target.flush())
+        return false;
+#ifdef Q_OS_LINUX
+    // Starts writing the file out now, without waiting for it: the one flush at the end of the
+    // sync then finds most of the data on the disk already.
+    ::sync_file_range(target.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return true;
 }
 
 } // namespace
@@ -60,6 +70,11 @@ bool SyncWorkCopy::isValid() const
 QString SyncWorkCopy::path() const
 {
     return folder.path();
+}
+
+bool SyncWorkCopy::stage(const QString &sourcePath, const QString &name)
+{
+    return isValid() && copyFile(sourcePath, QDir(folder.path()).filePath(name));
 }
 
 bool SyncWorkCopy::copyFilesFrom(const QString &from, QString *error)

@@ -6,11 +6,12 @@
 
 #include <memory>
 
-// The copy of a download folder that "kelvo-cli sync FOLDER" imports from, made in the data
-// directory as "sync_XXXXXX" because the import moves and deletes what it reads. A lock file
-// beside it ("sync_XXXXXX.lock") tells other processes that it is in use. A run killed before
-// its end leaves its copy behind (as large as a monitor's memory); removeStale(), called at
-// every start of kelvo-cli and of the program, clears those.
+// A folder of the data directory ("sync_XXXXXX") where "kelvo-cli sync FOLDER" stages the
+// detail, voice and Holter files it places, so that a file appears in the device's folder only
+// whole (a rename) and a run killed while copying leaves nothing half-written there. A lock file
+// beside it ("sync_XXXXXX.lock") tells other processes that it is in use. A run killed before its
+// end leaves the folder behind; removeStale(), called at every start of kelvo-cli and of the
+// program, clears those (also the whole-folder copies that earlier versions made here).
 class SyncWorkCopy
 {
 public:
@@ -23,6 +24,9 @@ public:
 
     bool isValid() const;
     QString path() const;
+    // Copies one file into the folder under name, without flushing it to the disk (the caller
+    // makes all of them durable at once). False when it cannot be read or written.
+    bool stage(const QString &sourcePath, const QString &name);
     // Copies the files of folder (not its subfolders). False, with the reason in *error, when
     // one cannot be copied or is no regular file (reading a FIFO would wait for ever).
     bool copyFilesFrom(const QString &folder, QString *error);

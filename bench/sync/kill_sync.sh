@@ -9,12 +9,14 @@
 # A model-0 monitor image (default 1,000 records per list, a 60-minute Holter recording) is made
 # into a download folder. Two kinds of sync are killed, N times each (default 30):
 #   in-place  the folder is <data dir>/temp_<serial>, synchronised in place and used up;
-#   outside   the folder lies outside the data directory, which receives a work copy of it.
+#   outside   the folder lies outside the data directory and is read where it lies; the files
+#             it places are copied through a staging folder of the data directory (sync_XXXXXX).
 # Each kind is first run cleanly to learn its span and its result; each kill falls at a moment
 # drawn uniformly over that span. After a kill: the database passes "pragma integrity_check",
 # the same command run again exits 0 (unless the killed run had already used the folder up),
 # the rows of every table and the files placed (names and SHA-256) equal the clean run's, and
-# no work copy survives the next start once it is old enough to count as left behind.
+# no staging folder survives the next start once it is old enough to count as left behind, and
+# a folder outside is left exactly as it was (names, sizes, modification times, SHA-256).
 # Each kill prints its moment, the phase it hit (told from what it left) and pass or FAIL; the
 # last line sums up. Exit status 1 when any kill failed.
 set -uo pipefail
@@ -75,25 +77,29 @@ file_sums() {
     (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
 }
 
-# The phase a kill hit, told from what the run left: the work copy still filling ("copy"),
-# nothing stored yet ("start"), records stored but no file placed ("database"), files being
-# placed while the folder is still a download folder ("placement"), the folder without its
-# dev.dat ("cleanup"), or the folder gone ("done").
+# The phase a kill hit, told from what the run left: nothing stored yet ("start"), records
+# stored but no file placed ("database"), files being placed while the folder is still a
+# download folder ("placement"), the folder without its dev.dat ("cleanup"), or the folder gone
+# ("done"). Outside: the staging folder filling ("copy") or being emptied into the device's
+# folder ("placement"), and "done" once every file is placed.
 phase_of() {
-    local data="$1" folder="$2" sources="$3" rows=0 placed
+    local data="$1" folder="$2" expected="$3" rows=0 placed staging
     [ -f "$data/db_kelvo.db" ] && rows="$(sqlite3 "$data/db_kelvo.db" 'select count(*) from tb_devCheck' 2>/dev/null || echo 0)"
     placed="$(find "$data/$SERIAL" -maxdepth 1 -type f 2>/dev/null | wc -l)"
     if [ -z "$folder" ]; then
-        # Outside: the run's work copy.
-        folder="$(ls -dt "$data"/sync_?????? 2>/dev/null | head -n 1)"
-        if [ -z "$folder" ]; then
-            if [ "$rows" -gt 0 ]; then echo done; else echo start; fi
-            return
+        staging="$(ls -dt "$data"/sync_?????? 2>/dev/null | head -n 1)"
+        if [ -n "$staging" ]; then
+            if [ "$placed" -gt 0 ]; then echo placement; else echo copy; fi
+        elif [ "$placed" -ge "$expected" ] && [ "$placed" -gt 0 ]; then
+            echo done
+        elif [ "$placed" -gt 0 ]; then
+            echo placement
+        elif [ "$rows" -gt 0 ]; then
+            echo database
+        else
+            echo start
         fi
-        if [ "$rows" = 0 ] && [ "$(find "$folder" -maxdepth 1 -type f | wc -l)" -lt "$sources" ]; then
-            echo copy
-            return
-        fi
+        return
     fi
     if [ ! -d "$folder" ]; then
         echo done
@@ -116,7 +122,13 @@ mkdir -p "$FOLDER"
 cp -a "$WORK/image/." "$FOLDER/"
 rm -f "$FOLDER/device.json"
 write_dev_dat "$FOLDER"
-SOURCES="$(find "$FOLDER" -maxdepth 1 -type f | wc -l)"
+# What a folder outside must still be after any run: every file's name, size, modification time
+# and checksum.
+folder_state() {
+    (cd "$1" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %y %f' && find . -type f -print0 | sort -z |
+        xargs -0 -r sha256sum)
+}
+folder_state "$FOLDER" >"$WORK/source.ref"
 
 # The data directory of one run, its folder argument ("" for outside: FOLDER itself).
 prepare() {
@@ -184,7 +196,7 @@ for kind in in-place outside; do
         { wait "$pid"; } 2>/dev/null
         status=$?
         if [ "$status" = 137 ]; then
-            phase="$(phase_of "$data" "$([ "$kind" = in-place ] && echo "$target")" "$SOURCES")"
+            phase="$(phase_of "$data" "$([ "$kind" = in-place ] && echo "$target")" "$(wc -l <"$WORK/files-$kind.ref")")"
         else
             phase="ended (exit $status)"
         fi
@@ -206,12 +218,13 @@ for kind in in-place outside; do
         table_rows "$data" | cmp -s - "$WORK/rows-$kind.ref" || problems+=("rows differ from the clean run")
         file_sums "$data/$SERIAL" | cmp -s - "$WORK/files-$kind.ref" || problems+=("placed files differ")
         [ "$kind" = outside ] || [ ! -e "$data/temp_$SERIAL" ] || problems+=("temp_$SERIAL is still there")
-        # What the kill left of its work copy goes at the next start once it is old enough.
+        [ "$kind" = in-place ] || folder_state "$FOLDER" | cmp -s - "$WORK/source.ref" || problems+=("the folder outside changed")
+        # What the kill left of its staging folder goes at the next start once it is old enough.
         leftovers="$(find "$data" -maxdepth 1 -name 'sync_*' | wc -l)"
         if [ "$leftovers" -gt 0 ]; then
             find "$data" -maxdepth 1 -name 'sync_*' -exec touch -d '-10 minutes' {} +
             "$CLI" --data-dir "$data" paths >/dev/null
-            [ "$(find "$data" -maxdepth 1 -name 'sync_*' | wc -l)" = 0 ] || problems+=("work copy left after a start")
+            [ "$(find "$data" -maxdepth 1 -name 'sync_*' | wc -l)" = 0 ] || problems+=("staging folder left after a start")
         fi
 
         if [ ${#problems[@]} = 0 ]; then

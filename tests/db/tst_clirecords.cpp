@@ -69,6 +69,35 @@ private slots:
         QCOMPARE(list[1].toObject()["values"].toObject()["face"].toInt(), -1);
     }
 
+    void jsonListing_data()
+    {
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("every type of the device") << QStringList() << 3;
+        QTest::newRow("one user's records") << QStringList{"--user", "CLI0001Ann"} << 1;
+        QTest::newRow("a user without records") << QStringList{"--user", "CLI0001Nobody"} << 0;
+    }
+
+    // Written record by record, the listing is still one JSON array, byte for byte what the
+    // whole document written at once would be, each record with the same keys.
+    void jsonListing()
+    {
+        QFETCH(QStringList, filter);
+        QFETCH(int, count);
+        QByteArray out;
+        QCOMPARE(runCli(QStringList{"records", "--serial", "CLI0001", "--json"} + filter, &out), 0);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QVERIFY(document.isArray());
+        QCOMPARE(document.array().size(), count);
+        QCOMPARE(out, document.toJson(QJsonDocument::Indented));
+        const QStringList keys{"checkType", "checktime", "flowid", "shown", "time", "typeName", "userId", "values"};
+        for (const QJsonValue &record : document.array())
+            QCOMPARE(record.toObject().keys(), keys);
+    }
+
     void listsEveryTypeWithUserKey()
     {
         QByteArray out;

@@ -287,6 +287,30 @@ private slots:
         QVERIFY(ListFileReader::readList<EcgRecord>(writeFile("empty.dat", QByteArray())).isEmpty());
     }
 
+    void timeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // year (little-endian), month, day, hour, minute, second
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("an ordinary time") << QByteArray("\xe3\x07\x03\x05\x08\x07\x06", 7) << "20190305080706";
+        QTest::newRow("all zeros keeps every digit") << QByteArray(7, '\0') << "00000000000000";
+        QTest::newRow("a short year is padded") << QByteArray("\x07\x00\x01\x01\x00\x00\x00", 7) << "00070101000000";
+        // A clock gone wrong still gives a stable key: wider fields keep all their digits.
+        QTest::newRow("out-of-range fields widen the text")
+            << QByteArray("\xff\xff\xff\x64\x0a\x3b\xc8", 7) << "655352551001059200";
+    }
+
+    // The key text of every record, formatted by hand: the same digits the printf form gave.
+    void timeText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const DeviceDateTime time = DeviceDateTime::fromBytes(bytes);
+        QCOMPARE(time.toText(), text);
+        QCOMPARE(time.toText(), QString::asprintf("%04d%02d%02d%02d%02d%02d", time.year, time.month, time.day,
+                                                  time.hour, time.minute, time.second));
+    }
+
     void refusedListFiles_data()
     {
         QTest::addColumn<QString>("reader"); // "list": by check type; "users": usr.dat

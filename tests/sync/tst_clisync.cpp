@@ -1,3 +1,4 @@
+#include "records/DeviceDateTime.h"
 #include "records/DeviceInfo.h"
 #include "records/HolterHeader.h"
 #include "support/SimEnv.h"
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void downloadChoice();
     void syncFolder_data();
     void syncFolder();
+    void syncAgain_data();
+    void syncAgain();
     void syncRefusesOtherFolders();
     void killedSyncRunsAgain_data();
     void killedSyncRunsAgain();
@@ -52,6 +56,11 @@ private:
     // one of its folders: what two runs must agree on.
     static QMap<QString, int> tableRows(const QString &dataDir);
     static QStringList fileSums(const QString &folder);
+    // Every row of every table but tb_device (written again by each sync: the most recently
+    // synchronised device is listed first), with its rowid, which a row written again changes.
+    static QStringList tableDump(const QString &dataDir);
+    // Name, size, modification time (ns), inode and checksum of every file of a folder.
+    static QStringList fileStates(const QString &folder);
 
     QTemporaryDir dir;
 };
@@ -140,6 +149,54 @@ QStringList TestCliSync::fileSums(const QString &folder)
     return sums;
 }
 
+QStringList TestCliSync::tableDump(const QString &dataDir)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "dump");
+        db.setDatabaseName(dataDir + "/db_kelvo.db");
+        if (db.open()) {
+            QStringList tables;
+            QSqlQuery list("select name from sqlite_master where type = 'table' and name != 'tb_device' order by name",
+                           db);
+            while (list.next())
+                tables << list.value(0).toString();
+            for (const QString &table : tables) {
+                QSqlQuery query(QStringLiteral("select rowid, * from \"%1\" order by rowid").arg(table), db);
+                while (query.next()) {
+                    QStringList values{table};
+                    for (int i = 0; i < query.record().count(); ++i)
+                        values << query.value(i).toString();
+                    rows << values.join('|');
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("dump");
+    return rows;
+}
+
+QStringList TestCliSync::fileStates(const QString &folder)
+{
+    QStringList states;
+    const QStringList sums = fileSums(folder);
+    for (const QString &sum : sums) {
+        const QString name = sum.section(' ', 0, 0);
+        struct stat info
+        {
+        };
+        if (stat(QFile::encodeName(folder + "/" + name).constData(), &info) != 0)
+            return {};
+        states << QStringLiteral("%1 %2 %3.%4 %5")
+                      .arg(sum)
+                      .arg(qlonglong(info.st_size))
+                      .arg(qlonglong(info.st_mtim.tv_sec))
+                      .arg(qlonglong(info.st_mtim.tv_nsec))
+                      .arg(qulonglong(info.st_ino));
+    }
+    return states;
+}
+
 void TestCliSync::downloadTheOnlyMonitor()
 {
     const QString monitor = image(49, "CLI049");
@@ -154,7 +211,7 @@ void TestCliSync::downloadTheOnlyMonitor()
     QVERIFY(summary > 0);
     QCOMPARE(run.out.at(summary - 1), QStringLiteral("downloaded: 6/6"));
     QCOMPARE(run.out.mid(summary), (QStringList{"device: CLI049 (model 49)", "files kept: 3", "records stored: 3",
-                                                "  ECG (1): 3", "users: 4"}));
+                                                "  new 3, changed 0, unchanged 0", "  ECG (1): 3", "users: 4"}));
     QCOMPARE(QDir(data + "/CLI049").entryList(QDir::Files).size(), 3);
     QVERIFY(!QFileInfo::exists(data + "/temp_CLI049"));
 }
@@ -208,19 +265,94 @@ void TestCliSync::syncFolder()
     const QString where = insideDataDir ? data + "/temp_CLI049" : dir.filePath("copy_CLI049");
     const QString folder = downloadFolder(monitor, 49, "CLI049", where);
     QVERIFY(!folder.isEmpty());
-    const QStringList before = QDir(folder).entryList(QDir::Files);
+    const QStringList before = fileStates(folder);
+    QVERIFY(!before.isEmpty());
 
     const Run run = cli({"sync", folder}, {}, data);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QCOMPARE(run.out, (QStringList{"device: CLI049 (model 49)", "files kept: 3", "records stored: 3", "  ECG (1): 3",
-                                   "users: 4"}));
+    QCOMPARE(run.out, (QStringList{"device: CLI049 (model 49)", "files kept: 3", "records stored: 3",
+                                   "  new 3, changed 0, unchanged 0", "  ECG (1): 3", "users: 4"}));
     QCOMPARE(QDir(data + "/CLI049").entryList(QDir::Files).size(), 3);
     if (insideDataDir)
         QVERIFY(!QFileInfo::exists(folder));
     else
-        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        QCOMPARE(fileStates(folder), before); // byte for byte, times and all
     // Nothing of the work copy is left in the data directory.
     QCOMPARE(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"CLI049"});
+}
+
+void TestCliSync::syncAgain_data()
+{
+    QTest::addColumn<bool>("insideDataDir"); // else the same folder elsewhere, synchronised again
+    QTest::addColumn<bool>("changeRecord");  // one ECG record's values differ the second time
+    QTest::addColumn<QString>("counts");
+
+    QTest::newRow("the same folder elsewhere writes nothing") << false << false << "  new 0, changed 0, unchanged 3";
+    QTest::newRow("the same download again writes nothing") << true << false << "  new 0, changed 0, unchanged 3";
+    QTest::newRow("a changed record in a folder elsewhere is written again")
+        << false << true << "  new 0, changed 1, unchanged 2";
+    QTest::newRow("a changed record in a new download is written again")
+        << true << true << "  new 0, changed 1, unchanged 2";
+}
+
+// A second sync of what is stored already: records stored with the same values are not written
+// again, placed files are neither copied nor renamed, and the summary says so.
+void TestCliSync::syncAgain()
+{
+    QFETCH(bool, insideDataDir);
+    QFETCH(bool, changeRecord);
+    QFETCH(QString, counts);
+
+    static int row = 0;
+    const QString data = dir.filePath(QStringLiteral("data_again%1").arg(++row));
+    const QString where = insideDataDir ? data + "/temp_CLI049" : dir.filePath(QStringLiteral("again%1").arg(row));
+    const QString monitor = image(49, "CLI049");
+    QVERIFY(!downloadFolder(monitor, 49, "CLI049", where).isEmpty());
+    Run run = cli({"sync", where}, {}, data);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QStringList rowsBefore = tableDump(data);
+    const QStringList filesBefore = fileStates(data + "/CLI049");
+    QVERIFY(!rowsBefore.isEmpty());
+    QCOMPARE(filesBefore.size(), 3);
+
+    if (insideDataDir)
+        QVERIFY(!downloadFolder(monitor, 49, "CLI049", where).isEmpty());
+    QString changedFlowid;
+    if (changeRecord) {
+        QFile list(where + "/ecg.dat");
+        QVERIFY(list.open(QIODevice::ReadWrite));
+        QByteArray bytes = list.readAll();
+        QVERIFY(bytes.size() >= 10);
+        bytes[8] = char(bytes[8] ^ 1); // a value after the 7-byte time of the first record
+        QVERIFY(list.seek(0) && list.write(bytes) == bytes.size());
+        changedFlowid = DeviceDateTime::fromBytes(bytes).toText() + "CLI049";
+    }
+    run = cli({"sync", where}, {}, data);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("files kept: 0"), qPrintable(run.out.join('\n')));
+    QVERIFY2(run.out.contains("records stored: 3"), qPrintable(run.out.join('\n')));
+    QVERIFY2(run.out.contains(counts), qPrintable(run.out.join('\n')));
+    QCOMPARE(fileStates(data + "/CLI049"), filesBefore);
+
+    const QStringList rowsAfter = tableDump(data);
+    if (!changeRecord) {
+        QCOMPARE(rowsAfter, rowsBefore);
+        return;
+    }
+    // Only the changed record's rows are new; the other rows are untouched.
+    const auto otherRows = [&](const QStringList &rows) {
+        QStringList kept;
+        for (const QString &line : rows) {
+            if (!line.contains(changedFlowid))
+                kept << line;
+        }
+        return kept;
+    };
+    QCOMPARE(otherRows(rowsAfter), otherRows(rowsBefore));
+    const QString ecgBefore = rowsBefore.filter("tb_ecg|").filter(changedFlowid).value(0);
+    const QString ecgAfter = rowsAfter.filter("tb_ecg|").filter(changedFlowid).value(0);
+    QVERIFY(!ecgBefore.isEmpty() && !ecgAfter.isEmpty());
+    QVERIFY(ecgAfter.section('|', 2) != ecgBefore.section('|', 2));
 }
 
 void TestCliSync::syncRefusesOtherFolders()
