@@ -485,7 +485,7 @@ void TestMainWindow::connectionMarksAndDevicePanel()
     QCOMPARE(state->text(), QString("State: Offline"));
     QCOMPARE(panel->findChild<QLabel *>("labelSN")->text(), QString("Serial Number: K0"));
     QCOMPARE(panel->findChild<QLabel *>("labelVersion")->text(), QString("Software Version: V0.0"));
-    QVERIFY(!panel->findChild<QLabel *>("labelDeviceImage")->pixmap()->isNull());
+    QVERIFY(!panel->findChild<QLabel *>("labelDeviceImage")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(panel->findChild<QLabel *>("lblSite1")->text().startsWith("<a href=\"https://"));
     QVERIFY(panel->findChild<QLabel *>("lblSite2")->text().startsWith("<a href=\"https://"));
 
