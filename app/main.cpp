@@ -13,8 +13,8 @@
 #include "res/ResourceInit.h"
 #include "sync/StrategyFactory.h"
 #include "sync/SyncWorkCopy.h"
+#include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
-#include "ui/PlainMainWindow.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -131,7 +131,10 @@ int main(int argc, char *argv[])
     if (staleCopies > 0)
         LogSingleton()->writeLog(QStringLiteral("Removed %1 stale sync work copies.").arg(staleCopies));
 
-    auto *window = new PlainMainWindow(CfgSingleton()->getDataDir());
+    DownloadOptions options;
+    options.dataDirectory = CfgSingleton()->getDataDir();
+    options.chineseEdition = CfgSingleton()->isChineseEdition();
+    auto *window = new MainWindow(options);
     window->show();
     const int code = app.exec();
 

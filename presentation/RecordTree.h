@@ -21,6 +21,7 @@ struct RecordTree
         QString userId; // the user key; the medical id for multi-test users
         QString label;  // "%1_%2  (%3)" or "%1  (%2)"
         int count = 0;
+        QString name; // the label without its count
     };
 
     struct Type

@@ -66,15 +66,16 @@ RecordTree::Device RecordTreeBuilder::device(int modelCode, const QString &seria
             for (const MultiTestReportUser &user : store->multiTestUsers(serialNumber)) {
                 if (store->isMultiTestUserHidden(serialNumber, user.medicalId))
                     continue;
-                type.users << RecordTree::User{user.medicalId,
-                                               countedLabel(userName(user.medicalId, user.name), user.recordCount),
-                                               user.recordCount};
+                const QString name = userName(user.medicalId, user.name);
+                type.users << RecordTree::User{user.medicalId, countedLabel(name, user.recordCount), user.recordCount,
+                                               name};
             }
         } else if (withUsers) {
             const int isXUser = entry.users == TypeNodeTable::Users::PatientList ? 1 : 0;
             for (const DeviceUser &user : store->deviceUsers(serialNumber, isXUser, entry.checkType)) {
-                type.users << RecordTree::User{
-                    user.userId, countedLabel(userName(user.medicalId, user.name), user.recordCount), user.recordCount};
+                const QString name = userName(user.medicalId, user.name);
+                type.users << RecordTree::User{user.userId, countedLabel(name, user.recordCount), user.recordCount,
+                                               name};
             }
         }
         node.types << type;

@@ -1,8 +1,8 @@
 #include "ui/DialogSeam.h"
 
+#include "ui/MyMessageBox.h"
 #include "ui/NoticeBox.h"
 
-#include <QAbstractButton>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QQueue>
@@ -30,52 +30,38 @@ void DialogSeam::note(const QString &title, const QString &text)
     shownBoxes << title + QStringLiteral(": ") + text;
 }
 
-QMessageBox::StandardButton DialogSeam::question(QWidget *parent, const QString &title, const QString &text,
-                                                 QMessageBox::StandardButtons buttons,
-                                                 QMessageBox::StandardButton defaultButton)
+QMessageBox::StandardButton DialogSeam::ask(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                            const QString &text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
 {
     note(title, text);
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.dequeue();
     if (nobodyToClick()) {
         std::fprintf(stderr, "%s: %s (answered: default)\n", qUtf8Printable(title), qUtf8Printable(text));
-        return defaultButton;
+        return defaultButton != QMessageBox::NoButton ? defaultButton : QMessageBox::Ok;
     }
-    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
-    box.setDefaultButton(defaultButton);
-    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
-        yes->setText(QMessageBox::tr("Yes"));
-    if (QAbstractButton *no = box.button(QMessageBox::No))
-        no->setText(QMessageBox::tr("No"));
+    MyMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
+}
+
+QMessageBox::StandardButton DialogSeam::question(QWidget *parent, const QString &title, const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return ask(parent, QMessageBox::Question, title, text, buttons, defaultButton);
 }
 
 void DialogSeam::information(QWidget *parent, const QString &title, const QString &text)
 {
-    note(title, text);
-    if (!buttonAnswers.isEmpty()) {
-        buttonAnswers.dequeue();
-        return;
-    }
-    if (nobodyToClick()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
-        return;
-    }
-    QMessageBox::information(parent, title, text);
+    ask(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DialogSeam::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    note(title, text);
-    if (!buttonAnswers.isEmpty()) {
-        buttonAnswers.dequeue();
-        return;
-    }
-    if (nobodyToClick()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
-        return;
-    }
-    QMessageBox::warning(parent, title, text);
+    ask(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QString DialogSeam::saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter)

@@ -30,6 +30,7 @@ Config::Config(QObject *parent) : QObject(parent)
     maxSize = settings.value(QStringLiteral("maxSize"), false).toBool();
     mainwindowPos = settings.value(QStringLiteral("mainwindowPos"), QPoint(0, 0)).toPoint();
     mainwindowSize = settings.value(QStringLiteral("mainwindowSize"), QSize()).toSize();
+    mainwindowSplitter = settings.value(QStringLiteral("mainwindowSplitter")).toByteArray();
     totalLinesPerPage = settings.value(QStringLiteral("totalLinesPerPage"), 30).toInt();
     ecgScaleX = 60.0;
     ecgScaleY = 150.0;
@@ -81,6 +82,11 @@ QPoint Config::getMainwindowPos() const
 {
     return locked(mainwindowPos);
 }
+QByteArray Config::getMainwindowSplitter() const
+{
+    return locked(mainwindowSplitter);
+}
+
 bool Config::isMaxSize() const
 {
     return locked(maxSize);
@@ -130,6 +136,11 @@ void Config::setMainwindowPos(const QPoint &value)
 {
     setLocked(mainwindowPos, value);
 }
+void Config::setMainwindowSplitter(const QByteArray &value)
+{
+    setLocked(mainwindowSplitter, value);
+}
+
 void Config::setMaxSize(bool value)
 {
     setLocked(maxSize, value);
@@ -171,6 +182,7 @@ bool Config::saveConfig()
     settings.setValue(QStringLiteral("maxSize"), maxSize);
     settings.setValue(QStringLiteral("mainwindowPos"), mainwindowPos);
     settings.setValue(QStringLiteral("mainwindowSize"), mainwindowSize);
+    settings.setValue(QStringLiteral("mainwindowSplitter"), mainwindowSplitter);
     settings.setValue(QStringLiteral("totalLinesPerPage"), totalLinesPerPage);
     settings.sync();
     if (settings.status() != QSettings::NoError) {

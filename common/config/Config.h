@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QPoint>
@@ -32,6 +33,8 @@ public:
     QSize getMainwindowSize() const;
     QPoint getMainwindowPos() const;
     bool isMaxSize() const;
+    // The main window's splitter state (QSplitter::saveState); empty when never stored.
+    QByteArray getMainwindowSplitter() const;
     int getTotalLinesPerPage() const;
     double getEcgScaleX() const;
     double getEcgScaleY() const;
@@ -44,6 +47,7 @@ public:
     void setMaxSize(bool value);
     void setMainwindowPos(const QPoint &value);
     void setMainwindowSize(const QSize &value);
+    void setMainwindowSplitter(const QByteArray &value);
     void setTotalLinesPerPage(int value);
     // Keeps the directory of a chosen file path (text before the last "/").
     void setLastSaveDir(const QString &filePath);
@@ -76,6 +80,7 @@ private:
     QSize mainwindowSize;
     QPoint mainwindowPos;
     bool maxSize = false;
+    QByteArray mainwindowSplitter;
     double ecgScaleX = 60.0;
     double ecgScaleY = 150.0;
     int totalLinesPerPage = 30;

@@ -43,6 +43,7 @@ private slots:
         QCOMPARE(cfg.getTotalLinesPerPage(), 30);
         QCOMPARE(cfg.isMaxSize(), false);
         QCOMPARE(cfg.getMainwindowSize(), QSize(-1, -1));
+        QVERIFY(cfg.getMainwindowSplitter().isEmpty());
         QCOMPARE(cfg.getMainwindowPos(), QPoint(0, 0));
         QCOMPARE(cfg.getEcgScaleX(), 60.0);
         QCOMPARE(cfg.getEcgScaleY(), 150.0);
@@ -99,14 +100,15 @@ private slots:
             cfg.setMaxSize(true);
             cfg.setMainwindowPos(QPoint(12, 34));
             cfg.setMainwindowSize(QSize(1024, 700));
+            cfg.setMainwindowSplitter(QByteArray("\x00\xff splitter", 11));
             cfg.setTotalLinesPerPage(42);
             QVERIFY(cfg.saveConfig());
         }
 
         QSettings raw(Config::settingsFile(), QSettings::IniFormat);
-        const QStringList expectedKeys = {"appVersion",    "temp",           "distance",         "language",
-                                          "dataDir",       "firstStart",     "lastSaveDir",      "maxSize",
-                                          "mainwindowPos", "mainwindowSize", "totalLinesPerPage"};
+        const QStringList expectedKeys = {"appVersion",    "temp",           "distance",           "language",
+                                          "dataDir",       "firstStart",     "lastSaveDir",        "maxSize",
+                                          "mainwindowPos", "mainwindowSize", "mainwindowSplitter", "totalLinesPerPage"};
         QStringList keys = raw.allKeys();
         keys.sort();
         QStringList sortedExpected = expectedKeys;
@@ -125,6 +127,7 @@ private slots:
         QCOMPARE(loaded.isMaxSize(), true);
         QCOMPARE(loaded.getMainwindowPos(), QPoint(12, 34));
         QCOMPARE(loaded.getMainwindowSize(), QSize(1024, 700));
+        QCOMPARE(loaded.getMainwindowSplitter(), QByteArray("\x00\xff splitter", 11));
         QCOMPARE(loaded.getTotalLinesPerPage(), 42);
         // The drawing scales are not settings: they start fresh every time.
         QCOMPARE(loaded.getEcgScaleX(), 60.0);

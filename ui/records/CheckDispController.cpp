@@ -6,8 +6,8 @@
 #include "presentation/RecordTreeBuilder.h"
 #include "presentation/TypeNodeTable.h"
 #include "records/CheckType.h"
-#include "records/DevFilter.h"
 #include "records/RecordFiles.h"
+#include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/CheckItemSignal.h"
@@ -15,6 +15,7 @@
 #include "ui/records/ItemWidgetTable.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/NoDataWidget.h"
+#include "ui/records/RecordEraser.h"
 #include "ui/records/SoundPlay.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QListWidgetItem>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <algorithm>
 
 namespace {
 
@@ -94,12 +96,16 @@ void CheckDispController::appendDevice(const RecordTree::Device &device, int row
         typeNode->setData(type.kind, NodeKindRole);
         typeNode->setData(type.checkType, CheckTypeRole);
         typeNode->setData(device.serialNumber, SerialRole);
+        typeNode->setData(type.name, NameRole);
+        typeNode->setData(type.count, CountRole);
         for (const RecordTree::User &user : type.users) {
             QStandardItem *userNode = treeItem(user.label, QStringLiteral(":/user"));
             userNode->setData(RecordTree::UserNode, NodeKindRole);
             userNode->setData(type.checkType, CheckTypeRole);
             userNode->setData(user.userId, UserIdRole);
             userNode->setData(device.serialNumber, SerialRole);
+            userNode->setData(user.name, NameRole);
+            userNode->setData(user.count, CountRole);
             typeNode->appendRow(userNode);
         }
         deviceNode->appendRow(typeNode);
@@ -117,6 +123,37 @@ QStandardItem *CheckDispController::deviceItem(const QString &serialNumber) cons
             return item;
     }
     return nullptr;
+}
+
+void CheckDispController::lowerCount(const QString &serialNumber, int checkType, const QString &userId)
+{
+    const auto lower = [](QStandardItem *node) {
+        const int count = qMax(0, node->data(CountRole).toInt() - 1);
+        node->setData(count, CountRole);
+        node->setText(RecordTreeBuilder::countedLabel(node->data(NameRole).toString(), count));
+    };
+    QStandardItem *device = deviceItem(serialNumber);
+    for (int row = 0; device && row < device->rowCount(); ++row) {
+        QStandardItem *type = device->child(row);
+        if (type->data(CheckTypeRole).toInt() != checkType)
+            continue;
+        lower(type);
+        for (int userRow = 0; userRow < type->rowCount(); ++userRow) {
+            if (!userId.isEmpty() && type->child(userRow)->data(UserIdRole).toString() == userId)
+                lower(type->child(userRow));
+        }
+    }
+}
+
+void CheckDispController::removeUserNode(QStandardItem *userNode)
+{
+    QStandardItem *type = userNode ? userNode->parent() : nullptr;
+    if (!type)
+        return;
+    const int count = qMax(0, type->data(CountRole).toInt() - userNode->data(CountRole).toInt());
+    type->setData(count, CountRole);
+    type->setText(RecordTreeBuilder::countedLabel(type->data(NameRole).toString(), count));
+    type->removeRow(userNode->row());
 }
 
 void CheckDispController::rebuildDevice(const QString &serialNumber)
@@ -178,6 +215,37 @@ void CheckDispController::showNoData()
     auto *noData = new NoDataWidget;
     entry->setSizeHint(QSize(100, list->viewport()->height() > 0 ? list->viewport()->height() : 240));
     list->setItemWidget(entry, noData);
+}
+
+void CheckDispController::showDeviceInfo(const QString &serialNumber, bool online)
+{
+    if (!list)
+        return;
+    filling = true;
+    clearList();
+    records.clear();
+    filter = Filter();
+    filter.serialNumber = serialNumber;
+    StoredDevice device;
+    if (!DbSingleton()->queryDevice(serialNumber, &device)) {
+        showNoData();
+        filling = false;
+        return;
+    }
+    auto *entry = new QListWidgetItem(list);
+    entry->setFlags(Qt::NoItemFlags);
+    auto *panel = new DeviceWidget;
+    panel->setDevice(device, online);
+    entry->setSizeHint(QSize(100, qMax(panel->sizeHint().height(), list->viewport()->height())));
+    list->setItemWidget(entry, panel);
+    filling = false;
+}
+
+DeviceWidget *CheckDispController::deviceWidget() const
+{
+    if (!list || list->count() != 1)
+        return nullptr;
+    return qobject_cast<DeviceWidget *>(list->itemWidget(list->item(0)));
 }
 
 void CheckDispController::showRecords()
@@ -294,17 +362,10 @@ bool CheckDispController::deleteRow(int row)
     if (row < 0 || row >= records.size())
         return false;
     const StoredRecord record = records.at(row);
-    const QString checktime = record.time.toText();
-    // A per-user glucose record's key ends with the user's name.
-    const QString userName = record.checkType == CheckType::GlucoseUser
-                                 ? record.flowid.mid(checktime.size() + record.serialNumber.size())
-                                 : QString();
-    if (!DbSingleton()->deleteRecord(record.checkType, record.serialNumber, checktime, userName)) {
+    if (!RecordEraser(CfgSingleton()->getDataDir()).erase(record)) {
         DialogSeam::warning(list, tr("Message"), tr("The record could not be deleted."));
         return false;
     }
-    RecordFiles(CfgSingleton()->getDataDir(), record.serialNumber, record.time)
-        .remove(record.checkType == CheckType::Ecg && DevFilter::isRD70(record.serialNumber));
     emit deleteCheckItem(record.serialNumber, record.checkType, record.userId);
 
     records.remove(row);
@@ -318,6 +379,17 @@ bool CheckDispController::deleteRow(int row)
     else
         makeVisibleItems();
     return true;
+}
+
+void CheckDispController::deleteRows(const QVector<int> &rows)
+{
+    QVector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    // From the last row up, so that the rows still to go keep their numbers.
+    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it) {
+        if (!deleteRow(*it))
+            return;
+    }
 }
 
 void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
@@ -388,9 +460,7 @@ void CheckDispController::onKeyDown(QKeyEvent *event)
         if (DialogSeam::question(list, tr("Message"), tr("Are you sure you want to delete all selected items?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::No)
             return;
-        // From the last row up, so that the rows still to go keep their numbers.
-        for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-            deleteRow(*it);
+        deleteRows(rows);
         break;
     }
     case Qt::Key_Enter:

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class CheckItemBase;
+class DeviceWidget;
 class HolterWidget;
 class MyListWidget;
 class QKeyEvent;
@@ -34,6 +35,8 @@ public:
         OnlineRole,
         ModelCodeRole,
         BranchCodeRole,
+        NameRole,  // a type or user node's name without its count
+        CountRole, // its record count
     };
 
     explicit CheckDispController(QObject *parent = nullptr);
@@ -45,6 +48,13 @@ public:
     // Replaces one device's subtree (after a download or a deletion), keeping its place.
     void rebuildDevice(const QString &serialNumber);
     QStandardItem *deviceItem(const QString &serialNumber) const;
+    // One record fewer on the type node (and the user node) of a device after a deletion.
+    void lowerCount(const QString &serialNumber, int checkType, const QString &userId);
+
+    // The device panel of a stored device as the list's only entry.
+    void showDeviceInfo(const QString &serialNumber, bool online);
+    // The panel shown now; nullptr while the list shows records.
+    DeviceWidget *deviceWidget() const;
 
     void setFilter(const QString &serialNumber, const QString &branchCode, int checkType, const QString &userId);
     void fillList();
@@ -61,6 +71,11 @@ public:
     // The item widget of a list row, made now when it was not yet; nullptr for no record row.
     CheckItemBase *itemAt(int row);
     QVector<int> selectedRows() const;
+    // Deletes the records of these rows without a further question, from the last row up; stops
+    // at the first the store refuses (after its notice).
+    void deleteRows(const QVector<int> &rows);
+    // Takes a user node out of the tree and its records off its type node's count.
+    void removeUserNode(QStandardItem *userNode);
     bool isVoicePlaying() const { return voicePlaying; }
 
 signals:

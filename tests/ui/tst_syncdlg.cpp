@@ -1,0 +1,340 @@
+// The sync dialog and the main window on simulated monitors, as a user drives them: Connect
+// lists the monitor, Download fetches and stores its records with both progress bars, the tree
+// shows them with their counts; one download at a time; an unplugged monitor ends its download
+// and goes offline; a failed download stores nothing.
+//
+// KZ_SCREENSHOT_DIR=dir saves a picture of the dialog in the middle of a download there.
+#include "common/config/Config.h"
+#include "db/DbOperator.h"
+#include "records/CheckType.h"
+#include "res/ResourceInit.h"
+#include "support/RecordFixture.h"
+#include "support/SimEnv.h"
+#include "sync/StrategyFactory.h"
+#include "ui/DialogSeam.h"
+#include "ui/DownloadDeviceWidget.h"
+#include "ui/MainWindow.h"
+#include "ui/SyncDlg.h"
+#include "ui/records/CheckDispController.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int AppearTimeoutMs = 15000;
+constexpr int DownloadTimeoutMs = 120000;
+
+using Role = CheckDispController::Role;
+
+// Every record the record store holds for one monitor, all types together.
+int storedRecords(const QString &serial)
+{
+    int total = 0;
+    for (const CheckTypeInfo &info : checkTypeTable())
+        total += qMax(0, DbSingleton()->recordCount(serial, info.code));
+    return total;
+}
+
+bool makeRd70Image(const QString &folder, int records)
+{
+    QProcess devsim;
+    devsim.setProcessChannelMode(QProcess::MergedChannels);
+    devsim.start(SimEnv::devsimPath(), {"make-rd70", "--out", folder, "--records", QString::number(records)});
+    const bool finished = devsim.waitForFinished(300000);
+    if (!finished || devsim.exitCode() != 0)
+        qWarning().noquote() << "kelvo-devsim failed:" << devsim.readAll();
+    return finished && devsim.exitStatus() == QProcess::NormalExit && devsim.exitCode() == 0;
+}
+
+QString labelText(QWidget *parent, const char *name)
+{
+    auto *label = parent ? parent->findChild<QLabel *>(name) : nullptr;
+    return label ? label->text() : QString();
+}
+
+QProgressBar *bar(QWidget *card, const char *name)
+{
+    return card->findChild<QProgressBar *>(name);
+}
+
+} // namespace
+
+class TestSyncDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void downloadFillsTheTree_data();
+    void downloadFillsTheTree();
+    void secondDownloadIgnored();
+    void unplugDuringDownload();
+    void failedDownloadStoresNothing();
+
+private:
+    QString makeImage(const QString &serial, const QStringList &extra = {});
+    void openWindow();
+    QPushButton *button(const char *name) const { return window->syncDialog()->findChild<QPushButton *>(name); }
+    QListWidget *cards() const { return window->syncDialog()->findChild<QListWidget *>("listWidget"); }
+    QLabel *result() const { return window->syncDialog()->findChild<QLabel *>("labelResult"); }
+    void selectCard(const QString &serial);
+
+    QTemporaryDir root;
+    QString dataDir;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestSyncDlg::initTestCase()
+{
+    QVERIFY(root.isValid());
+    initKzResources();
+    // The device layer loads the HID library on first use: the simulator is named before that.
+    SimEnv::useSimulator({});
+    dataDir = root.path() + "/data";
+    overrideDataDir(dataDir);
+    DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
+    QVERIFY(DbSingleton()->openDatabase());
+    installDownloadStrategies();
+    // Pictures show the program's own look.
+    QFile style(":/res/qss/qsstest.qss");
+    if (!qEnvironmentVariableIsEmpty("KZ_SCREENSHOT_DIR") && style.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+}
+
+void TestSyncDlg::init()
+{
+    DialogSeam::reset();
+}
+
+void TestSyncDlg::cleanup()
+{
+    window.reset();
+    SimEnv::setDevices({});
+}
+
+QString TestSyncDlg::makeImage(const QString &serial, const QStringList &extra)
+{
+    const QString image = root.path() + "/img_" + serial;
+    if (!SimEnv::makeImage(
+            QStringList{"--model", "2", "--serial", serial, "--out", image, "--users", "2", "--records", "3"} + extra))
+        return QString();
+    return image;
+}
+
+void TestSyncDlg::openWindow()
+{
+    window = std::make_unique<MainWindow>(DownloadOptions{dataDir});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(window->findChild<QPushButton *>("btnConn"), Qt::LeftButton);
+    QVERIFY(window->syncDialog()->isVisible());
+    QVERIFY(window->syncDialog()->isModal());
+}
+
+void TestSyncDlg::selectCard(const QString &serial)
+{
+    for (int row = 0; row < cards()->count(); ++row) {
+        auto *card = qobject_cast<DownloadDeviceWidget *>(cards()->itemWidget(cards()->item(row)));
+        if (card && card->serialNumber() == serial)
+            cards()->setCurrentRow(row);
+    }
+}
+
+void TestSyncDlg::downloadFillsTheTree_data()
+{
+    QTest::addColumn<bool>("rd70");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("shownSerial");
+
+    QTest::newRow("Daily Check monitor, model 2") << false << "KD200002"
+                                                  << "KD200002";
+    QTest::newRow("RD70 monitor") << true << "RD70_000000"
+                                  << "000000";
+}
+
+void TestSyncDlg::downloadFillsTheTree()
+{
+    QFETCH(bool, rd70);
+    QFETCH(QString, serial);
+    QFETCH(QString, shownSerial);
+
+    QString image = root.path() + "/img_" + serial;
+    if (rd70)
+        QVERIFY(makeRd70Image(image, 3));
+    else
+        image = makeImage(serial);
+    QVERIFY(!image.isEmpty());
+    SimEnv::setDevices({image});
+    QCOMPARE(storedRecords(serial), 0);
+
+    openWindow();
+    SyncDlg *dialog = window->syncDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 1, AppearTimeoutMs);
+    QVERIFY(!window->findChild<QLabel *>("labelNoMonitor")->isVisible());
+    DownloadDeviceWidget *card = dialog->deviceWidget(serial);
+    QVERIFY(card);
+    const QString name = labelText(card, "labelDeviceName");
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(labelText(card, "labelSN"), "Serial Number: " + shownSerial);
+    QVERIFY(labelText(card, "labelVersion").startsWith("Software Version: V"));
+    QVERIFY(!labelText(card, "labelDevString").isEmpty());
+    QVERIFY(!card->isDownloadLayout());
+    QVERIFY(cards()->item(0)->isSelected());
+    QVERIFY(button("btnDownload")->isEnabled());
+
+    QSignalSpy ended(dialog, &SyncDlg::downloadEnd);
+    QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
+    // One download at a time: the button is off until this one has ended.
+    QVERIFY(!button("btnDownload")->isEnabled());
+    QVERIFY(dialog->isDownloading());
+    QVERIFY(card->isDownloadLayout());
+    QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("records stored"), DownloadTimeoutMs);
+
+    const int stored = storedRecords(serial);
+    QVERIFY(stored > 0);
+    QVERIFY2(result()->text().startsWith(name + ": records stored: " + QString::number(stored)),
+             qPrintable(result()->text()));
+    QVERIFY2(!result()->text().contains("failed"), qPrintable(result()->text()));
+    QCOMPARE(labelText(card, "labelProgress"), QString("Download completed"));
+    QVERIFY(bar(card, "progressBar")->maximum() > 1);
+    QCOMPARE(bar(card, "progressBar")->value(), bar(card, "progressBar")->maximum());
+    QCOMPARE(bar(card, "progressBarSingleFile")->value(), bar(card, "progressBarSingleFile")->maximum());
+    QVERIFY(button("btnDownload")->isEnabled());
+    QVERIFY(!dialog->isDownloading());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().at(0).toString(), serial);
+    // The download folder went once its content was stored.
+    QVERIFY(!QDir(dataDir + "/temp_" + serial).exists());
+
+    // The tree holds the new device, online, with the stored counts on its type nodes.
+    QStandardItem *device = window->controller()->deviceItem(serial);
+    QVERIFY(device);
+    QVERIFY(device->data(Role::OnlineRole).toBool());
+    int shown = 0;
+    for (int row = 0; row < device->rowCount(); ++row) {
+        QStandardItem *type = device->child(row);
+        const int count = DbSingleton()->recordCount(serial, type->data(Role::CheckTypeRole).toInt());
+        QVERIFY2(type->text().endsWith(QString("  (%1)").arg(count)), qPrintable(type->text()));
+        shown += count;
+    }
+    QCOMPARE(shown, stored);
+
+    QTest::mouseClick(button("btnOK"), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+}
+
+void TestSyncDlg::secondDownloadIgnored()
+{
+    const QString first = makeImage("KD200011", {"--holter-minutes", "0"});
+    const QString second = makeImage("KD200012");
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(SimEnv::writeFaults(first, QJsonObject{{"replyDelayMs", 5}}));
+    SimEnv::setDevices({first, second});
+    openWindow();
+    SyncDlg *dialog = window->syncDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 2, AppearTimeoutMs);
+
+    selectCard("KD200011");
+    QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
+    QCOMPARE(dialog->downloadingSerialNumber(), QString("KD200011"));
+    // Another monitor chosen and Download pressed (or the card double-clicked) meanwhile:
+    // nothing starts.
+    selectCard("KD200012");
+    QVERIFY(!button("btnDownload")->isEnabled());
+    dialog->on_btnDownload_clicked();
+    dialog->onItemDoubleClicked(cards()->currentItem());
+    QCOMPARE(dialog->downloadingSerialNumber(), QString("KD200011"));
+    QVERIFY(!dialog->deviceWidget("KD200012")->isDownloadLayout());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isDownloading(), DownloadTimeoutMs);
+    QVERIFY(storedRecords("KD200011") > 0);
+    QCOMPARE(storedRecords("KD200012"), 0);
+    // Now the other one may go.
+    QVERIFY(button("btnDownload")->isEnabled());
+    dialog->onItemDoubleClicked(cards()->currentItem());
+    QCOMPARE(dialog->downloadingSerialNumber(), QString("KD200012"));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isDownloading(), DownloadTimeoutMs);
+    QVERIFY(storedRecords("KD200012") > 0);
+}
+
+void TestSyncDlg::unplugDuringDownload()
+{
+    const QString serial = "KD200021";
+    const QString image = makeImage(serial, {"--holter-minutes", "10"});
+    QVERIFY(!image.isEmpty());
+    // Slow enough to be caught in the middle.
+    QVERIFY(SimEnv::writeFaults(image, QJsonObject{{"replyDelayMs", 20}}));
+    // Known from an earlier download, so the tree has its node.
+    QVERIFY(RecordFixture::storeDevice(serial, 2));
+    SimEnv::setDevices({image});
+    openWindow();
+    SyncDlg *dialog = window->syncDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 1, AppearTimeoutMs);
+    QStandardItem *device = window->controller()->deviceItem(serial);
+    QVERIFY(device);
+    QVERIFY(device->data(Role::OnlineRole).toBool());
+
+    QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
+    DownloadDeviceWidget *card = dialog->deviceWidget(serial);
+    QTRY_VERIFY_WITH_TIMEOUT(bar(card, "progressBar")->value() >= 2, DownloadTimeoutMs);
+    QCOMPARE(labelText(card, "labelProgress"), QString("Downloading..."));
+    QVERIFY(bar(card, "progressBar")->value() < bar(card, "progressBar")->maximum());
+    const QString folder = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        dialog->resize(620, 420);
+        QVERIFY(dialog->grab().save(folder + "/sync-dialog.png"));
+    }
+
+    QVERIFY(SimEnv::unplug(image));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->deviceWidget(serial), AppearTimeoutMs);
+    QVERIFY(!dialog->isDownloading());
+    QVERIFY(!device->data(Role::OnlineRole).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("failed"), DownloadTimeoutMs);
+    QVERIFY(result()->property("failure").toBool());
+    QCOMPARE(storedRecords(serial), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(dataDir + "/temp_" + serial).exists(), DownloadTimeoutMs);
+
+    // Plugged in again it is online and can be downloaded.
+    QVERIFY(SimEnv::plug(image));
+    QVERIFY(SimEnv::writeFaults(image, QJsonObject()));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->deviceWidget(serial), AppearTimeoutMs);
+    QVERIFY(window->controller()->deviceItem(serial)->data(Role::OnlineRole).toBool());
+    QTRY_VERIFY(button("btnDownload")->isEnabled());
+}
+
+void TestSyncDlg::failedDownloadStoresNothing()
+{
+    const QString serial = "KD200003";
+    const QString image = makeImage(serial);
+    QVERIFY(!image.isEmpty());
+    // Enough for the monitor to be found, not for a whole download.
+    QVERIFY(SimEnv::writeFaults(image, QJsonObject{{"unplugAfterReports", 60}}));
+    SimEnv::setDevices({image});
+    openWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 1, AppearTimeoutMs);
+
+    QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("failed"), DownloadTimeoutMs);
+    QVERIFY2(result()->text().contains("nothing was stored") || result()->text().contains("disconnected"),
+             qPrintable(result()->text()));
+    QVERIFY(result()->property("failure").toBool());
+    QCOMPARE(storedRecords(serial), 0);
+    QVERIFY(!QDir(dataDir + "/temp_" + serial).exists());
+    QVERIFY(!window->controller()->deviceItem(serial));
+}
+
+QTEST_MAIN(TestSyncDlg)
+#include "tst_syncdlg.moc"

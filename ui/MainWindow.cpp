@@ -1,0 +1,456 @@
+#include "ui/MainWindow.h"
+
+#include "common/config/Config.h"
+#include "common/config/IOnConfigChanged.h"
+#include "db/DbOperator.h"
+#include "presentation/RecordTree.h"
+#include "records/CheckType.h"
+#include "ui/DeviceWidget.h"
+#include "ui/MyMessageBox.h"
+#include "ui/ReportDispatch.h"
+#include "ui/SyncDlg.h"
+#include "ui/records/CheckDispController.h"
+#include "ui/records/RecordEraser.h"
+
+#include "ui_MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardItemModel>
+
+namespace {
+
+using Role = CheckDispController::Role;
+
+int kindOf(const QStandardItem *item)
+{
+    return item ? item->data(Role::NodeKindRole).toInt() : 0;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
+    : QMainWindow(parent), dispController(new CheckDispController(this)), onlineIcon(QStringLiteral(":/treeOnline")),
+      offlineIcon(QStringLiteral(":/treeOffline")), userIcon(QStringLiteral(":/user")),
+      syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+
+    if (CfgSingleton()->getLanguage() == 2) {
+        setWindowTitle(QCoreApplication::translate("zh_cn verion", "Kelvo Zevuvuz Pro"));
+    } else {
+        setWindowIcon(QIcon(QStringLiteral(":/xdumper")));
+        setWindowTitle(QStringLiteral("Kelvo Zevuvuz Pro"));
+    }
+
+    ui->treeView->setIconSize(QSize(24, 24));
+    ui->listWidget->setToolTip(tr("Select multiple records using CTRL and SHIFT key"));
+    ui->btnConn->setToolTip(tr("Connect"));
+    ui->btnSetting->setToolTip(tr("Setting"));
+    ui->btnAbout->setToolTip(tr("About me"));
+    ui->btnPrint->setToolTip(tr("Print the selected records (Ctrl+P)"));
+    ui->btnPDF->setToolTip(tr("Save the selected records as PDF (Ctrl+S)"));
+    auto *dataDir = new QLabel(tr("Data directory: %1").arg(QDir::toNativeSeparators(options.dataDirectory)));
+    dataDir->setObjectName(QStringLiteral("labelDataDir"));
+    dataDir->setTextFormat(Qt::PlainText);
+    ui->statusBar->addPermanentWidget(dataDir);
+
+    dispController->setListWidget(ui->listWidget);
+    syncDlg->setModal(true);
+    model = new QStandardItemModel(this);
+    dispController->setModel(model);
+    dispController->buildTree();
+    ui->treeView->setModel(model);
+    ui->treeView->setHeaderHidden(true);
+    ui->comboBox_user->hide();
+    ui->comboBox_result->hide();
+
+    if (model->rowCount() > 0) {
+        ui->treeView->setCurrentIndex(model->index(0, 0));
+        onTreeSelectItemChanged(model->index(0, 0), QModelIndex());
+    }
+
+    connect(ui->treeView, &TreeViewST::selectItemChanged, this, &MainWindow::onTreeSelectItemChanged);
+    connect(dispController, &CheckDispController::deleteCheckItem, this, &MainWindow::onDeleteCheckItem);
+    connect(dispController, &CheckDispController::updateUserInfo, this, &MainWindow::onUpdateUsrInfo);
+    connect(dispController, &CheckDispController::sigProfileWidgetClicked, this, &MainWindow::onProfileWidgetClicked);
+    connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &MainWindow::onProfileWidgetClicked);
+    connect(syncDlg, &SyncDlg::downloadEnd, this, &MainWindow::onDownloadEnd);
+    connect(syncDlg, &SyncDlg::connectChange, this, &MainWindow::onConnectChanged);
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::onTreeViewCtxMenu);
+
+    QFile style(QStringLiteral(":/res/qss/mainwindow.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+
+    restoreGeometry();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::restoreGeometry()
+{
+    const Config *config = CfgSingleton();
+    if (config->isMaxSize()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!config->getMainwindowSize().isEmpty()) {
+        move(config->getMainwindowPos());
+        resize(config->getMainwindowSize());
+    }
+    const QByteArray splitter = config->getMainwindowSplitter();
+    if (splitter.isEmpty() || !ui->splitter->restoreState(splitter))
+        ui->splitter->setSizes({280, 820});
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    Config *config = CfgSingleton();
+    config->setMaxSize(isMaximized());
+    // A maximised window keeps the place it returns to.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    config->setMainwindowPos(normal.topLeft());
+    config->setMainwindowSize(normal.size());
+    config->setMainwindowSplitter(ui->splitter->saveState());
+    syncDlg->hide();
+    QMainWindow::closeEvent(event);
+}
+
+QStandardItem *MainWindow::currentItem() const
+{
+    return model->itemFromIndex(ui->treeView->currentIndex());
+}
+
+QStandardItem *MainWindow::deviceOf(QStandardItem *item)
+{
+    while (item && item->parent())
+        item = item->parent();
+    return item;
+}
+
+void MainWindow::on_btnConn_clicked()
+{
+    syncDlg->show();
+    syncDlg->raise();
+    syncDlg->activateWindow();
+}
+
+void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QModelIndex &)
+{
+    QStandardItem *item = model->itemFromIndex(current);
+    if (!item)
+        return;
+    QStandardItem *device = deviceOf(item);
+    currentSerial = item->data(Role::SerialRole).toString();
+    currentBranchCode = device->data(Role::BranchCodeRole).toString();
+    ui->comboBox_user->hide();
+    ui->comboBox_result->hide();
+    const int checkType = item->data(Role::CheckTypeRole).toInt();
+    switch (kindOf(item)) {
+    case RecordTree::DeviceNode:
+        dispController->showDeviceInfo(currentSerial, item->data(Role::OnlineRole).toBool());
+        break;
+    case RecordTree::PlainTypeNode:
+    case RecordTree::TypeWithUsersNode:
+        dispController->setFilter(currentSerial, currentBranchCode, checkType, QString());
+        dispController->fillList();
+        if (device->data(Role::ModelCodeRole).toInt() == 53 && dispController->hasRecords())
+            fillFilterBoxes();
+        break;
+    case RecordTree::UserNode:
+        dispController->setFilter(currentSerial, currentBranchCode, checkType, item->data(Role::UserIdRole).toString());
+        dispController->fillList();
+        break;
+    default:
+        break;
+    }
+    updatePrintButtons();
+}
+
+void MainWindow::fillFilterBoxes()
+{
+    const struct
+    {
+        QComboBox *box;
+        QString all;
+        QStringList texts;
+    } boxes[] = {
+        {ui->comboBox_result, CheckDispController::allResultsText(), dispController->resultTexts()},
+        {ui->comboBox_user, CheckDispController::allUsersText(), dispController->userLetters()},
+    };
+    for (const auto &entry : boxes) {
+        // Filling is no choice of the user's: the list stays as it is.
+        const QSignalBlocker blocker(entry.box);
+        entry.box->clear();
+        entry.box->addItem(entry.all);
+        entry.box->addItems(entry.texts);
+        entry.box->show();
+    }
+}
+
+void MainWindow::on_comboBox_user_currentIndexChanged(const QString &)
+{
+    dispController->applyFilter(ui->comboBox_result->currentText(), ui->comboBox_user->currentText());
+    updatePrintButtons();
+}
+
+void MainWindow::on_comboBox_result_currentIndexChanged(const QString &)
+{
+    on_comboBox_user_currentIndexChanged(QString());
+}
+
+bool MainWindow::canPrint() const
+{
+    const QStandardItem *item = currentItem();
+    if (!item || kindOf(item) == RecordTree::DeviceNode)
+        return false;
+    return !dispController->selectedRows().isEmpty() && dispController->hasRecords() &&
+           ReportDispatch::isPrintable(item->data(Role::CheckTypeRole).toInt());
+}
+
+void MainWindow::updatePrintButtons()
+{
+    const bool printable = canPrint();
+    ui->btnPrint->setEnabled(printable);
+    ui->btnPDF->setEnabled(printable);
+}
+
+void MainWindow::onProfileWidgetClicked()
+{
+    updatePrintButtons();
+}
+
+void MainWindow::runReport(bool pdf)
+{
+    if (!canPrint())
+        return;
+    ReportSelection selection;
+    selection.serialNumber = currentSerial;
+    selection.checkType = currentItem()->data(Role::CheckTypeRole).toInt();
+    for (int row : dispController->selectedRows())
+        selection.records << dispController->loadedRecords().at(row);
+    ReportDispatch::run(pdf ? ReportDispatch::Output::Pdf : ReportDispatch::Output::Print, selection, this);
+}
+
+void MainWindow::on_btnPrint_clicked()
+{
+    runReport(false);
+}
+
+void MainWindow::on_btnPDF_clicked()
+{
+    runReport(true);
+}
+
+void MainWindow::on_btnAbout_clicked()
+{
+    MyMessageBox::information(this, tr("About"),
+                              tr("Kelvo Zevuvuz Pro %1").arg(QCoreApplication::applicationVersion()));
+}
+
+void MainWindow::on_btnSetting_clicked()
+{
+    MyMessageBox::information(this, tr("Setting"), tr("The settings dialog is not available yet."));
+}
+
+void MainWindow::onDeleteCheckItem(const QString &serialNumber, int checkType, const QString &userId)
+{
+    dispController->lowerCount(serialNumber, checkType, userId);
+    updatePrintButtons();
+}
+
+QModelIndex MainWindow::findNode(const QString &serialNumber, int kind, int checkType, const QString &userId) const
+{
+    QStandardItem *device = dispController->deviceItem(serialNumber);
+    if (!device || kind == RecordTree::DeviceNode)
+        return device ? device->index() : QModelIndex();
+    for (int row = 0; row < device->rowCount(); ++row) {
+        QStandardItem *type = device->child(row);
+        if (type->data(Role::CheckTypeRole).toInt() != checkType)
+            continue;
+        if (kind != RecordTree::UserNode)
+            return type->index();
+        for (int userRow = 0; userRow < type->rowCount(); ++userRow) {
+            if (type->child(userRow)->data(Role::UserIdRole).toString() == userId)
+                return type->child(userRow)->index();
+        }
+        return type->index();
+    }
+    return device->index();
+}
+
+void MainWindow::onDownloadEnd(const QString &serialNumber)
+{
+    // The current node goes with the subtree: it is looked up again in the new one.
+    const QStandardItem *item = currentItem();
+    const bool inDevice = item && item->data(Role::SerialRole).toString() == serialNumber;
+    const int kind = kindOf(item);
+    const int checkType = item ? item->data(Role::CheckTypeRole).toInt() : 0;
+    const QString userId = item ? item->data(Role::UserIdRole).toString() : QString();
+    const bool isNew = dispController->deviceItem(serialNumber) == nullptr;
+
+    dispController->rebuildDevice(serialNumber);
+    QStandardItem *device = dispController->deviceItem(serialNumber);
+    if (device && (isNew || syncDlg->deviceWidget(serialNumber)))
+        setOnline(device, syncDlg->deviceWidget(serialNumber) != nullptr);
+    if (inDevice || !ui->treeView->currentIndex().isValid()) {
+        const QModelIndex again =
+            inDevice ? findNode(serialNumber, kind, checkType, userId) : (device ? device->index() : QModelIndex());
+        if (again.isValid()) {
+            ui->treeView->setCurrentIndex(again);
+            ui->treeView->expand(again.parent().isValid() ? again.parent() : again);
+        }
+    }
+}
+
+void MainWindow::setOnline(QStandardItem *deviceNode, bool online)
+{
+    deviceNode->setData(online, Role::OnlineRole);
+    deviceNode->setIcon(online ? onlineIcon : offlineIcon);
+}
+
+void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList &newConn)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem *device = model->item(row);
+        const QString serial = device->data(Role::SerialRole).toString();
+        if (lostConn.contains(serial))
+            setOnline(device, false);
+        if (newConn.contains(serial))
+            setOnline(device, true);
+    }
+    const QStandardItem *item = currentItem();
+    DeviceWidget *panel = dispController->deviceWidget();
+    if (panel && kindOf(item) == RecordTree::DeviceNode)
+        panel->setOnline(item->data(Role::OnlineRole).toBool());
+}
+
+void MainWindow::onConfigChanged()
+{
+    const QStandardItem *item = currentItem();
+    if (!item || kindOf(item) == RecordTree::DeviceNode)
+        return;
+    const int checkType = item->data(Role::CheckTypeRole).toInt();
+    if (checkType != CheckType::Pedometer && checkType != CheckType::Thermometer && checkType != CheckType::SpotCheck)
+        return;
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        if (auto *view = dynamic_cast<IOnConfigChanged *>(ui->listWidget->itemWidget(ui->listWidget->item(row))))
+            view->onConfigChanged();
+    }
+}
+
+void MainWindow::onUpdateUsrInfo()
+{
+    // A patient's name shows in the user nodes: the current device's subtree is read again.
+    if (!currentSerial.isEmpty())
+        onDownloadEnd(currentSerial);
+}
+
+QMenu *MainWindow::contextMenuFor(const QModelIndex &index)
+{
+    QStandardItem *item = model->itemFromIndex(index);
+    const int kind = kindOf(item);
+    const int checkType = item ? item->data(Role::CheckTypeRole).toInt() : 0;
+    QMenu *menu = nullptr;
+    if (kind == RecordTree::DeviceNode) {
+        menu = new QMenu(this);
+        const QString serial = item->data(Role::SerialRole).toString();
+        QAction *all = menu->addAction(tr("Delete all items"), this, [this, serial] { deleteAllOfDevice(serial); });
+        all->setObjectName(QStringLiteral("actionDeleteAll"));
+    } else if (kind == RecordTree::PlainTypeNode || kind == RecordTree::TypeWithUsersNode) {
+        menu = new QMenu(this);
+        QAction *all = menu->addAction(tr("Delete all items"), this, &MainWindow::deleteAllOfType);
+        all->setObjectName(QStringLiteral("actionDeleteAll"));
+        QAction *selected = menu->addAction(tr("Delete selected items"), this, &MainWindow::deleteSelectedOfType);
+        selected->setObjectName(QStringLiteral("actionDeleteSelected"));
+        selected->setEnabled(dispController->hasRecords());
+    } else if (kind == RecordTree::UserNode && checkType == CheckType::MultiTest) {
+        menu = new QMenu(this);
+        // The tree may change while the menu is open: the node is looked up when chosen.
+        const QPersistentModelIndex node(index);
+        QAction *remove = menu->addAction(tr("Delete"), this, [this, node] {
+            if (QStandardItem *user = model->itemFromIndex(node))
+                deleteMultiTestUser(user);
+        });
+        remove->setObjectName(QStringLiteral("actionDeleteUser"));
+    }
+    return menu;
+}
+
+void MainWindow::onTreeViewCtxMenu(const QPoint &pos)
+{
+    const QModelIndex index = ui->treeView->indexAt(pos);
+    if (!index.isValid())
+        return;
+    // The menu acts on the list of the node under the cursor, so that node becomes the current.
+    ui->treeView->setCurrentIndex(index);
+    QMenu *menu = contextMenuFor(index);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(ui->treeView->viewport()->mapToGlobal(pos));
+}
+
+void MainWindow::deleteAllOfDevice(const QString &serialNumber)
+{
+    if (MyMessageBox::information(this, tr("Delete"), tr("Are you sure you want to delete all items?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    bool failed = false;
+    RecordEraser(CfgSingleton()->getDataDir()).eraseDevice(serialNumber, &failed);
+    const QStandardItem *device = dispController->deviceItem(serialNumber);
+    const QString name = device ? device->text() : serialNumber;
+    // What was deleted leaves the tree, what was not stays: the subtree is read again either way.
+    dispController->rebuildDevice(serialNumber);
+    if (const QStandardItem *rebuilt = dispController->deviceItem(serialNumber))
+        ui->treeView->setCurrentIndex(rebuilt->index());
+    if (failed)
+        MyMessageBox::error(this, tr("Error"), tr("Fail to delete: %1").arg(name));
+}
+
+void MainWindow::deleteAllOfType()
+{
+    if (MyMessageBox::information(this, tr("Delete"), tr("Are you sure you want to delete all items?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    QVector<int> rows;
+    for (int row = 0; row < dispController->loadedRecords().size(); ++row)
+        rows << row;
+    dispController->deleteRows(rows);
+    updatePrintButtons();
+}
+
+void MainWindow::deleteSelectedOfType()
+{
+    const QVector<int> rows = dispController->selectedRows();
+    if (rows.isEmpty()) {
+        MyMessageBox::information(this, tr("Message"), tr("No items are selected."));
+        return;
+    }
+    if (MyMessageBox::information(this, tr("Delete"), tr("Are you sure you want to delete all selected items?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    dispController->deleteRows(rows);
+    updatePrintButtons();
+}
+
+void MainWindow::deleteMultiTestUser(QStandardItem *userNode)
+{
+    const QString text = userNode->text();
+    if (MyMessageBox::information(this, tr("Delete"), tr("You are deleting %1. Do you want to continue?").arg(text),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    const QString medicalId = userNode->data(Role::UserIdRole).toString();
+    const QString serial = userNode->data(Role::SerialRole).toString();
+    if (!DbSingleton()->deleteMultiTestUserRecords(serial, medicalId) ||
+        !DbSingleton()->setMultiTestUserHidden(serial, medicalId, true)) {
+        MyMessageBox::error(this, tr("Error"), tr("Fail to delete: %1").arg(text));
+        return;
+    }
+    dispController->removeUserNode(userNode);
+}

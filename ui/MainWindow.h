@@ -1,0 +1,83 @@
+#pragma once
+
+#include "device/DownloadOptions.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QStringList>
+
+class CheckDispController;
+class QMenu;
+class QStandardItem;
+class QStandardItemModel;
+class SyncDlg;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's window: the device/type/user tree on the left, the records of the chosen node
+// on the right with the model-53 filters above them, and the tool buttons. The sync dialog,
+// made once, finds the monitors and downloads them; the tree follows its connection changes.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(const DownloadOptions &options, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    CheckDispController *controller() const { return dispController; }
+    SyncDlg *syncDialog() const { return syncDlg; }
+    QStandardItemModel *treeModel() const { return model; }
+
+    // Print and PDF are possible for the list's selection under the current node.
+    bool canPrint() const;
+    // The tree's menu for a node, or nullptr when it has none; the caller owns it.
+    QMenu *contextMenuFor(const QModelIndex &index);
+
+public slots:
+    void on_btnConn_clicked();
+    void onTreeSelectItemChanged(const QModelIndex &current, const QModelIndex &previous);
+    void onDeleteCheckItem(const QString &serialNumber, int checkType, const QString &userId);
+    void onDownloadEnd(const QString &serialNumber);
+    void on_btnAbout_clicked();
+    void on_btnSetting_clicked();
+    void on_btnPrint_clicked();
+    void on_btnPDF_clicked();
+    void onConnectChanged(const QStringList &lostConn, const QStringList &newConn);
+    void onConfigChanged();
+    void onUpdateUsrInfo();
+    void onTreeViewCtxMenu(const QPoint &pos);
+    void onProfileWidgetClicked();
+    void on_comboBox_user_currentIndexChanged(const QString &arg1);
+    void on_comboBox_result_currentIndexChanged(const QString &arg1);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QStandardItem *currentItem() const;
+    static QStandardItem *deviceOf(QStandardItem *item);
+    void updatePrintButtons();
+    void fillFilterBoxes();
+    void runReport(bool pdf);
+    void deleteAllOfDevice(const QString &serialNumber);
+    void deleteAllOfType();
+    void deleteSelectedOfType();
+    void deleteMultiTestUser(QStandardItem *userNode);
+    void setOnline(QStandardItem *deviceNode, bool online);
+    // The node of a device with this kind, check type and user, after its subtree was rebuilt.
+    QModelIndex findNode(const QString &serialNumber, int kind, int checkType, const QString &userId) const;
+    void restoreGeometry();
+
+    CheckDispController *dispController;
+    QIcon onlineIcon;
+    QIcon offlineIcon;
+    QIcon userIcon;
+    SyncDlg *syncDlg;
+    Ui::MainWindow *ui;
+    QStandardItemModel *model = nullptr;
+    QString currentSerial;
+    QString currentBranchCode;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "db/StoredRecord.h"
+
+#include <QString>
+#include <QVector>
+
+class QWidget;
+
+// The records chosen for a report: the tree node's device and the selected list rows in order.
+struct ReportSelection
+{
+    QString serialNumber;
+    int checkType = 0;
+    QVector<StoredRecord> records;
+};
+
+// Print and PDF by check type, one table: which types have a report, and which painter prints
+// them or writes their PDF. A painter that has not come yet answers with a notice, so that the
+// buttons never do nothing.
+class ReportDispatch
+{
+public:
+    enum class Output
+    {
+        Print,
+        Pdf,
+    };
+
+    // Whether records of this type have a report at all.
+    static bool isPrintable(int checkType);
+    static void run(Output output, const ReportSelection &selection, QWidget *parent);
+};

@@ -1,0 +1,250 @@
+#include "ui/SyncDlg.h"
+
+#include "device/DeviceManager.h"
+#include "device/KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
+#include "sync/DownloadSession.h"
+#include "ui/DownloadDeviceWidget.h"
+
+#include "ui_SyncDlg.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QSet>
+#include <QStyle>
+
+SyncDlg::SyncDlg(const DownloadOptions &options, QWidget *parent) : QDialog(parent), ui(new Ui::SyncDlg)
+{
+    ui->setupUi(this);
+    setModal(true);
+    QFile style(QStringLiteral(":/res/qss/sync.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+    // Room for a long result, so the dialog does not jump when one arrives.
+    ui->labelResult->setMinimumHeight(2 * ui->labelResult->fontMetrics().lineSpacing() + 4);
+    connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &SyncDlg::onItemDoubleClicked);
+    connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &SyncDlg::updateButtons);
+
+    manager = std::make_unique<DeviceManager>();
+    // The manager emits on its own thread; the list is read here, on the window's.
+    connect(manager.get(), &DeviceManager::hasNewConnect, this, &SyncDlg::refreshDevList, Qt::QueuedConnection);
+    session = std::make_unique<DownloadSession>(manager.get(), options);
+    connect(session.get(), &DownloadSession::fileProgress, this, &SyncDlg::fileDownloadProgress);
+    connect(session.get(), &DownloadSession::byteProgress, this, &SyncDlg::singleFileDownloadProgress);
+    connect(session.get(), &DownloadSession::downloadEnded, this, &SyncDlg::onDownloadEnd);
+    connect(session.get(), &DownloadSession::finished, this, &SyncDlg::onDownloadFinished);
+    // The timer's first round is 2 s away: monitors already plugged in are looked for at once.
+    QMetaObject::invokeMethod(manager.get(), &DeviceManager::onRefreshDevice, Qt::QueuedConnection);
+    refreshDevList();
+}
+
+SyncDlg::~SyncDlg()
+{
+    // The manager ends a running download (its end reaches nobody); an import runs to its end.
+    ui->listWidget->clear();
+    manager.reset();
+    session.reset();
+    delete ui;
+}
+
+DownloadDeviceWidget *SyncDlg::widgetAt(int row) const
+{
+    return qobject_cast<DownloadDeviceWidget *>(ui->listWidget->itemWidget(ui->listWidget->item(row)));
+}
+
+DownloadDeviceWidget *SyncDlg::deviceWidget(const QString &serialNumber) const
+{
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        DownloadDeviceWidget *card = widgetAt(row);
+        if (card && card->serialNumber() == serialNumber)
+            return card;
+    }
+    return nullptr;
+}
+
+DownloadDeviceWidget *SyncDlg::selectedWidget() const
+{
+    const QList<QListWidgetItem *> items = ui->listWidget->selectedItems();
+    return items.isEmpty() ? nullptr : widgetAt(ui->listWidget->row(items.first()));
+}
+
+void SyncDlg::addDevice(const std::shared_ptr<KelvoDevice> &device)
+{
+    auto *item = new QListWidgetItem(ui->listWidget);
+    auto *card = new DownloadDeviceWidget(device);
+    item->setSizeHint(card->sizeHint());
+    ui->listWidget->setItemWidget(item, card);
+    connect(card, &DownloadDeviceWidget::sigResized, this, [item](const QSize &size) {
+        if (size.isValid() && item->sizeHint().height() != size.height())
+            item->setSizeHint(QSize(item->sizeHint().width(), size.height()));
+    });
+}
+
+void SyncDlg::refreshDevList()
+{
+    const QList<std::shared_ptr<KelvoDevice>> devices = manager->devices();
+    QSet<QString> present;
+    for (const std::shared_ptr<KelvoDevice> &device : devices)
+        present.insert(device->serialNumber());
+
+    QStringList lost;
+    for (int row = ui->listWidget->count() - 1; row >= 0; --row) {
+        DownloadDeviceWidget *card = widgetAt(row);
+        const QString serial = card ? card->serialNumber() : QString();
+        if (present.contains(serial))
+            continue;
+        lost << serial;
+        delete ui->listWidget->takeItem(row);
+        // A monitor unplugged during its download takes the download with it.
+        if (serial == downloadingSerial) {
+            showResult(tr("%1 was disconnected; the download failed.").arg(downloadingName), true);
+            clearDownloading();
+        }
+    }
+    QStringList added;
+    for (const std::shared_ptr<KelvoDevice> &device : devices) {
+        if (deviceWidget(device->serialNumber()))
+            continue;
+        addDevice(device);
+        added << device->serialNumber();
+    }
+    if (ui->listWidget->selectedItems().isEmpty() && ui->listWidget->count() > 0)
+        ui->listWidget->item(0)->setSelected(true);
+    const bool empty = ui->listWidget->count() == 0;
+    ui->listWidget->setVisible(!empty);
+    ui->labelNoMonitor->setVisible(empty);
+    if (ui->labelResult->text().isEmpty() && !empty)
+        showResult(tr("Select a monitor and press Download."), false);
+    updateButtons();
+    if (!lost.isEmpty() || !added.isEmpty())
+        emit connectChange(lost, added);
+}
+
+void SyncDlg::updateButtons()
+{
+    ui->btnDownload->setEnabled(!session->isBusy() && !isDownloading() && selectedWidget() != nullptr);
+}
+
+void SyncDlg::on_btnRefresh_clicked()
+{
+    // A refresh of the manager's own runs on its thread; its end arrives as hasNewConnect.
+    QMetaObject::invokeMethod(manager.get(), &DeviceManager::onRefreshDevice, Qt::QueuedConnection);
+    refreshDevList();
+}
+
+void SyncDlg::on_btnDownload_clicked()
+{
+    if (isDownloading() || session->isBusy())
+        return;
+    DownloadDeviceWidget *card = selectedWidget();
+    if (!card)
+        return;
+    if (!session->start(card->device())) {
+        // Gone from the manager's list since ours was read.
+        refreshDevList();
+        return;
+    }
+    downloadingSerial = card->serialNumber();
+    downloadingName = card->device()->displayName();
+    card->startDownload();
+    showResult(tr("Downloading %1...").arg(downloadingName), false);
+    updateButtons();
+}
+
+void SyncDlg::on_btnOK_clicked()
+{
+    accept();
+}
+
+void SyncDlg::onItemDoubleClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    ui->listWidget->setCurrentItem(item);
+    on_btnDownload_clicked();
+}
+
+void SyncDlg::fileDownloadProgress(int fileDownloaded, int totalFile)
+{
+    if (DownloadDeviceWidget *card = deviceWidget(downloadingSerial))
+        card->fileDownloadProgress(fileDownloaded, totalFile);
+}
+
+void SyncDlg::singleFileDownloadProgress(int current, int total)
+{
+    if (DownloadDeviceWidget *card = deviceWidget(downloadingSerial))
+        card->singleFileDownloadProgress(current, total);
+}
+
+void SyncDlg::onDownloadEnd(const DEVINFO &devInfo, const QString &path)
+{
+    if (DownloadDeviceWidget *card = deviceWidget(downloadingSerial))
+        card->onDownloadEnd(!path.isEmpty(), devInfo, path);
+    if (!path.isEmpty())
+        showResult(tr("Storing the records of %1...").arg(downloadingName), false);
+}
+
+void SyncDlg::onDownloadFinished(const DownloadImportResult &result)
+{
+    const bool current = !downloadingSerial.isEmpty() && downloadingSerial == result.serialNumber;
+    const QString name = current ? downloadingName : DevFilter::displaySerial(result.serialNumber);
+    if (current || !isDownloading()) {
+        if (!result.downloaded)
+            showResult(tr("The download of %1 failed; nothing was stored.").arg(name), true);
+        else
+            showResult(resultText(name, result), !result.ok);
+    }
+    if (current)
+        clearDownloading();
+    updateButtons();
+    if (result.downloaded)
+        emit downloadEnd(result.serialNumber);
+}
+
+QString SyncDlg::resultText(const QString &name, const DownloadImportResult &result)
+{
+    QStringList perType;
+    for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it)
+        perType << QStringLiteral("%1 %2").arg(checkTypeName(it.key())).arg(it.value());
+    QString text = tr("%1: records stored: %2").arg(name).arg(result.report.totalRecords());
+    if (!perType.isEmpty())
+        text += QStringLiteral(" (%1)").arg(perType.join(QStringLiteral(", ")));
+    text += tr("; files kept: %1").arg(result.filesPlaced);
+    if (!result.ok)
+        text += tr("; %1").arg(result.error);
+    return text;
+}
+
+void SyncDlg::showResult(const QString &text, bool failure)
+{
+    ui->labelResult->setText(text);
+    ui->labelResult->setProperty("failure", failure);
+    // Colours follow property selectors: the style is applied again to see them.
+    ui->labelResult->style()->unpolish(ui->labelResult);
+    ui->labelResult->style()->polish(ui->labelResult);
+}
+
+void SyncDlg::clearDownloading()
+{
+    downloadingSerial.clear();
+    downloadingName.clear();
+}
+
+void SyncDlg::closeEvent(QCloseEvent *event)
+{
+    // Closing only hides: a running download goes on and its end still reaches the tree.
+    hide();
+    event->accept();
+}
+
+void SyncDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5) {
+        on_btnRefresh_clicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "device/DevInfo.h"
+#include "device/DownloadOptions.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class DeviceManager;
+class DownloadDeviceWidget;
+class DownloadSession;
+class KelvoDevice;
+class QListWidgetItem;
+struct DownloadImportResult;
+
+namespace Ui {
+class SyncDlg;
+}
+
+// The attached monitors, one card each, and the download of the selected one with its progress
+// and, when it is stored, what was stored. Owns the program's device manager, so it follows
+// plugging and unplugging all the time it exists (also while hidden) and tells the main window.
+// Downloads and their imports run through a DownloadSession, never on this thread.
+class SyncDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SyncDlg(const DownloadOptions &options, QWidget *parent = nullptr);
+    // Stops the device manager first: it ends every running download and disconnects.
+    ~SyncDlg() override;
+
+    bool isDownloading() const { return !downloadingSerial.isEmpty(); }
+    QString downloadingSerialNumber() const { return downloadingSerial; }
+    DownloadDeviceWidget *deviceWidget(const QString &serialNumber) const;
+
+signals:
+    // The download of a monitor ended and what it held is stored.
+    void downloadEnd(const QString &serialNumber);
+    void connectChange(const QStringList &lostConnect, const QStringList &newConnect);
+
+public slots:
+    void refreshDevList();
+    void on_btnRefresh_clicked();
+    void on_btnDownload_clicked();
+    void on_btnOK_clicked();
+    void onItemDoubleClicked(QListWidgetItem *item);
+
+private slots:
+    void onDownloadEnd(const DEVINFO &devInfo, const QString &path);
+    void onDownloadFinished(const DownloadImportResult &result);
+    void fileDownloadProgress(int fileDownloaded, int totalFile);
+    void singleFileDownloadProgress(int current, int total);
+    void updateButtons();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The one-line account of a stored download; name is the monitor as its card shows it.
+    static QString resultText(const QString &name, const DownloadImportResult &result);
+    void showResult(const QString &text, bool failure);
+    DownloadDeviceWidget *selectedWidget() const;
+    DownloadDeviceWidget *widgetAt(int row) const;
+    void addDevice(const std::shared_ptr<KelvoDevice> &device);
+    void clearDownloading();
+
+    Ui::SyncDlg *ui;
+    std::unique_ptr<DeviceManager> manager;
+    std::unique_ptr<DownloadSession> session;
+    QString downloadingSerial;
+    QString downloadingName;
+};
