@@ -1,9 +1,15 @@
 #include "ui/ReportDispatch.h"
 
+#include "common/config/Config.h"
 #include "records/CheckType.h"
+#include "report/ReportDocument.h"
+#include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -11,8 +17,40 @@ using ReportAction = void (*)(const ReportSelection &selection, QWidget *parent)
 
 void notAvailableYet(const ReportSelection &, QWidget *parent)
 {
-    MyMessageBox::information(parent, QCoreApplication::translate("ReportDispatch", "Message"),
-                              QCoreApplication::translate("ReportDispatch", "This report is not available yet."));
+    MyMessageBox::information(parent, ReportDispatch::tr("Message"),
+                              ReportDispatch::tr("This report is not available yet."));
+}
+
+// The selected records' reports in one PDF, in row order; records without a waveform (Spot
+// Checks measured without ECG) are left out.
+void savePdf(const ReportSelection &selection, QWidget *parent)
+{
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    QVector<ReportRecord> reports;
+    for (const StoredRecord &record : selection.records) {
+        const ReportRecord report = ReportRecord::load(record, settings);
+        if (report.hasReportContent())
+            reports << report;
+    }
+    if (reports.isEmpty()) {
+        MyMessageBox::information(parent, ReportDispatch::tr("Message"),
+                                  ReportDispatch::tr("The selected records have no waveform to report."));
+        return;
+    }
+    const QString time = selection.records.size() == 1
+                             ? selection.records.first().time.toText()
+                             : QLocale(QLocale::English).toString(QDateTime::currentDateTime(), "yyyyMMddHHmmss");
+    const QString proposed = CfgSingleton()->getLastSaveDir() + QLatin1Char('/') +
+                             QStringLiteral("%1_%2_").arg(selection.serialNumber, ReportDispatch::tr("Report")) + time +
+                             QStringLiteral(".pdf");
+    const QString path = DialogSeam::saveFileName(parent, ReportDispatch::tr("Save As"), proposed,
+                                                  ReportDispatch::tr("PDF File(*.pdf)"));
+    if (path.isEmpty())
+        return;
+    CfgSingleton()->setLastSaveDir(path);
+    QString error;
+    if (!ReportDocument::writePdf(reports, path, ReportDocument::pdfTitle(reports.first()), &error))
+        MyMessageBox::error(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("create pdf failed"));
 }
 
 // Record reports (ECG, Daily and Spot Check, ZoravAdure, Multi Test), the sleep report and the
@@ -25,13 +63,13 @@ struct Entry
 };
 
 const Entry Entries[] = {
-    {CheckType::Ecg, notAvailableYet, notAvailableYet},
-    {CheckType::DailyCheck, notAvailableYet, notAvailableYet},
-    {CheckType::SpotCheck, notAvailableYet, notAvailableYet},
-    {CheckType::SleepMonitor, notAvailableYet, notAvailableYet},
-    {CheckType::TravixDailyCheck, notAvailableYet, notAvailableYet},
+    {CheckType::Ecg, notAvailableYet, savePdf},
+    {CheckType::DailyCheck, notAvailableYet, savePdf},
+    {CheckType::SpotCheck, notAvailableYet, savePdf},
+    {CheckType::SleepMonitor, notAvailableYet, savePdf},
+    {CheckType::TravixDailyCheck, notAvailableYet, savePdf},
     {CheckType::Holter, notAvailableYet, notAvailableYet},
-    {CheckType::MultiTest, notAvailableYet, notAvailableYet},
+    {CheckType::MultiTest, notAvailableYet, savePdf},
 };
 
 const Entry *find(int checkType)

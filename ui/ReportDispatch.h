@@ -2,6 +2,7 @@
 
 #include "db/StoredRecord.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
@@ -20,6 +21,7 @@ struct ReportSelection
 // buttons never do nothing.
 class ReportDispatch
 {
+    Q_DECLARE_TR_FUNCTIONS(ReportDispatch)
 public:
     enum class Output
     {

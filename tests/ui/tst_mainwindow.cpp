@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 #include <QSqlDatabase>
@@ -57,7 +58,7 @@ private slots:
     void startsOnTheFirstDevice();
     void printEnableRule_data();
     void printEnableRule();
-    void printAndPdfSayNotAvailable();
+    void printSaysNotAvailableAndPdfIsWritten();
     void deleteAllOfADevice();
     void deleteAllOfATypeAndSelected();
     void deletingAMultiTestUserStoresItHidden();
@@ -324,15 +325,28 @@ void TestMainWindow::printEnableRule()
     QCOMPARE(button("btnPDF")->isEnabled(), printable);
 }
 
-void TestMainWindow::printAndPdfSayNotAvailable()
+void TestMainWindow::printSaysNotAvailableAndPdfIsWritten()
 {
     select(node("K0", CheckType::Ecg));
     list()->item(1)->setSelected(true);
     QTest::mouseClick(button("btnPrint"), Qt::LeftButton);
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QVERIFY2(DialogSeam::shown().first().contains("not available yet"), qPrintable(DialogSeam::shown().first()));
+
+    // The PDF of the selection: both records, in row order, one page each.
+    list()->item(0)->setSelected(true);
+    QTemporaryDir out;
+    const QString pdf = out.path() + "/selection.pdf";
+    DialogSeam::answerNextFile(pdf);
     QTest::mouseClick(button("btnPDF"), Qt::LeftButton);
     QCOMPARE(DialogSeam::shown().size(), 2);
-    for (const QString &shown : DialogSeam::shown())
-        QVERIFY2(shown.contains("not available yet"), qPrintable(shown));
+    QVERIFY2(DialogSeam::shown().last().startsWith("Save As: "), qPrintable(DialogSeam::shown().last()));
+    QVERIFY2(DialogSeam::shown().last().contains("/K0_Report_"), qPrintable(DialogSeam::shown().last()));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+    QCOMPARE(CfgSingleton()->getLastSaveDir(), out.path());
     // Ctrl+P and Ctrl+S are the buttons' shortcuts, live while the buttons are.
     QCOMPARE(button("btnPrint")->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(button("btnPDF")->shortcut(), QKeySequence("Ctrl+S"));
