@@ -9,6 +9,7 @@
 #include "records/DevFilter.h"
 #include "records/RecordFiles.h"
 #include "ui/DialogSeam.h"
+#include "ui/StyleSheet.h"
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/CheckItemSignal.h"
 #include "ui/records/HolterWidget.h"
@@ -17,7 +18,6 @@
 #include "ui/records/NoDataWidget.h"
 #include "ui/records/SoundPlay.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QListWidgetItem>
@@ -37,12 +37,6 @@ QStandardItem *treeItem(const QString &text, const QString &icon)
     return item;
 }
 
-QString styleSheet(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 } // namespace
 
 CheckDispController::CheckDispController(QObject *parent) : QObject(parent), player(new SoundPlay(this))
@@ -58,7 +52,7 @@ void CheckDispController::setListWidget(MyListWidget *widget)
     list = widget;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setStyleSheet(styleSheet(QStringLiteral(":/res/qss/listwidget-mainwindow.qss")));
+    list->setStyleSheet(StyleSheet::load(QStringLiteral(":/res/qss/listwidget-mainwindow.qss")));
     connect(list, &QListWidget::itemDoubleClicked, this, &CheckDispController::onItemDoubleClick);
     connect(list, &MyListWidget::keyDown, this, &CheckDispController::onKeyDown);
     connect(list, &MyListWidget::viewChanged, this, &CheckDispController::makeVisibleItems);
