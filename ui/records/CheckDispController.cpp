@@ -8,6 +8,8 @@
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "records/RecordFiles.h"
+#include "report/ReportDocument.h"
+#include "report/dialogs/ReportViewer.h"
 #include "ui/DialogSeam.h"
 #include "ui/StyleSheet.h"
 #include "ui/records/CheckItemBase.h"
@@ -334,8 +336,22 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
 {
     if (!item || viewerOpen)
         return;
-    // The report viewers come with the report pages.
-    DialogSeam::information(list, tr("Message"), tr("The report of this record is not available yet."));
+    if (!ReportDocument::hasReport(item->record().checkType)) {
+        // The sleep-monitor report comes later.
+        DialogSeam::information(list, tr("Message"), tr("The report of this record is not available yet."));
+        return;
+    }
+    auto *viewer = new ReportViewer(list);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setData(ReportRecord::fromView(item->record(), item->view(), item->reportUser(), item->branchCode(),
+                                           item->modelCode(), RecordItemViewBuilder::settingsFromConfig()));
+    // The item keeps the saved patient for its next report, as long as it lives.
+    connect(viewer, &ReportViewer::updateUser, item->signal(),
+            [item, viewer] { item->setReportUser(viewer->record().user); });
+    connect(viewer, &ReportViewer::updateUser, this, &CheckDispController::onUpdateUser);
+    connect(viewer, &QDialog::finished, this, &CheckDispController::onReportViewerClose);
+    viewerOpen = true;
+    viewer->show();
 }
 
 void CheckDispController::onReviewHolterItem(HolterWidget *item)
