@@ -35,6 +35,11 @@ EditDlg::~EditDlg()
     delete ui;
 }
 
+void EditDlg::setPatientIdEditable(bool editable)
+{
+    ui->editPatientID->setReadOnly(!editable);
+}
+
 int EditDlg::remarksLimit() const
 {
     return ui->editRemarks->limit();

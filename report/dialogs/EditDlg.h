@@ -20,6 +20,8 @@ public:
 
     // user: written on OK, must outlive the dialog. synchronised: what Restore brings back.
     void setData(ReportUser *user, const ReportUser &synchronised);
+    // The id of a multi-test patient is its key among the monitor's users: shown, not edited.
+    void setPatientIdEditable(bool editable);
     int remarksLimit() const;
     int patientIdLimit() const;
 

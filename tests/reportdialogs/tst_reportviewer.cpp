@@ -319,6 +319,7 @@ void TestReportViewer::patientSavedWithTheRecord()
     auto *edit = viewer.findChild<EditDlg *>();
     QVERIFY(edit);
     QVERIFY(edit->isModal());
+    QVERIFY(!edit->findChild<QLineEdit *>("editPatientID")->isReadOnly());
     edit->findChild<QLineEdit *>("editName")->setText("Bo Chen");
     edit->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 
@@ -365,6 +366,7 @@ void TestReportViewer::multiTestPatient()
     click(viewer, "btnEdit");
     auto *edit = viewer.findChild<EditDlg *>();
     QVERIFY(edit);
+    QVERIFY(edit->findChild<QLineEdit *>("editPatientID")->isReadOnly());
     edit->findChild<QDoubleSpinBox *>("spinWeight")->setValue(72.0);
     edit->findChild<QLineEdit *>("editName")->setText("Ann Hart");
     edit->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
