@@ -312,8 +312,9 @@ void ReportHelper::paintInformation(const QRectF &block)
     // Two columns of label and value; the lead picture at the right.
     const int perColumn = (lines.size() + 1) / 2;
     const double rowHeight = mm(5.5);
-    const double column = block.width() * 0.36;
-    const double labelWidth = mm(30);
+    // Two columns of 70 mm (a label of 28 mm, room for "11:49 PM Mar 3, 2024" beside it).
+    const double column = block.width() * 0.40;
+    const double labelWidth = mm(28);
     double y = block.top() + mm(3);
     for (int i = 0; i < lines.size(); ++i) {
         const int col = i / perColumn;

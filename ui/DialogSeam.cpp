@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPrintDialog>
 #include <QQueue>
 
 #include <cstdio>
@@ -82,6 +83,20 @@ QString DialogSeam::existingDirectory(QWidget *parent, const QString &caption, c
     if (nobodyToClick())
         return QString();
     return QFileDialog::getExistingDirectory(parent, caption, path);
+}
+
+bool DialogSeam::print(QWidget *parent, QPrinter *printer)
+{
+    const QString caption = QCoreApplication::translate("DialogSeam", "Print");
+    note(caption, QString());
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.dequeue() == QMessageBox::Ok;
+    if (nobodyToClick()) {
+        std::fprintf(stderr, "%s (answered: cancel)\n", qUtf8Printable(caption));
+        return false;
+    }
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void DialogSeam::answerNext(QMessageBox::StandardButton button)

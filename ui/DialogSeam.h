@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 // Every modal question, notice and file dialog of the window goes through here, so that tests
@@ -24,8 +25,11 @@ public:
     static void warning(QWidget *parent, const QString &title, const QString &text);
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter);
     static QString existingDirectory(QWidget *parent, const QString &caption, const QString &path);
+    // The print dialog for printer; true to print. Answered in advance by answerNext(): Ok
+    // prints, any other button cancels; with nobody to click it cancels.
+    static bool print(QWidget *parent, QPrinter *printer);
 
-    // For tests: the answers of the next questions and file dialogs, in order, and what was
+    // For tests: the answers of the next questions, print and file dialogs, in order, and what was
     // shown so far ("title: text" per box or dialog).
     static void answerNext(QMessageBox::StandardButton button);
     static void answerNextFile(const QString &path);

@@ -3,6 +3,7 @@
 #include "common/config/Config.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
+#include "report/dialogs/ReportPrinter.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 
@@ -21,9 +22,9 @@ void notAvailableYet(const ReportSelection &, QWidget *parent)
                               ReportDispatch::tr("This report is not available yet."));
 }
 
-// The selected records' reports in one PDF, in row order; records without a waveform (Spot
-// Checks measured without ECG) are left out.
-void savePdf(const ReportSelection &selection, QWidget *parent)
+// The selected records' reports, in row order; records without a waveform (Spot Checks
+// measured without ECG) are left out. Empty, after saying so, when none is left.
+QVector<ReportRecord> reportsOf(const ReportSelection &selection, QWidget *parent)
 {
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
     QVector<ReportRecord> reports;
@@ -32,11 +33,25 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
         if (report.hasReportContent())
             reports << report;
     }
-    if (reports.isEmpty()) {
+    if (reports.isEmpty())
         MyMessageBox::information(parent, ReportDispatch::tr("Message"),
                                   ReportDispatch::tr("The selected records have no waveform to report."));
+    return reports;
+}
+
+void print(const ReportSelection &selection, QWidget *parent)
+{
+    const QVector<ReportRecord> reports = reportsOf(selection, parent);
+    if (!reports.isEmpty())
+        ReportPrinter::print(parent, reports);
+}
+
+// The selected records' reports in one PDF.
+void savePdf(const ReportSelection &selection, QWidget *parent)
+{
+    const QVector<ReportRecord> reports = reportsOf(selection, parent);
+    if (reports.isEmpty())
         return;
-    }
     const QString time = selection.records.size() == 1
                              ? selection.records.first().time.toText()
                              : QLocale(QLocale::English).toString(QDateTime::currentDateTime(), "yyyyMMddHHmmss");
@@ -63,13 +78,13 @@ struct Entry
 };
 
 const Entry Entries[] = {
-    {CheckType::Ecg, notAvailableYet, savePdf},
-    {CheckType::DailyCheck, notAvailableYet, savePdf},
-    {CheckType::SpotCheck, notAvailableYet, savePdf},
-    {CheckType::SleepMonitor, notAvailableYet, savePdf},
-    {CheckType::TravixDailyCheck, notAvailableYet, savePdf},
+    {CheckType::Ecg, print, savePdf},
+    {CheckType::DailyCheck, print, savePdf},
+    {CheckType::SpotCheck, print, savePdf},
+    {CheckType::SleepMonitor, print, savePdf},
+    {CheckType::TravixDailyCheck, print, savePdf},
     {CheckType::Holter, notAvailableYet, notAvailableYet},
-    {CheckType::MultiTest, notAvailableYet, savePdf},
+    {CheckType::MultiTest, print, savePdf},
 };
 
 const Entry *find(int checkType)

@@ -58,7 +58,7 @@ private slots:
     void startsOnTheFirstDevice();
     void printEnableRule_data();
     void printEnableRule();
-    void printSaysNotAvailableAndPdfIsWritten();
+    void printAsksForAPrinterAndPdfIsWritten();
     void deleteAllOfADevice();
     void deleteAllOfATypeAndSelected();
     void deletingAMultiTestUserStoresItHidden();
@@ -325,13 +325,15 @@ void TestMainWindow::printEnableRule()
     QCOMPARE(button("btnPDF")->isEnabled(), printable);
 }
 
-void TestMainWindow::printSaysNotAvailableAndPdfIsWritten()
+void TestMainWindow::printAsksForAPrinterAndPdfIsWritten()
 {
     select(node("K0", CheckType::Ecg));
     list()->item(1)->setSelected(true);
+    // Print asks for the printer first (here: cancelled).
+    DialogSeam::answerNext(QMessageBox::Cancel);
     QTest::mouseClick(button("btnPrint"), Qt::LeftButton);
     QCOMPARE(DialogSeam::shown().size(), 1);
-    QVERIFY2(DialogSeam::shown().first().contains("not available yet"), qPrintable(DialogSeam::shown().first()));
+    QVERIFY2(DialogSeam::shown().first().startsWith("Print"), qPrintable(DialogSeam::shown().first()));
 
     // The PDF of the selection: both records, in row order, one page each.
     list()->item(0)->setSelected(true);

@@ -7,8 +7,12 @@
 #include "presentation/TypeNodeTable.h"
 #include "records/CheckType.h"
 #include "records/RecordFiles.h"
+#include "report/ReportDocument.h"
+#include "report/dialogs/ReportViewer.h"
+#include "report/dialogs/SlmReportViewer.h"
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
+#include "ui/StyleSheet.h"
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/CheckItemSignal.h"
 #include "ui/records/HolterWidget.h"
@@ -18,7 +22,6 @@
 #include "ui/records/RecordEraser.h"
 #include "ui/records/SoundPlay.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QListWidgetItem>
@@ -39,12 +42,6 @@ QStandardItem *treeItem(const QString &text, const QString &icon)
     return item;
 }
 
-QString styleSheet(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 } // namespace
 
 CheckDispController::CheckDispController(QObject *parent) : QObject(parent), player(new SoundPlay(this))
@@ -60,7 +57,7 @@ void CheckDispController::setListWidget(MyListWidget *widget)
     list = widget;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setStyleSheet(styleSheet(QStringLiteral(":/res/qss/listwidget-mainwindow.qss")));
+    list->setStyleSheet(StyleSheet::load(QStringLiteral(":/res/qss/listwidget-mainwindow.qss")));
     connect(list, &QListWidget::itemDoubleClicked, this, &CheckDispController::onItemDoubleClick);
     connect(list, &MyListWidget::keyDown, this, &CheckDispController::onKeyDown);
     connect(list, &MyListWidget::viewChanged, this, &CheckDispController::makeVisibleItems);
@@ -412,8 +409,22 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
 {
     if (!item || viewerOpen)
         return;
-    // The report viewers come with the report pages.
-    DialogSeam::information(list, tr("Message"), tr("The report of this record is not available yet."));
+    const int checkType = item->record().checkType;
+    if (!ReportDocument::hasReport(checkType)) {
+        DialogSeam::information(list, tr("Message"), tr("The report of this record is not available yet."));
+        return;
+    }
+    ReportViewer *viewer = checkType == CheckType::SleepMonitor ? new SlmReportViewer(list) : new ReportViewer(list);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setData(ReportRecord::fromView(item->record(), item->view(), item->reportUser(), item->branchCode(),
+                                           item->modelCode(), RecordItemViewBuilder::settingsFromConfig()));
+    // The item keeps the saved patient for its next report, as long as it lives.
+    connect(viewer, &ReportViewer::updateUser, item->signal(),
+            [item, viewer] { item->setReportUser(viewer->record().user); });
+    connect(viewer, &ReportViewer::updateUser, this, &CheckDispController::onUpdateUser);
+    connect(viewer, &QDialog::finished, this, &CheckDispController::onReportViewerClose);
+    viewerOpen = true;
+    viewer->show();
 }
 
 void CheckDispController::onReviewHolterItem(HolterWidget *item)

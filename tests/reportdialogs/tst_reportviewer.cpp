@@ -1,0 +1,436 @@
+// The report viewer as a user meets it: the pages' size per scale and the zoom limits, the
+// desk around the pages, JPG and PDF through the save dialog (and their failures), printing,
+// the patient lines saved with the record (and rolled back on a failing store), and the record
+// list opening the viewer.
+//
+// KZ_SCREENSHOT_DIR=dir saves a picture of the viewer there (report-viewer.png).
+#include "common/config/Config.h"
+#include "presentation/FontSubstitutes.h"
+#include "presentation/RecordItemViewBuilder.h"
+#include "records/CheckType.h"
+#include "report/dialogs/EcgAnalyseDlg.h"
+#include "report/dialogs/EditDlg.h"
+#include "report/dialogs/ReportPrinter.h"
+#include "report/dialogs/ReportViewer.h"
+#include "report/dialogs/ReportWidget.h"
+#include "report/dialogs/SlmReportViewer.h"
+#include "res/ResourceInit.h"
+#include "support/RecordFixture.h"
+#include "ui/DialogSeam.h"
+#include "ui/records/CheckDispController.h"
+#include "ui/records/CheckItemBase.h"
+#include "ui/records/MyListWidget.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Seconds of each ECG record of K0 and its minute in RecordFixture::at().
+struct Recording
+{
+    int minute;
+    int seconds;
+    int pages;
+};
+const Recording Recordings[] = {{1, 30, 1}, {2, 36, 2}, {3, 78, 3}};
+constexpr int MultiTestMinute = 5;
+constexpr int SleepMinute = 6;
+
+} // namespace
+
+class TestReportViewer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    RecordFixture fixture{QString()};
+
+    static StoredRecord stored(int checkType, int minute);
+    static ReportRecord report(int checkType, int minute);
+    static void click(const ReportViewer &viewer, const char *button);
+    // A trigger that makes every new report patient fail, as a full or broken store would.
+    void setFailingStore(bool failing);
+
+private slots:
+    void initTestCase();
+    void init();
+    void widgetSizePerScale_data();
+    void widgetSizePerScale();
+    void zoomStaysWithinLimits();
+    void pagesLieOnTheDesk();
+    void jpgThroughTheSaveDialog();
+    void jpgFailureIsShown();
+    void pdfThroughTheSaveDialog();
+    void printing();
+    void measureOpensTheAnalysis();
+    void patientSavedWithTheRecord();
+    void failingStoreRollsBack();
+    void multiTestPatient();
+    void recordListOpensTheViewer();
+};
+
+StoredRecord TestReportViewer::stored(int checkType, int minute)
+{
+    const QString time = RecordFixture::at(minute).toText();
+    for (const StoredRecord &record : DbSingleton()->queryRecords(checkType, "K0")) {
+        if (record.time.toText() == time)
+            return record;
+    }
+    return StoredRecord();
+}
+
+ReportRecord TestReportViewer::report(int checkType, int minute)
+{
+    return ReportRecord::load(stored(checkType, minute), RecordItemViewBuilder::settingsFromConfig());
+}
+
+void TestReportViewer::click(const ReportViewer &viewer, const char *button)
+{
+    viewer.findChild<QPushButton *>(button)->click();
+}
+
+void TestReportViewer::setFailingStore(bool failing)
+{
+    // A second connection to the same file: the record store sees the schema change.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "saboteur");
+        db.setDatabaseName(dir.filePath("db_kelvo.db"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(failing ? "create trigger refuse_patient before insert on tb_reportuser "
+                                     "begin select raise(abort, 'refused'); end;"
+                                   : "drop trigger refuse_patient"));
+    }
+    QSqlDatabase::removeDatabase("saboteur");
+}
+
+void TestReportViewer::initTestCase()
+{
+    initKzResources();
+    QCOMPARE(FontSubstitutes::install(), QStringList());
+    QVERIFY(dir.isValid());
+    fixture = RecordFixture(dir.path());
+    CfgSingleton()->setDataDir(dir.path());
+    CfgSingleton()->setLanguage(1);
+    DbSingleton()->setDataDirectory(dir.path());
+    QVERIFY(DbSingleton()->openDatabase());
+    DbOperator *db = DbSingleton();
+    QVERIFY(RecordFixture::storeDevice("K0", 0));
+    for (const Recording &recording : Recordings) {
+        EcgRecord ecg;
+        ecg.time = RecordFixture::at(recording.minute);
+        ecg.way = 1;
+        QCOMPARE(db->insertEcg("K0", {ecg}), 1);
+        QVERIFY(fixture.writeDetailFile("K0", ecg.time, RecordFixture::header(72, 96, 380, 410, 5, 0),
+                                        RecordFixture::ecgSamples(recording.seconds * 250)));
+    }
+    const User xann = RecordFixture::user("K0", "Ann Lee", "M7", 1, QDate(1950, 2, 3), 1);
+    QCOMPARE(db->insertUsers("K0", {xann}), 1);
+    MultiTestRecord multi;
+    multi.time = RecordFixture::at(MultiTestMinute);
+    multi.oxi_spo2 = 97;
+    QVERIFY(db->ensureMultiTestReportUser("K0", xann));
+    QCOMPARE(db->insertMultiTests("K0", xann, {multi}), 1);
+    QVERIFY(fixture.writeDetailFile("K0", multi.time, RecordFixture::header(70, 90, 370, 400, 0, 0),
+                                    RecordFixture::ecgSamples(7500)));
+    SlmRecord slm;
+    slm.time = RecordFixture::at(SleepMinute);
+    slm.totalTime = 28800;
+    QCOMPARE(db->insertSlm("K0", {slm}), 1);
+}
+
+void TestReportViewer::init()
+{
+    DialogSeam::reset();
+}
+
+void TestReportViewer::widgetSizePerScale_data()
+{
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("size");
+    // 210 s + 1 wide; 297 s + 2 s a page.
+    QTest::newRow("one page at 5") << 1 << 5.0 << QSize(1051, 1495);
+    QTest::newRow("two pages at 5") << 2 << 5.0 << QSize(1051, 2990);
+    QTest::newRow("three pages at 5") << 3 << 5.0 << QSize(1051, 4485);
+    QTest::newRow("three pages at 3") << 3 << 3.0 << QSize(631, 2691);
+}
+
+void TestReportViewer::widgetSizePerScale()
+{
+    QFETCH(int, minute);
+    QFETCH(double, scale);
+    ReportWidget widget;
+    widget.setRecord(report(CheckType::Ecg, minute));
+    widget.setScale(scale);
+    QTEST(widget.size(), "size");
+    const QVector<QRectF> pages = widget.pageRects();
+    QCOMPARE(pages.first(), QRectF(0, scale, 210 * scale, 297 * scale));
+    QCOMPARE(pages.last().top(), (pages.size() - 1) * 299 * scale + scale);
+}
+
+void TestReportViewer::zoomStaysWithinLimits()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 3));
+    QCOMPARE(viewer.scale(), 5.0);
+    QCOMPARE(viewer.reportWidget()->size(), QSize(1051, 4485));
+    for (double expected : {5.5, 6.0, 6.5, 7.0, 7.0}) {
+        click(viewer, "btnZoomIn");
+        QCOMPARE(viewer.scale(), expected);
+    }
+    QCOMPARE(viewer.reportWidget()->scale(), 7.0);
+    QCOMPARE(viewer.reportWidget()->width(), 1471);
+    for (double expected : {6.5, 6.0, 5.5, 5.0, 4.5, 4.0, 3.5, 3.0, 3.0}) {
+        click(viewer, "btnZoomOut");
+        QCOMPARE(viewer.scale(), expected);
+    }
+    QCOMPARE(viewer.reportWidget()->width(), 631);
+}
+
+void TestReportViewer::pagesLieOnTheDesk()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 2));
+    viewer.resize(1140, 860);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Report"));
+    QCOMPARE(viewer.findChild<QPushButton *>("btnEdit")->toolTip(), QStringLiteral("Edit report"));
+    QCOMPARE(viewer.findChild<QPushButton *>("btnSaveJpg")->toolTip(), QStringLiteral("Save as JPG file"));
+    QVERIFY(viewer.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!(viewer.windowFlags() & Qt::WindowContextHelpButtonHint));
+
+    const QImage pages = viewer.reportWidget()->grab().toImage();
+    QCOMPARE(pages.pixelColor(500, 2), QColor(238, 243, 250));    // above the first page
+    QCOMPARE(pages.pixelColor(500, 1490), QColor(238, 243, 250)); // between the pages
+    QCOMPARE(pages.pixelColor(3, 300), QColor(Qt::white));        // in the first page's margin
+
+    const QByteArray shots = qgetenv("KZ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        viewer.grab().save(QString::fromLocal8Bit(shots) + "/report-viewer.png");
+}
+
+void TestReportViewer::jpgThroughTheSaveDialog()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 2));
+    CfgSingleton()->setLastSaveDir(dir.filePath("exports/old.pdf"));
+    const QString path = dir.filePath("picture.jpg");
+    DialogSeam::answerNextFile(path);
+    click(viewer, "btnSaveJpg");
+    QCOMPARE(DialogSeam::shown(), QStringList() << "Save as: " + dir.filePath("exports/K0_Report_" +
+                                                                              RecordFixture::at(2).toText() + ".jpg"));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(1050, 2990));
+    QCOMPARE(CfgSingleton()->getLastSaveDir(), dir.path());
+
+    // A cancelled dialog writes nothing and keeps the folder.
+    DialogSeam::reset();
+    click(viewer, "btnSaveJpg");
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QCOMPARE(CfgSingleton()->getLastSaveDir(), dir.path());
+}
+
+void TestReportViewer::jpgFailureIsShown()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 1));
+    DialogSeam::answerNextFile(dir.filePath("no such folder/picture.jpg"));
+    click(viewer, "btnSaveJpg");
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Save JPG file failed."));
+}
+
+void TestReportViewer::pdfThroughTheSaveDialog()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 3));
+    const QString path = dir.filePath("report.pdf");
+    DialogSeam::answerNextFile(path);
+    click(viewer, "btnPDF1");
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QVERIFY(DialogSeam::shown().first().startsWith("Save As: "));
+    QVERIFY(DialogSeam::shown().first().endsWith("/K0_Report_" + RecordFixture::at(3).toText() + ".pdf"));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+
+    DialogSeam::answerNextFile(dir.filePath("no such folder/report.pdf"));
+    click(viewer, "btnPDF1");
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed"));
+    QVERIFY(!QFile::exists(dir.filePath("no such folder/report.pdf")));
+}
+
+void TestReportViewer::printing()
+{
+    // The pages of each record one after the other, on the whole sheet.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    QCOMPARE(ReportPrinter::paint(&printer, {report(CheckType::Ecg, 3), report(CheckType::Ecg, 2)}), 5);
+    QVERIFY(printer.fullPage());
+    QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(0, 0, 0, 0));
+    QVERIFY(QFileInfo(dir.filePath("printed.pdf")).size() > 0);
+
+    // The print dialog through the seam: cancelled, and unanswered with nobody to click.
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 1));
+    DialogSeam::answerNext(QMessageBox::Cancel);
+    click(viewer, "btnPrint1");
+    click(viewer, "btnPrint1");
+    QCOMPARE(DialogSeam::shown(), QStringList() << "Print: "
+                                                << "Print: ");
+    QVERIFY(!ReportPrinter::print(nullptr, {report(CheckType::Ecg, 1)}));
+}
+
+void TestReportViewer::measureOpensTheAnalysis()
+{
+    ReportViewer viewer;
+    const ReportRecord record = report(CheckType::Ecg, 1);
+    viewer.setData(record);
+    viewer.show();
+    click(viewer, "btnMeasureEcg");
+    auto *analysis = viewer.findChild<EcgAnalyseDlg *>();
+    QVERIFY(analysis);
+    QVERIFY(analysis->isModal());
+    QCOMPARE(analysis->model().sampleCount(), 30 * 250);
+    QCOMPARE(analysis->model().searchWindow(), 15000 / record.view.heartRate);
+    QCOMPARE(analysis->model().unitsPerMillivolt(), record.view.unitsPerMillivolt);
+    analysis->close();
+}
+
+void TestReportViewer::patientSavedWithTheRecord()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 2));
+    viewer.show();
+    QSignalSpy saved(&viewer, &ReportViewer::updateUser);
+    click(viewer, "btnEdit");
+    auto *edit = viewer.findChild<EditDlg *>();
+    QVERIFY(edit);
+    QVERIFY(edit->isModal());
+    QVERIFY(!edit->findChild<QLineEdit *>("editPatientID")->isReadOnly());
+    edit->findChild<QLineEdit *>("editName")->setText("Bo Chen");
+    edit->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(DialogSeam::shown().isEmpty());
+    QCOMPARE(viewer.record().user.name, QStringLiteral("Bo Chen"));
+    ReportUser user;
+    QVERIFY(DbSingleton()->queryReportUser(stored(CheckType::Ecg, 2).flowid, &user));
+    QCOMPARE(user.name, QStringLiteral("Bo Chen"));
+    // A report opened again shows the saved patient.
+    QCOMPARE(report(CheckType::Ecg, 2).user.name, QStringLiteral("Bo Chen"));
+}
+
+void TestReportViewer::failingStoreRollsBack()
+{
+    ReportViewer viewer;
+    const ReportRecord before = report(CheckType::Ecg, 1);
+    viewer.setData(before);
+    viewer.show();
+    QSignalSpy saved(&viewer, &ReportViewer::updateUser);
+    setFailingStore(true);
+    click(viewer, "btnEdit");
+    auto *edit = viewer.findChild<EditDlg *>();
+    QVERIFY(edit);
+    edit->findChild<QLineEdit *>("editName")->setText("Never Stored");
+    edit->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    setFailingStore(false);
+
+    QCOMPARE(DialogSeam::shown(), QStringList() << "error: fail to save");
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(viewer.record().user.name, before.user.name);
+    QVERIFY(!DbSingleton()->queryReportUser(stored(CheckType::Ecg, 1).flowid, nullptr));
+    // The store works again afterwards: nothing was left half done.
+    QVERIFY(DbSingleton()->beginTransaction());
+    QVERIFY(DbSingleton()->commitTransaction());
+}
+
+void TestReportViewer::multiTestPatient()
+{
+    CfgSingleton()->setLanguage(2); // the edition that asks for height and weight
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::MultiTest, MultiTestMinute));
+    viewer.show();
+    click(viewer, "btnEdit");
+    auto *edit = viewer.findChild<EditDlg *>();
+    QVERIFY(edit);
+    QVERIFY(edit->findChild<QLineEdit *>("editPatientID")->isReadOnly());
+    edit->findChild<QDoubleSpinBox *>("spinWeight")->setValue(72.0);
+    edit->findChild<QLineEdit *>("editName")->setText("Ann Hart");
+    edit->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    CfgSingleton()->setLanguage(1);
+
+    QVERIFY(DialogSeam::shown().isEmpty());
+    MultiTestReportUser patient;
+    QString remark;
+    QVERIFY(
+        DbSingleton()->queryMultiTestReportUser("K0", RecordFixture::at(MultiTestMinute).toText(), &patient, &remark));
+    QCOMPARE(patient.weight, 720);
+    QCOMPARE(patient.name, QStringLiteral("Ann Hart"));
+    QCOMPARE(patient.medicalId, QStringLiteral("M7"));
+}
+
+void TestReportViewer::recordListOpensTheViewer()
+{
+    MyListWidget list;
+    list.resize(900, 600);
+    CheckDispController controller(&list);
+    controller.setListWidget(&list);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    controller.setFilter("K0", QString(), CheckType::Ecg, QString());
+    controller.fillList();
+    CheckItemBase *item = controller.itemAt(0);
+    QVERIFY(item);
+    controller.onReviewCheckItem(item);
+    auto *viewer = list.findChild<ReportViewer *>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->record().record.flowid, item->record().flowid);
+    controller.onReviewCheckItem(item); // one viewer at a time
+    QCOMPARE(list.findChildren<ReportViewer *>().size(), 1);
+    viewer->close();
+    QTRY_VERIFY(list.findChildren<ReportViewer *>().isEmpty());
+    controller.onReviewCheckItem(item);
+    QVERIFY(list.findChild<ReportViewer *>());
+    list.findChild<ReportViewer *>()->close();
+
+    // A sleep-monitor night opens its own viewer: no measuring, and its series as CSV (here the
+    // night has no oxygen file: the two heading lines only).
+    controller.setFilter("K0", QString(), CheckType::SleepMonitor, QString());
+    controller.fillList();
+    QTRY_VERIFY(list.findChildren<ReportViewer *>().isEmpty());
+    controller.onReviewCheckItem(controller.itemAt(0));
+    auto *sleep = list.findChild<SlmReportViewer *>();
+    QVERIFY(sleep);
+    QVERIFY(!sleep->findChild<QPushButton *>("btnMeasureEcg")->isVisibleTo(sleep));
+    auto *csv = sleep->findChild<QPushButton *>("btnCSV");
+    QVERIFY(csv);
+    QCOMPARE(sleep->reportWidget()->pageRects().size(), 1);
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.path() + "/night.csv");
+    QTest::mouseClick(csv, Qt::LeftButton);
+    QFile file(out.path() + "/night.csv");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 2);
+    DialogSeam::answerNextFile(out.path() + "/missing/night.csv");
+    QTest::mouseClick(csv, Qt::LeftButton);
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Create file failed."));
+    sleep->close();
+}
+
+QTEST_MAIN(TestReportViewer)
+#include "tst_reportviewer.moc"
