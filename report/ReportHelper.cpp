@@ -148,7 +148,7 @@ void ReportHelper::paintFirstPage(const QRectF &page)
         paintStrip(grid, row, row * SamplesPerStrip);
     painter->setRenderHint(QPainter::Antialiasing, false);
     if (pages == 1)
-        paintFooter(content);
+        paintFooter(content, grid.bottom());
     paintPageNumber(content, 0);
 }
 
@@ -168,7 +168,7 @@ void ReportHelper::paintContinuationPage(const QRectF &page, int index)
     }
     painter->setRenderHint(QPainter::Antialiasing, false);
     if (index == pages - 1)
-        paintFooter(content);
+        paintFooter(content, grid.bottom());
     paintPageNumber(content, index);
 }
 
@@ -452,11 +452,12 @@ void ReportHelper::paintStrip(const QRectF &grid, int row, int firstSample)
         painter->drawPolyline(line);
 }
 
-void ReportHelper::paintFooter(const QRectF &content)
+void ReportHelper::paintFooter(const QRectF &content, double gridBottom)
 {
     painter->setPen(textPen);
-    ReportPageParts::paintSignature(painter, content.left(), content.bottom() - mm(6), content.width(), labelFont,
-                                    pxPerMm);
+    // At the foot of the page, or just under a grid that reaches it (the Spot Check page).
+    const double top = qMax(content.bottom() - mm(6), gridBottom + mm(0.5));
+    ReportPageParts::paintSignature(painter, content.left(), top, content.width(), labelFont, pxPerMm);
 }
 
 void ReportHelper::paintPageNumber(const QRectF &content, int index)

@@ -51,7 +51,7 @@ private:
     void paintGrid(const QRectF &grid, int stripRows);
     void paintCalibration(const QRectF &grid);
     void paintStrip(const QRectF &grid, int row, int firstSample);
-    void paintFooter(const QRectF &content);
+    void paintFooter(const QRectF &content, double gridBottom);
     void paintPageNumber(const QRectF &content, int index);
     QString leadPicture() const;
 
