@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+bool overridden = false;
+} // namespace
+
+bool cli::dataDirOverridden()
+{
+    return overridden;
+}
+
+void cli::setDataDirOverridden(bool value)
+{
+    overridden = value;
+}
+
 CliCommandRegistry &CliCommandRegistry::instance()
 {
     static CliCommandRegistry registry;
@@ -14,6 +28,8 @@ std::vector<std::unique_ptr<CliCommand>> CliCommandRegistry::create() const
     for (const auto &factory : factories)
         commands.push_back(factory());
     std::sort(commands.begin(), commands.end(),
-              [](const std::unique_ptr<CliCommand> &a, const std::unique_ptr<CliCommand> &b) { return a->name() < b->name(); });
+              [](const std::unique_ptr<CliCommand> &a, const std::unique_ptr<CliCommand> &b) {
+                  return a->name() < b->name();
+              });
     return commands;
 }

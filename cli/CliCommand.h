@@ -13,6 +13,10 @@ namespace cli {
 constexpr int Ok = 0;
 constexpr int Failure = 1;
 constexpr int UsageError = 2;
+
+// Whether --data-dir chose the data directory of this run (set by main before run()).
+bool dataDirOverridden();
+void setDataDirOverridden(bool value);
 } // namespace cli
 
 // One subcommand of kelvo-cli: a thin front over the core libraries. The global options
@@ -22,8 +26,8 @@ class CliCommand
 public:
     virtual ~CliCommand() = default;
     virtual QString name() const = 0;
-    virtual QString summary() const = 0;   // one line for --help
-    virtual QString usage() const = 0;     // the full synopsis for "kelvo-cli help NAME"
+    virtual QString summary() const = 0; // one line for --help
+    virtual QString usage() const = 0;   // the full synopsis for "kelvo-cli help NAME"
     virtual int run(const QStringList &args, QTextStream &out, QTextStream &err) = 0;
 };
 
@@ -40,8 +44,7 @@ private:
     std::vector<Factory> factories;
 };
 
-template <typename T>
-struct CliCommandRegistrar
+template <typename T> struct CliCommandRegistrar
 {
     CliCommandRegistrar()
     {

@@ -112,6 +112,7 @@ int main(int argc, char *argv[])
                 return cli::Failure;
             }
             overrideDataDir(dataDir);
+            cli::setDataDirOverridden(true);
             if (!QFileInfo(dataDir).isDir()) {
                 err << "kelvo-cli: cannot create the data directory " << dataDir << "\n";
                 return cli::Failure;

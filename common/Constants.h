@@ -5,6 +5,7 @@ namespace kz {
 constexpr const char *EcgRecordFilePrefix = "record_ecg_";
 constexpr const char *RecordTimeFormat = "yyyyMMddHHmmss";
 constexpr const char *DeviceInfoFileName = "dev.dat";
+constexpr const char *ExportDeviceInfoFileName = "devi.dat"; // the device identity of an exported folder
 constexpr const char *UserFileName = "usr.dat";
 constexpr const char *XUserFileName = "xusr.dat";
 constexpr const char *DbConnectionName = "db_kelvo";

@@ -51,12 +51,7 @@ void KelvoProSyncStrategy::sync(QString folder)
 {
     syncReport = SyncReport();
     renamedFiles.clear();
-    QString error;
-    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName), &error);
-    refused(error);
-    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName), &error);
-    refused(error);
-    syncUsers();
+    storeUsers(folder);
     for (const SyncStep &step : steps()) {
         if (!DevFilter::supportsKind(modelCode, unsigned(step.checkType)))
             continue;
@@ -72,6 +67,16 @@ void KelvoProSyncStrategy::sync(QString folder)
             break;
         }
     }
+}
+
+void KelvoProSyncStrategy::storeUsers(const QString &folder)
+{
+    QString error;
+    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName), &error);
+    refused(error);
+    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName), &error);
+    refused(error);
+    syncUsers();
 }
 
 void KelvoProSyncStrategy::syncUsers()
@@ -96,33 +101,34 @@ void KelvoProSyncStrategy::syncList(const QString &folder, const SyncStep &step)
     const QString baseName = listFileName(step.checkType);
     switch (step.users) {
     case Users::Device:
-        syncListFile(step.checkType, folder + baseName, User());
+        storeListFile(step.checkType, folder + baseName, User());
         break;
     case Users::UserList:
         for (const UserRecord &rec : qAsConst(userList))
-            syncListFile(step.checkType, folder + QString::number(rec.id) + baseName,
-                         User::fromUserRecord(rec, serialNumber));
+            storeListFile(step.checkType, folder + QString::number(rec.id) + baseName,
+                          User::fromUserRecord(rec, serialNumber));
         break;
     case Users::XUserList:
         for (const XUserRecord &rec : qAsConst(xUserList))
-            syncListFile(step.checkType, folder + QString::number(rec.id) + baseName,
-                         User::fromXUserRecord(rec, serialNumber));
+            storeListFile(step.checkType, folder + QString::number(rec.id) + baseName,
+                          User::fromXUserRecord(rec, serialNumber));
         break;
     }
 }
 
-void KelvoProSyncStrategy::syncListFile(int checkType, const QString &path, const User &owner)
+QVector<QByteArray> KelvoProSyncStrategy::storeListFile(int checkType, const QString &path, const User &owner)
 {
     const ListFileReader::Result list = ListFileReader::readCheckTypeList(checkType, path);
     if (refused(list.error) || list.blocks.isEmpty())
-        return;
+        return {};
     // Per-user glucose records carry the user's name in their key: two users may measure in
     // the same second.
     const QString ownerName = checkType == CheckType::GlucoseUser ? owner.name : QString();
-    syncReport.addList(checkType,
-                       DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName,
-                                                    &syncReport.counts),
-                       list.blocks.size());
+    syncReport.addList(
+        checkType,
+        DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName, &syncReport.counts),
+        list.blocks.size());
+    return list.blocks;
 }
 
 void KelvoProSyncStrategy::syncHolter(const QString &folder)

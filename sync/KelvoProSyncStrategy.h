@@ -19,10 +19,18 @@ public:
 
     static const QVector<SyncStep> &steps();
 
+    // The pieces of sync() that the import of exported device folders (ImportModel) runs on
+    // its own layout: reads usr.dat and xusr.dat of folder and stores their users (the lists
+    // are kept for users() and xUsers()), and stores one list file for owner. storeListFile
+    // returns the list's records as read (empty when there was none), whatever was stored.
+    void storeUsers(const QString &folder);
+    QVector<QByteArray> storeListFile(int checkType, const QString &path, const User &owner);
+    const QVector<UserRecord> &users() const { return userList; }
+    const QVector<XUserRecord> &xUsers() const { return xUserList; }
+
 private:
     void syncUsers();
     void syncList(const QString &folder, const SyncStep &step);
-    void syncListFile(int checkType, const QString &path, const User &owner);
     void syncHolter(const QString &folder);
     // Removes a Holter file that must not be placed under its device name.
     void dropFromFolder(const QString &path);

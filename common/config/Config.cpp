@@ -192,6 +192,15 @@ bool Config::saveConfig()
     return true;
 }
 
+bool Config::saveDataDirOnly(const QString &value)
+{
+    setDataDir(value);
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("dataDir"), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 Config *CfgSingleton()
 {
     static OnceInit<Config> once;

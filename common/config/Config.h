@@ -57,6 +57,9 @@ public:
 
     // Writes config.ini; false (and a debug line) when the file could not be written.
     bool saveConfig();
+    // Sets the data directory and writes that one key of config.ini, leaving every other key as
+    // the file holds it (kelvo-cli, which otherwise never writes the file, after a move).
+    bool saveDataDirOnly(const QString &value);
 
 private:
     template <typename T> T locked(const T &member) const

@@ -1,0 +1,66 @@
+#include "cli/CliCommand.h"
+#include "common/config/Config.h"
+#include "records/CheckType.h"
+#include "sync/ImportModel.h"
+
+#include <QDir>
+
+// Takes in device folders exported from monitors ("Kelvo_..." folders), as the data-directory
+// dialog does.
+class ImportCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("import"); }
+    QString summary() const override { return QStringLiteral("import the exported device folders of folders"); }
+    QString usage() const override
+    {
+        return QStringLiteral(
+            "kelvo-cli [--data-dir DIR] import FOLDER[;FOLDER...]\n"
+            "Imports every device folder named \"Kelvo_...\" (holding \"devi.dat\") of each FOLDER: its users\n"
+            "and records, the detail and voice files and the patient details of the records' .ini files.\n"
+            "Prints per device folder the records stored per type. Records already stored and files\n"
+            "already copied are left alone, so importing again changes nothing. Exit 1 when a folder\n"
+            "could not be read or not all of it could be stored; the other folders are imported.");
+    }
+
+    int run(const QStringList &args, QTextStream &out, QTextStream &err) override
+    {
+        if (args.size() != 1 || ImportModel::splitSources(args.first()).isEmpty()) {
+            err << "kelvo-cli import: expects one FOLDER[;FOLDER...]\n";
+            return cli::UsageError;
+        }
+        ImportModel model(args.first(), CfgSingleton()->getDataDir());
+        model.onStartImport();
+        int code = cli::Ok;
+        for (const FolderImportResult &result : model.results()) {
+            if (!result.read) {
+                err << "kelvo-cli import: " << result.error << "\n";
+                code = cli::Failure;
+                continue;
+            }
+            out << QDir::toNativeSeparators(result.folder) << ": " << result.serialNumber << ": " << lineOf(result)
+                << "\n";
+            if (!result.error.isEmpty()) {
+                err << "kelvo-cli import: " << result.error << "\n";
+                code = cli::Failure;
+            }
+        }
+        if (model.results().isEmpty())
+            out << "no device folder (Kelvo_...) found\n";
+        return code;
+    }
+
+private:
+    static QString lineOf(const FolderImportResult &result)
+    {
+        QStringList parts;
+        for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it)
+            parts << QStringLiteral("%1 %2").arg(checkTypeName(it.key())).arg(it.value());
+        if (parts.isEmpty())
+            parts << QStringLiteral("no records");
+        parts << QStringLiteral("%1 file(s) copied").arg(result.filesCopied);
+        return parts.join(QStringLiteral(", "));
+    }
+};
+
+KZ_REGISTER_CLI_COMMAND(ImportCommand)

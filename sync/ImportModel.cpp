@@ -1,0 +1,295 @@
+#include "sync/ImportModel.h"
+
+#include "common/Constants.h"
+#include "common/utility/LogHelper.h"
+#include "db/DbOperator.h"
+#include "device/KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/DeviceDateTime.h"
+#include "records/DeviceInfo.h"
+#include "sync/KelvoProSyncStrategy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCodec>
+
+namespace {
+
+// The keys of group "BASEINFO" a type's record ".ini" files give.
+enum IniKey
+{
+    NoIni = 0,
+    Name = 1,
+    Birth = 2,
+    Remark = 4,
+    Gender = 8,
+    AllKeys = Name | Birth | Remark | Gender,
+};
+
+enum class Owners
+{
+    Device,    // one list for the device
+    UserList,  // user id + list name per user of usr.dat
+    XUserList, // user id + list name per user of xusr.dat
+    NibpFolder // medical id + "/" + user id + list name per user of xusr.dat
+};
+
+struct TypeFolder
+{
+    const char *name;
+    int checkType; // read and stored as
+    Owners owners;
+    bool detailFiles;
+    int iniKeys;
+};
+
+// In the order the type folders are imported.
+// clang-format off
+const TypeFolder typeFolders[] = {
+    {"ECG",            CheckType::Ecg,          Owners::Device,     true,  AllKeys},
+    {"Oximeter",       CheckType::Oximeter,     Owners::Device,     false, NoIni},
+    {"Daily Check",    CheckType::DailyCheck,   Owners::UserList,   true,  Remark},
+    {"Spot Check",     CheckType::SpotCheck,    Owners::XUserList,  true,  Name | Remark | Gender},
+    {"Thermometer",    CheckType::Thermometer,  Owners::Device,     false, NoIni},
+    {"Sleep Monitor",  CheckType::SleepMonitor, Owners::Device,     true,  AllKeys},
+    {"Pedometer",      CheckType::Pedometer,    Owners::UserList,   false, NoIni},
+    {"NIBP",           CheckType::NibpUser,     Owners::NibpFolder, false, NoIni},
+    // Exported with the thermometer's list file and read as one.
+    {"SpO2 with TEMP", CheckType::Thermometer,  Owners::Device,     false, NoIni},
+};
+// clang-format on
+
+// The "BASEINFO" group of a record's ".ini" file, in the locale's text codec. Read by hand:
+// QSettings would turn a remark holding a comma into a list.
+QMap<QString, QString> readBaseInfo(const QString &path)
+{
+    QMap<QString, QString> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    const QString text = QTextCodec::codecForLocale()->toUnicode(file.read(64 * 1024));
+    bool inGroup = false;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[BASEINFO]");
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (!inGroup || equals <= 0)
+            continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        values.insert(line.left(equals).trimmed(), value);
+    }
+    return values;
+}
+
+} // namespace
+
+ImportModel::ImportModel(const QString &sources, const QString &dataDir, QObject *parent)
+    : QObject(parent), sourcePaths(sources), dataDirectory(dataDir)
+{
+    qRegisterMetaType<FolderImportResult>();
+}
+
+bool ImportModel::allRead() const
+{
+    for (const FolderImportResult &result : done) {
+        if (!result.read)
+            return false;
+    }
+    return true;
+}
+
+QStringList ImportModel::splitSources(const QString &text)
+{
+    QString paths = text;
+#ifdef Q_OS_WIN
+    paths.replace(QLatin1Char('/'), QLatin1Char('\\'));
+#endif
+    QStringList sources;
+    for (const QString &part : paths.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!part.trimmed().isEmpty())
+            sources << part;
+    }
+    return sources;
+}
+
+bool ImportModel::isFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+void ImportModel::onStartImport()
+{
+    finished = false;
+    done.clear();
+    QStringList deviceFolders;
+    for (const QString &source : splitSources(sourcePaths)) {
+        const QDir dir(source);
+        if (!QFileInfo(source).isDir() || !QFileInfo(source).isReadable()) {
+            FolderImportResult unreadable;
+            unreadable.folder = source;
+            unreadable.error = QStringLiteral("%1 is not a readable folder").arg(QDir::toNativeSeparators(source));
+            LogSingleton()->writeLog(QStringLiteral("Import: ") + unreadable.error);
+            done << unreadable;
+            continue;
+        }
+        const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &name : names) {
+            // Case-sensitive: only the monitor's own export names.
+            if (name.startsWith(QLatin1String(Prefix)))
+                deviceFolders << dir.filePath(name);
+        }
+    }
+    for (int i = 0; i < deviceFolders.size(); ++i) {
+        const FolderImportResult result = importDevice(deviceFolders.at(i));
+        done << result;
+        emit progress(i + 1, deviceFolders.size(), result);
+    }
+    finished = true;
+    emit importFinished();
+}
+
+FolderImportResult ImportModel::importDevice(const QString &path)
+{
+    FolderImportResult result;
+    result.folder = path;
+    const QString folder = path + QLatin1Char('/');
+    DeviceInfo info;
+    QFile deviceFile(folder + QLatin1String(kz::ExportDeviceInfoFileName));
+    if (!deviceFile.open(QIODevice::ReadOnly) || !DeviceInfo::fromBytes(deviceFile.read(DeviceInfo::Size), &info)) {
+        result.error = QStringLiteral("%1 holds no readable %2")
+                           .arg(QDir::toNativeSeparators(path), QLatin1String(kz::ExportDeviceInfoFileName));
+        LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
+        return result;
+    }
+    result.serialNumber = info.serialNumber();
+    // The serial names the device's folder of the data directory, like a downloaded one.
+    if (!KelvoDevice::isAcceptableSerial(result.serialNumber)) {
+        result.error = QStringLiteral("%1: the serial number \"%2\" is not acceptable, folder skipped")
+                           .arg(QDir::toNativeSeparators(path), result.serialNumber);
+        LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
+        return result;
+    }
+    result.read = true;
+    const QString target = dataDirectory + QLatin1Char('/') + result.serialNumber;
+    QDir().mkpath(target);
+    // A device known already keeps its row (and the branch code its downloads stored).
+    if (!DbSingleton()->isDeviceExist(result.serialNumber) && !DbSingleton()->insertDevice(info, QString())) {
+        result.error = QStringLiteral("the device %1 could not be stored").arg(result.serialNumber);
+        return result;
+    }
+    KelvoProSyncStrategy strategy;
+    strategy.setSerialNumber(result.serialNumber);
+    strategy.setModelCode(info.hwMajor);
+    strategy.storeUsers(folder);
+    for (int i = 0; i < int(sizeof(typeFolders) / sizeof(typeFolders[0])); ++i) {
+        const QString typeFolder = folder + QLatin1String(typeFolders[i].name) + QLatin1Char('/');
+        if (QFileInfo(typeFolder).isDir())
+            importType(strategy, typeFolder, i, &result);
+    }
+    result.report = strategy.report();
+    if (result.report.failedLists > 0)
+        result.error = QStringLiteral("%1 list(s) of %2 could not be stored; see the log")
+                           .arg(result.report.failedLists)
+                           .arg(result.serialNumber);
+    return result;
+}
+
+void ImportModel::importType(KelvoProSyncStrategy &strategy, const QString &typeFolder, int typeIndex,
+                             FolderImportResult *result)
+{
+    const TypeFolder &type = typeFolders[typeIndex];
+    const QString serial = result->serialNumber;
+    const QString listName = checkTypeFileName(type.checkType, CheckTypeFileForm::ImportForm);
+    QVector<QPair<QString, User>> lists; // list file and owner
+    switch (type.owners) {
+    case Owners::Device:
+        lists.append({typeFolder + listName, User()});
+        break;
+    case Owners::UserList:
+        for (const UserRecord &rec : strategy.users())
+            lists.append({typeFolder + QString::number(rec.id) + listName, User::fromUserRecord(rec, serial)});
+        break;
+    case Owners::XUserList:
+    case Owners::NibpFolder:
+        for (const XUserRecord &rec : strategy.xUsers()) {
+            const User user = User::fromXUserRecord(rec, serial);
+            QString folder = typeFolder;
+            if (type.owners == Owners::NibpFolder) {
+                if (!isFolderName(user.medicalId))
+                    continue;
+                folder += user.medicalId + QLatin1Char('/');
+            }
+            lists.append({folder + QString::number(rec.id) + listName, user});
+        }
+        break;
+    }
+    const QString target = dataDirectory + QLatin1Char('/') + serial + QLatin1Char('/');
+    for (const auto &list : qAsConst(lists)) {
+        if (!QFileInfo::exists(list.first))
+            continue;
+        const QVector<QByteArray> records = strategy.storeListFile(type.checkType, list.first, list.second);
+        if (!type.detailFiles)
+            continue;
+        for (const QByteArray &record : records) {
+            bool ok = false;
+            const DeviceDateTime time = DeviceDateTime::fromBytes(record, 0, &ok);
+            if (!ok || !time.isValid())
+                continue;
+            result->filesCopied += copyDetailFiles(typeFolder, time.toText(), target);
+            applyIni(typeFolder, time.toText(), serial, type.iniKeys);
+        }
+    }
+}
+
+int ImportModel::copyDetailFiles(const QString &typeFolder, const QString &time, const QString &target)
+{
+    int copied = 0;
+    for (const QString &name : {time, time + QStringLiteral(".wav"), time + QStringLiteral(".o")}) {
+        const QString from = typeFolder + name;
+        const QString to = target + name;
+        if (!QFileInfo(from).isFile() || QFileInfo::exists(to))
+            continue;
+        // Copied under another name first: a run cut off never leaves half a file under the real one.
+        const QString part = to + QStringLiteral(".part");
+        QFile::remove(part);
+        if (QFile::copy(from, part) && QFile::rename(part, to)) {
+            ++copied;
+        } else {
+            QFile::remove(part);
+            LogSingleton()->writeLog(QStringLiteral("Import: could not copy %1 to %2.").arg(from, to));
+        }
+    }
+    return copied;
+}
+
+void ImportModel::applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys)
+{
+    const QString path = typeFolder + time + QStringLiteral(".ini");
+    if (iniKeys == NoIni || !QFileInfo(path).isFile())
+        return;
+    const QMap<QString, QString> values = readBaseInfo(path);
+    ReportUser user;
+    user.flowid = time + serial;
+    if (iniKeys & Name)
+        user.name = values.value(QStringLiteral("Name"));
+    if (iniKeys & Birth)
+        user.birthday = QDate::fromString(values.value(QStringLiteral("Birth")), QStringLiteral("yyyy/MM/dd"));
+    if (iniKeys & Remark)
+        user.remarks = values.value(QStringLiteral("Remark"));
+    user.remarks.replace(QLatin1String("##"), QLatin1String("\r\n"));
+    if (iniKeys & Gender)
+        user.sex = values.value(QStringLiteral("Gender")) == QLatin1String("Female") ? 1 : 0;
+    // A report patient edited since (or imported before) is kept: the import never writes over it.
+    if (DbSingleton()->queryReportUser(user.flowid, nullptr))
+        return;
+    // Stored as text through bound values: the names come from files.
+    if (!DbSingleton()->saveReportUser(user))
+        LogSingleton()->writeLog(QStringLiteral("Import: the patient of %1 could not be stored.").arg(path));
+}

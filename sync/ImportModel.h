@@ -1,0 +1,62 @@
+#pragma once
+
+#include "sync/FolderImportResult.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+
+class KelvoProSyncStrategy;
+struct User;
+
+// Takes in device folders exported from a monitor or left by an earlier installation: each
+// subfolder named "Kelvo_..." of the source folders holds "devi.dat", the user lists and one
+// folder per record type. Records are stored with the synchronisation's own steps, detail files
+// copied into the device's folder of the data directory, and the patient details of the records'
+// ".ini" files written as report patients. Lives in a thread of its own (onStartImport() is
+// reached by a queued signal); the dialog and kelvo-cli only watch its signals. The record
+// store must already use dataDirectory.
+class ImportModel : public QObject
+{
+    Q_OBJECT
+public:
+    // sourcePaths: one or more folders separated by ";".
+    ImportModel(const QString &sourcePaths, const QString &dataDirectory, QObject *parent = nullptr);
+
+    bool isFinished() const { return finished; }
+    // Every device folder imported by the last run, in order, and the source folders that could
+    // not be read (those are named in results() too, with read false).
+    QVector<FolderImportResult> results() const { return done; }
+    bool allRead() const;
+
+    // The source folders of a ";"-separated text; "/" becomes "\" only where that is the
+    // native separator (elsewhere it would break every path).
+    static QStringList splitSources(const QString &sourcePaths);
+    // Whether a name read from a device file may name a folder of the data directory.
+    static bool isFolderName(const QString &name);
+
+    static constexpr const char *Prefix = "Kelvo_";
+
+public slots:
+    void onStartImport();
+
+signals:
+    // One device folder done: index counts from 1 up to total (the device folders found).
+    void progress(int index, int total, const FolderImportResult &result);
+    void importFinished();
+
+private:
+    FolderImportResult importDevice(const QString &folder);
+    void importType(KelvoProSyncStrategy &strategy, const QString &typeFolder, int typeIndex,
+                    FolderImportResult *result);
+    // Copies t, t + ".wav" and t + ".o" of a record from typeFolder; an existing target stays.
+    int copyDetailFiles(const QString &typeFolder, const QString &time, const QString &target);
+    void applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys);
+
+    QString sourcePaths;
+    QString dataDirectory;
+    std::atomic<bool> finished{true};
+    QVector<FolderImportResult> done;
+};

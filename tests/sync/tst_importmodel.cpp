@@ -1,0 +1,240 @@
+#include "ExportFolderBuilder.h"
+#include "common/config/Config.h"
+#include "db/DbOperator.h"
+#include "records/CheckType.h"
+#include "sync/ImportModel.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+// The import of exported device folders, on folders and record stores made in each test.
+class TestImportModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void importsPrefixedFoldersOfEverySource();
+    void importTwiceChangesNothing();
+    void iniPatient_data();
+    void iniPatient();
+    void badSerialFolderSkipped();
+    void nibpNeedsTheMedicalIdFolder();
+    void runsOnItsOwnThread();
+
+private:
+    QString dataDir() const { return data->path(); }
+    QVector<FolderImportResult> import(const QString &sources);
+    // Every row of every table with its rowid, which a row written again changes.
+    QStringList tableDump() const;
+    QStringList fileStates(const QString &folder) const;
+
+    std::unique_ptr<QTemporaryDir> data;
+    std::unique_ptr<QTemporaryDir> sources;
+};
+
+void TestImportModel::init()
+{
+    data = std::make_unique<QTemporaryDir>();
+    sources = std::make_unique<QTemporaryDir>();
+    QVERIFY(data->isValid() && sources->isValid());
+    DbSingleton()->setDataDirectory(data->path());
+}
+
+QVector<FolderImportResult> TestImportModel::import(const QString &paths)
+{
+    ImportModel model(paths, dataDir());
+    model.onStartImport();
+    return model.results();
+}
+
+QStringList TestImportModel::tableDump() const
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "dump");
+        db.setDatabaseName(dataDir() + "/db_kelvo.db");
+        if (db.open()) {
+            QStringList tables;
+            QSqlQuery list("select name from sqlite_master where type = 'table' order by name", db);
+            while (list.next())
+                tables << list.value(0).toString();
+            for (const QString &table : tables) {
+                QSqlQuery query(QStringLiteral("select rowid, * from \"%1\" order by rowid").arg(table), db);
+                while (query.next()) {
+                    QStringList values{table};
+                    for (int i = 0; i < query.record().count(); ++i)
+                        values << query.value(i).toString();
+                    rows << values.join('|');
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("dump");
+    return rows;
+}
+
+QStringList TestImportModel::fileStates(const QString &folder) const
+{
+    QStringList states;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        states << QStringLiteral("%1 %2 %3")
+                      .arg(file.fileName())
+                      .arg(file.size())
+                      .arg(file.lastModified().toMSecsSinceEpoch());
+    return states;
+}
+
+void TestImportModel::importsPrefixedFoldersOfEverySource()
+{
+    const QString first = sources->filePath("first");
+    const QString second = sources->filePath("second");
+    ExportFolderBuilder a(first, "Kelvo_A", "SNA0001");
+    a.ecg({0, 1});
+    ExportFolderBuilder b(second, "Kelvo_B", "SNB0001");
+    b.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{{ExportFolderBuilder::at(5)}});
+    b.list("Thermometer/tmp.dat", QVector<TempRecord>{{ExportFolderBuilder::at(6)}, {ExportFolderBuilder::at(7)}});
+    b.list("SpO2 with TEMP/tmp.dat", QVector<TempRecord>{{ExportFolderBuilder::at(8)}});
+    ExportFolderBuilder lower(second, "kelvo_C", "SNC0001");
+    lower.ecg({2});
+    ExportFolderBuilder unprefixed(second, "C_Kelvo", "SND0001");
+    unprefixed.ecg({3});
+
+    // "/" as the separator, the two folders joined by ";" (and an empty part).
+    const QVector<FolderImportResult> results = import(first + ";" + second + ";");
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results.at(0).serialNumber, QString("SNA0001"));
+    QCOMPARE(results.at(0).report.recordsByType.value(CheckType::Ecg), 2);
+    // Two records and their voice and ".o" files.
+    QCOMPARE(results.at(0).filesCopied, 6);
+    QCOMPARE(results.at(1).report.recordsByType.value(CheckType::DailyCheck), 1);
+    QCOMPARE(results.at(1).report.recordsByType.value(CheckType::Thermometer), 3);
+    QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::Ecg), 2);
+    QCOMPARE(DbSingleton()->recordCount("SNB0001", CheckType::Thermometer), 3);
+    QVERIFY(!DbSingleton()->isDeviceExist("SNC0001"));
+    QVERIFY(!DbSingleton()->isDeviceExist("SND0001"));
+    const QString t = ExportFolderBuilder::at(0).toText();
+    for (const QString &name : {t, t + ".wav", t + ".o"}) {
+        QFile copy(dataDir() + "/SNA0001/" + name);
+        QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(name));
+        QCOMPARE(copy.readAll(), "detail " + name.toLatin1());
+    }
+}
+
+void TestImportModel::importTwiceChangesNothing()
+{
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    a.ecg({0, 1});
+    a.ini("ECG", 0, "Name=Ann Lee\nRemark=first##second\nGender=Female\n");
+    a.list("Pedometer/1ped.dat", QVector<PedoRecord>{{ExportFolderBuilder::at(9)}});
+    const QVector<FolderImportResult> first = import(sources->path());
+    QCOMPARE(first.size(), 1);
+    QVERIFY2(first.at(0).error.isEmpty(), qPrintable(first.at(0).error));
+    const QStringList rows = tableDump();
+    const QStringList files = fileStates(dataDir() + "/SNA0001");
+    QVERIFY(rows.size() > 5);
+    QCOMPARE(files.size(), 6);
+
+    const QVector<FolderImportResult> second = import(sources->path());
+    QCOMPARE(second.at(0).filesCopied, 0);
+    QCOMPARE(second.at(0).report.counts.added + second.at(0).report.counts.changed, 0);
+    QCOMPARE(tableDump(), rows);
+    QCOMPARE(fileStates(dataDir() + "/SNA0001"), files);
+}
+
+void TestImportModel::iniPatient_data()
+{
+    QTest::addColumn<QByteArray>("baseInfo");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<QDate>("birthday");
+    QTest::addColumn<QString>("remark");
+
+    QTest::newRow("remark first##second on two lines, Female")
+        << QByteArray("Name=Ann\nBirth=1970/05/06\nRemark=first##second\nGender=Female\n") << "Ann" << 1
+        << QDate(1970, 5, 6) << "first\r\nsecond";
+    QTest::newRow("Male gives 0") << QByteArray("Name=Bo\nGender=Male\n") << "Bo" << 0 << QDate() << "";
+    QTest::newRow("no Gender gives 0") << QByteArray("Name=Cy\n") << "Cy" << 0 << QDate() << "";
+    QTest::newRow("quotes and SQL stored as text")
+        << QByteArray("Name=O'Brien\"); drop table tb_device;--\nRemark=a, b; c\n")
+        << "O'Brien\"); drop table tb_device;--" << 0 << QDate() << "a, b; c";
+}
+
+void TestImportModel::iniPatient()
+{
+    QFETCH(QByteArray, baseInfo);
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    a.ecg({0});
+    a.ini("ECG", 0, baseInfo);
+    QCOMPARE(import(sources->path()).size(), 1);
+    ReportUser user;
+    QVERIFY(DbSingleton()->queryReportUser(ExportFolderBuilder::at(0).toText() + "SNA0001", &user));
+    QTEST(user.name, "name");
+    QTEST(user.sex, "sex");
+    QTEST(user.birthday, "birthday");
+    QTEST(user.remarks, "remark");
+    QVERIFY(DbSingleton()->isDeviceExist("SNA0001"));
+}
+
+void TestImportModel::badSerialFolderSkipped()
+{
+    ExportFolderBuilder bad(sources->path(), "Kelvo_Bad", "../kzevil");
+    bad.ecg({0});
+    ExportFolderBuilder good(sources->path(), "Kelvo_Good", "SNG0001");
+    good.ecg({1});
+    const QVector<FolderImportResult> results = import(sources->path());
+    QCOMPARE(results.size(), 2);
+    QVERIFY(!results.at(0).read);
+    QVERIFY(results.at(0).error.contains("not acceptable"));
+    QVERIFY(results.at(1).read);
+    QCOMPARE(DbSingleton()->recordCount("SNG0001", CheckType::Ecg), 1);
+    QVERIFY(!DbSingleton()->isDeviceExist("../kzevil"));
+    QVERIFY(!QFileInfo::exists(QFileInfo(dataDir()).path() + "/kzevil"));
+    // The log lies in the data directory of the configuration (the singleton opened it there).
+    QFile log(CfgSingleton()->getDataDir() + "/KelvoZevuvuz.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("not acceptable"));
+}
+
+void TestImportModel::nibpNeedsTheMedicalIdFolder()
+{
+    ExportFolderBuilder with(sources->path(), "Kelvo_A", "SNA0001");
+    with.list("NIBP/M01/1nibp.dat", QVector<NibpRecord>{{ExportFolderBuilder::at(0)}});
+    ExportFolderBuilder without(sources->path(), "Kelvo_B", "SNB0001");
+    without.list("NIBP/1nibp.dat", QVector<NibpRecord>{{ExportFolderBuilder::at(1)}});
+    import(sources->path());
+    QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::NibpUser), 1);
+    QCOMPARE(DbSingleton()->recordCount("SNB0001", CheckType::NibpUser), 0);
+}
+
+void TestImportModel::runsOnItsOwnThread()
+{
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    a.ecg({0, 1, 2});
+    // As the data-directory dialog runs it: a worker object on a thread, started by a queued
+    // signal, the thread ended normally once the import has finished.
+    QThread thread;
+    auto *model = new ImportModel(sources->path() + ";" + sources->filePath("missing"), dataDir());
+    model->moveToThread(&thread);
+    connect(&thread, &QThread::finished, model, &QObject::deleteLater);
+    QSignalSpy progress(model, &ImportModel::progress);
+    QSignalSpy finished(model, &ImportModel::importFinished);
+    connect(model, &ImportModel::importFinished, &thread, &QThread::quit);
+    thread.start();
+    QMetaObject::invokeMethod(model, &ImportModel::onStartImport, Qt::QueuedConnection);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(thread.wait(60000));
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.first().at(0).toInt(), 1);
+    QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::Ecg), 3);
+}
+
+QTEST_GUILESS_MAIN(TestImportModel)
+#include "tst_importmodel.moc"
