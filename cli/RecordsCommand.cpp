@@ -2,6 +2,7 @@
 #include "db/DbOperator.h"
 #include "db/RecordTable.h"
 #include "presentation/RecordItemViewBuilder.h"
+#include "presentation/ReportUserSource.h"
 
 #include <QFileDevice>
 #include <QJsonDocument>
@@ -72,6 +73,7 @@ public:
         StoredDevice device;
         db->queryDevice(serial, &device);
         const RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFromConfig());
+        ReportUserSource patients(serial);
         // Record by record, straight from the store to the output: a listing of any length takes
         // the memory of one record.
         JsonArrayWriter array(out);
@@ -84,8 +86,7 @@ public:
                 continue;
             const int listed = db->forEachRecord(info.code, serial, user, [&](const StoredRecord &rec) {
                 if (json)
-                    array.append(toJson(
-                        info, rec, shown.build(rec, device.info.hwMajor, RecordItemViewBuilder::reportUserFor(rec))));
+                    array.append(toJson(info, rec, shown.build(rec, device.info.hwMajor, patients.userFor(rec))));
                 else
                     out << toLine(info, rec) << "\n";
                 return true;

@@ -1106,6 +1106,23 @@ bool DbOperator::queryUser(const QString &userId, User *user)
     return found;
 }
 
+QSet<QString> DbOperator::reportUserFlowids(const QString &serialNumber)
+{
+    const DbConnections::Pin pin(connections);
+    QSet<QString> flowids;
+    QSqlQuery *query = statement(QStringLiteral(
+        "select R.flowid from tb_reportuser as R, tb_devCheck as D where D.flowid = R.flowid and D.sn = ?"));
+    if (!query)
+        return flowids;
+    query->bindValue(0, serialNumber);
+    if (run(query, QStringLiteral("query error: "))) {
+        while (query->next())
+            flowids.insert(query->value(0).toString());
+    }
+    query->finish();
+    return flowids;
+}
+
 bool DbOperator::queryReportUser(const QString &flowid, ReportUser *user)
 {
     const DbConnections::Pin pin(connections);

@@ -7,6 +7,7 @@
 #include "records/User.h"
 
 #include <QObject>
+#include <QSet>
 #include <QVector>
 
 #include <functional>
@@ -160,6 +161,8 @@ public:
     bool queryUser(const QString &userId, User *user);
 
     bool queryReportUser(const QString &flowid, ReportUser *user);
+    // The flowids of a device's records that have patient details of their own.
+    QSet<QString> reportUserFlowids(const QString &serialNumber);
     bool saveReportUser(const ReportUser &user);
 
     // Deletes one record and its owner, device and report rows. checktime is "yyyyMMddHHmmss";

@@ -381,7 +381,7 @@ RecordItemView RecordItemViewBuilder::build(const StoredRecord &record, int mode
 {
     RecordItemView view;
     view.checkType = record.checkType;
-    view.timeText = RecordTimeText::text(record.time.toDateTime(), settings.language);
+    view.timeText = RecordTimeText::text(record.time, settings.language);
     const auto entry = std::find_if(std::begin(builders), std::end(builders),
                                     [&](const BuilderEntry &e) { return e.checkType == record.checkType; });
     if (entry != std::end(builders))
@@ -431,12 +431,19 @@ ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
     if (db->queryReportUser(record.flowid, &user))
         return user;
     User owner;
-    if (!record.userId.isEmpty() && db->queryUser(record.userId, &owner)) {
-        user.userId = owner.userId;
-        user.medicalId = owner.medicalId;
-        user.name = owner.name.trimmed();
-        user.sex = owner.sex;
-        user.birthday = owner.birthday;
+    const bool owned = !record.userId.isEmpty() && db->queryUser(record.userId, &owner);
+    return reportUserOf(record, owned ? &owner : nullptr);
+}
+
+ReportUser RecordItemViewBuilder::reportUserOf(const StoredRecord &record, const User *owner)
+{
+    ReportUser user = placeholderUser();
+    if (owner) {
+        user.userId = owner->userId;
+        user.medicalId = owner->medicalId;
+        user.name = owner->name.trimmed();
+        user.sex = owner->sex;
+        user.birthday = owner->birthday;
     }
     user.flowid = record.flowid;
     return user;

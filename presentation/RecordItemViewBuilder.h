@@ -2,6 +2,7 @@
 
 #include "db/StoredRecord.h"
 #include "presentation/RecordItemView.h"
+#include "records/User.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -34,6 +35,8 @@ public:
     // The patient data a record's item shows: its report user when one is stored, otherwise the
     // record's own user; a record without either gets the placeholder user.
     static ReportUser reportUserFor(const StoredRecord &record);
+    // The details a record without its own shows: those of its owner (nullptr: none stored).
+    static ReportUser reportUserOf(const StoredRecord &record, const User *owner);
     static ReportUser placeholderUser();
     // No patient data was ever stored for the record: its gender and birthday mean nothing.
     static bool isPlaceholder(const ReportUser &user);

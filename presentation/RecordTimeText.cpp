@@ -24,3 +24,11 @@ QString RecordTimeText::text(const QDateTime &time, QLocale::Language language, 
     const QString clock = timeText(time.time(), language, withSeconds);
     return language == QLocale::English ? clock + QLatin1Char(' ') + date : date + QLatin1Char(' ') + clock;
 }
+
+QString RecordTimeText::text(const DeviceDateTime &time, QLocale::Language language, bool withSeconds)
+{
+    // A wall-clock time to print, not an instant: no local-time conversion (a time-zone file
+    // look-up per call) is needed.
+    const QDateTime wall(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second), Qt::UTC);
+    return text(wall, language, withSeconds);
+}

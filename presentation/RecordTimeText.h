@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/DeviceDateTime.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -11,6 +13,8 @@ class RecordTimeText
 {
 public:
     static QString text(const QDateTime &time, QLocale::Language language, bool withSeconds = false);
+    // A stored record's time as the device wrote it, without the detour through the time zone.
+    static QString text(const DeviceDateTime &time, QLocale::Language language, bool withSeconds = false);
     static QString dateText(const QDate &date, QLocale::Language language);
     static QString timeText(const QTime &time, QLocale::Language language, bool withSeconds = false);
 };

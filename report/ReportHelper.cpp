@@ -228,7 +228,7 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
     // Blank where no patient data was entered: the printout leaves room to write it in.
     const auto blank = [](const QString &text) { return text == ValueTexts::placeholder() ? QString() : text; };
     const QString birthday = blank(RecordItemViewBuilder::birthdayText(user, language));
-    const QString time = RecordTimeText::text(report.record.time.toDateTime(), language);
+    const QString time = RecordTimeText::text(report.record.time, language);
     const QString gender = blank(RecordItemViewBuilder::genderText(user));
     const auto itemValue = [&view](const char *key) {
         const RecordItemView::Field *f = view.field(QString::fromLatin1(key));

@@ -52,7 +52,7 @@ QVector<SlmReportHelper::Line> SlmReportHelper::informationLines() const
             {tr("Gender:"), blank(RecordItemViewBuilder::genderText(user))},
             {tr("Date of Birth:"), blank(RecordItemViewBuilder::birthdayText(user, language))},
             {tr("Remarks:"), user.remarks},
-            {tr("Measuring Time:"), RecordTimeText::text(report.record.time.toDateTime(), language)},
+            {tr("Measuring Time:"), RecordTimeText::text(report.record.time, language)},
             {tr("Total Duration:"), itemValue("duration")},
             {tr("<90% Statistics:"), itemValue("drops")},
             {tr("Average:"), itemValue("average")},
