@@ -5,9 +5,11 @@
 #include "db/DbOperator.h"
 #include "presentation/RecordTree.h"
 #include "records/CheckType.h"
+#include "ui/Aboutme.h"
 #include "ui/DeviceWidget.h"
 #include "ui/MyMessageBox.h"
 #include "ui/ReportDispatch.h"
+#include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/RecordEraser.h"
@@ -53,6 +55,7 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     ui->btnAbout->setToolTip(tr("About me"));
     ui->btnPrint->setToolTip(tr("Print the selected records (Ctrl+P)"));
     ui->btnPDF->setToolTip(tr("Save the selected records as PDF (Ctrl+S)"));
+    shownDataDirectory = options.dataDirectory;
     auto *dataDir = new QLabel(tr("Data directory: %1").arg(QDir::toNativeSeparators(options.dataDirectory)));
     dataDir->setObjectName(QStringLiteral("labelDataDir"));
     dataDir->setTextFormat(Qt::PlainText);
@@ -249,13 +252,41 @@ void MainWindow::on_btnPDF_clicked()
 
 void MainWindow::on_btnAbout_clicked()
 {
-    MyMessageBox::information(this, tr("About"),
-                              tr("Kelvo Zevuvuz Pro %1").arg(QCoreApplication::applicationVersion()));
+    auto *about = new Aboutme(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 void MainWindow::on_btnSetting_clicked()
 {
-    MyMessageBox::information(this, tr("Setting"), tr("The settings dialog is not available yet."));
+    // The data directory must not move under a download that is storing into it.
+    if (syncDlg->isDownloading()) {
+        MyMessageBox::information(this, tr("Message"), tr("Please wait until the download has ended."));
+        return;
+    }
+    auto *settings = new SettingDlg(this);
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    connect(settings, &SettingDlg::configChange, this, &MainWindow::onSettingsChanged);
+    settings->open();
+}
+
+void MainWindow::onSettingsChanged()
+{
+    // A moved data directory: the tree and the list are read again from the new place.
+    const QString dataDirectory = CfgSingleton()->getDataDir();
+    if (dataDirectory == shownDataDirectory) {
+        onConfigChanged();
+        return;
+    }
+    shownDataDirectory = dataDirectory;
+    syncDlg->setDataDirectory(dataDirectory);
+    if (auto *label = findChild<QLabel *>(QStringLiteral("labelDataDir")))
+        label->setText(tr("Data directory: %1").arg(QDir::toNativeSeparators(dataDirectory)));
+    dispController->buildTree();
+    if (model->rowCount() > 0) {
+        ui->treeView->setCurrentIndex(model->index(0, 0));
+        onTreeSelectItemChanged(model->index(0, 0), QModelIndex());
+    }
 }
 
 void MainWindow::onDeleteCheckItem(const QString &serialNumber, int checkType, const QString &userId)

@@ -47,6 +47,8 @@ public slots:
     void on_btnPDF_clicked();
     void onConnectChanged(const QStringList &lostConn, const QStringList &newConn);
     void onConfigChanged();
+    // The settings dialog stored new units, a language, or moved the data directory.
+    void onSettingsChanged();
     void onUpdateUsrInfo();
     void onTreeViewCtxMenu(const QPoint &pos);
     void onProfileWidgetClicked();
@@ -76,6 +78,7 @@ private:
     QIcon offlineIcon;
     QIcon userIcon;
     SyncDlg *syncDlg;
+    QString shownDataDirectory; // where the tree and the list were read from
     Ui::MainWindow *ui;
     QStandardItemModel *model = nullptr;
     QString currentSerial;

@@ -248,3 +248,10 @@ void SyncDlg::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+void SyncDlg::setDataDirectory(const QString &dataDirectory)
+{
+    DownloadOptions options = session->downloadOptions();
+    options.dataDirectory = dataDirectory;
+    session->setOptions(options);
+}

@@ -29,6 +29,8 @@ class SyncDlg : public QDialog
     Q_OBJECT
 public:
     explicit SyncDlg(const DownloadOptions &options, QWidget *parent = nullptr);
+    // Downloads from now on go into dataDirectory (the data directory was moved).
+    void setDataDirectory(const QString &dataDirectory);
     // Stops the device manager first: it ends every running download and disconnects.
     ~SyncDlg() override;
 

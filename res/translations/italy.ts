@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Aboutme</name>
+    <message>
+        <location filename="../../ui/Aboutme.ui" line="+9"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/Aboutme.cpp" line="+16"/>
+        <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Welbra PC v1.0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kelvo Zevuvuz Pro V %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlreadyRunMessage</name>
     <message>
         <location filename="../../common/platform/AlreadyRunMessage.cpp" line="+4"/>
@@ -367,7 +390,7 @@
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+51"/>
+        <location filename="../../ui/MainWindow.cpp" line="+53"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -394,18 +417,16 @@
     <message>
         <location line="+14"/>
         <location filename="../../ui/MainWindow.cpp" line="+1"/>
-        <location line="+206"/>
         <source>Setting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../ui/MainWindow.cpp" line="-6"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-202"/>
+        <location filename="../../ui/MainWindow.cpp" line="-2"/>
         <source>Select multiple records using CTRL and SHIFT key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -425,22 +446,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+225"/>
         <source>Data directory: %1</source>
         <translation type="unfinished">Cartella dei dati: %1</translation>
     </message>
     <message>
-        <location line="+197"/>
-        <source>Kelvo Zevuvuz Pro %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The settings dialog is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+105"/>
+        <location line="+110"/>
         <location line="+4"/>
         <source>Delete all items</source>
         <translation type="unfinished"></translation>
@@ -478,12 +490,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-219"/>
+        <location line="+199"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-199"/>
+        <source>Please wait until the download has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>No items are selected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -782,7 +800,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+124"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1493,6 +1511,94 @@
     </message>
 </context>
 <context>
+    <name>SettingDlg</name>
+    <message>
+        <location filename="../../ui/SettingDlg.ui" line="+9"/>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tips:After modifying the language, restart the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Data saved in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../ui/SettingDlg.cpp" line="+74"/>
+        <source>Zevuvuz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Distance unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Imperial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.cpp" line="+32"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+45"/>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Can not select subdirectory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder already holds files of the same names; choose an empty folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The data could not be moved; everything stays in %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SlmReportHelper</name>
     <message>
         <location filename="../../report/SlmReportHelper.cpp" line="+51"/>
@@ -1745,9 +1851,17 @@
     </message>
 </context>
 <context>
+    <name>simplified_chinese_ver</name>
+    <message>
+        <location filename="../../ui/Aboutme.cpp" line="-1"/>
+        <source>Kelvo Zevuvuz Pro V %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-402"/>
+        <location filename="../../ui/MainWindow.cpp" line="-431"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
     </message>

@@ -1,0 +1,167 @@
+// The settings as a user changes them from the main window: units re-render the list, a
+// subdirectory of the data directory is refused, and a new folder receives every stored file;
+// and the About dialog's version line.
+#include "common/config/Config.h"
+#include "presentation/FontSubstitutes.h"
+#include "records/CheckType.h"
+#include "res/ResourceInit.h"
+#include "support/RecordFixture.h"
+#include "ui/Aboutme.h"
+#include "ui/DialogSeam.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingDlg.h"
+#include "ui/records/CheckDispController.h"
+#include "ui/records/MyListWidget.h"
+#include "ui/records/TreeViewST.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestSettingDlg : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    SettingDlg *openSettings();
+    void selectThermometer();
+    QString shownTemperature() const;
+
+private slots:
+    void initTestCase();
+    void unitsSwitchTheListsTexts();
+    void subdirectoryRefused();
+    void moveTakesEveryFileAndTheWindowFollows();
+    void aboutVersionLine_data();
+    void aboutVersionLine();
+};
+
+void TestSettingDlg::initTestCase()
+{
+    initKzResources();
+    FontSubstitutes::install();
+    QVERIFY(dir.isValid());
+    const QString data = dir.path() + "/DATA";
+    CfgSingleton()->setDataDir(data);
+    CfgSingleton()->setTemp(true);
+    CfgSingleton()->setLanguage(1);
+    DbSingleton()->setDataDirectory(data);
+    QVERIFY(DbSingleton()->openDatabase());
+    QVERIFY(RecordFixture::storeDevice("T0", 0));
+    TempRecord temp;
+    temp.time = RecordFixture::at(1);
+    temp.temp = 365;
+    QCOMPARE(DbSingleton()->insertTemp("T0", {temp}), 1);
+    EcgRecord ecg;
+    ecg.time = RecordFixture::at(2);
+    QCOMPARE(DbSingleton()->insertEcg("T0", {ecg}), 1);
+    QVERIFY(RecordFixture(data).writeDetailFile("T0", ecg.time, RecordFixture::header(72, 96, 380, 410, 5, 0),
+                                                RecordFixture::ecgSamples(2500)));
+    window = std::make_unique<MainWindow>(DownloadOptions{data});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+SettingDlg *TestSettingDlg::openSettings()
+{
+    QTest::mouseClick(window->findChild<QPushButton *>("btnSetting"), Qt::LeftButton);
+    return window->findChild<SettingDlg *>();
+}
+
+void TestSettingDlg::selectThermometer()
+{
+    auto *tree = window->findChild<TreeViewST *>("treeView");
+    const QStandardItemModel *model = qobject_cast<QStandardItemModel *>(tree->model());
+    const QStandardItem *device = model->item(0);
+    for (int row = 0; row < device->rowCount(); ++row) {
+        if (device->child(row)->data(CheckDispController::CheckTypeRole).toInt() == CheckType::Thermometer)
+            tree->setCurrentIndex(device->child(row)->index());
+    }
+    QCoreApplication::processEvents();
+}
+
+QString TestSettingDlg::shownTemperature() const
+{
+    auto *list = window->findChild<MyListWidget *>("listWidget");
+    QWidget *item = list->itemWidget(list->item(0));
+    return item ? item->findChild<QLabel *>("value_temp")->text() : QString();
+}
+
+void TestSettingDlg::unitsSwitchTheListsTexts()
+{
+    selectThermometer();
+    QCOMPARE(shownTemperature(), QString("36.5\u2103"));
+    SettingDlg *settings = openSettings();
+    QVERIFY(settings);
+    QVERIFY(settings->findChild<QWidget *>("gbxTemp")->isVisibleTo(settings)); // model 0 has a thermometer
+    QCOMPARE(settings->findChild<QComboBox *>("comboBox")->count(), 5);
+    if (qEnvironmentVariableIsSet("KZ_SCREENSHOT_DIR"))
+        settings->grab().save(qEnvironmentVariable("KZ_SCREENSHOT_DIR") + "/settings-dialog.png");
+    settings->findChild<QRadioButton *>("radioFahrenheight")->setChecked(true);
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!window->findChild<SettingDlg *>());
+    QCOMPARE(shownTemperature(), QString("97.7\u2109"));
+    QCOMPARE(CfgSingleton()->getTemp(), false);
+}
+
+void TestSettingDlg::subdirectoryRefused()
+{
+    DialogSeam::reset();
+    SettingDlg *settings = openSettings();
+    QVERIFY(settings);
+    settings->findChild<QLineEdit *>("editDataDir")->setText(CfgSingleton()->getDataDir() + "/inside");
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(DialogSeam::shown().value(0), QString("Message: Can not select subdirectory."));
+    QVERIFY(settings->isVisible());
+    QVERIFY(!QFileInfo::exists(CfgSingleton()->getDataDir() + "/inside"));
+    settings->reject();
+    QTRY_VERIFY(!window->findChild<SettingDlg *>());
+}
+
+void TestSettingDlg::moveTakesEveryFileAndTheWindowFollows()
+{
+    const QString oldDir = CfgSingleton()->getDataDir();
+    const QString newDir = dir.path() + "/MOVED";
+    SettingDlg *settings = openSettings();
+    QVERIFY(settings);
+    settings->findChild<QLineEdit *>("editDataDir")->setText(newDir);
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<SettingDlg *>(), 30000);
+    QCOMPARE(CfgSingleton()->getDataDir(), newDir);
+    QVERIFY(QFileInfo::exists(newDir + "/db_kelvo.db"));
+    QVERIFY(QFileInfo::exists(newDir + "/T0/" + RecordFixture::at(2).toText()));
+    QVERIFY(!QFileInfo::exists(oldDir + "/db_kelvo.db"));
+    QVERIFY(!QFileInfo::exists(oldDir + "/T0/" + RecordFixture::at(2).toText()));
+    // The window reads from the new place: the store answers, the status line says where.
+    QCOMPARE(DbSingleton()->queryRecords(CheckType::Thermometer, "T0").size(), 1);
+    QVERIFY(window->findChild<QLabel *>("labelDataDir")->text().endsWith(QDir::toNativeSeparators(newDir)));
+}
+
+void TestSettingDlg::aboutVersionLine_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << 1 << QString("Kelvo Zevuvuz Pro V %1").arg(KZ_VERSION_TEXT);
+    QTest::newRow("edition 0") << 0 << QString("Welbra PC v1.0.0");
+    QTest::newRow("Simplified Chinese edition") << 2 << QString("Kelvo Zevuvuz Pro V %1").arg(KZ_VERSION_TEXT);
+}
+
+void TestSettingDlg::aboutVersionLine()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QCOMPARE(Aboutme::versionText(language), text);
+}
+
+QTEST_MAIN(TestSettingDlg)
+#include "tst_settingdlg.moc"

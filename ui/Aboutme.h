@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class Aboutme;
+}
+
+// The program's name and version, and a notice line.
+class Aboutme : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Aboutme(QWidget *parent = nullptr);
+    ~Aboutme() override;
+
+    // The version line for a language code of config.ini.
+    static QString versionText(int languageCode);
+
+private:
+    Ui::Aboutme *ui;
+};
