@@ -2,13 +2,11 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "holter/HolterReport.h"
-#include "holter/HolterReportHelper.h"
+#include "holter/HolterReportDocument.h"
 #include "holter/HolterScreen.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
-#include "records/RecordFiles.h"
-#include "report/ReportDocument.h"
 #include "res/ResourceInit.h"
 
 #include <QDir>
@@ -107,7 +105,7 @@ public:
         const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
         HolterReport *holter = holterInstance();
         holter->setLanguage(settings.language);
-        const QString file = RecordFiles(settings.dataDirectory, serial, record.time).detailFile();
+        const QString file = HolterReportDocument::recordingPath(record, settings.dataDirectory);
         if (!holter->loadFile(file)) {
             err << "kelvo-cli holter: " << QDir::toNativeSeparators(file)
                 << " cannot be read: " << holter->errorString() << "\n";
@@ -119,17 +117,9 @@ public:
             initKzResources();
             FontSubstitutes::install();
             const int lines = minutesPerPage ? minutesPerPage * 2 : CfgSingleton()->getTotalLinesPerPage();
-            ReportRecord patient;
-            patient.checkType = CheckType::Holter;
-            patient.record = record;
-            patient.user = RecordItemViewBuilder::reportUserFor(record);
-            patient.serialNumber = serial;
-            patient.settings = settings;
-            HolterReportHelper helper(*holter, lines);
-            helper.setRecord(patient);
             QString error;
-            const QString title = QStringLiteral("%1 Holter ECG Report %2").arg(serial, time);
-            if (!ReportDocument::writePdf({&helper}, pdf, title, &error)) {
+            if (!HolterReportDocument::writePdf(*holter, HolterReportDocument::patientOf(record, settings), lines, pdf,
+                                                &error)) {
                 err << "kelvo-cli holter: " << QDir::toNativeSeparators(pdf) << " could not be written: " << error
                     << "\n";
                 return cli::Failure;
