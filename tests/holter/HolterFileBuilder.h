@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QVector>
 
+#include <cmath>
+
 // A Holter recording made byte by byte for the tests: header, strip table, sample section.
 struct HolterFileBuilder
 {
@@ -70,6 +72,22 @@ struct HolterFileBuilder
             le::write<quint16>(bytes, at + 14, table[i].qtc);
         }
         return bytes + wave;
+    }
+
+    // A packed section of whole minutes with a beat a second: a spike of about 1 mV and a T wave.
+    static QByteArray packedBeats(int minutes)
+    {
+        const int samples = minutes * 7500;
+        QByteArray wave(samples / 4 * 5, '\0');
+        for (int i = 0; i < samples; ++i) {
+            const double t = double(i % 125) / 125.0;
+            const double mv =
+                std::exp(-std::pow((t - 0.3) / 0.015, 2)) + 0.25 * std::exp(-std::pow((t - 0.6) / 0.05, 2));
+            const quint16 bits = quint16(qint16(std::lround(mv * 779.97 / 8.42))) & 0x3FF;
+            wave[i / 4 * 5 + i % 4] = char(bits & 0xFF);
+            wave[i / 4 * 5 + 4] = char(quint8(wave[i / 4 * 5 + 4]) | ((bits >> 8) << (2 * (i % 4))));
+        }
+        return wave;
     }
 
     // A packed section of whole minutes, all zero samples.
