@@ -6,6 +6,7 @@
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
 #include "holter/dialogs/CursorButton.h"
+#include "holter/dialogs/DetailReportReview.h"
 #include "holter/dialogs/EcgDetailDlg.h"
 #include "holter/dialogs/HolterReportViewer.h"
 #include "holter/dialogs/PageEdit.h"
@@ -36,6 +37,7 @@ private slots:
     void viewAllPaging();
     void detailNavigationAndRuler();
     void viewerSettingChangesPages();
+    void viewersSavePdf();
     void missingFileLeavesFieldsEmpty();
     void screenshots();
 
@@ -224,6 +226,27 @@ void TestHolterDialogs::viewerSettingChangesPages()
     combo->setCurrentIndex(0);
     QCOMPARE(CfgSingleton()->getTotalLinesPerPage(), 30);
     QCOMPARE(viewer.pageCount(), 5);
+}
+
+void TestHolterDialogs::viewersSavePdf()
+{
+    QVERIFY(holterInstance()->loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
+    CfgSingleton()->setTotalLinesPerPage(30);
+    DialogSeam::reset();
+    HolterReportViewer viewer(*holterInstance(), record(Time));
+    const QString pdf = dir.filePath("holter.pdf");
+    DialogSeam::answerNextFile(pdf);
+    viewer.findChild<QPushButton *>("btnSavePdf")->click();
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY2(DialogSeam::shown().first().contains("HD_Holter_20240307140509.pdf"),
+             qPrintable(DialogSeam::shown().first()));
+
+    DetailReportReview review(*holterInstance(), 1, record(Time));
+    QCOMPARE(review.windowTitle(), QStringLiteral("ECG@14:06 Report"));
+    DialogSeam::reset();
+    DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
+    review.findChild<QPushButton *>("btnSavePdf")->click();
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed."));
 }
 
 void TestHolterDialogs::missingFileLeavesFieldsEmpty()
