@@ -92,13 +92,39 @@ QString ReportDocument::jpgFileName(const ReportRecord &record)
 bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,
                               QString *error)
 {
+    std::vector<std::unique_ptr<BasePaintHelper>> owned;
+    std::vector<BasePaintHelper *> helpers;
+    for (const ReportRecord &record : records) {
+        std::unique_ptr<BasePaintHelper> helper = painterFor(record.checkType);
+        if (!helper || !record.hasReportContent())
+            continue;
+        helper->setRecord(record);
+        helpers.push_back(helper.get());
+        owned.push_back(std::move(helper));
+    }
+    if (records.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no record with a report");
+        return false;
+    }
+    if (helpers.empty()) {
+        if (error)
+            *error = QStringLiteral("no record with a waveform");
+        return false;
+    }
+    return writePdf(helpers, path, title, error);
+}
+
+bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, const QString &path, const QString &title,
+                              QString *error)
+{
     const auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    if (records.isEmpty())
-        return fail(QStringLiteral("no record with a report"));
+    if (helpers.empty())
+        return fail(QStringLiteral("nothing to write"));
     // Written beside the target and renamed at the end: a failed export never leaves half a file
     // under the chosen name, nor destroys a file that was there.
     const QString partial = path + QStringLiteral(".part");
@@ -114,13 +140,9 @@ bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QStrin
         const float pxPerMm = float(writer.resolution() / 25.4);
         const QRectF page(0, 0, 210 * pxPerMm, 297 * pxPerMm);
         bool first = true;
-        for (const ReportRecord &record : records) {
-            std::unique_ptr<BasePaintHelper> helper = painterFor(record.checkType);
-            if (!helper || !record.hasReportContent())
-                continue;
+        for (BasePaintHelper *helper : helpers) {
             helper->setPainter(&painter);
             helper->setPixelsPerMillimetre(pxPerMm);
-            helper->setRecord(record);
             for (int i = 0; i < helper->pageCount(); ++i) {
                 if (!first)
                     writer.newPage();
@@ -131,7 +153,7 @@ bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QStrin
         painter.end();
         if (first) {
             QFile::remove(partial);
-            return fail(QStringLiteral("no record with a waveform"));
+            return fail(QStringLiteral("no page to write"));
         }
     }
     QFile::remove(path);

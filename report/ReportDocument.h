@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class BasePaintHelper;
 
@@ -22,6 +23,10 @@ public:
 
     // records: in the order their pages are wanted. title: the PDF's title metadata.
     static bool writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,
+                         QString *error);
+    // The one PDF writing path: painters already given their records (scale and painter are
+    // set here), their pages one after the other. Other reports (the Holter report) use it too.
+    static bool writePdf(const std::vector<BasePaintHelper *> &helpers, const QString &path, const QString &title,
                          QString *error);
     static QImage image(const ReportRecord &record);
     static bool writeJpg(const ReportRecord &record, const QString &path, QString *error);

@@ -1,6 +1,8 @@
 #include "ui/ReportDispatch.h"
 
 #include "common/config/Config.h"
+#include "holter/HolterReport.h"
+#include "holter/HolterReportDocument.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
 #include "report/dialogs/ReportPrinter.h"
@@ -68,6 +70,33 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
         MyMessageBox::error(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("create pdf failed"));
 }
 
+// The Holter report of each selected recording, one file each, into a chosen folder; the
+// recordings are read into a report of their own so that an open review keeps its recording.
+void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
+{
+    const QString dir =
+        DialogSeam::existingDirectory(parent, ReportDispatch::tr("Save as"), CfgSingleton()->getLastSaveDir());
+    if (dir.isEmpty())
+        return;
+    CfgSingleton()->setLastSaveDir(dir + QLatin1Char('/'));
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const int lines = CfgSingleton()->getTotalLinesPerPage();
+    for (const StoredRecord &record : selection.records) {
+        HolterReport report;
+        report.setLanguage(settings.language);
+        const QString path = QStringLiteral("%1/%2_%3_%4.pdf")
+                                 .arg(dir, record.serialNumber, ReportDispatch::tr("Holter"), record.time.toText());
+        QString error;
+        if (!report.loadFile(HolterReportDocument::recordingPath(record, settings.dataDirectory)) ||
+            !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines, path,
+                                            &error)) {
+            DialogSeam::information(parent, ReportDispatch::tr("Message"),
+                                    ReportDispatch::tr("Create PDF file failed."));
+            return;
+        }
+    }
+}
+
 // Record reports (ECG, Daily and Spot Check, ZoravAdure, Multi Test), the sleep report and the
 // Holter report each get their painter here.
 struct Entry
@@ -83,7 +112,7 @@ const Entry Entries[] = {
     {CheckType::SpotCheck, print, savePdf},
     {CheckType::SleepMonitor, print, savePdf},
     {CheckType::TravixDailyCheck, print, savePdf},
-    {CheckType::Holter, notAvailableYet, notAvailableYet},
+    {CheckType::Holter, notAvailableYet, saveHolterPdfs},
     {CheckType::MultiTest, print, savePdf},
 };
 

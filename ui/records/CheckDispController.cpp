@@ -2,6 +2,8 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "holter/HolterReportDocument.h"
+#include "holter/dialogs/SummaryDlg.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/RecordTreeBuilder.h"
 #include "presentation/TypeNodeTable.h"
@@ -431,7 +433,14 @@ void CheckDispController::onReviewHolterItem(HolterWidget *item)
 {
     if (!item)
         return;
-    DialogSeam::information(list, tr("Message"), tr("The Holter review is not available yet."));
+    if (viewerOpen)
+        return;
+    viewerOpen = true;
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    SummaryDlg summary(HolterReportDocument::patientOf(item->record(), settings), list);
+    connect(&summary, &SummaryDlg::userInfoChanged, item, &HolterWidget::onUserInfoChanged);
+    summary.exec();
+    viewerOpen = false;
 }
 
 void CheckDispController::onPlayVoice(CheckItemBase *item)

@@ -8,8 +8,6 @@ HolterWidget::HolterWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Holter
 {
     ui->setupUi(this);
     attach(this, ui->checkBox, ui->btnDelete, ui->btnReview);
-    ui->btnReview->setEnabled(false);
-    ui->btnReview->setToolTip(tr("The Holter review is not available yet."));
 }
 
 HolterWidget::~HolterWidget()

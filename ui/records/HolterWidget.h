@@ -10,8 +10,7 @@ class HolterWidget;
 }
 
 // The list item of a Holter recording: its start, the patient and the recording's length.
-// Its review opens the Holter summary; until that view exists the button stays disabled and
-// says so, rather than doing nothing.
+// Its review opens the Holter summary.
 class HolterWidget : public QWidget, public CheckItemBase
 {
     Q_OBJECT

@@ -1,0 +1,175 @@
+#include "cli/CliCommand.h"
+#include "common/config/Config.h"
+#include "db/DbOperator.h"
+#include "holter/HolterReport.h"
+#include "holter/HolterReportDocument.h"
+#include "holter/HolterScreen.h"
+#include "presentation/FontSubstitutes.h"
+#include "presentation/RecordItemViewBuilder.h"
+#include "records/CheckType.h"
+#include "res/ResourceInit.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// The figures of a stored Holter recording as its summary shows them, its screening, and its
+// report as PDF.
+class HolterCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("holter"); }
+    QString summary() const override
+    {
+        return QStringLiteral("the figures, screening and report of a Holter recording");
+    }
+    QString usage() const override
+    {
+        return QStringLiteral(
+            "kelvo-cli [--data-dir DIR] holter --serial SN --time CHECKTIME [--json] [--screen LIST]\n"
+            "          [--pdf FILE [--minutes-per-page 15|30]]\n"
+            "Shows the Holter recording of device SN that started at CHECKTIME (yyyyMMddHHmmss) as its\n"
+            "summary does: start, length, lead, strips, pause strips, heart rates, QRS complexes, PVCs and\n"
+            "the variability figures (MEAN, SDNN, RMSSD, PNN50), \"--\" for a value the monitor did not give.\n"
+            "--screen LIST (comma-separated: hr120, hr50, qrs120, qtc480, pvc2, irregular, pause) adds the\n"
+            "indexes of the strips that meet any of those criteria. --pdf writes the Holter report, 15 or\n"
+            "30 minutes of ECG a page (default: the configured setting, which is not changed).\n"
+            "Exit 1 with one line on stderr when the recording is missing, damaged or cannot be written.");
+    }
+
+    int run(const QStringList &args, QTextStream &out, QTextStream &err) override
+    {
+        QString serial;
+        QString time;
+        QString pdf;
+        bool json = false;
+        int minutesPerPage = 0;
+        HolterScreen screen;
+        bool screening = false;
+        for (int i = 0; i < args.size(); ++i) {
+            const QString &arg = args[i];
+            const bool hasValue = i + 1 < args.size();
+            if (arg == QLatin1String("--json")) {
+                json = true;
+            } else if (arg == QLatin1String("--serial") && hasValue) {
+                serial = args[++i];
+            } else if (arg == QLatin1String("--time") && hasValue) {
+                time = args[++i];
+            } else if (arg == QLatin1String("--pdf") && hasValue) {
+                pdf = args[++i];
+            } else if (arg == QLatin1String("--minutes-per-page") && hasValue) {
+                minutesPerPage = args[++i].toInt();
+                if (minutesPerPage != 15 && minutesPerPage != 30) {
+                    err << "kelvo-cli holter: --minutes-per-page is 15 or 30\n";
+                    return cli::UsageError;
+                }
+            } else if (arg == QLatin1String("--screen") && hasValue) {
+                screening = true;
+                for (const QString &key : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    const int box = HolterScreen::boxOf(key.trimmed());
+                    if (box < 0) {
+                        err << "kelvo-cli holter: unknown screening criterion " << key << "\n";
+                        return cli::UsageError;
+                    }
+                    screen.setChecked(box, true);
+                }
+            } else {
+                err << "kelvo-cli holter: unknown or incomplete option " << arg << "\n" << usage() << "\n";
+                return cli::UsageError;
+            }
+        }
+        if (serial.isEmpty() || time.isEmpty() || (minutesPerPage != 0 && pdf.isEmpty())) {
+            err << "kelvo-cli holter: give --serial and --time (--minutes-per-page only with --pdf)\n"
+                << usage() << "\n";
+            return cli::UsageError;
+        }
+        DbOperator *db = DbSingleton();
+        if (!db->openDatabase()) {
+            err << "kelvo-cli holter: cannot open the database " << db->databasePath() << "\n";
+            return cli::Failure;
+        }
+        StoredRecord record;
+        bool found = false;
+        for (const StoredRecord &stored : db->queryRecords(CheckType::Holter, serial)) {
+            if (stored.time.toText() == time) {
+                record = stored;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            err << "kelvo-cli holter: no Holter recording of " << serial << " at " << time << "\n";
+            return cli::Failure;
+        }
+        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+        HolterReport *holter = holterInstance();
+        holter->setLanguage(settings.language);
+        const QString file = HolterReportDocument::recordingPath(record, settings.dataDirectory);
+        if (!holter->loadFile(file)) {
+            err << "kelvo-cli holter: " << QDir::toNativeSeparators(file)
+                << " cannot be read: " << holter->errorString() << "\n";
+            return cli::Failure;
+        }
+        print(*holter, screening ? screen.run(*holter) : QVector<int>(), screening, json, out);
+
+        if (!pdf.isEmpty()) {
+            initKzResources();
+            FontSubstitutes::install();
+            const int lines = minutesPerPage ? minutesPerPage * 2 : CfgSingleton()->getTotalLinesPerPage();
+            QString error;
+            if (!HolterReportDocument::writePdf(*holter, HolterReportDocument::patientOf(record, settings), lines, pdf,
+                                                &error)) {
+                err << "kelvo-cli holter: " << QDir::toNativeSeparators(pdf) << " could not be written: " << error
+                    << "\n";
+                return cli::Failure;
+            }
+        }
+        return cli::Ok;
+    }
+
+private:
+    static void print(const HolterReport &h, const QVector<int> &matches, bool screening, bool json, QTextStream &out)
+    {
+        const QList<QPair<QString, QString>> figures = {
+            {QStringLiteral("maxHr"), h.maxHrText()}, {QStringLiteral("minHr"), h.minHrText()},
+            {QStringLiteral("avgHr"), h.avgHrText()}, {QStringLiteral("qrsComplexes"), h.qrsComplexesText()},
+            {QStringLiteral("pvcs"), h.pvcsText()},   {QStringLiteral("mean"), h.meanText()},
+            {QStringLiteral("sdnn"), h.sdnnText()},   {QStringLiteral("rmssd"), h.rmssdText()},
+            {QStringLiteral("pnn50"), h.pnn50Text()},
+        };
+        if (json) {
+            QJsonObject o;
+            o.insert(QStringLiteral("startTime"), h.startTime().toString(Qt::ISODate));
+            o.insert(QStringLiteral("lengthSeconds"), qint64(h.lengthSeconds()));
+            o.insert(QStringLiteral("durationText"), h.durationText());
+            o.insert(QStringLiteral("lead"), h.leadName());
+            o.insert(QStringLiteral("strips"), h.stripCount());
+            o.insert(QStringLiteral("pauseStrips"), h.pauseStripCount());
+            for (const auto &figure : figures)
+                o.insert(figure.first, figure.second);
+            if (screening) {
+                QJsonArray list;
+                for (int index : matches)
+                    list.append(index);
+                o.insert(QStringLiteral("matches"), list);
+            }
+            out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+            return;
+        }
+        out << "start         " << h.startTime().toString(Qt::ISODate) << "\n"
+            << "length        " << h.lengthSeconds() << " s (" << h.durationText() << ")\n"
+            << "lead          " << h.leadName() << "\n"
+            << "strips        " << h.stripCount() << " (1 minute), " << h.pauseStripCount() << " with a pause\n";
+        for (const auto &figure : figures)
+            out << figure.first.leftJustified(14) << figure.second << "\n";
+        if (screening) {
+            QStringList list;
+            for (int index : matches)
+                list << QString::number(index);
+            out << "matches       " << matches.size() << ": " << list.join(QLatin1Char(' ')) << "\n";
+        }
+    }
+};
+
+KZ_REGISTER_CLI_COMMAND(HolterCommand)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "presentation/RecordItemViewBuilder.h"
+#include "report/ReportRecord.h"
+
+class HolterReport;
+
+// The Holter report of a stored recording as a file: where its recording lies, the patient its
+// pages show, and its PDF written through the one PDF path of the reports. The window's export
+// and kelvo-cli use it alike.
+class HolterReportDocument
+{
+public:
+    static QString recordingPath(const StoredRecord &record, const QString &dataDirectory);
+    static ReportRecord patientOf(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);
+    // linesPerPage: 30 or 60.
+    static bool writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage, const QString &path,
+                         QString *error);
+};

@@ -1,0 +1,45 @@
+#include "holter/HolterSummaryTexts.h"
+
+#include "holter/HolterReport.h"
+#include "presentation/ValueTexts.h"
+
+QString HolterSummaryTexts::recordDate() const
+{
+    return report.dateText(report.startTime().date());
+}
+
+QString HolterSummaryTexts::startTime() const
+{
+    return report.startTime().toString(QStringLiteral("HH:mm"));
+}
+
+QString HolterSummaryTexts::totalStrips() const
+{
+    return QStringLiteral("%1 (1 %2)").arg(report.stripCount()).arg(tr("minute"));
+}
+
+QString HolterSummaryTexts::pauseStrips() const
+{
+    return QStringLiteral("%1 %2").arg(report.pauseStripCount()).arg(tr("Strips"));
+}
+
+// A missing figure stays "--" without a unit after it.
+QString HolterSummaryTexts::withMs(const QString &figure) const
+{
+    return figure == ValueTexts::placeholder() ? figure : QStringLiteral("%1 ms").arg(figure);
+}
+
+QString HolterSummaryTexts::withPercent(const QString &figure) const
+{
+    return figure == ValueTexts::placeholder() ? figure : QStringLiteral("%1%").arg(figure);
+}
+
+QString HolterSummaryTexts::stripLine(int index, const QLocale &locale) const
+{
+    return locale.toString(report.stripTime(index), QStringLiteral("d-MMM-yyyy h:m"));
+}
+
+QString HolterSummaryTexts::foundText(int count)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(tr("strips found"));
+}

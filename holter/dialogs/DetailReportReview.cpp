@@ -1,0 +1,43 @@
+#include "holter/dialogs/DetailReportReview.h"
+
+#include "holter/HolterReport.h"
+#include "holter/HolterStripReportHelper.h"
+#include "holter/HolterStripTexts.h"
+#include "holter/dialogs/DetailReportWidget.h"
+#include "holter/dialogs/HolterReportOutput.h"
+
+#include "ui_DetailReportReview.h"
+
+DetailReportReview::DetailReportReview(const HolterReport &report, int strip, const ReportRecord &record,
+                                       QWidget *parent)
+    : QDialog(parent), ui(new Ui::DetailReportReview), name(HolterStripTexts::reportName(report.stripTime(strip))),
+      start(report.stripTime(strip)), patient(record), helper(std::make_unique<HolterStripReportHelper>(report, strip)),
+      page(new DetailReportWidget)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(name + tr(" Report"));
+    helper->setRecord(patient);
+    page->setHelper(helper.get());
+    ui->scrollArea->setWidget(page);
+}
+
+DetailReportReview::~DetailReportReview()
+{
+    delete ui;
+}
+
+void DetailReportReview::on_btnPrint_clicked()
+{
+    HolterReportOutput::print(helper.get(), this);
+    page->relayout();
+}
+
+void DetailReportReview::on_btnSavePdf_clicked()
+{
+    // No ":" of the title in a file name.
+    HolterReportOutput::savePdf(
+        helper.get(), QStringLiteral("%1_ECG_%2.pdf").arg(patient.serialNumber, start.toString("yyyyMMddHHmm")), name,
+        tr("Tip"), this);
+    page->relayout();
+}

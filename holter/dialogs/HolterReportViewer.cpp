@@ -1,0 +1,62 @@
+#include "holter/dialogs/HolterReportViewer.h"
+
+#include "common/config/Config.h"
+#include "holter/HolterReport.h"
+#include "holter/HolterReportHelper.h"
+#include "holter/dialogs/HolterReportOutput.h"
+#include "holter/dialogs/HolterReportWidget.h"
+
+#include "ui_HolterReportViewer.h"
+
+HolterReportViewer::HolterReportViewer(const HolterReport &report, const ReportRecord &record, QWidget *parent)
+    : QDialog(parent), ui(new Ui::HolterReportViewer), holter(report), patient(record), pages(new HolterReportWidget)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->scrollArea->setWidget(pages);
+    const QSignalBlocker block(ui->comboMinutes);
+    ui->comboMinutes->addItem(tr("15 minutes per page"), 30);
+    ui->comboMinutes->addItem(tr("30 minutes per page"), 60);
+    const int lines = CfgSingleton()->getTotalLinesPerPage() == 60 ? 60 : 30;
+    ui->comboMinutes->setCurrentIndex(lines == 30 ? 0 : 1);
+    rebuild(lines);
+}
+
+HolterReportViewer::~HolterReportViewer()
+{
+    delete ui;
+}
+
+int HolterReportViewer::pageCount() const
+{
+    return helper ? helper->pageCount() : 0;
+}
+
+void HolterReportViewer::rebuild(int linesPerPage)
+{
+    helper = std::make_unique<HolterReportHelper>(holter, linesPerPage);
+    helper->setRecord(patient);
+    pages->setHelper(helper.get());
+}
+
+void HolterReportViewer::on_comboMinutes_currentIndexChanged(int index)
+{
+    const int lines = ui->comboMinutes->itemData(index).toInt();
+    CfgSingleton()->setTotalLinesPerPage(lines);
+    rebuild(lines);
+}
+
+void HolterReportViewer::on_btnPrint_clicked()
+{
+    HolterReportOutput::print(helper.get(), this);
+    pages->relayout();
+}
+
+void HolterReportViewer::on_btnSavePdf_clicked()
+{
+    const QString start = holter.startTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    HolterReportOutput::savePdf(
+        helper.get(), QStringLiteral("%1_%2_%3.pdf").arg(patient.serialNumber, tr("Holter"), start),
+        QStringLiteral("%1 Holter ECG Report %2").arg(patient.serialNumber, start), tr("Message"), this);
+    pages->relayout();
+}

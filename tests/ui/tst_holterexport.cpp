@@ -1,0 +1,91 @@
+#include "holter/HolterFileBuilder.h"
+#include "support/RecordFixture.h"
+
+#include "common/config/Config.h"
+#include "db/DbOperator.h"
+#include "ui/DialogSeam.h"
+#include "ui/ReportDispatch.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The main window's PDF of Holter recordings: one report file per selected recording, named
+// after the device and the recording's start, in the folder the user chose.
+class TestHolterExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { DialogSeam::reset(); }
+    void oneFilePerRecording();
+    void missingRecordingSaysSo();
+    void cancelledFolderWritesNothing();
+
+private:
+    QVector<StoredRecord> recordings(const QStringList &times) const;
+    QTemporaryDir dir;
+};
+
+QVector<StoredRecord> TestHolterExport::recordings(const QStringList &times) const
+{
+    QVector<StoredRecord> found;
+    for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Holter, "HX")) {
+        if (times.contains(record.time.toText()))
+            found << record;
+    }
+    return found;
+}
+
+void TestHolterExport::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    CfgSingleton()->setDataDir(dir.path());
+    DbSingleton()->setDataDirectory(dir.path());
+    QVERIFY(DbSingleton()->openDatabase());
+    QVERIFY(RecordFixture::storeDevice("HX", 0));
+    const User ann = RecordFixture::user("HX", "Ann Lee", "M7", 1, QDate(1950, 2, 3));
+    QCOMPARE(DbSingleton()->insertUsers("HX", {ann}), 1);
+    QDir().mkpath(dir.filePath("HX"));
+    // two recordings with their files (the builder's start is fixed; the file name is the key)
+    for (const QString time : {"20240307140509", "20240308140509"}) {
+        QVERIFY(DbSingleton()->insertHolter("HX", time, ann, 300));
+        HolterFileBuilder file;
+        file.lengthSeconds = 300;
+        file.wave = HolterFileBuilder::packedMinutes(5);
+        QFile out(dir.filePath("HX/" + time));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.build());
+    }
+    QVERIFY(DbSingleton()->insertHolter("HX", "20240309140509", ann, 300)); // no file
+}
+
+void TestHolterExport::oneFilePerRecording()
+{
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.path());
+    ReportDispatch::run(ReportDispatch::Output::Pdf,
+                        {"HX", CheckType::Holter, recordings({"20240307140509", "20240308140509"})}, nullptr);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"HX_Holter_20240307140509.pdf", "HX_Holter_20240308140509.pdf"}));
+    QCOMPARE(DialogSeam::shown().size(), 1); // the folder dialog, no box
+}
+
+void TestHolterExport::missingRecordingSaysSo()
+{
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.path());
+    ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, recordings({"20240309140509"})},
+                        nullptr);
+    QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Create PDF file failed."));
+}
+
+void TestHolterExport::cancelledFolderWritesNothing()
+{
+    ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, recordings({"20240307140509"})},
+                        nullptr);
+    QCOMPARE(DialogSeam::shown().size(), 1);
+}
+
+QTEST_MAIN(TestHolterExport)
+#include "tst_holterexport.moc"
