@@ -15,6 +15,8 @@
 #include "report/ReportDocument.h"
 #include "res/ResourceInit.h"
 
+#include "support/PeakMemory.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -29,18 +31,6 @@ namespace {
 
 constexpr int Minutes = 1440;
 QTextStream out(stdout);
-
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 bool makeRecording(const QString &path)
 {

@@ -14,6 +14,7 @@
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
 #include "res/ResourceInit.h"
+#include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
 
 #include <QElapsedTimer>
@@ -27,18 +28,6 @@ constexpr int Selection = 100;
 const char *const Serial = "P0";
 
 QTextStream out(stdout);
-
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 bool makeData(const QString &dir)
 {

@@ -16,6 +16,7 @@
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
 #include "res/ResourceInit.h"
+#include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
@@ -38,18 +39,6 @@ constexpr int EcgRecords = 2000;
 constexpr int OxiRecords = 20000;
 
 QTextStream out(stdout);
-
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 QString serialOf(int device)
 {
