@@ -9,6 +9,7 @@
 #include "ui/DeviceWidget.h"
 #include "ui/MyMessageBox.h"
 #include "ui/ReportDispatch.h"
+#include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
 #include "ui/records/CheckDispController.h"
@@ -255,6 +256,22 @@ void MainWindow::on_btnAbout_clicked()
     auto *about = new Aboutme(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
+}
+
+void MainWindow::on_btnImport_clicked()
+{
+    if (syncDlg->isDownloading()) {
+        MyMessageBox::information(this, tr("Message"), tr("Please wait until the download has ended."));
+        return;
+    }
+    auto *importer = new SetDataDirDlg(this);
+    importer->setAttribute(Qt::WA_DeleteOnClose);
+    // What was imported (or a new data directory) shows in the tree at once.
+    connect(importer, &SetDataDirDlg::done, this, [this] {
+        shownDataDirectory.clear();
+        onSettingsChanged();
+    });
+    importer->open();
 }
 
 void MainWindow::on_btnSetting_clicked()

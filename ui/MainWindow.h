@@ -42,6 +42,7 @@ public slots:
     void onDeleteCheckItem(const QString &serialNumber, int checkType, const QString &userId);
     void onDownloadEnd(const QString &serialNumber);
     void on_btnAbout_clicked();
+    void on_btnImport_clicked();
     void on_btnSetting_clicked();
     void on_btnPrint_clicked();
     void on_btnPDF_clicked();

@@ -845,7 +845,7 @@
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+53"/>
+        <location filename="../../ui/MainWindow.cpp" line="+54"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -871,6 +871,11 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location filename="../../ui/MainWindow.cpp" line="+1"/>
         <source>Setting</source>
         <translation type="unfinished"></translation>
@@ -902,7 +907,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+225"/>
+        <location line="+241"/>
         <source>Data directory: %1</source>
         <translation type="unfinished">Cartella dei dati: %1</translation>
     </message>
@@ -945,13 +950,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-236"/>
+        <location line="+17"/>
         <location line="+199"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-216"/>
+        <location line="+17"/>
         <source>Please wait until the download has ended.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1982,6 +1989,66 @@
     </message>
 </context>
 <context>
+    <name>SetDataDirDlg</name>
+    <message>
+        <location filename="../../ui/SetDataDirDlg.ui" line="+9"/>
+        <source>Data directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Data saved in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import device folders (&quot;Kelvo_...&quot;) from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Earlier installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Folders (separated by &quot;;&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../ui/SetDataDirDlg.cpp" line="+35"/>
+        <source>Zevuvuz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/SetDataDirDlg.cpp" line="+21"/>
+        <location line="+59"/>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Create directory failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>%1: %2 records stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Some folders could not be read; the others were imported. See the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingDlg</name>
     <message>
         <location filename="../../ui/SettingDlg.ui" line="+9"/>
@@ -2534,7 +2601,7 @@
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-431"/>
+        <location filename="../../ui/MainWindow.cpp" line="-447"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
     </message>

@@ -6,9 +6,11 @@
 #include "records/CheckType.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
+#include "sync/ExportFolderBuilder.h"
 #include "ui/Aboutme.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
+#include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
@@ -42,6 +44,7 @@ private slots:
     void unitsSwitchTheListsTexts();
     void subdirectoryRefused();
     void moveTakesEveryFileAndTheWindowFollows();
+    void importDialogTakesExportedFolders();
     void aboutVersionLine_data();
     void aboutVersionLine();
 };
@@ -145,6 +148,33 @@ void TestSettingDlg::moveTakesEveryFileAndTheWindowFollows()
     // The window reads from the new place: the store answers, the status line says where.
     QCOMPARE(DbSingleton()->queryRecords(CheckType::Thermometer, "T0").size(), 1);
     QVERIFY(window->findChild<QLabel *>("labelDataDir")->text().endsWith(QDir::toNativeSeparators(newDir)));
+}
+
+void TestSettingDlg::importDialogTakesExportedFolders()
+{
+    QTemporaryDir exported;
+    ExportFolderBuilder device(exported.path(), "Kelvo_KI0001", "KI0001");
+    device.ecg({1, 2});
+    QTest::mouseClick(window->findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    auto *importer = window->findChild<SetDataDirDlg *>();
+    QVERIFY(importer);
+    QVERIFY(!importer->findChild<QWidget *>("radioAutoDetected")->isVisibleTo(importer)); // no installer registry here
+    QCOMPARE(importer->findChild<QLineEdit *>("editDataDir")->text(),
+             QDir::toNativeSeparators(CfgSingleton()->getDataDir()));
+    importer->findChild<QLineEdit *>("editSource")->setText(exported.path());
+    if (qEnvironmentVariableIsSet("KZ_SCREENSHOT_DIR"))
+        importer->grab().save(qEnvironmentVariable("KZ_SCREENSHOT_DIR") + "/data-dir-dialog.png");
+    importer->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<SetDataDirDlg *>(), 30000);
+    QCOMPARE(DbSingleton()->queryRecords(CheckType::Ecg, "KI0001").size(), 2);
+    QVERIFY(QFileInfo::exists(CfgSingleton()->getDataDir() + "/KI0001/" + ExportFolderBuilder::at(1).toText()));
+    // The tree shows the imported monitor at once.
+    auto *tree = window->findChild<TreeViewST *>("treeView");
+    const auto *model = qobject_cast<QStandardItemModel *>(tree->model());
+    QStringList serials;
+    for (int row = 0; row < model->rowCount(); ++row)
+        serials << model->item(row)->data(CheckDispController::SerialRole).toString();
+    QVERIFY2(serials.contains("KI0001"), qPrintable(serials.join(",")));
 }
 
 void TestSettingDlg::aboutVersionLine_data()
