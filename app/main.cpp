@@ -15,11 +15,13 @@
 #include "sync/SyncWorkCopy.h"
 #include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
+#include "ui/SetDataDirDlg.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTranslator>
 
 namespace {
@@ -125,22 +127,41 @@ int main(int argc, char *argv[])
     applyStyleSheet(app);
     ensureDataLocation();
     writeStartLog();
-    openRecordStore();
     // Copies of download folders that killed "kelvo-cli sync" runs left in the data directory.
     const int staleCopies = SyncWorkCopy::removeStale(CfgSingleton()->getDataDir());
     if (staleCopies > 0)
         LogSingleton()->writeLog(QStringLiteral("Removed %1 stale sync work copies.").arg(staleCopies));
+    // No record database yet: the first use, where the data directory is chosen and earlier
+    // device folders can be taken in before the window opens.
+    const bool firstUse = !QFileInfo::exists(CfgSingleton()->getDataDir() + QLatin1Char('/') + kz::DbFileName);
 
-    DownloadOptions options;
-    options.dataDirectory = CfgSingleton()->getDataDir();
-    options.chineseEdition = CfgSingleton()->isChineseEdition();
-    auto *window = new MainWindow(options);
-    window->show();
+    MainWindow *window = nullptr;
+    const auto openWindow = [&window] {
+        if (window)
+            return;
+        openRecordStore();
+        DownloadOptions options;
+        options.dataDirectory = CfgSingleton()->getDataDir();
+        options.chineseEdition = CfgSingleton()->isChineseEdition();
+        window = new MainWindow(options);
+        window->show();
+    };
+    SetDataDirDlg *firstUseDialog = nullptr;
+    if (firstUse) {
+        firstUseDialog = new SetDataDirDlg;
+        QObject::connect(firstUseDialog, &SetDataDirDlg::done, &app, openWindow);
+        // Closing it without a choice keeps the data directory as it is.
+        QObject::connect(firstUseDialog, &QDialog::rejected, &app, openWindow);
+        firstUseDialog->show();
+    } else {
+        openWindow();
+    }
     const int code = app.exec();
 
     if (!CfgSingleton()->saveConfig())
         LogSingleton()->writeLog(QStringLiteral("Settings could not be saved to ") + Config::settingsFile());
     qDebug().noquote() << QStringLiteral("CfgSingleton.getDataDir() : ") + CfgSingleton()->getDataDir();
     delete window;
+    delete firstUseDialog;
     return code;
 }

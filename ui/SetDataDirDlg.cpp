@@ -60,8 +60,9 @@ void SetDataDirDlg::on_buttonBox_accepted()
     if (dataDir != QDir::cleanPath(config->getDataDir())) {
         config->setDataDir(dataDir);
         config->saveConfig();
-        DbSingleton()->setDataDirectory(dataDir);
     }
+    // On a first use nothing has opened the record store yet: the import needs to know where.
+    DbSingleton()->setDataDirectory(dataDir);
     const QString sources = ui->editSource->text().trimmed();
     if (sources.isEmpty()) {
         emit done();

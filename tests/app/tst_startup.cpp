@@ -187,6 +187,31 @@ private slots:
         QVERIFY(QFileInfo::exists(recent));
     }
 
+    // Without a record database the program first asks where the data directory lies (and what
+    // to import): no database is made before that choice. With one, the window opens at once and
+    // the record store is open.
+    void firstUseAsksForTheDataDirectory()
+    {
+        ChildHome home;
+        QProcess first;
+        start(first, home.environment());
+        waitUntilRunning(home);
+        QTest::qWait(500);
+        QVERIFY(!QFileInfo::exists(home.dataDir() + "/db_kelvo.db"));
+        stop(first);
+        QVERIFY(!QFileInfo::exists(home.dataDir() + "/db_kelvo.db"));
+
+        {
+            QFile database(home.dataDir() + "/db_kelvo.db");
+            QVERIFY(database.open(QIODevice::WriteOnly));
+        }
+        QProcess second;
+        start(second, home.environment());
+        // The record store opened the (empty) file and gave it its schema.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(home.dataDir() + "/db_kelvo.db").size() > 0, Timeout);
+        stop(second);
+    }
+
     void unwritableDataLocationStillStarts()
     {
         ChildHome home;
