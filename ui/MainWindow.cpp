@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace {
@@ -56,11 +57,11 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     ui->btnAbout->setToolTip(tr("About me"));
     ui->btnPrint->setToolTip(tr("Print the selected records (Ctrl+P)"));
     ui->btnPDF->setToolTip(tr("Save the selected records as PDF (Ctrl+S)"));
-    shownDataDirectory = options.dataDirectory;
-    auto *dataDir = new QLabel(tr("Data directory: %1").arg(QDir::toNativeSeparators(options.dataDirectory)));
-    dataDir->setObjectName(QStringLiteral("labelDataDir"));
-    dataDir->setTextFormat(Qt::PlainText);
-    ui->statusBar->addPermanentWidget(dataDir);
+    dataDirLabel = new QLabel;
+    dataDirLabel->setObjectName(QStringLiteral("labelDataDir"));
+    dataDirLabel->setTextFormat(Qt::PlainText);
+    ui->statusBar->addPermanentWidget(dataDirLabel);
+    showDataDirectory(options.dataDirectory);
 
     dispController->setListWidget(ui->listWidget);
     syncDlg->setModal(true);
@@ -71,11 +72,7 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     ui->treeView->setHeaderHidden(true);
     ui->comboBox_user->hide();
     ui->comboBox_result->hide();
-
-    if (model->rowCount() > 0) {
-        ui->treeView->setCurrentIndex(model->index(0, 0));
-        onTreeSelectItemChanged(model->index(0, 0), QModelIndex());
-    }
+    selectFirstDevice();
 
     connect(ui->treeView, &TreeViewST::selectItemChanged, this, &MainWindow::onTreeSelectItemChanged);
     connect(dispController, &CheckDispController::deleteCheckItem, this, &MainWindow::onDeleteCheckItem);
@@ -295,15 +292,26 @@ void MainWindow::onSettingsChanged()
         onConfigChanged();
         return;
     }
-    shownDataDirectory = dataDirectory;
+    showDataDirectory(dataDirectory);
     syncDlg->setDataDirectory(dataDirectory);
-    if (auto *label = findChild<QLabel *>(QStringLiteral("labelDataDir")))
-        label->setText(tr("Data directory: %1").arg(QDir::toNativeSeparators(dataDirectory)));
     dispController->buildTree();
-    if (model->rowCount() > 0) {
-        ui->treeView->setCurrentIndex(model->index(0, 0));
-        onTreeSelectItemChanged(model->index(0, 0), QModelIndex());
-    }
+    selectFirstDevice();
+}
+
+void MainWindow::showDataDirectory(const QString &dataDirectory)
+{
+    shownDataDirectory = dataDirectory;
+    dataDirLabel->setText(tr("Data directory: %1").arg(QDir::toNativeSeparators(dataDirectory)));
+}
+
+void MainWindow::selectFirstDevice()
+{
+    if (model->rowCount() == 0)
+        return;
+    // The list is filled once, here, whether or not the tree already reports its selection.
+    const QSignalBlocker quiet(ui->treeView);
+    ui->treeView->setCurrentIndex(model->index(0, 0));
+    onTreeSelectItemChanged(model->index(0, 0), QModelIndex());
 }
 
 void MainWindow::onDeleteCheckItem(const QString &serialNumber, int checkType, const QString &userId)

@@ -9,6 +9,7 @@
 
 class CheckDispController;
 class QMenu;
+class QLabel;
 class QStandardItem;
 class QStandardItemModel;
 class SyncDlg;
@@ -63,6 +64,9 @@ private:
     QStandardItem *currentItem() const;
     static QStandardItem *deviceOf(QStandardItem *item);
     void updatePrintButtons();
+    void showDataDirectory(const QString &dataDirectory);
+    // Makes the first device current and fills the panel for it.
+    void selectFirstDevice();
     void fillFilterBoxes();
     void runReport(bool pdf);
     void deleteAllOfDevice(const QString &serialNumber);
@@ -80,6 +84,7 @@ private:
     QIcon userIcon;
     SyncDlg *syncDlg;
     QString shownDataDirectory; // where the tree and the list were read from
+    QLabel *dataDirLabel = nullptr;
     Ui::MainWindow *ui;
     QStandardItemModel *model = nullptr;
     QString currentSerial;

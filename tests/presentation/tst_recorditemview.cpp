@@ -6,6 +6,7 @@
 #include "records/CheckType.h"
 #include "records/EcgRecordFile.h"
 #include "records/ListRecords.h"
+#include "support/RecordFixture.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -34,14 +35,7 @@ DeviceDateTime at(int minute)
 QByteArray detailFile(int heartRate, int qrs, int qt, int qtc, int st, int result, int sampleCount, bool wide = false,
                       int mode = 0)
 {
-    EcgDetailHeader header;
-    header.heartRate = quint16(heartRate);
-    header.qrs = quint16(qrs);
-    header.qt = quint16(qt);
-    header.qtc = quint16(qtc);
-    header.st = qint16(st);
-    header.result = quint8(result);
-    header.mode = quint8(mode);
+    EcgDetailHeader header = RecordFixture::header(heartRate, qrs, qt, qtc, st, result, mode);
     header.dataLength = quint32(sampleCount * 2);
     QByteArray bytes = wide ? header.toWideBytes() : header.toBytes();
     for (int i = 0; i < sampleCount; ++i) {
