@@ -1,0 +1,31 @@
+#pragma once
+
+#include "db/StoredRecord.h"
+#include "export/EdfRecording.h"
+#include "presentation/RecordItemViewBuilder.h"
+
+#include <QString>
+
+class HolterReport;
+
+// What goes into the EDF+ file of a stored record: its waveform (ECG Recorder, Daily Check, Spot
+// Check, ZoravAdure, Multi Test, RD70) or its Holter recording, with the report user as the
+// patient and the monitor's serial number and model name.
+class EdfRecordingSource
+{
+public:
+    explicit EdfRecordingSource(const RecordItemViewBuilder::Settings &settings) : settings(settings) {}
+
+    // Whether records of this check type can carry a waveform at all.
+    static bool carriesWaveform(int checkType);
+
+    // False, with *error, when the record has no waveform that can be read.
+    bool fromRecord(const StoredRecord &record, EdfRecording *out, QString *error) const;
+    // A Holter recording already loaded (the review's shared instance, or one read here).
+    bool fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out, QString *error) const;
+
+private:
+    void describe(const StoredRecord &record, EdfRecording *out) const;
+
+    const RecordItemViewBuilder::Settings settings;
+};

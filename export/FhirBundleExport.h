@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// The measurements of one device, or of one of its users, as a FHIR R4 Bundle of type
+// "collection": the patients, the monitor, and one Observation per measurement.
+class FhirBundleExport
+{
+public:
+    struct Selection
+    {
+        QString serialNumber;
+        QString userKey;        // empty: every user of the device
+        QSet<QString> flowids;  // empty: every record; otherwise only these
+    };
+
+    // False, with *error saying why, when the device is not stored or the file cannot be written.
+    static bool write(const Selection &selection, const QString &path, QString *error);
+};

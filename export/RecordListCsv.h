@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// A record list as CSV (RFC 4180, UTF-8, one header line): for each record its key, time, type
+// and user, the texts its list item shows under their labels, then the stored values by column
+// name ("values.HR"). Written record by record.
+class RecordListCsv
+{
+public:
+    struct Selection
+    {
+        QString serialNumber;
+        int checkType = 0; // 0: every type of the device
+        QString userKey;   // empty: every user
+    };
+
+    // False, with *error, when the device is not stored, the records cannot be read or the file
+    // cannot be written.
+    static bool write(const Selection &selection, const QString &path, QString *error);
+};
