@@ -40,6 +40,7 @@ struct RecordItemView
     QVector<qint16> samples;
     double unitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
     int heartRate = 0; // of the waveform, for the measuring dialog
+    QString leadName;  // the waveform's lead as the device names it, untranslated (exports)
 
     const Field *field(const QString &key) const;
     // The result texts as one line: the non-empty ones joined by "; ".

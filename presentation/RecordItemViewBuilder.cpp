@@ -92,6 +92,7 @@ void addMissingEcgFigures(RecordItemView &view)
 void addLead(RecordItemView &view, const ResultTexts::Lead &lead)
 {
     add(view, "lead", RecordItemViewBuilder::tr("Lead:"), lead.lead);
+    view.leadName = lead.leadName;
     add(view, "cable", RecordItemViewBuilder::tr("Cable:"), lead.cable);
 }
 
@@ -297,6 +298,8 @@ void buildBodyCheck(const Input &in, RecordItemView &view)
     view.reviewable = wave;
     add(view, "lead", RecordItemViewBuilder::tr("Lead:"),
         wave ? orPlaceholder(ResultTexts::measuringModeText(view.header.mode)) : ValueTexts::placeholder());
+    if (wave)
+        view.leadName = ResultTexts::measuringModeName(view.header.mode);
     add(view, "hrPr", RecordItemViewBuilder::tr("HR/PR:"),
         QStringLiteral("%1/%2").arg(ValueTexts::heartRateNumber(rec.hr), ValueTexts::pulseRateNumber(rec.pr)));
     add(view, "spo2Pi", RecordItemViewBuilder::tr("SpO2/PI:"),

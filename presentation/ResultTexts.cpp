@@ -113,6 +113,7 @@ template <size_t N> ResultTexts::Lead leadOf(const LeadEntry (&table)[N], int co
             continue;
         lead.known = true;
         lead.lead = ResultTexts::tr(entry.lead);
+        lead.leadName = QString::fromLatin1(entry.lead);
         lead.cable = entry.cable ? ResultTexts::tr(entry.cable) : QString();
         lead.cableFlag = entry.cableFlag;
     }
@@ -194,6 +195,15 @@ QString ResultTexts::sleepOxygenResult(int code)
 QString ResultTexts::measuringModeText(int code)
 {
     return lookUp(MeasuringModes, code, QString());
+}
+
+QString ResultTexts::measuringModeName(int code)
+{
+    for (const CodeText &entry : MeasuringModes) {
+        if (entry.code == code)
+            return QString::fromLatin1(entry.text);
+    }
+    return QString();
 }
 
 QString ResultTexts::userLetter(int code)

@@ -25,12 +25,14 @@ public:
     static QString sleepOxygenIcon(int code);
     static QString sleepOxygenResult(int code);
     static QString measuringModeText(int code);
+    static QString measuringModeName(int code); // untranslated, for exports
     static QString userLetter(int code);
 
     struct Lead
     {
         bool known = false; // other codes set nothing
         QString lead;
+        QString leadName; // the lead as the device names it, untranslated (exports)
         QString cable;
         int cableFlag = 0;
     };

@@ -1,0 +1,165 @@
+#include "cli/CliCommand.h"
+#include "db/DbOperator.h"
+#include "export/EdfRecordingSource.h"
+#include "export/EdfWriter.h"
+#include "export/FhirBundleExport.h"
+#include "export/RecordListCsv.h"
+#include "holter/HolterReport.h"
+#include "holter/HolterReportDocument.h"
+#include "records/CheckType.h"
+
+#include <QDir>
+
+// A recording as EDF+, a record list as CSV, a device's or a user's measurements as a FHIR
+// bundle.
+class ExportCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("export"); }
+    QString summary() const override
+    {
+        return QStringLiteral("a recording as EDF+, a record list as CSV, measurements as FHIR");
+    }
+    QString usage() const override
+    {
+        return QStringLiteral(
+            "kelvo-cli [--data-dir DIR] export --serial SN --time CHECKTIME --edf FILE\n"
+            "kelvo-cli [--data-dir DIR] export --serial SN [--type CODE] [--user KEY] --csv FILE\n"
+            "kelvo-cli [--data-dir DIR] export --serial SN [--user KEY] --fhir FILE\n"
+            "--edf writes the ECG of the record of device SN measured at CHECKTIME (yyyyMMddHHmmss) as an\n"
+            "EDF+ file: an ECG Recorder, Daily Check, Spot Check, ZoravAdure, Multi Test or RD70 record, or a\n"
+            "Holter recording (its start time). --csv writes the record list of the device (one type, one\n"
+            "user) with the texts the window shows and the stored values. --fhir writes a FHIR R4 bundle of\n"
+            "the device's (or the user's) patients, the monitor and its measurements.\n"
+            "Exit 1 with one line on stderr when the record has no waveform or the file cannot be written.");
+    }
+
+    int run(const QStringList &args, QTextStream &out, QTextStream &err) override
+    {
+        Q_UNUSED(out);
+        QString serial;
+        QString time;
+        QString user;
+        int type = 0;
+        QString edf;
+        QString csv;
+        QString fhir;
+        for (int i = 0; i < args.size(); ++i) {
+            const QString &arg = args[i];
+            const bool hasValue = i + 1 < args.size();
+            if (arg == QLatin1String("--serial") && hasValue) {
+                serial = args[++i];
+            } else if (arg == QLatin1String("--time") && hasValue) {
+                time = args[++i];
+            } else if (arg == QLatin1String("--user") && hasValue) {
+                user = args[++i];
+            } else if (arg == QLatin1String("--type") && hasValue) {
+                bool ok = false;
+                type = args[++i].toInt(&ok);
+                if (!ok || !checkTypeInfo(type)) {
+                    err << "kelvo-cli export: unknown check type " << args[i] << "\n";
+                    return cli::UsageError;
+                }
+            } else if (arg == QLatin1String("--edf") && hasValue) {
+                edf = args[++i];
+            } else if (arg == QLatin1String("--csv") && hasValue) {
+                csv = args[++i];
+            } else if (arg == QLatin1String("--fhir") && hasValue) {
+                fhir = args[++i];
+            } else {
+                err << "kelvo-cli export: unknown or incomplete option " << arg << "\n" << usage() << "\n";
+                return cli::UsageError;
+            }
+        }
+        const int outputs = int(!edf.isEmpty()) + int(!csv.isEmpty()) + int(!fhir.isEmpty());
+        const bool edfUsage = !edf.isEmpty() && !time.isEmpty() && type == 0 && user.isEmpty();
+        const bool csvUsage = !csv.isEmpty() && time.isEmpty();
+        const bool fhirUsage = !fhir.isEmpty() && time.isEmpty() && type == 0;
+        if (serial.isEmpty() || outputs != 1 || !(edfUsage || csvUsage || fhirUsage)) {
+            err << "kelvo-cli export: give --serial and one of --edf (with --time), --csv or --fhir\n"
+                << usage() << "\n";
+            return cli::UsageError;
+        }
+
+        DbOperator *db = DbSingleton();
+        if (!db->openDatabase()) {
+            err << "kelvo-cli export: cannot open the database " << db->databasePath() << "\n";
+            return cli::Failure;
+        }
+        if (!db->isDeviceExist(serial)) {
+            err << "kelvo-cli export: no device " << serial << " is stored\n";
+            return cli::Failure;
+        }
+        QString error;
+        bool written = false;
+        if (!edf.isEmpty()) {
+            written = writeEdf(serial, time, edf, &error);
+        } else if (!csv.isEmpty()) {
+            written = RecordListCsv::write({serial, type, user}, csv, &error);
+        } else {
+            written = FhirBundleExport::write({serial, user, {}}, fhir, &error);
+        }
+        if (!written) {
+            err << "kelvo-cli export: " << error << "\n";
+            return cli::Failure;
+        }
+        return cli::Ok;
+    }
+
+private:
+    // The record of the device measured at time: a Holter recording first, then the types that
+    // carry a waveform, then any other (which has none to export).
+    static bool findRecord(const QString &serial, const QString &time, StoredRecord *found)
+    {
+        QVector<int> order{CheckType::Holter};
+        for (const CheckTypeInfo &info : checkTypeTable()) {
+            if (info.code != CheckType::Holter && EdfRecordingSource::carriesWaveform(info.code))
+                order.append(info.code);
+        }
+        for (const CheckTypeInfo &info : checkTypeTable()) {
+            if (!order.contains(info.code))
+                order.append(info.code);
+        }
+        bool matched = false;
+        for (int code : order) {
+            DbSingleton()->forEachRecord(code, serial, QString(), [&](const StoredRecord &rec) {
+                if (rec.time.toText() != time)
+                    return true;
+                *found = rec;
+                matched = true;
+                return false;
+            });
+            if (matched)
+                return true;
+        }
+        return false;
+    }
+
+    static bool writeEdf(const QString &serial, const QString &time, const QString &path, QString *error)
+    {
+        StoredRecord record;
+        if (!findRecord(serial, time, &record)) {
+            *error = QStringLiteral("no record of %1 at %2").arg(serial, time);
+            return false;
+        }
+        const EdfRecordingSource source(RecordItemViewBuilder::settingsFromConfig());
+        EdfRecording recording;
+        if (record.checkType == CheckType::Holter) {
+            HolterReport holter;
+            const QString file =
+                HolterReportDocument::recordingPath(record, RecordItemViewBuilder::settingsFromConfig().dataDirectory);
+            if (!holter.loadFile(file)) {
+                *error =
+                    QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(file), holter.errorString());
+                return false;
+            }
+            if (!source.fromHolter(record, holter, &recording, error))
+                return false;
+        } else if (!source.fromRecord(record, &recording, error)) {
+            return false;
+        }
+        return EdfWriter::write(recording, path, error);
+    }
+};
+
+KZ_REGISTER_CLI_COMMAND(ExportCommand)

@@ -1,0 +1,98 @@
+#include "export/EdfRecordingSource.h"
+
+#include "db/DbOperator.h"
+#include "holter/HolterReport.h"
+#include "holter/HolterStripTexts.h"
+#include "presentation/EcgWaveform.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
+
+namespace {
+
+// Handheld and RD70 waveforms alike.
+constexpr int HandheldSamplesPerSecond = 250;
+
+} // namespace
+
+bool EdfRecordingSource::carriesWaveform(int checkType)
+{
+    switch (checkType) {
+    case CheckType::Ecg:
+    case CheckType::DailyCheck:
+    case CheckType::SpotCheck:
+    case CheckType::TravixDailyCheck:
+    case CheckType::Holter:
+    case CheckType::MultiTest:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EdfRecordingSource::describe(const StoredRecord &record, EdfRecording *out) const
+{
+    const ReportUser user = RecordItemViewBuilder::reportUserFor(record);
+    if (!RecordItemViewBuilder::isPlaceholder(user)) {
+        out->patientCode = user.medicalId;
+        out->sex = user.sex == 0 ? 1 : user.sex == 1 ? 2 : 0; // stored 0 male, 1 female
+        out->birthday = user.birthday;
+        out->patientName = user.name;
+    }
+    StoredDevice device;
+    out->serialNumber = record.serialNumber;
+    if (DbSingleton()->queryDevice(record.serialNumber, &device))
+        out->modelName = DevFilter::modelName(device.info.hwMajor, record.serialNumber, device.branchCode);
+}
+
+bool EdfRecordingSource::fromRecord(const StoredRecord &record, EdfRecording *out, QString *error) const
+{
+    const QString which = QStringLiteral("the %1 record of %2 at %3")
+                              .arg(checkTypeName(record.checkType), record.serialNumber, record.time.toText());
+    if (!carriesWaveform(record.checkType) || record.checkType == CheckType::Holter) {
+        *error = which + QStringLiteral(" has no waveform");
+        return false;
+    }
+    StoredDevice device;
+    DbSingleton()->queryDevice(record.serialNumber, &device);
+    const RecordItemView view = RecordItemViewBuilder(settings).build(record, device.info.hwMajor,
+                                                                      RecordItemViewBuilder::reportUserFor(record));
+    if (!view.hasWave || view.samples.isEmpty()) {
+        *error = which + QStringLiteral(" has no waveform that can be read");
+        return false;
+    }
+    *out = EdfRecording();
+    out->samples = view.samples;
+    out->samplesPerSecond = HandheldSamplesPerSecond;
+    out->unitsPerMillivolt = view.unitsPerMillivolt;
+    out->lead = view.leadName;
+    out->start = record.time.toDateTime();
+    describe(record, out);
+    for (const RecordItemView::Result &result : view.results) {
+        if (!result.text.isEmpty())
+            out->annotations.append({0, result.text});
+    }
+    return true;
+}
+
+bool EdfRecordingSource::fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out,
+                                    QString *error) const
+{
+    if (!holter.isLoaded() || holter.samples().isEmpty()) {
+        *error = QStringLiteral("the Holter recording of %1 at %2 has no samples")
+                     .arg(record.serialNumber, record.time.toText());
+        return false;
+    }
+    *out = EdfRecording();
+    out->samples = holter.samples(); // shared, not copied
+    out->samplesPerSecond = HolterReport::SampleRate;
+    out->unitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
+    out->lead = holter.leadName();
+    out->start = holter.startTime();
+    describe(record, out);
+    const QVector<HolterStrip> &strips = holter.stripTable();
+    for (int i = 0; i < strips.size(); ++i) {
+        if (strips[i].irregular() || strips[i].pause())
+            out->annotations.append({60 * qint64(i), HolterStripTexts::findings(strips[i])});
+    }
+    return true;
+}

@@ -1,0 +1,222 @@
+#include "export/EdfWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <edflib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The longest annotation text EDFlib writes; longer texts are cut at this many bytes.
+constexpr int AnnotationBytes = 40;
+
+// An EDF header keeps the physical range as 8 characters of text, the minus sign included,
+// and EDFlib cuts the digits of a number rather than rounding them.
+// Scale: digital maximum d and physical maximum p = d / unitsPerMillivolt, rounded to what
+// the header can hold; of the d that leave at least +-30000 digital units, the one whose
+// rounded p gives the scale closest to 1 / unitsPerMillivolt (the largest of equal ones).
+struct Scale
+{
+    int digitalMaximum = 32767;
+    double physicalMaximum = 0;
+};
+
+Scale scaleFor(double unitsPerMillivolt)
+{
+    Scale best;
+    double bestError = -1;
+    for (int d = 32767; d >= 30000; --d) {
+        const double exact = d / unitsPerMillivolt;
+        int decimals = 6;
+        QByteArray text;
+        do {
+            text = QByteArray::number(exact, 'f', decimals--);
+        } while (text.size() > 7 && decimals >= 0);
+        if (text.size() > 7)
+            continue;
+        const double p = text.toDouble();
+        const double error = std::abs(p / d * unitsPerMillivolt - 1.0);
+        if (bestError < 0 || error < bestError) {
+            bestError = error;
+            best.digitalMaximum = d;
+            best.physicalMaximum = p;
+        }
+    }
+    return best;
+}
+
+// EDF+ subfields hold no spaces; the header is ASCII (EDFlib turns accented Latin-1 letters
+// into plain ones and anything else into a placeholder).
+QByteArray subfield(const QString &text)
+{
+    QString field = text.simplified();
+    field.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return field.toLatin1();
+}
+
+// Texts longer than an annotation can hold go out as several annotations at the same time,
+// split between UTF-8 characters (at a space where there is one).
+QVector<QByteArray> annotationParts(const QString &text)
+{
+    QVector<QByteArray> parts;
+    QByteArray rest = text.simplified().toUtf8();
+    while (rest.size() > AnnotationBytes) {
+        int cut = AnnotationBytes;
+        while (cut > 0 && (quint8(rest[cut]) & 0xC0) == 0x80)
+            --cut;
+        const int space = rest.lastIndexOf(' ', cut);
+        if (space > AnnotationBytes / 2)
+            cut = space;
+        parts.append(rest.left(cut).trimmed());
+        rest = rest.mid(cut).trimmed();
+    }
+    if (!rest.isEmpty())
+        parts.append(rest);
+    return parts;
+}
+
+class EdfFile
+{
+public:
+    explicit EdfFile(const QString &path)
+        : handle(edfopen_file_writeonly(QFile::encodeName(path).constData(), EDFLIB_FILETYPE_EDFPLUS, 1))
+    {
+    }
+    ~EdfFile()
+    {
+        if (handle >= 0)
+            edfclose_file(handle);
+    }
+    bool isOpen() const { return handle >= 0; }
+    int id() const { return handle; }
+    bool close()
+    {
+        const int h = handle;
+        handle = -1;
+        return edfclose_file(h) == 0;
+    }
+
+private:
+    int handle;
+};
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool writeHeader(int h, const EdfRecording &rec, QString *error)
+{
+    const Scale scale = scaleFor(rec.unitsPerMillivolt);
+    const QDate day = rec.start.date();
+    const QTime time = rec.start.time();
+    if (!rec.start.isValid() ||
+        edf_set_startdatetime(h, day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()) != 0)
+        return fail(error, QStringLiteral("the start %1 cannot be kept in an EDF+ file (years 1985 to 2084)")
+                               .arg(rec.start.toString(Qt::ISODate)));
+    bool ok = edf_set_samplefrequency(h, 0, rec.samplesPerSecond) == 0 &&
+              edf_set_digital_maximum(h, 0, scale.digitalMaximum) == 0 &&
+              edf_set_digital_minimum(h, 0, -scale.digitalMaximum) == 0 &&
+              // Nudged up so that the digits cut off are those of the nudge, not of the value.
+              edf_set_physical_maximum(h, 0, scale.physicalMaximum + 1e-9) == 0 &&
+              edf_set_physical_minimum(h, 0, -(scale.physicalMaximum + 1e-9)) == 0 &&
+              edf_set_label(h, 0, EdfWriter::signalLabel(rec.lead).toLatin1().constData()) == 0 &&
+              edf_set_physical_dimension(h, 0, "mV") == 0;
+    if (!rec.patientCode.trimmed().isEmpty())
+        ok = ok && edf_set_patientcode(h, subfield(rec.patientCode).constData()) == 0;
+    if (rec.sex == 1 || rec.sex == 2)
+        ok = ok && edf_set_gender(h, rec.sex == 1 ? 1 : 0) == 0;
+    if (rec.birthday.isValid() && rec.birthday.year() >= 1800 && rec.birthday.year() <= 3000)
+        ok = ok && edf_set_birthdate(h, rec.birthday.year(), rec.birthday.month(), rec.birthday.day()) == 0;
+    if (!rec.patientName.trimmed().isEmpty())
+        ok = ok && edf_set_patientname(h, subfield(rec.patientName).constData()) == 0;
+    if (!rec.modelName.isEmpty())
+        ok = ok && edf_set_equipment(h, subfield(rec.modelName).constData()) == 0;
+    if (!rec.serialNumber.isEmpty())
+        ok = ok && edf_set_recording_additional(h, subfield(QStringLiteral("SN ") + rec.serialNumber).constData()) == 0;
+    return ok || fail(error, QStringLiteral("the EDF+ header could not be set"));
+}
+
+} // namespace
+
+QString EdfWriter::signalLabel(const QString &lead)
+{
+    QString name = lead.simplified();
+    if (name.startsWith(QLatin1String("lead "), Qt::CaseInsensitive))
+        name = name.mid(5);
+    else if (name.endsWith(QLatin1String(" lead"), Qt::CaseInsensitive))
+        name.chop(5);
+    return (name.isEmpty() ? QStringLiteral("ECG") : QStringLiteral("ECG ") + name).left(16);
+}
+
+bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *error)
+{
+    const int rate = rec.samplesPerSecond;
+    if (rec.samples.isEmpty() || rate <= 0 || rec.unitsPerMillivolt <= 0)
+        return fail(error, QStringLiteral("the record has no waveform to write"));
+    const qint64 records = (rec.samples.size() + rate - 1) / rate;
+
+    // Written beside the target and renamed over it: a failed export leaves no half file.
+    QTemporaryFile part(QFileInfo(path).absoluteDir().filePath(QFileInfo(path).fileName() + QStringLiteral(".XXXXXX")));
+    part.setAutoRemove(true);
+    if (!part.open())
+        return fail(
+            error,
+            QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), part.errorString()));
+    part.close();
+
+    EdfFile file(part.fileName());
+    if (!file.isOpen())
+        return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+    const int h = file.id();
+
+    QVector<QPair<qint64, QByteArray>> notes;
+    for (const EdfRecording::Annotation &note : rec.annotations) {
+        for (const QByteArray &part : annotationParts(note.text))
+            notes.append({note.onsetSeconds, part});
+    }
+    // Each data record carries the annotations of one annotation signal; more signals when
+    // there are more annotations than records.
+    const qint64 signalsNeeded = (notes.size() + records - 1) / records;
+    if (signalsNeeded > 1 && edf_set_number_of_annotation_signals(h, int(std::min<qint64>(signalsNeeded, 64))) != 0)
+        return fail(error, QStringLiteral("the EDF+ header could not be set"));
+    if (!writeHeader(h, rec, error))
+        return false;
+
+    const Scale scale = scaleFor(rec.unitsPerMillivolt);
+    std::vector<short> block(size_t(rate), 0);
+    const qint16 *samples = rec.samples.constData();
+    const qint64 total = rec.samples.size();
+    for (qint64 r = 0; r < records; ++r) {
+        const qint64 from = r * rate;
+        const qint64 count = std::min<qint64>(rate, total - from);
+        for (qint64 i = 0; i < count; ++i)
+            block[size_t(i)] = short(std::clamp<int>(samples[from + i], -scale.digitalMaximum, scale.digitalMaximum));
+        std::fill(block.begin() + count, block.end(), short(0)); // the last record's padding
+        if (edfwrite_digital_short_samples(h, block.data()) != 0)
+            return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+    }
+    for (const auto &note : notes) {
+        if (edfwrite_annotation_utf8(h, note.first * 10000, -1, note.second.constData()) != 0)
+            return fail(error, QStringLiteral("an annotation could not be written"));
+    }
+    if (!file.close())
+        return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(path);
+        if (!QFile::rename(part.fileName(), path))
+            return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+    }
+    part.setAutoRemove(false);
+    return true;
+}

@@ -1,0 +1,139 @@
+#include "export/RecordListCsv.h"
+
+#include "db/DbOperator.h"
+#include "db/RecordTable.h"
+#include "export/CsvText.h"
+#include "presentation/RecordItemViewBuilder.h"
+#include "presentation/ReportUserSource.h"
+#include "records/CheckType.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+// The columns of the list's shown texts, in the order the items show them; a label seen on
+// some items only (ST, bandwidth) gets its column where it first appears.
+struct ShownColumns
+{
+    QStringList keys;
+    QStringList labels;
+
+    void add(const RecordItemView &view)
+    {
+        int at = -1; // where the next new label goes: after the column of the field before it
+        for (int i = 0; i < view.fields.size(); ++i) {
+            const RecordItemView::Field &field = view.fields[i];
+            const int known = keys.indexOf(field.key);
+            if (known >= 0) {
+                at = known + 1;
+                continue;
+            }
+            if (at < 0) {
+                // The item's first fields: before the first of its labels already known.
+                at = keys.size();
+                for (int j = i + 1; j < view.fields.size() && at == keys.size(); ++j) {
+                    const int later = keys.indexOf(view.fields[j].key);
+                    if (later >= 0)
+                        at = later;
+                }
+            }
+            QString label = field.label.trimmed();
+            if (label.endsWith(QLatin1Char(':')))
+                label.chop(1);
+            keys.insert(at, field.key);
+            labels.insert(at, label);
+            ++at;
+        }
+    }
+};
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace
+
+bool RecordListCsv::write(const Selection &selection, const QString &path, QString *error)
+{
+    DbOperator *db = DbSingleton();
+    StoredDevice device;
+    if (!db->queryDevice(selection.serialNumber, &device))
+        return fail(error, QStringLiteral("no device %1 is stored").arg(selection.serialNumber));
+
+    QVector<const CheckTypeInfo *> types;
+    for (const CheckTypeInfo &info : checkTypeTable()) {
+        if (selection.checkType != 0 && info.code != selection.checkType)
+            continue;
+        // Records of device-level types belong to no user; a user's list leaves them out.
+        const RecordTable *table = recordTable(info.code);
+        if (!selection.userKey.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
+            continue;
+        types.append(&info);
+    }
+
+    const RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFromConfig());
+    const auto forEach =
+        [&](const std::function<void(const CheckTypeInfo &, const StoredRecord &, const RecordItemView &)> &visit) {
+            ReportUserSource patients(selection.serialNumber);
+            for (const CheckTypeInfo *info : types) {
+                const int listed = db->forEachRecord(
+                    info->code, selection.serialNumber, selection.userKey, [&](const StoredRecord &rec) {
+                        visit(*info, rec, shown.build(rec, device.info.hwMajor, patients.userFor(rec)));
+                        return true;
+                    });
+                if (listed < 0)
+                    return fail(error, QStringLiteral("the records of type %1 could not be read").arg(info->code));
+            }
+            return true;
+        };
+
+    // First the columns: the shown labels of every item and the stored columns of every type
+    // listed; then the lines.
+    ShownColumns columns;
+    QStringList valueColumns;
+    if (!forEach([&](const CheckTypeInfo &info, const StoredRecord &, const RecordItemView &view) {
+            columns.add(view);
+            for (const RawField &field : info.layout.fields) {
+                if (!valueColumns.contains(field.column))
+                    valueColumns << field.column;
+            }
+        }))
+        return false;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(
+            error,
+            QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QStringList header{QStringLiteral("flowid"),   QStringLiteral("checktime"), QStringLiteral("checkType"),
+                       QStringLiteral("typeName"), QStringLiteral("userId"),    QStringLiteral("Time")};
+    header << columns.labels << QStringLiteral("Result");
+    for (const QString &column : valueColumns)
+        header << QStringLiteral("values.") + column;
+    file.write(CsvText::line(header));
+
+    if (!forEach([&](const CheckTypeInfo &info, const StoredRecord &rec, const RecordItemView &view) {
+            QStringList line{rec.flowid, rec.time.toText(), QString::number(info.code), QString::fromLatin1(info.name),
+                             rec.userId, view.timeText};
+            for (const QString &key : columns.keys) {
+                const RecordItemView::Field *field = view.field(key);
+                line << (field ? field->value : QString());
+            }
+            line << view.resultText();
+            for (const QString &column : valueColumns) {
+                const RawField *field = info.layout.field(column);
+                line << (field ? info.layout.value(rec.bytes, *field).toString() : QString());
+            }
+            file.write(CsvText::line(line));
+        }))
+        return false;
+    if (!file.commit())
+        return fail(
+            error,
+            QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return true;
+}

@@ -1,0 +1,281 @@
+#include "EdfFileReader.h"
+#include "holter/HolterFileBuilder.h"
+#include "support/RecordFixture.h"
+
+#include "common/config/Config.h"
+#include "db/DbOperator.h"
+#include "export/EdfRecordingSource.h"
+#include "export/EdfWriter.h"
+#include "holter/HolterReport.h"
+#include "records/DevFilter.h"
+#include "records/EcgRecordFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+// EDF+ files of stored recordings, read back with the EDF library: header, scale, length,
+// samples, annotations; and the records that have nothing to write.
+class TestEdfExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordings_data();
+    void recordings();
+    void patientAndRecordingFields();
+    void nothingToWrite_data();
+    void nothingToWrite();
+    void unwritablePathLeavesNothing();
+
+private:
+    StoredRecord stored(int checkType, const QString &serial, const DeviceDateTime &time) const;
+    bool exportRecord(const StoredRecord &record, const QString &path, QString *error) const;
+
+    QTemporaryDir dir;
+};
+
+Q_DECLARE_METATYPE(QVector<double>)
+
+static const QDate Birthday(1950, 2, 3);
+
+static DeviceDateTime at(int minute)
+{
+    return RecordFixture::at(minute);
+}
+
+StoredRecord TestEdfExport::stored(int checkType, const QString &serial, const DeviceDateTime &time) const
+{
+    for (const StoredRecord &rec : DbSingleton()->queryRecords(checkType, serial)) {
+        if (rec.time.toText() == time.toText())
+            return rec;
+    }
+    return StoredRecord();
+}
+
+bool TestEdfExport::exportRecord(const StoredRecord &record, const QString &path, QString *error) const
+{
+    const EdfRecordingSource source(RecordItemViewBuilder::settingsFromConfig());
+    EdfRecording recording;
+    if (record.checkType == CheckType::Holter) {
+        HolterReport holter;
+        if (!holter.loadFile(dir.filePath(record.serialNumber + "/" + record.time.toText())))
+            return false;
+        if (!source.fromHolter(record, holter, &recording, error))
+            return false;
+    } else if (!source.fromRecord(record, &recording, error)) {
+        return false;
+    }
+    return EdfWriter::write(recording, path, error);
+}
+
+// K0 (model 0): an ECG Recorder record of 10.4 s with its report patient, one without its
+// detail file, one dated before EDF's first year, an oximeter record; a 3-minute Holter
+// recording with an irregular and a pause minute. RD70_000001: a recording with findings.
+void TestEdfExport::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    CfgSingleton()->setDataDir(dir.path());
+    DbSingleton()->setDataDirectory(dir.path());
+    QVERIFY(DbSingleton()->openDatabase());
+    DbOperator *db = DbSingleton();
+    const RecordFixture files(dir.path());
+    QVERIFY(RecordFixture::storeDevice("K0", 0));
+    QVERIFY(RecordFixture::storeDevice("RD70_000001", 0x31));
+
+    EcgRecord ecg;
+    ecg.time = at(1);
+    ecg.way = 3; // LEAD I with cable
+    EcgRecord noFile = ecg;
+    noFile.time = at(2);
+    EcgRecord early = ecg;
+    early.time = at(3);
+    early.time.year = 1980;
+    QCOMPARE(db->insertEcg("K0", {ecg, noFile, early}), 3);
+    QVERIFY(files.writeDetailFile("K0", at(1), RecordFixture::header(72, 96, 380, 410, 0, 0),
+                                  RecordFixture::ecgSamples(2600)));
+    QVERIFY(files.writeDetailFile("K0", early.time, RecordFixture::header(72, 96, 380, 410, 0, 0),
+                                  RecordFixture::ecgSamples(500)));
+    ReportUser patient;
+    patient.flowid = stored(CheckType::Ecg, "K0", at(1)).flowid;
+    patient.name = "Ann  Lee";
+    patient.medicalId = "M 7";
+    patient.sex = 1; // female
+    patient.birthday = Birthday;
+    QVERIFY(!patient.flowid.isEmpty());
+    QVERIFY(db->saveReportUser(patient));
+
+    OxiRecord oxi;
+    oxi.time = at(4);
+    oxi.spo2 = 97;
+    QCOMPARE(db->insertOxi("K0", {oxi}), 1);
+
+    const User ann = RecordFixture::user("K0", "Ann Lee", "M7", 1, Birthday);
+    QCOMPARE(db->insertUsers("K0", {ann}), 1);
+    HolterFileBuilder holter;
+    holter.lengthSeconds = 180;
+    holter.lead = 1; // CC5
+    holter.strips.resize(3);
+    holter.strips[1].flags = 0x800;
+    holter.strips[2].flags = 0x4000;
+    holter.wave = HolterFileBuilder::packedBeats(3);
+    QVERIFY(db->insertHolter("K0", "20240307140509", ann, 180));
+    QVERIFY(files.writeFile("K0", "20240307140509", holter.build()));
+
+    EcgRecord rd;
+    rd.time = at(5);
+    QCOMPARE(db->insertEcg("RD70_000001", {rd}), 1);
+    QVector<qint16> rdSamples = RecordFixture::ecgSamples(2500);
+    for (qint16 &s : rdSamples)
+        s = qint16(16384 + std::lround(s * 1000 / 779.9732209273494));
+    QVERIFY(QDir().mkpath(dir.filePath("RD70_000001/ecg")));
+    QVERIFY(writeEcgRecordFile(dir.filePath("RD70_000001/ecg/") + ecgRecordFileName(at(5).toDateTime()), 75,
+                               {3, 4, 5, 6, 7, 8, 14}, rdSamples));
+}
+
+void TestEdfExport::recordings_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QVector<double>>("millivolts"); // the samples as the views draw them
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("startAnnotation");
+
+    QVector<double> ecg;
+    for (qint16 s : RecordFixture::ecgSamples(2600))
+        ecg << s / 779.9732209273494;
+    QTest::newRow("ECG Recorder, last second padded")
+        << int(CheckType::Ecg) << "K0" << at(1).toText() << ecg << 250 << "ECG I"
+        << "Regular ECG Rhythm";
+
+    QVector<double> rd70;
+    for (qint16 s : RecordFixture::ecgSamples(2500))
+        rd70 << std::lround(s * 1000 / 779.9732209273494) / 1000.0;
+    QTest::newRow("RD70, findings longer than one annotation")
+        << int(CheckType::Ecg) << "RD70_000001" << at(5).toText() << rd70 << 250 << "ECG"
+        << "VPB Trigeminy, VPB Bigeminy, VPB Couple, VPB runs of 3, VPB runs of 4, VPB RonT, AFib";
+
+    HolterReport holter;
+    QVERIFY(holter.loadFile(dir.filePath("K0/20240307140509")));
+    QVector<double> holterMv;
+    for (qint16 s : holter.samples())
+        holterMv << s / 779.9732209273494;
+    QCOMPARE(holterMv.size(), 3 * 7500);
+    QTest::newRow("Holter, 3 minutes") << int(CheckType::Holter) << "K0"
+                                       << "20240307140509" << holterMv << 125 << "ECG CC5"
+                                       << "";
+}
+
+void TestEdfExport::recordings()
+{
+    QFETCH(int, checkType);
+    QFETCH(QString, serial);
+    QFETCH(QString, time);
+    QFETCH(QVector<double>, millivolts);
+    QFETCH(int, rate);
+    QFETCH(QString, label);
+    QFETCH(QString, startAnnotation);
+
+    StoredRecord record;
+    for (const StoredRecord &rec : DbSingleton()->queryRecords(checkType, serial)) {
+        if (rec.time.toText() == time)
+            record = rec;
+    }
+    const QString path = dir.filePath(serial + time + ".edf");
+    QString error;
+    QVERIFY2(exportRecord(record, path, &error), qPrintable(error));
+
+    const EdfFileReader edf(path);
+    QVERIFY(edf.ok);
+    QCOMPARE(edf.header.filetype, EDFLIB_FILETYPE_EDFPLUS);
+    QCOMPARE(edf.header.edfsignals, 1);
+    QCOMPARE(edf.label(), label);
+    QCOMPARE(QString::fromLatin1(edf.header.signalparam[0].physdimension).trimmed(), QString("mV"));
+    QCOMPARE(edf.header.signalparam[0].smp_in_datarecord, rate);
+    const qint64 records = (millivolts.size() + rate - 1) / rate;
+    QCOMPARE(edf.header.datarecords_in_file, records);
+    QCOMPARE(edf.header.file_duration, records * EDFLIB_TIME_DIMENSION);
+    QCOMPARE(edf.millivolts.size(), int(records * rate));
+
+    const QDateTime start = QDateTime::fromString(time, "yyyyMMddHHmmss");
+    QCOMPARE(QDate(edf.header.startdate_year, edf.header.startdate_month, edf.header.startdate_day), start.date());
+    QCOMPARE(QTime(edf.header.starttime_hour, edf.header.starttime_minute, edf.header.starttime_second), start.time());
+
+    // The scale the file's ranges give is the views' one.
+    for (int i = 0; i < millivolts.size(); ++i) {
+        if (std::abs(edf.millivolts[i] - millivolts[i]) > 1e-9)
+            QFAIL(
+                qPrintable(QString("sample %1: %2 mV, expected %3").arg(i).arg(edf.millivolts[i]).arg(millivolts[i])));
+    }
+    for (int i = millivolts.size(); i < edf.millivolts.size(); ++i)
+        QCOMPARE(edf.digital[i], 0);
+
+    QCOMPARE(edf.textsAt(0), startAnnotation);
+    if (checkType == CheckType::Holter) {
+        QCOMPARE(edf.annotations.size(), 2);
+        QCOMPARE(edf.textsAt(60), QString("Irregular R-R"));
+        QCOMPARE(edf.textsAt(120), QString("Pause(>3s) : Detected"));
+    }
+}
+
+// The report patient as EDF+ subfields ("M_7 F 03-FEB-1950 Ann_Lee"), the monitor in the
+// recording field.
+void TestEdfExport::patientAndRecordingFields()
+{
+    const QString path = dir.filePath("patient.edf");
+    QString error;
+    QVERIFY2(exportRecord(stored(CheckType::Ecg, "K0", at(1)), path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(256);
+    QCOMPARE(head.mid(8, 80).trimmed(), QByteArray("M_7 F 03-FEB-1950 Ann_Lee"));
+    const QString model = DevFilter::modelName(0, "K0", QString()).simplified().replace(' ', '_');
+    QCOMPARE(QString::fromLatin1(head.mid(88, 80)).trimmed(), QString("Startdate 04-MAR-2026 X X %1 SN_K0").arg(model));
+    QCOMPARE(head.mid(192, 5), QByteArray("EDF+C"));
+}
+
+void TestEdfExport::nothingToWrite_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("oximeter") << int(CheckType::Oximeter) << at(4).toText() << "has no waveform";
+    QTest::newRow("detail file missing") << int(CheckType::Ecg) << at(2).toText() << "no waveform that can be read";
+    QTest::newRow("before 1985") << int(CheckType::Ecg) << "19800304100300"
+                                 << "1985";
+}
+
+void TestEdfExport::nothingToWrite()
+{
+    QFETCH(int, checkType);
+    QFETCH(QString, time);
+    QFETCH(QString, error);
+    StoredRecord record;
+    for (const StoredRecord &rec : DbSingleton()->queryRecords(checkType, "K0")) {
+        if (rec.time.toText() == time)
+            record = rec;
+    }
+    QVERIFY(!record.flowid.isEmpty());
+    QTemporaryDir out;
+    QString why;
+    QVERIFY(!exportRecord(record, out.filePath("x.edf"), &why));
+    QVERIFY2(why.contains(error), qPrintable(why));
+    QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestEdfExport::unwritablePathLeavesNothing()
+{
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir("taken.edf")); // a folder where the file should go
+    QString error;
+    QVERIFY(!exportRecord(stored(CheckType::Ecg, "K0", at(1)), out.filePath("taken.edf"), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!exportRecord(stored(CheckType::Ecg, "K0", at(1)), out.filePath("no/such/folder/x.edf"), &error));
+}
+
+QTEST_GUILESS_MAIN(TestEdfExport)
+#include "tst_edfexport.moc"
