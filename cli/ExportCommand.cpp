@@ -1,14 +1,9 @@
 #include "cli/CliCommand.h"
 #include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
-#include "export/EdfWriter.h"
 #include "export/FhirBundleExport.h"
 #include "export/RecordListCsv.h"
-#include "holter/HolterReport.h"
-#include "holter/HolterReportDocument.h"
 #include "records/CheckType.h"
-
-#include <QDir>
 
 // A recording as EDF+, a record list as CSV, a device's or a user's measurements as a FHIR
 // bundle.
@@ -95,7 +90,8 @@ public:
         if (!edf.isEmpty()) {
             written = writeEdf(serial, time, edf, &error);
         } else if (!csv.isEmpty()) {
-            written = RecordListCsv::write({serial, type, user}, csv, &error);
+            written =
+                RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFromConfig(), csv, &error);
         } else {
             written = FhirBundleExport::write({serial, user, {}}, fhir, &error);
         }
@@ -142,23 +138,7 @@ private:
             *error = QStringLiteral("no record of %1 at %2").arg(serial, time);
             return false;
         }
-        const EdfRecordingSource source(RecordItemViewBuilder::settingsFromConfig());
-        EdfRecording recording;
-        if (record.checkType == CheckType::Holter) {
-            HolterReport holter;
-            const QString file =
-                HolterReportDocument::recordingPath(record, RecordItemViewBuilder::settingsFromConfig().dataDirectory);
-            if (!holter.loadFile(file)) {
-                *error =
-                    QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(file), holter.errorString());
-                return false;
-            }
-            if (!source.fromHolter(record, holter, &recording, error))
-                return false;
-        } else if (!source.fromRecord(record, &recording, error)) {
-            return false;
-        }
-        return EdfWriter::write(recording, path, error);
+        return EdfRecordingSource(RecordItemViewBuilder::settingsFromConfig()).writeFile(record, path, error);
     }
 };
 

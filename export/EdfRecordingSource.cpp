@@ -1,11 +1,15 @@
 #include "export/EdfRecordingSource.h"
 
 #include "db/DbOperator.h"
+#include "export/EdfWriter.h"
 #include "holter/HolterReport.h"
+#include "holter/HolterReportDocument.h"
 #include "holter/HolterStripTexts.h"
 #include "presentation/EcgWaveform.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
+
+#include <QDir>
 
 namespace {
 
@@ -13,6 +17,11 @@ namespace {
 constexpr int HandheldSamplesPerSecond = 250;
 
 } // namespace
+
+QString EdfRecordingSource::fileName(const StoredRecord &record)
+{
+    return record.serialNumber + QLatin1Char('_') + record.time.toText() + QStringLiteral(".edf");
+}
 
 bool EdfRecordingSource::carriesWaveform(int checkType)
 {
@@ -48,7 +57,16 @@ bool EdfRecordingSource::fromRecord(const StoredRecord &record, EdfRecording *ou
 {
     const QString which = QStringLiteral("the %1 record of %2 at %3")
                               .arg(checkTypeName(record.checkType), record.serialNumber, record.time.toText());
-    if (!carriesWaveform(record.checkType) || record.checkType == CheckType::Holter) {
+    if (record.checkType == CheckType::Holter) {
+        HolterReport holter;
+        const QString file = HolterReportDocument::recordingPath(record, settings.dataDirectory);
+        if (!holter.loadFile(file)) {
+            *error = QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(file), holter.errorString());
+            return false;
+        }
+        return fromHolter(record, holter, out, error);
+    }
+    if (!carriesWaveform(record.checkType)) {
         *error = which + QStringLiteral(" has no waveform");
         return false;
     }
@@ -95,4 +113,10 @@ bool EdfRecordingSource::fromHolter(const StoredRecord &record, const HolterRepo
             out->annotations.append({60 * qint64(i), HolterStripTexts::findings(strips[i])});
     }
     return true;
+}
+
+bool EdfRecordingSource::writeFile(const StoredRecord &record, const QString &path, QString *error) const
+{
+    EdfRecording recording;
+    return fromRecord(record, &recording, error) && EdfWriter::write(recording, path, error);
 }

@@ -16,11 +16,16 @@ class EdfRecordingSource
 public:
     explicit EdfRecordingSource(const RecordItemViewBuilder::Settings &settings) : settings(settings) {}
 
+    // "<serial>_<yyyyMMddHHmmss>.edf".
+    static QString fileName(const StoredRecord &record);
     // Whether records of this check type can carry a waveform at all.
     static bool carriesWaveform(int checkType);
 
-    // False, with *error, when the record has no waveform that can be read.
+    // False, with *error, when the record has no waveform that can be read. A Holter recording
+    // is read from its file here.
     bool fromRecord(const StoredRecord &record, EdfRecording *out, QString *error) const;
+    // The record's EDF+ file at path (EdfWriter).
+    bool writeFile(const StoredRecord &record, const QString &path, QString *error) const;
     // A Holter recording already loaded (the review's shared instance, or one read here).
     bool fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out, QString *error) const;
 

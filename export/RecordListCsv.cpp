@@ -57,7 +57,25 @@ bool fail(QString *error, const QString &why)
 
 } // namespace
 
-bool RecordListCsv::write(const Selection &selection, const QString &path, QString *error)
+QString RecordListCsv::fileName(const Selection &selection)
+{
+    QString name = selection.serialNumber;
+    if (selection.checkType != 0) {
+        name += QLatin1Char('_');
+        for (const QChar c : checkTypeName(selection.checkType)) {
+            if (c.isLetterOrNumber())
+                name += c;
+            else if (!name.endsWith(QLatin1Char('_')))
+                name += QLatin1Char('_');
+        }
+        while (name.endsWith(QLatin1Char('_')))
+            name.chop(1);
+    }
+    return name + QStringLiteral(".csv");
+}
+
+bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
+                          const QString &path, QString *error)
 {
     DbOperator *db = DbSingleton();
     StoredDevice device;
@@ -75,7 +93,7 @@ bool RecordListCsv::write(const Selection &selection, const QString &path, QStri
         types.append(&info);
     }
 
-    const RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFromConfig());
+    const RecordItemViewBuilder shown(settings);
     const auto forEach =
         [&](const std::function<void(const CheckTypeInfo &, const StoredRecord &, const RecordItemView &)> &visit) {
             ReportUserSource patients(selection.serialNumber);

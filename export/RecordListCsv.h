@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/RecordItemViewBuilder.h"
+
 #include <QString>
 
 // A record list as CSV (RFC 4180, UTF-8, one header line): for each record its key, time, type
@@ -16,6 +18,9 @@ public:
     };
 
     // False, with *error, when the device is not stored, the records cannot be read or the file
-    // cannot be written.
-    static bool write(const Selection &selection, const QString &path, QString *error);
+    // cannot be written. settings: the units and language of the shown texts.
+    static bool write(const Selection &selection, const RecordItemViewBuilder::Settings &settings, const QString &path,
+                      QString *error);
+    // "<serial>.csv", or "<serial>_<type>.csv" for one type ("K0_Daily_Check.csv").
+    static QString fileName(const Selection &selection);
 };

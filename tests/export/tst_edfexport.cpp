@@ -56,18 +56,7 @@ StoredRecord TestEdfExport::stored(int checkType, const QString &serial, const D
 
 bool TestEdfExport::exportRecord(const StoredRecord &record, const QString &path, QString *error) const
 {
-    const EdfRecordingSource source(RecordItemViewBuilder::settingsFromConfig());
-    EdfRecording recording;
-    if (record.checkType == CheckType::Holter) {
-        HolterReport holter;
-        if (!holter.loadFile(dir.filePath(record.serialNumber + "/" + record.time.toText())))
-            return false;
-        if (!source.fromHolter(record, holter, &recording, error))
-            return false;
-    } else if (!source.fromRecord(record, &recording, error)) {
-        return false;
-    }
-    return EdfWriter::write(recording, path, error);
+    return EdfRecordingSource(RecordItemViewBuilder::settingsFromConfig()).writeFile(record, path, error);
 }
 
 // K0 (model 0): an ECG Recorder record of 10.4 s with its report patient, one without its
