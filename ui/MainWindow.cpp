@@ -3,11 +3,13 @@
 #include "common/config/Config.h"
 #include "common/config/IOnConfigChanged.h"
 #include "db/DbOperator.h"
+#include "export/EdfRecordingSource.h"
 #include "presentation/RecordTree.h"
 #include "records/CheckType.h"
 #include "ui/Aboutme.h"
 #include "ui/DeviceWidget.h"
 #include "ui/MyMessageBox.h"
+#include "ui/RecordExport.h"
 #include "ui/ReportDispatch.h"
 #include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
@@ -82,6 +84,8 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     connect(syncDlg, &SyncDlg::downloadEnd, this, &MainWindow::onDownloadEnd);
     connect(syncDlg, &SyncDlg::connectChange, this, &MainWindow::onConnectChanged);
     connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::onTreeViewCtxMenu);
+    ui->listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->listWidget, &QWidget::customContextMenuRequested, this, &MainWindow::onListCtxMenu);
 
     QFile style(QStringLiteral(":/res/qss/mainwindow.qss"));
     if (style.open(QIODevice::ReadOnly))
@@ -436,6 +440,47 @@ QMenu *MainWindow::contextMenuFor(const QModelIndex &index)
         remove->setObjectName(QStringLiteral("actionDeleteUser"));
     }
     return menu;
+}
+
+QMenu *MainWindow::listContextMenu()
+{
+    auto *menu = new QMenu(this);
+    QMenu *exports = menu->addMenu(tr("Export"));
+    exports->setObjectName(QStringLiteral("menuExport"));
+    const QVector<StoredRecord> selected = dispController->selectedRecords();
+    const QString serial = dispController->listSerial();
+
+    QAction *edf = exports->addAction(tr("Recording as EDF+..."));
+    edf->setObjectName(QStringLiteral("actionExportEdf"));
+    edf->setEnabled(selected.size() == 1 && EdfRecordingSource::carriesWaveform(selected.first().checkType));
+    if (edf->isEnabled()) {
+        const StoredRecord record = selected.first();
+        connect(edf, &QAction::triggered, this, [this, record] { RecordExport::edf(this, record); });
+    }
+
+    QAction *csv = exports->addAction(tr("List as CSV..."));
+    csv->setObjectName(QStringLiteral("actionExportCsv"));
+    csv->setEnabled(dispController->hasRecords());
+    const RecordListCsv::Selection list{serial, dispController->listCheckType(), dispController->listUserId()};
+    connect(csv, &QAction::triggered, this, [this, list] { RecordExport::csv(this, list); });
+
+    QAction *fhir = exports->addAction(tr("Selection as FHIR..."));
+    fhir->setObjectName(QStringLiteral("actionExportFhir"));
+    fhir->setEnabled(!selected.isEmpty());
+    FhirBundleExport::Selection chosen{serial, QString(), {}};
+    for (const StoredRecord &record : selected)
+        chosen.flowids.insert(record.flowid);
+    connect(fhir, &QAction::triggered, this, [this, chosen] { RecordExport::fhir(this, chosen); });
+    return menu;
+}
+
+void MainWindow::onListCtxMenu(const QPoint &pos)
+{
+    if (!dispController->hasRecords())
+        return;
+    QMenu *menu = listContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(ui->listWidget->viewport()->mapToGlobal(pos));
 }
 
 void MainWindow::onTreeViewCtxMenu(const QPoint &pos)

@@ -36,6 +36,9 @@ public:
     bool canPrint() const;
     // The tree's menu for a node, or nullptr when it has none; the caller owns it.
     QMenu *contextMenuFor(const QModelIndex &index);
+    // The record list's menu: Export of the chosen recording as EDF+, of the list as CSV and of
+    // the selection as FHIR. The caller owns it.
+    QMenu *listContextMenu();
 
 public slots:
     void on_btnConn_clicked();
@@ -53,6 +56,7 @@ public slots:
     void onSettingsChanged();
     void onUpdateUsrInfo();
     void onTreeViewCtxMenu(const QPoint &pos);
+    void onListCtxMenu(const QPoint &pos);
     void onProfileWidgetClicked();
     void on_comboBox_user_currentIndexChanged(const QString &arg1);
     void on_comboBox_result_currentIndexChanged(const QString &arg1);

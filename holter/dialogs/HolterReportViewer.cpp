@@ -5,6 +5,7 @@
 #include "holter/HolterReportHelper.h"
 #include "holter/dialogs/HolterReportOutput.h"
 #include "holter/dialogs/HolterReportWidget.h"
+#include "ui/RecordExport.h"
 
 #include "ui_HolterReportViewer.h"
 
@@ -50,6 +51,12 @@ void HolterReportViewer::on_btnPrint_clicked()
 {
     HolterReportOutput::print(helper.get(), this);
     pages->relayout();
+}
+
+void HolterReportViewer::on_btnExportEdf_clicked()
+{
+    // Read again from its file on the export's own thread; the review keeps the shared one.
+    RecordExport::edf(this, patient.record);
 }
 
 void HolterReportViewer::on_btnSavePdf_clicked()

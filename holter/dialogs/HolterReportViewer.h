@@ -28,6 +28,7 @@ private slots:
     void on_comboMinutes_currentIndexChanged(int index);
     void on_btnPrint_clicked();
     void on_btnSavePdf_clicked();
+    void on_btnExportEdf_clicked();
 
 private:
     void rebuild(int linesPerPage);

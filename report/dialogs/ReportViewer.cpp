@@ -10,6 +10,7 @@
 #include "report/dialogs/ReportPrinter.h"
 #include "report/dialogs/ReportWidget.h"
 #include "ui/DialogSeam.h"
+#include "ui/RecordExport.h"
 #include "ui/StyleSheet.h"
 
 #include "ui_ReportViewer.h"
@@ -37,6 +38,8 @@ void ReportViewer::setData(const ReportRecord &record)
     report = record;
     draft = record.user;
     pagesWidget->setRecord(report);
+    // A sleep record's report has no ECG to export.
+    ui->btnExportEdf->setVisible(report.hasWave());
     applyScale(zoom);
 }
 
@@ -96,6 +99,11 @@ void ReportViewer::on_btnMeasureEcg_clicked()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setData(report.view.heartRate, report.view.samples, report.view.unitsPerMillivolt);
     dialog->open();
+}
+
+void ReportViewer::on_btnExportEdf_clicked()
+{
+    RecordExport::edf(this, report.record);
 }
 
 void ReportViewer::on_btnEdit_clicked()

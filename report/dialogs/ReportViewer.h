@@ -49,6 +49,7 @@ public slots:
     void on_btnZoomIn_clicked();
     void on_btnSaveJpg_clicked();
     void on_btnMeasureEcg_clicked();
+    void on_btnExportEdf_clicked();
     void on_btnPDF1_clicked();
 
 private:

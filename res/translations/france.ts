@@ -46,7 +46,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+355"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+365"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -624,7 +624,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+18"/>
+        <location line="+1"/>
+        <source>EDF+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export the ECG as an EDF+ file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+19"/>
         <source>15 minutes per page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,7 +644,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>Holter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -845,7 +855,7 @@
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+54"/>
+        <location filename="../../ui/MainWindow.cpp" line="+57"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -906,13 +916,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+241"/>
+        <location line="+247"/>
         <source>Data directory: %1</source>
         <translation type="unfinished">Dossier des données : %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+115"/>
         <location line="+4"/>
         <source>Delete all items</source>
         <translation type="unfinished"></translation>
@@ -924,7 +933,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+25"/>
+        <location line="+66"/>
         <location line="+17"/>
         <location line="+17"/>
         <location line="+10"/>
@@ -932,7 +941,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-98"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Recording as EDF+...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>List as CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Selection as FHIR...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <location line="+17"/>
         <source>Are you sure you want to delete all items?</source>
         <translation type="unfinished"></translation>
@@ -950,20 +979,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-288"/>
         <location line="+17"/>
-        <location line="+199"/>
+        <location line="+251"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-268"/>
         <location line="+17"/>
         <source>Please wait until the download has ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+251"/>
         <source>No items are selected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1023,43 +1052,72 @@
     </message>
 </context>
 <context>
+    <name>RecordExport</name>
+    <message>
+        <location filename="../../ui/RecordExport.cpp" line="+16"/>
+        <location line="+21"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>EDF+ File(*.edf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CSV File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>FHIR Bundle(*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordItemViewBuilder</name>
     <message>
         <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+59"/>
-        <location line="+188"/>
+        <location line="+189"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+188"/>
-        <location line="+97"/>
+        <location line="-188"/>
+        <location line="+189"/>
+        <location line="+99"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-284"/>
-        <location line="+285"/>
+        <location line="-287"/>
+        <location line="+288"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-268"/>
         <location line="+7"/>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>QRS:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <location line="+7"/>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>QT/QTc:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+204"/>
+        <location line="-25"/>
+        <location line="+205"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1075,9 +1133,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <location line="+7"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>HR:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1098,29 +1156,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+174"/>
+        <location line="-170"/>
+        <location line="+176"/>
         <source>Pulse Rate(PR):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-175"/>
         <source>Perfusion Index(PI):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+150"/>
+        <location line="+152"/>
         <source>Object temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-152"/>
         <source>Body temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1215,7 +1273,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>HR/PR:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1666,7 +1724,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.cpp" line="+76"/>
+        <location line="+16"/>
+        <source>EDF+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export the ECG as an EDF+ file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../report/dialogs/ReportViewer.cpp" line="+79"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1697,7 +1765,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+67"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1920,7 +1988,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Regular ECG Rhythm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1983,7 +2051,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Unable to analyze</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2028,17 +2096,17 @@
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+21"/>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>Create directory failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>%1: %2 records stored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2570,7 +2638,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+57"/>
+        <location filename="../../app/main.cpp" line="+59"/>
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
@@ -2601,7 +2669,7 @@
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-447"/>
+        <location filename="../../ui/MainWindow.cpp" line="-497"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
     </message>

@@ -350,6 +350,16 @@ QVector<int> CheckDispController::selectedRows() const
     return rows;
 }
 
+QVector<StoredRecord> CheckDispController::selectedRecords() const
+{
+    QVector<StoredRecord> selected;
+    for (int row : selectedRows()) {
+        if (row >= 0 && row < records.size())
+            selected << records.at(row);
+    }
+    return selected;
+}
+
 QString CheckDispController::questionFor(const CheckItemBase *item) const
 {
     return tr("Delete") + QLatin1Char(' ') + TypeNodeTable::typeName(item->record().checkType) + tr(" item: ") +

@@ -60,6 +60,12 @@ public:
     void fillList();
     bool hasRecords() const { return !records.isEmpty(); }
     const QVector<StoredRecord> &loadedRecords() const { return records; }
+    // The records of the selected rows, in list order.
+    QVector<StoredRecord> selectedRecords() const;
+    // What the list shows: the device, the check type and the user of the chosen node.
+    QString listSerial() const { return filter.serialNumber; }
+    int listCheckType() const { return filter.checkType; }
+    QString listUserId() const { return filter.userId; }
 
     // The model-53 Daily Check filter: the distinct pulse results and user letters of the list.
     QStringList resultTexts() const;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "db/StoredRecord.h"
+#include "export/FhirBundleExport.h"
+#include "export/RecordListCsv.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The window's exports: asks for the file through the dialog seam, remembers its folder, writes
+// on a worker thread while the window stays responsive (busy cursor), and says so when it
+// failed. Each start returns at once with the running export, or nullptr when no file was chosen;
+// the export deletes itself after finished().
+class RecordExport : public QObject
+{
+    Q_OBJECT
+public:
+    static RecordExport *edf(QWidget *parent, const StoredRecord &record);
+    static RecordExport *csv(QWidget *parent, const RecordListCsv::Selection &selection);
+    static RecordExport *fhir(QWidget *parent, const FhirBundleExport::Selection &selection);
+
+signals:
+    void finished(bool ok, const QString &path);
+
+private:
+    using Job = std::function<bool(const QString &path, QString *error)>;
+    RecordExport(QWidget *parent, const QString &path);
+    static RecordExport *start(QWidget *parent, const QString &name, const QString &filter, Job job);
+
+    QPointer<QWidget> window;
+    QString path;
+};
