@@ -58,18 +58,57 @@ bool HolterReport::loadFile(const QString &filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    const QByteArray bytes = file.readAll();
-    qDebug() << "HolterFile :" << bytes.size();
-    const QString kept = path;
-    const bool ok = loadBytes(bytes);
-    path = kept;
-    return ok;
+    // The front (header and strip table) is read whole, the samples a piece at a time: a day's
+    // recording never lies in memory both packed and decoded.
+    QByteArray front = file.read(HeaderSize);
+    HolterHeader head;
+    if (HolterHeader::fromBytes(front, &head) && head.waveOffset > quint32(HeaderSize) &&
+        head.waveOffset <= quint64(file.size()))
+        front += file.read(qint64(head.waveOffset) - HeaderSize);
+    if (!readFront(front, quint64(file.size()), &head))
+        return false;
+    qDebug() << "HolterFile :" << file.size();
+
+    const bool packed = header.encoding == PackedEncoding;
+    const qint64 unit = packed ? 5 : 2; // bytes of one decoding step
+    const qint64 steps = qint64(head.waveSize) / unit;
+    wave.resize(int(steps * (packed ? 4 : 1)));
+    qint16 *out = wave.data();
+    constexpr qint64 StepsPerPiece = 1 << 16;
+    QByteArray piece;
+    for (qint64 done = 0; done < steps;) {
+        const qint64 count = qMin(StepsPerPiece, steps - done);
+        piece = file.read(count * unit);
+        if (piece.size() != count * unit)
+            return fail(QStringLiteral("the samples could not be read: %1").arg(file.errorString()));
+        out = decodeSection(piece.constData(), count, packed, out);
+        done += count;
+    }
+    if (packed)
+        header.encoding = 0;
+    loaded = true;
+    return true;
 }
 
 bool HolterReport::loadBytes(const QByteArray &bytes)
 {
     clear();
     HolterHeader head;
+    if (!readFront(bytes, quint64(bytes.size()), &head))
+        return false;
+    const bool packed = header.encoding == PackedEncoding;
+    const qint64 steps = qint64(head.waveSize) / (packed ? 5 : 2);
+    wave.resize(int(steps * (packed ? 4 : 1)));
+    decodeSection(bytes.constData() + head.waveOffset, steps, packed, wave.data());
+    if (packed)
+        header.encoding = 0;
+    loaded = true;
+    return true;
+}
+
+bool HolterReport::readFront(const QByteArray &bytes, quint64 fileSize, HolterHeader *out)
+{
+    HolterHeader &head = *out;
     if (!HolterHeader::fromBytes(bytes, &head))
         return fail(QStringLiteral("shorter than its header"));
     start = QDateTime::fromString(
@@ -95,12 +134,13 @@ bool HolterReport::loadBytes(const QByteArray &bytes)
 
     // In 64 bits: offset and size near 4 GiB must not wrap round to the file's size.
     const quint64 end = quint64(head.waveOffset) + quint64(head.waveSize);
-    if (end != quint64(bytes.size()))
-        return fail(QStringLiteral("size mismatch: header says %1 bytes, the file has %2").arg(end).arg(bytes.size()));
+    if (end != fileSize)
+        return fail(QStringLiteral("size mismatch: header says %1 bytes, the file has %2").arg(end).arg(fileSize));
     // The strip table lies between the header and the samples; a length that claims more strips
     // than fit there is as damaged as a wrong size.
     const quint64 stripCount = head.duration / 60;
-    if (head.waveOffset < quint32(HeaderSize) || HeaderSize + stripCount * HolterStrip::Size > head.waveOffset)
+    if (head.waveOffset < quint32(HeaderSize) || HeaderSize + stripCount * HolterStrip::Size > head.waveOffset ||
+        quint64(bytes.size()) < head.waveOffset)
         return fail(QStringLiteral("the strip table does not fit before the samples"));
 
     strips.resize(int(stripCount));
@@ -114,37 +154,35 @@ bool HolterReport::loadBytes(const QByteArray &bytes)
         strip.qt = le::read<quint16>(bytes, at + 12);
         strip.qtc = le::read<quint16>(bytes, at + 14);
     }
-
-    const char *section = bytes.constData() + head.waveOffset;
-    if (header.encoding == PackedEncoding) {
-        decodePacked(section, head.waveSize, &wave);
-        header.encoding = 0;
-    } else {
-        wave.resize(int(head.waveSize / 2));
-        qint16 *out = wave.data();
-        for (int i = 0; i < wave.size(); ++i)
-            out[i] = qint16(quint16(quint8(section[2 * i])) | quint16(quint8(section[2 * i + 1]) << 8));
-    }
-    loaded = true;
     return true;
 }
 
-void HolterReport::decodePacked(const char *bytes, qint64 size, QVector<qint16> *out)
+qint16 *HolterReport::decodeSection(const char *bytes, qint64 steps, bool packed, qint16 *out)
 {
-    const qint64 groups = size / 5;
-    out->resize(int(groups * 4));
-    qint16 *sample = out->data();
     const auto *in = reinterpret_cast<const quint8 *>(bytes);
-    for (qint64 g = 0; g < groups; ++g, in += 5) {
+    if (!packed) {
+        for (qint64 i = 0; i < steps; ++i, in += 2)
+            *out++ = qint16(quint16(in[0]) | quint16(in[1] << 8));
+        return out;
+    }
+    for (qint64 g = 0; g < steps; ++g, in += 5) {
         const quint8 top = in[4];
         for (int k = 0; k < 4; ++k) {
             int value = in[k] | (((top >> (2 * k)) & 0x3) << 8);
             if (value & 0x200)
                 value -= 0x400; // bit 9 is the sign
             // Truncated toward zero, as the device scales; 511 × 8.42 stays inside 16 bits.
-            *sample++ = qint16(value * 842 / 100);
+            *out++ = qint16(value * 842 / 100);
         }
     }
+    return out;
+}
+
+void HolterReport::decodePacked(const char *bytes, qint64 size, QVector<qint16> *out)
+{
+    const qint64 groups = size / 5;
+    out->resize(int(groups * 4));
+    decodeSection(bytes, groups, true, out->data());
 }
 
 QString HolterReport::maxHrText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "holter/HolterStrip.h"
+#include "records/HolterHeader.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -104,6 +105,12 @@ public:
 private:
     void clear();
     bool fail(const QString &why);
+    // The header figures and the strip table from bytes holding at least everything before the
+    // samples, checked against the whole file's size; *head gets the header.
+    bool readFront(const QByteArray &bytes, quint64 fileSize, HolterHeader *head);
+    // steps groups of 5 packed bytes (4 samples each), or steps 2-byte samples; returns the
+    // sample after the last written.
+    static qint16 *decodeSection(const char *bytes, qint64 steps, bool packed, qint16 *out);
 
     bool loaded = false;
     QString path;

@@ -18,6 +18,7 @@
 #include "ui/records/TreeViewST.h"
 
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
@@ -40,6 +41,7 @@ private slots:
     void edfAndCsvFromTheList();
     void failureIsShownAndCancelWritesNothing();
     void reportViewersExportEdf();
+    void screenshot();
 
 private:
     void selectType(int checkType);
@@ -234,6 +236,34 @@ void TestExportWindow::reportViewersExportEdf()
     QVERIFY(holter.ok);
     QCOMPARE(holter.header.signalparam[0].smp_in_datarecord, 125);
     QCOMPARE(holter.millivolts.size(), 2 * 7500);
+}
+
+// KZ_SCREENSHOT_DIR=dir: the window with the list's menu open on Export (export-menu.png).
+void TestExportWindow::screenshot()
+{
+    const QString folder = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("KZ_SCREENSHOT_DIR not set");
+    QFile style(":/res/qss/qsstest.qss");
+    if (style.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    window->resize(1100, 700);
+    selectType(CheckType::Ecg);
+    MyListWidget *list = window->findChild<MyListWidget *>("listWidget");
+    list->item(0)->setSelected(true);
+    QTest::qWait(50);
+    std::unique_ptr<QMenu> menu(window->listContextMenu());
+    QMenu *exports = menu->findChild<QMenu *>("menuExport");
+    menu->adjustSize();
+    exports->adjustSize();
+    // Menus are windows of their own: painted onto the window's picture where they would open.
+    QPixmap picture = window->grab();
+    const QPoint at = list->mapTo(window.get(), QPoint(120, 60));
+    QPainter painter(&picture);
+    painter.drawPixmap(at, menu->grab());
+    painter.drawPixmap(at + QPoint(menu->width() - 2, 0), exports->grab());
+    painter.end();
+    QVERIFY(picture.save(folder + "/export-menu.png"));
 }
 
 QTEST_MAIN(TestExportWindow)
