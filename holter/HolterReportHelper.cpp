@@ -1,6 +1,7 @@
 #include "holter/HolterReportHelper.h"
 
 #include "holter/HolterReport.h"
+#include "presentation/EcgWaveform.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "report/ReportPageParts.h"
 
@@ -10,7 +11,7 @@
 namespace {
 constexpr double MarginMm = 12.0;
 constexpr double LabelColumnMm = 14.0; // the start time before each ECG line
-constexpr double UnitsPerMillivolt = 779.9732209273494;
+constexpr double UnitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
 constexpr int SampleLimit = 30000;
 } // namespace
 

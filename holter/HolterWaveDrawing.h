@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/EcgWaveform.h"
+
 #include <QRectF>
 #include <QVector>
 
@@ -11,7 +13,7 @@ class QPainter;
 class HolterWaveDrawing
 {
 public:
-    static constexpr double UnitsPerMillivolt = 779.9732209273494;
+    static constexpr double UnitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
 
     // rows rows of perRow samples from first, each row's baseline in its middle; unitsPerPixel:
     // sample units a pixel stands for vertically.

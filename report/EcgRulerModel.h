@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/EcgWaveform.h"
+
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -106,7 +108,7 @@ private:
     bool moveToExtreme(bool maximum);
 
     QVector<qint16> wave;
-    double units = 779.9732209273494;
+    double units = EcgWaveform::HandheldUnitsPerMillivolt;
     int window = 0;
     int position = 0;
     Position rulers[2];

@@ -71,7 +71,8 @@ int ReportHelper::pageCountFor(int sampleCount)
 bool ReportHelper::setRecord(const ReportRecord &record)
 {
     report = record;
-    unitsPerMillivolt = DevFilter::isRD70(record.serialNumber) ? 1000.0 : 779.9732209273494;
+    unitsPerMillivolt = DevFilter::isRD70(record.serialNumber) ? EcgWaveform::Rd70UnitsPerMillivolt
+                                                               : EcgWaveform::HandheldUnitsPerMillivolt;
     strips = stripCountFor(record.view.samples.size());
     pages = pageCountFor(record.view.samples.size());
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/EcgWaveform.h"
 #include "report/BasePaintHelper.h"
 #include "report/ReportRecord.h"
 
@@ -56,7 +57,7 @@ private:
     QString leadPicture() const;
 
     ReportRecord report;
-    double unitsPerMillivolt = 779.9732209273494;
+    double unitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
     int strips = 0;
     QFont titleFont;
     QFont subtitleFont;
