@@ -11,8 +11,8 @@ public:
     struct Selection
     {
         QString serialNumber;
-        QString userKey;        // empty: every user of the device
-        QSet<QString> flowids;  // empty: every record; otherwise only these
+        QString userKey;       // empty: every user of the device
+        QSet<QString> flowids; // empty: every record; otherwise only these
     };
 
     // False, with *error saying why, when the device is not stored or the file cannot be written.
