@@ -3,6 +3,30 @@
 #include <QFile>
 #include <QtEndian>
 
+namespace {
+
+int headerSize(bool wideHeader)
+{
+    return wideHeader ? EcgDetailHeader::WideSize : EcgDetailHeader::Size;
+}
+
+bool parseHeader(const QByteArray &bytes, bool wideHeader, EcgDetailHeader *header)
+{
+    if (bytes.size() < headerSize(wideHeader))
+        return false;
+    return wideHeader ? EcgDetailHeader::fromWideBytes(bytes, header) : EcgDetailHeader::fromBytes(bytes, header);
+}
+
+// The samples run to the end of the file; a file cut before the length its header gives is not
+// a recording to show.
+bool holdsData(qint64 fileSize, bool wideHeader, const EcgDetailHeader &header)
+{
+    const qint64 available = fileSize - (qint64(headerSize(wideHeader)) + header.extraBytes);
+    return available >= 0 && available >= qint64(header.dataLength);
+}
+
+} // namespace
+
 EcgWaveform EcgWaveform::read(const QString &path, bool wideHeader)
 {
     QFile file(path);
@@ -14,19 +38,10 @@ EcgWaveform EcgWaveform::read(const QString &path, bool wideHeader)
 EcgWaveform EcgWaveform::fromBytes(const QByteArray &bytes, bool wideHeader)
 {
     EcgWaveform waveform;
-    const int headerSize = wideHeader ? EcgDetailHeader::WideSize : EcgDetailHeader::Size;
-    if (bytes.size() < headerSize)
+    if (!parseHeader(bytes, wideHeader, &waveform.header) || !holdsData(bytes.size(), wideHeader, waveform.header))
         return waveform;
-    const bool parsed = wideHeader ? EcgDetailHeader::fromWideBytes(bytes, &waveform.header)
-                                   : EcgDetailHeader::fromBytes(bytes, &waveform.header);
-    if (!parsed)
-        return waveform;
-    const qint64 start = qint64(headerSize) + waveform.header.extraBytes;
+    const qint64 start = qint64(headerSize(wideHeader)) + waveform.header.extraBytes;
     const qint64 available = bytes.size() - start;
-    // The samples run to the end of the file; a file cut before the length its header gives is
-    // not a recording to show.
-    if (available < 0 || available < qint64(waveform.header.dataLength))
-        return waveform;
     const qint64 count = available / 2;
     waveform.samples.resize(int(count));
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData() + start);
@@ -34,4 +49,13 @@ EcgWaveform EcgWaveform::fromBytes(const QByteArray &bytes, bool wideHeader)
         waveform.samples[int(i)] = qFromLittleEndian<qint16>(data + 2 * i);
     waveform.valid = true;
     return waveform;
+}
+
+bool EcgWaveform::readHeader(const QString &path, bool wideHeader, EcgDetailHeader *header)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return parseHeader(file.read(headerSize(wideHeader)), wideHeader, header) &&
+           holdsData(file.size(), wideHeader, *header);
 }

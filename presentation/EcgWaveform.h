@@ -20,4 +20,7 @@ struct EcgWaveform
     // wideHeader: the 44-byte form of ZoravAdure records and of model-53 Daily Checks.
     static EcgWaveform read(const QString &path, bool wideHeader);
     static EcgWaveform fromBytes(const QByteArray &bytes, bool wideHeader);
+    // The header alone, true exactly when read() would give a valid waveform: the figures the
+    // views show, without reading the samples.
+    static bool readHeader(const QString &path, bool wideHeader, EcgDetailHeader *header);
 };

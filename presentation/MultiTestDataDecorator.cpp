@@ -52,9 +52,11 @@ QString MultiTestDataDecorator::spo2(QString *unit) const
 
 QString MultiTestDataDecorator::bloodPressure(QString *unit) const
 {
-    if (record.bp_sys == 0 && record.bp_dia == 0)
+    if (!ValueTexts::isCuffReading(record.bp_sys) && !ValueTexts::isCuffReading(record.bp_dia))
         return QStringLiteral("--/--");
-    const auto side = [](int value) { return value ? QString::number(value) : placeholder(); };
+    const auto side = [](int value) {
+        return ValueTexts::isCuffReading(value) ? QString::number(value) : placeholder();
+    };
     return withUnit(QStringLiteral("%1/%2").arg(side(record.bp_sys), side(record.bp_dia)), QStringLiteral("mmHg"),
                     unit);
 }
@@ -90,7 +92,7 @@ QString MultiTestDataDecorator::oximetryResult() const
 
 QString MultiTestDataDecorator::temperatureResult() const
 {
-    if (record.temp_temperature == 0)
+    if (!ValueTexts::isTemperature(record.temp_temperature))
         return placeholder();
     return record.temp_face ? tr("exception temp") : tr("normal temp");
 }

@@ -191,7 +191,8 @@ void buildPedo(const Input &in, RecordItemView &view)
     const PedoRecord rec = in.record.as<PedoRecord>();
     addPatient(in, view);
     const bool metric = in.settings.metric;
-    add(view, "steps", RecordItemViewBuilder::tr("Steps:"), QString::number(rec.steps));
+    add(view, "steps", RecordItemViewBuilder::tr("Steps:"),
+        ValueTexts::isStepCount(rec.steps) ? QString::number(rec.steps) : ValueTexts::placeholder());
     add(view, "distance", RecordItemViewBuilder::tr("Distance:"),
         metric ? QString::asprintf("%.2fkm", rec.distance / 100.0) : QString::asprintf("%.2fmi", rec.distance / 161.0));
     add(view, "calorie", RecordItemViewBuilder::tr("Total calorie:"),
@@ -282,7 +283,8 @@ void buildNibp(const Input &in, RecordItemView &view)
     const NibpRecord rec = in.record.as<NibpRecord>();
     addPatient(in, view);
     const auto shown = [](int value, const char *unit) {
-        return value > 0 ? QString::number(value) + QLatin1String(unit) : ValueTexts::placeholder();
+        return ValueTexts::isCuffReading(value) ? QString::number(value) + QLatin1String(unit)
+                                                : ValueTexts::placeholder();
     };
     add(view, "sys", RecordItemViewBuilder::tr("SYS:"), shown(rec.sys, "mmHg"));
     add(view, "dia", RecordItemViewBuilder::tr("DIA:"), shown(quint8(rec.dia), "mmHg"));

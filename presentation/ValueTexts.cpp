@@ -4,9 +4,9 @@
 
 namespace {
 
-QString numberIn(int value, int low, int high)
+QString numberIf(bool valid, int value)
 {
-    return ValueTexts::within(value, low, high) ? QString::number(value) : ValueTexts::placeholder();
+    return valid ? QString::number(value) : ValueTexts::placeholder();
 }
 
 QString withUnit(const QString &number, const char *unit)
@@ -18,37 +18,37 @@ QString withUnit(const QString &number, const char *unit)
 
 QString ValueTexts::heartRateNumber(int perMinute)
 {
-    return numberIn(perMinute, 28, 255);
+    return numberIf(isHeartRate(perMinute), perMinute);
 }
 
 QString ValueTexts::pulseRateNumber(int perMinute)
 {
-    return numberIn(perMinute, 25, 250);
+    return numberIf(isPulseRate(perMinute), perMinute);
 }
 
 QString ValueTexts::qrsNumber(int ms)
 {
-    return numberIn(ms, 25, 205);
+    return numberIf(within(ms, 25, 205), ms);
 }
 
 QString ValueTexts::qtNumber(int ms)
 {
-    return numberIn(ms, 181, 900);
+    return numberIf(within(ms, 181, 900), ms);
 }
 
 QString ValueTexts::qtcNumber(int ms)
 {
-    return numberIn(ms, 241, 600);
+    return numberIf(within(ms, 241, 600), ms);
 }
 
 QString ValueTexts::spo2Number(int percent)
 {
-    return numberIn(percent, 58, 100);
+    return numberIf(isSpo2(percent), percent);
 }
 
 QString ValueTexts::sleepSpo2Number(int percent)
 {
-    return numberIn(percent, 67, 100);
+    return numberIf(within(percent, 67, 100), percent);
 }
 
 QString ValueTexts::perfusionIndex(int tenths)
@@ -91,7 +91,7 @@ QString ValueTexts::st(int hundredths)
 
 QString ValueTexts::temperatureNumber(int tenthsCelsius, bool celsius)
 {
-    if (tenthsCelsius == 0)
+    if (!isTemperature(tenthsCelsius))
         return placeholder();
     if (celsius)
         return QStringLiteral("%1.%2").arg(tenthsCelsius / 10).arg(std::abs(tenthsCelsius % 10));
@@ -112,16 +112,9 @@ QString ValueTexts::temperature(int tenthsCelsius, bool celsius)
 
 QString ValueTexts::glucoseNumber(int value, int unit)
 {
-    if (value == 0)
-        return placeholder();
-    switch (unit) {
-    case 0:
-        return QString::number(value / 10.0, 'f', 1);
-    case 1:
-        return QString::number(value);
-    default:
-        return QString();
-    }
+    if (isGlucose(value, unit))
+        return unit == 0 ? QString::number(value / 10.0, 'f', 1) : QString::number(value);
+    return value == 0 ? placeholder() : QString();
 }
 
 QString ValueTexts::glucoseUnit(int unit)

@@ -10,6 +10,18 @@ public:
     static QString placeholder() { return QStringLiteral("--"); }
     static bool within(int value, int low, int high) { return value >= low && value <= high; }
 
+    // Whether a value is a measurement at all: what the texts below show as a number. The FHIR
+    // export sends exactly these and leaves out what the list shows as "--".
+    static bool isHeartRate(int perMinute) { return within(perMinute, 28, 255); }
+    static bool isPulseRate(int perMinute) { return within(perMinute, 25, 250); }
+    static bool isSpo2(int percent) { return within(percent, 58, 100); }
+    static bool isTemperature(int tenthsCelsius) { return tenthsCelsius != 0; }
+    // A cuff's systolic or diastolic pressure or its pulse rate: 0 is no reading.
+    static bool isCuffReading(int value) { return value > 0; }
+    // In unit 0 (tenths of mmol/L) or 1 (mg/dL); 0 and any other unit are no value.
+    static bool isGlucose(int value, int unit) { return value != 0 && (unit == 0 || unit == 1); }
+    static bool isStepCount(int steps) { return steps >= 0; }
+
     // The number alone, or "--" (the units follow in the callers' own forms).
     static QString heartRateNumber(int perMinute); // 28..255
     static QString pulseRateNumber(int perMinute); // 25..250

@@ -25,6 +25,12 @@ PACKAGES=(
     fonts-liberation fonts-noto-cjk
 )
 
+# node and npm for the FHIR schema validator of the tests (scripts/fhir-validator.sh), unless a
+# node of another origin is there already
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    PACKAGES+=(nodejs npm)
+fi
+
 missing=()
 for pkg in "${PACKAGES[@]}"; do
     status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"

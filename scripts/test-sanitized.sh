@@ -6,6 +6,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${KZ_BUILD_DIR_ASAN:-$ROOT/build-asan}"
 "$ROOT/scripts/deps.sh"
+"$ROOT/scripts/fhir-validator.sh"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON >/dev/null
 cmake --build "$BUILD" -- -j"$(nproc)"
 

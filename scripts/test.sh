@@ -4,6 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${KZ_BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/deps.sh"
+"$ROOT/scripts/fhir-validator.sh"
 "$ROOT/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
