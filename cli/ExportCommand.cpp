@@ -93,7 +93,7 @@ public:
             written =
                 RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFromConfig(), csv, &error);
         } else {
-            written = FhirBundleExport::write({serial, user, {}}, fhir, &error);
+            written = FhirBundleExport::write({serial, user, {}, QString()}, fhir, &error);
         }
         if (!written) {
             err << "kelvo-cli export: " << error << "\n";

@@ -59,7 +59,8 @@ bool FhirBundleExport::write(const Selection &selection, const QString &path, QS
 
     FhirPatients patients(selection.serialNumber);
     const FhirObservations observations(
-        {CfgSingleton()->getDataDir(), device.info.hwMajor, FhirJson::fullUrl(deviceId)});
+        {selection.dataDirectory.isEmpty() ? CfgSingleton()->getDataDir() : selection.dataDirectory,
+         device.info.hwMajor, FhirJson::fullUrl(deviceId)});
     for (const CheckTypeInfo &type : checkTypeTable()) {
         if (!FhirObservations::carriesMeasurements(type.code))
             continue;
@@ -86,4 +87,9 @@ bool FhirBundleExport::write(const Selection &selection, const QString &path, QS
         written = written && writer.add(entry);
     // A write that failed on the way shows in the commit, with the file's own error.
     return writer.commit(error);
+}
+
+QString FhirBundleExport::fileName(const Selection &selection)
+{
+    return selection.serialNumber + QStringLiteral("_fhir.json");
 }

@@ -13,8 +13,11 @@ public:
         QString serialNumber;
         QString userKey;       // empty: every user of the device
         QSet<QString> flowids; // empty: every record; otherwise only these
+        QString dataDirectory; // of the records' detail files; empty: the configured one
     };
 
     // False, with *error saying why, when the device is not stored or the file cannot be written.
     static bool write(const Selection &selection, const QString &path, QString *error);
+    // "<serial>_fhir.json".
+    static QString fileName(const Selection &selection);
 };

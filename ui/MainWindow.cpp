@@ -467,7 +467,7 @@ QMenu *MainWindow::listContextMenu()
     QAction *fhir = exports->addAction(tr("Selection as FHIR..."));
     fhir->setObjectName(QStringLiteral("actionExportFhir"));
     fhir->setEnabled(!selected.isEmpty());
-    FhirBundleExport::Selection chosen{serial, QString(), {}};
+    FhirBundleExport::Selection chosen{serial, QString(), {}, QString()};
     for (const StoredRecord &record : selected)
         chosen.flowids.insert(record.flowid);
     connect(fhir, &QAction::triggered, this, [this, chosen] { RecordExport::fhir(this, chosen); });

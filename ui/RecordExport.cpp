@@ -61,7 +61,10 @@ RecordExport *RecordExport::csv(QWidget *parent, const RecordListCsv::Selection 
 
 RecordExport *RecordExport::fhir(QWidget *parent, const FhirBundleExport::Selection &selection)
 {
+    FhirBundleExport::Selection chosen = selection;
+    if (chosen.dataDirectory.isEmpty())
+        chosen.dataDirectory = CfgSingleton()->getDataDir(); // read here, not on the export's thread
     return start(
-        parent, selection.serialNumber + QStringLiteral("_fhir.json"), tr("FHIR Bundle(*.json)"),
-        [selection](const QString &path, QString *error) { return FhirBundleExport::write(selection, path, error); });
+        parent, FhirBundleExport::fileName(chosen), tr("FHIR Bundle(*.json)"),
+        [chosen](const QString &path, QString *error) { return FhirBundleExport::write(chosen, path, error); });
 }

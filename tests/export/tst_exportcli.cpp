@@ -5,6 +5,9 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +22,7 @@ private slots:
     void csvOfUserList();
     void csvOfDeviceTypeList();
     void edfOfHolter();
+    void fhirOfDeviceAndUser();
     void errors_data();
     void errors();
 
@@ -188,6 +192,42 @@ void TestExportCli::edfOfHolter()
     QCOMPARE(edf.label(), QString("ECG II"));
     QCOMPARE(edf.textsAt(60), QString("Pause(>3s) : Detected"));
     QCOMPARE(QString::fromLatin1(edf.header.patient_name), QString("Lee, Ann \"Nan\" Zoe"));
+}
+
+// The device's bundle holds the oximeter's measured values, not the one left unmeasured; a
+// user's holds that user's records only. Both are valid R4.
+void TestExportCli::fhirOfDeviceAndUser()
+{
+    const QString device = dir.filePath("device.json");
+    const QString user = dir.filePath("user.json");
+    QString errors;
+    QCOMPARE(run({"export", "--serial", "K0", "--fhir", device}, &errors), 0);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QCOMPARE(run({"export", "--serial", "K0", "--user", "K0=1+2", "--fhir", user}, &errors), 0);
+
+    QProcess validator;
+    validator.setProcessChannelMode(QProcess::MergedChannels);
+    validator.start(qEnvironmentVariable("KZ_NODE"), {qEnvironmentVariable("KZ_FHIR_VALIDATOR"), device, user});
+    QVERIFY(validator.waitForFinished(60000));
+    QVERIFY2(validator.exitCode() == 0, validator.readAll().constData());
+
+    const auto identifiers = [](const QString &path) {
+        QStringList found;
+        const QJsonArray entries = QJsonDocument::fromJson(readAll(path)).object().value("entry").toArray();
+        for (const QJsonValue &entry : entries) {
+            const QJsonObject resource = entry.toObject().value("resource").toObject();
+            if (resource.value("resourceType") == "Observation")
+                found << resource.value("identifier").toArray().first().toObject().value("value").toString();
+        }
+        return found;
+    };
+    const QString measured = "20260304100300K0"; // flowid: time and serial
+    const QString unmeasured = "20260304100400K0";
+    const QStringList all = identifiers(device);
+    QVERIFY(all.contains(measured + "-spo2"));
+    QVERIFY(!all.contains(unmeasured + "-spo2"));
+    QVERIFY2(all.contains(unmeasured + "-pr"), qPrintable(all.join(' ')));
+    QCOMPARE(identifiers(user), QStringList{"20260304100200K0-steps"});
 }
 
 void TestExportCli::errors_data()

@@ -135,6 +135,12 @@ bool TestExportWindow::exportTo(QAction *chosen, const QString &path)
     return QTest::qWaitFor([&] { return QFile::exists(path) || DialogSeam::shown().size() > 1; }, 20000);
 }
 
+static QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 StoredRecord TestExportWindow::stored(int checkType) const
 {
     const QVector<StoredRecord> records = DbSingleton()->queryRecords(checkType, "K0");
@@ -194,6 +200,14 @@ void TestExportWindow::edfAndCsvFromTheList()
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.size(), 4); // header, two records, the empty rest after the last line end
     QVERIFY(lines[0].startsWith("flowid,checktime,checkType,typeName,userId,Time,Duration,HR"));
+
+    // The selection only: the chosen record's heart rate, not the other's.
+    DialogSeam::reset();
+    const QString fhirPath = out.filePath("selection.json");
+    QVERIFY(exportTo(action(menu.get(), "actionExportFhir"), fhirPath));
+    const QByteArray bundle = readAll(fhirPath);
+    QVERIFY(bundle.contains("\"" + RecordFixture::at(1).toText().toLatin1() + "K0-hr\""));
+    QVERIFY(!bundle.contains(RecordFixture::at(0).toText().toLatin1() + "K0-hr"));
 }
 
 void TestExportWindow::failureIsShownAndCancelWritesNothing()
