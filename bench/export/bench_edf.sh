@@ -34,15 +34,9 @@ WORK="$(mktemp -d "${TMPDIR:-/tmp}/bench_edf.XXXXXX")"
 [ "$KEEP" = 1 ] || trap 'rm -rf "$WORK"' EXIT
 
 SERIAL=BENCHEDF01
-"$DEVSIM" make --model 0 --serial "$SERIAL" --users 1 --records 1 --holter-minutes "$MINUTES" --seed 1 \
-    --out "$WORK/image" >/dev/null
-rm -f "$WORK/image/device.json"
-{
-    printf '\000\000\000\000\000%s' "$SERIAL"
-    head -c $((13 - ${#SERIAL})) /dev/zero
-    head -c 12 /dev/zero
-    printf '13050001\000'
-} >"$WORK/image/dev.dat"
+# shellcheck source=../lib/download-folder.sh
+. "$ROOT/bench/lib/download-folder.sh"
+make_download_folder "$DEVSIM" "$SERIAL" 1 "$MINUTES" "$WORK/image" 1
 "$CLI" --data-dir "$WORK/data" sync "$WORK/image" >/dev/null
 START="$("$CLI" --data-dir "$WORK/data" records --serial "$SERIAL" --type 1024 | awk '{ print substr($1, 1, 14); exit }')"
 SAMPLES="$("$CLI" --data-dir "$WORK/data" holter --serial "$SERIAL" --time "$START" --json 2>/dev/null |

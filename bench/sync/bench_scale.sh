@@ -41,19 +41,10 @@ command -v sqlite3 >/dev/null || { echo "bench_scale: the sqlite3 shell is missi
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/bench_scale.XXXXXX")"
 [ "$KEEP" = 1 ] || trap 'rm -rf "$WORK"' EXIT
 
+# shellcheck source=../lib/download-folder.sh
+. "$ROOT/bench/lib/download-folder.sh"
 # A download folder of SERIAL from a generated image: the device files and dev.dat.
-make_folder() {
-    local serial="$1" records="$2" holter="$3" out="$4" users="${5:-2}"
-    "$DEVSIM" make --model 0 --serial "$serial" --users "$users" --records "$records" --holter-minutes "$holter" --seed 1 \
-        --out "$out" >/dev/null
-    rm -f "$out/device.json"
-    {
-        printf '\000\000\000\000\000%s' "$serial"
-        head -c $((13 - ${#serial})) /dev/zero
-        head -c 12 /dev/zero
-        printf '13050001\000'
-    } >"$out/dev.dat"
-}
+make_folder() { make_download_folder "$DEVSIM" "$1" "$2" "$3" "$4" "${5:-2}"; }
 
 # The inserts of a database's dump, one transaction per table, and its schema.
 shell_load_script() {

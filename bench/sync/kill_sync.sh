@@ -54,16 +54,8 @@ echo "kill_sync: work folder $WORK, seed $SEED, $KILLS kills per kind"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# dev.dat as a download writes it: the 30-byte identity (model 0, serial at byte 5), the branch
-# code and a NUL.
-write_dev_dat() {
-    {
-        printf '\000\000\000\000\000%s' "$SERIAL"
-        head -c $((13 - ${#SERIAL})) /dev/zero
-        head -c 12 /dev/zero
-        printf '13050001\000'
-    } >"$1/dev.dat"
-}
+# shellcheck source=../lib/download-folder.sh
+. "$ROOT/bench/lib/download-folder.sh"
 
 table_rows() {
     local db="$1/db_kelvo.db" table
@@ -121,7 +113,7 @@ FOLDER="$WORK/download"
 mkdir -p "$FOLDER"
 cp -a "$WORK/image/." "$FOLDER/"
 rm -f "$FOLDER/device.json"
-write_dev_dat "$FOLDER"
+write_dev_dat "$FOLDER" "$SERIAL"
 # What a folder outside must still be after any run: every file's name, size, modification time
 # and checksum.
 folder_state() {
