@@ -7,12 +7,17 @@
 #include "db/RecordTable.h"
 #include "db/SqliteStatement.h"
 
+#include "records/LittleEndian.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -76,6 +81,29 @@ struct ColumnMap
     int devSn = -1;
     QVector<int> fields;
 };
+
+// Texts stored as UTF-8 and written into a record as Latin-1: the same bytes when all are ASCII.
+bool isAscii(const char *text, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (uchar(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A text column into *text, decoded only when it differs from the row before (a listing's rows
+// mostly share their user key).
+void setText(QString *text, QByteArray *lastBytes, const SqliteStatement &query, int column)
+{
+    int size = 0;
+    const char *bytes = query.utf8(column, &size);
+    if (bytes && lastBytes->size() == size && memcmp(lastBytes->constData(), bytes, size_t(size)) == 0 &&
+        !text->isNull())
+        return;
+    *text = query.text(column);
+    *lastBytes = bytes ? QByteArray(bytes, size) : QByteArray();
+}
 
 ColumnMap mapColumns(const SqliteStatement &query, const RawLayout &layout)
 {
@@ -937,20 +965,37 @@ int DbOperator::forEachRecord(int checkType, const QString &serialNumber, const 
         query->bind(index++, userId);
     const RawLayout &layout = table->info().layout;
     const ColumnMap map = mapColumns(*query, layout);
+    QByteArray userIdBytes;
     int visited = 0;
     StoredRecord rec;
     rec.checkType = checkType;
     for (bool row = query->first(); row; row = query->next()) {
         rec.serialNumber = map.devSn >= 0 ? query->text(map.devSn) : serialNumber;
-        rec.time = DeviceDateTime::fromValue(query->value(map.checktime));
+        int size = 0;
+        const char *checktime = query->utf8(map.checktime, &size);
+        bool digits = false;
+        rec.time = DeviceDateTime::fromDigits(checktime, size, &digits);
+        if (!digits)
+            rec.time = DeviceDateTime::fromValue(query->value(map.checktime));
         rec.flowid = map.flowid >= 0 ? query->text(map.flowid) : rec.time.toText() + rec.serialNumber;
         if (perUser && map.userid >= 0)
-            rec.userId = query->text(map.userid);
-        rec.bytes = QByteArray(layout.size, '\0');
+            setText(&rec.userId, &userIdBytes, *query, map.userid);
+        // One buffer for every row, copied only by a visitor that keeps the record.
+        rec.bytes.fill('\0', layout.size);
         rec.time.writeTo(rec.bytes);
         for (int i = 0; i < layout.fields.size(); ++i) {
-            if (map.fields[i] >= 0)
-                layout.setValue(rec.bytes, layout.fields[i], query->value(map.fields[i]));
+            const int column = map.fields[i];
+            if (column < 0)
+                continue;
+            const RawField &field = layout.fields[i];
+            const int type = query->type(column);
+            const char *text = type == SQLITE_TEXT ? query->utf8(column, &size) : nullptr;
+            if (!field.isText && type == SQLITE_INTEGER)
+                RawLayout::setNumber(rec.bytes, field, query->integer(column));
+            else if (field.isText && text && isAscii(text, size))
+                le::writeText(rec.bytes, field.offset, field.width, QByteArray::fromRawData(text, size));
+            else
+                layout.setValue(rec.bytes, field, query->value(column));
         }
         ++visited;
         if (!visit(rec))

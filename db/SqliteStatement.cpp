@@ -5,8 +5,8 @@
 SqliteStatement::SqliteStatement(sqlite3 *connection, const QString &sql) : db(connection)
 {
     const QByteArray utf8 = sql.toUtf8();
-    if (!db || sqlite3_prepare_v3(db, utf8.constData(), utf8.size() + 1, SQLITE_PREPARE_PERSISTENT, &stmt,
-                                  nullptr) != SQLITE_OK) {
+    if (!db || sqlite3_prepare_v3(db, utf8.constData(), utf8.size() + 1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+                   SQLITE_OK) {
         errorText = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no connection");
         sqlite3_finalize(stmt);
         stmt = nullptr;
@@ -119,6 +119,18 @@ int SqliteStatement::columnIndex(const QString &name) const
 bool SqliteStatement::isNull(int column) const
 {
     return sqlite3_column_type(stmt, column) == SQLITE_NULL;
+}
+
+int SqliteStatement::type(int column) const
+{
+    return sqlite3_column_type(stmt, column);
+}
+
+const char *SqliteStatement::utf8(int column, int *size) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    *size = bytes ? sqlite3_column_bytes(stmt, column) : 0;
+    return bytes;
 }
 
 qint64 SqliteStatement::integer(int column) const

@@ -48,6 +48,10 @@ public:
     int columnIndex(const QString &name) const;
 
     bool isNull(int column) const;
+    // SQLite's storage class of the column in this row (SQLITE_INTEGER, SQLITE_TEXT, ...).
+    int type(int column) const;
+    // A text column's UTF-8 bytes as SQLite holds them, valid until the next step (nullptr for NULL).
+    const char *utf8(int column, int *size) const;
     qint64 integer(int column) const;
     QString text(int column) const;
     // The column as a QVariant the way QSqlQuery gives it: qlonglong, QString, or null.

@@ -4,6 +4,25 @@
 
 namespace {
 
+// Writes value in decimal, zero-padded to at least width digits, before end; returns where the
+// digits begin.
+QChar *putDigits(QChar *end, quint64 value, int width)
+{
+    int written = 0;
+    do {
+        *--end = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+        ++written;
+    } while (value != 0);
+    for (; written < width; ++written)
+        *--end = QLatin1Char('0');
+    return end;
+}
+
+} // namespace
+
+namespace {
+
 QString numberIn(int value, int low, int high)
 {
     return ValueTexts::within(value, low, high) ? QString::number(value) : ValueTexts::placeholder();
@@ -53,7 +72,21 @@ QString ValueTexts::sleepSpo2Number(int percent)
 
 QString ValueTexts::perfusionIndex(int tenths)
 {
-    return within(tenths, 1, 200) ? QString::number(tenths / 10.0, 'f', 1) : placeholder();
+    return within(tenths, 1, 200) ? fixed(tenths, 1) : placeholder();
+}
+
+QString ValueTexts::fixed(qint64 units, int decimals)
+{
+    QChar buffer[32];
+    QChar *end = buffer + 32;
+    const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
+    const quint64 scale = decimals == 1 ? 10 : 100;
+    QChar *begin = putDigits(end, magnitude % scale, decimals);
+    *--begin = QLatin1Char('.');
+    begin = putDigits(begin, magnitude / scale, 1);
+    if (units < 0)
+        *--begin = QLatin1Char('-');
+    return QString(begin, int(end - begin));
 }
 
 QString ValueTexts::heartRate(int perMinute)
@@ -85,7 +118,7 @@ QString ValueTexts::st(int hundredths)
 {
     if (!within(hundredths, -90, 90))
         return placeholder();
-    const QString number = QString::number(hundredths / 100.0, 'f', 2);
+    const QString number = fixed(hundredths, 2);
     return (hundredths >= 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral("mV");
 }
 
@@ -94,9 +127,10 @@ QString ValueTexts::temperatureNumber(int tenthsCelsius, bool celsius)
     if (tenthsCelsius == 0)
         return placeholder();
     if (celsius)
-        return QStringLiteral("%1.%2").arg(tenthsCelsius / 10).arg(std::abs(tenthsCelsius % 10));
+        return QString::number(tenthsCelsius / 10) + QLatin1Char('.') +
+               QLatin1Char(char('0' + std::abs(tenthsCelsius % 10)));
     const int fahrenheitTenths = tenthsCelsius * 9 / 5 + 320;
-    return QString::number(fahrenheitTenths / 10.0, 'f', 1);
+    return fixed(fahrenheitTenths, 1);
 }
 
 QString ValueTexts::temperatureUnit(bool celsius)
@@ -116,7 +150,7 @@ QString ValueTexts::glucoseNumber(int value, int unit)
         return placeholder();
     switch (unit) {
     case 0:
-        return QString::number(value / 10.0, 'f', 1);
+        return fixed(value, 1);
     case 1:
         return QString::number(value);
     default:
@@ -144,14 +178,23 @@ QString ValueTexts::glucose(int value, int unit)
 
 QString ValueTexts::clock(qint64 seconds)
 {
-    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (seconds < 0)
+        return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    QChar buffer[32];
+    QChar *end = buffer + 32;
+    QChar *begin = putDigits(end, quint64(seconds % 60), 2);
+    *--begin = QLatin1Char(':');
+    begin = putDigits(begin, quint64(seconds / 60 % 60), 2);
+    *--begin = QLatin1Char(':');
+    begin = putDigits(begin, quint64(seconds / 3600), 2);
+    return QString(begin, int(end - begin));
 }
 
 QString ValueTexts::length(qint64 seconds)
 {
     if (seconds < 60)
-        return QStringLiteral("%1s").arg(seconds);
+        return QString::number(seconds) + QLatin1Char('s');
     if (seconds < 3600)
-        return QStringLiteral("%1m%2s").arg(seconds / 60).arg(seconds % 60);
-    return QStringLiteral("%1h%2m").arg(seconds / 3600).arg(seconds / 60 % 60);
+        return QString::number(seconds / 60) + QLatin1Char('m') + QString::number(seconds % 60) + QLatin1Char('s');
+    return QString::number(seconds / 3600) + QLatin1Char('h') + QString::number(seconds / 60 % 60) + QLatin1Char('m');
 }

@@ -30,6 +30,8 @@ struct DeviceDateTime
     // Accepts the 14-digit text and also a checktime that SQLite hands back as an integer.
     static DeviceDateTime fromText(const QString &text, bool *ok = nullptr);
     static DeviceDateTime fromValue(const QVariant &checktime, bool *ok = nullptr);
+    // Exactly the 14 ASCII digits, nothing around them (the form every stored checktime has).
+    static DeviceDateTime fromDigits(const char *digits, int size, bool *ok = nullptr);
 
     static DeviceDateTime fromDateTime(const QDateTime &dateTime);
     QDateTime toDateTime() const; // invalid when the fields do not form a real date and time
