@@ -41,6 +41,11 @@ void SqliteStatement::bindLatin1(int pos, const QByteArray &text)
     sqlite3_bind_text(stmt, pos + 1, text.isNull() ? "" : text.constData(), text.size(), SQLITE_TRANSIENT);
 }
 
+void SqliteStatement::bindUtf8(int pos, const QByteArray &utf8)
+{
+    sqlite3_bind_text(stmt, pos + 1, utf8.isNull() ? "" : utf8.constData(), utf8.size(), SQLITE_STATIC);
+}
+
 void SqliteStatement::bind(int pos, const QVariant &value)
 {
     switch (value.userType()) {

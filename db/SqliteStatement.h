@@ -27,6 +27,9 @@ public:
     // never be found again).
     void bind(int pos, const QString &text);
     void bindLatin1(int pos, const QByteArray &text);
+    // UTF-8 bytes bound without a copy: they must stay unchanged until the statement has run
+    // (and be bound anew before it runs again).
+    void bindUtf8(int pos, const QByteArray &utf8);
     // A number (bound as an integer) or text, as RawLayout::value() gives them.
     void bind(int pos, const QVariant &value);
 
