@@ -11,6 +11,30 @@
 #include <QFileInfo>
 #include <QSet>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#endif
+
+namespace {
+
+// Renames a file unless the new name is taken. On Linux one renameat2 does both (QFile::rename
+// looks the name up first, a few thousand look-ups per sync); elsewhere QFile::rename.
+bool renameNoReplace(const QString &from, const QString &to)
+{
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                    RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    return QFile::rename(from, to);
+}
+
+} // namespace
+
 bool DownloadFolder::isKeptName(const QString &name)
 {
     return !name.contains(QLatin1Char('.')) || name.contains(QLatin1String(".wav"));
@@ -96,8 +120,8 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
         LogSingleton()->writeLog(QStringLiteral("Could not flush the files staged in %1.").arg(staging.path()));
     int moved = 0;
     for (const auto &copy : qAsConst(staged)) {
-        // QFile::rename never writes over a file: one placed meanwhile by another run stays.
-        if (QFile::rename(QDir(staging.path()).filePath(copy.second), into.filePath(copy.second)))
+        // Never over a file: one placed meanwhile by another run stays.
+        if (renameNoReplace(QDir(staging.path()).filePath(copy.second), into.filePath(copy.second)))
             ++moved;
         else if (!QFileInfo::exists(into.filePath(copy.second)))
             failed << copy.first;
