@@ -484,7 +484,7 @@ bool DbOperator::heldKeys(const QVector<QByteArray> &records, bool nibp, const Q
         return false;
     const QByteArray from = first + flowidTail;
     const QByteArray to = last + flowidTail;
-    const int limit = 4 * records.size() + 64;
+    const int limit = records.size() / 4 + 16;
     keys->bindUtf8(0, from);
     keys->bindUtf8(1, to);
     keys->bind(2, qint64(limit));

@@ -36,7 +36,9 @@ struct DeviceDateTime
     static DeviceDateTime fromDateTime(const QDateTime &dateTime);
     QDateTime toDateTime() const; // invalid when the fields do not form a real date and time
     // Whether the fields form a real date and time (a record with any other time is never stored).
-    bool isValid() const { return toDateTime().isValid(); }
+    // A wall-clock reading of the device's own: not checked against this computer's time zone
+    // (a time in its daylight-saving gap is still real, and the check read the zone per record).
+    bool isValid() const { return QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second); }
 
     bool operator==(const DeviceDateTime &other) const;
     bool operator!=(const DeviceDateTime &other) const { return !(*this == other); }
