@@ -7,12 +7,17 @@
 #include "db/RecordTable.h"
 #include "db/SqliteStatement.h"
 
+#include "records/LittleEndian.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -76,6 +81,29 @@ struct ColumnMap
     int devSn = -1;
     QVector<int> fields;
 };
+
+// Texts stored as UTF-8 and written into a record as Latin-1: the same bytes when all are ASCII.
+bool isAscii(const char *text, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (uchar(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A text column into *text, decoded only when it differs from the row before (a listing's rows
+// mostly share their user key).
+void setText(QString *text, QByteArray *lastBytes, const SqliteStatement &query, int column)
+{
+    int size = 0;
+    const char *bytes = query.utf8(column, &size);
+    if (bytes && lastBytes->size() == size && memcmp(lastBytes->constData(), bytes, size_t(size)) == 0 &&
+        !text->isNull())
+        return;
+    *text = query.text(column);
+    *lastBytes = bytes ? QByteArray(bytes, size) : QByteArray();
+}
 
 ColumnMap mapColumns(const SqliteStatement &query, const RawLayout &layout)
 {
@@ -350,10 +378,19 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
     if (!stored || !typeQuery || !devCheckQuery || (info.hasCheckRow && !checkQuery))
         return -1;
     const bool nibp = checkType == CheckType::Nibp || checkType == CheckType::NibpUser;
-    const QString flowidTail = checkType == CheckType::GlucoseUser ? serialNumber + userName : serialNumber;
+    // The texts every row binds, as UTF-8 once per list; each row's key is built as bytes and
+    // bound without a copy (the statements run before the next row changes them).
+    const QByteArray flowidTail =
+        (checkType == CheckType::GlucoseUser ? serialNumber + userName : serialNumber).toUtf8();
     const QString owner = info.hasCheckRow ? userId : QString();
+    const QByteArray serialUtf8 = serialNumber.toUtf8();
+    const QByteArray userIdUtf8 = userId.toUtf8();
+    QByteArray checktime;
+    QByteArray flowid;
     if (!begin())
         return -1;
+    QSet<QByteArray> held;
+    const bool knowsHeld = heldKeys(records, nibp, flowidTail, &held);
     StoreCounts done;
     for (const QByteArray &record : records) {
         if (record.size() != layout.size) {
@@ -366,11 +403,13 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
             time.year = quint16(time.year + 2000);
         if (!isRealTime(time, checkType))
             continue;
-        const QString checktime = time.toText();
-        const QString flowid = checktime + flowidTail;
+        checktime = time.toText().toLatin1();
+        flowid = checktime + flowidTail;
         bool failed = false;
         const Stored state =
-            storedState(stored, flowid, checkType, serialNumber, owner, info.hasCheckRow, record, &failed);
+            knowsHeld && !held.contains(flowid)
+                ? Stored::Missing
+                : storedState(stored, flowid, checkType, serialNumber, owner, info.hasCheckRow, record, &failed);
         if (failed) {
             rollback();
             return -1;
@@ -382,25 +421,32 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
             ++done.unchanged;
             continue;
         }
-        typeQuery->bind(0, flowid);
-        typeQuery->bind(1, checktime);
-        for (int i = 0; i < layout.fields.size(); ++i)
-            typeQuery->bind(2 + i, layout.value(record, layout.fields[i]));
-        devCheckQuery->bind(0, flowid);
-        devCheckQuery->bind(1, serialNumber);
+        typeQuery->bindUtf8(0, flowid);
+        typeQuery->bindUtf8(1, checktime);
+        for (int i = 0; i < layout.fields.size(); ++i) {
+            const RawField &field = layout.fields[i];
+            if (field.isText)
+                typeQuery->bind(2 + i, layout.value(record, field));
+            else
+                typeQuery->bind(2 + i, RawLayout::number(record, field));
+        }
+        devCheckQuery->bindUtf8(0, flowid);
+        devCheckQuery->bindUtf8(1, serialUtf8);
         devCheckQuery->bind(2, qint64(checkType));
-        bool ok = runNative(typeQuery, QString::fromLatin1(table->insertError)) &&
-                  runNative(devCheckQuery, QString::fromLatin1(table->devCheckError));
+        bool ok = runNative(typeQuery, table->insertError) && runNative(devCheckQuery, table->devCheckError);
         if (ok && checkQuery) {
-            checkQuery->bind(0, flowid);
-            checkQuery->bind(1, userId);
-            ok = runNative(checkQuery, QStringLiteral("insert check failed: "));
+            checkQuery->bindUtf8(0, flowid);
+            checkQuery->bindUtf8(1, userIdUtf8);
+            ok = runNative(checkQuery, "insert check failed: ");
         }
         if (!ok) {
             rollback();
             return -1;
         }
         ++(state == Stored::Missing ? done.added : done.changed);
+        // A second record of the same second in this list finds this one.
+        if (knowsHeld)
+            held.insert(flowid);
     }
     if (!commit()) {
         rollback();
@@ -411,11 +457,54 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
     return done.total();
 }
 
-bool DbOperator::runNative(SqliteStatement *query, const QString &errorText)
+bool DbOperator::heldKeys(const QVector<QByteArray> &records, bool nibp, const QByteArray &flowidTail,
+                          QSet<QByteArray> *held)
+{
+    // The keys of a list lie between its earliest and its latest time with the same tail (the
+    // times are all 14 digits, which sort as the times do): one range scan of the key index
+    // tells which of them are taken, where a look-up per record cost more than its insert. A
+    // span that holds many keys of other devices is looked up record by record instead.
+    QByteArray first;
+    QByteArray last;
+    for (const QByteArray &record : records) {
+        DeviceDateTime time = DeviceDateTime::fromBytes(record);
+        if (nibp && time.year < 2000)
+            time.year = quint16(time.year + 2000);
+        const QByteArray text = time.toText().toLatin1();
+        if (text.size() != 14)
+            return false;
+        if (first.isEmpty() || text < first)
+            first = text;
+        if (last.isEmpty() || text > last)
+            last = text;
+    }
+    SqliteStatement *keys =
+        connections.native(QStringLiteral("select flowid from tb_devCheck where flowid >= ? and flowid <= ? limit ?"));
+    if (!keys || first.isEmpty())
+        return false;
+    const QByteArray from = first + flowidTail;
+    const QByteArray to = last + flowidTail;
+    const int limit = records.size() / 4 + 16;
+    keys->bindUtf8(0, from);
+    keys->bindUtf8(1, to);
+    keys->bind(2, qint64(limit));
+    int found = 0;
+    for (bool row = keys->first(); row; row = keys->next()) {
+        int size = 0;
+        const char *key = keys->utf8(0, &size);
+        held->insert(QByteArray(key, size));
+        ++found;
+    }
+    const bool complete = !keys->failed() && found < limit;
+    keys->reset();
+    return complete;
+}
+
+bool DbOperator::runNative(SqliteStatement *query, const char *errorText)
 {
     if (query->exec())
         return true;
-    LOG_ERR << errorText << query->error();
+    LOG_ERR << QString::fromLatin1(errorText) << query->error();
     return false;
 }
 
@@ -429,9 +518,8 @@ bool sameValues(const SqliteStatement &stored, int first, const QByteArray &reco
         const int column = first + i;
         if (stored.isNull(column))
             return false;
-        const QVariant value = layout.value(record, field);
-        const bool same =
-            field.isText ? stored.text(column) == value.toString() : stored.integer(column) == value.toLongLong();
+        const bool same = field.isText ? stored.text(column) == layout.value(record, field).toString()
+                                       : stored.integer(column) == RawLayout::number(record, field);
         if (!same)
             return false;
     }
@@ -440,11 +528,11 @@ bool sameValues(const SqliteStatement &stored, int first, const QByteArray &reco
 
 } // namespace
 
-DbOperator::Stored DbOperator::storedState(SqliteStatement *stored, const QString &flowid, int checkType,
+DbOperator::Stored DbOperator::storedState(SqliteStatement *stored, const QByteArray &flowid, int checkType,
                                            const QString &serialNumber, const QString &owner, bool needsOwnerRow,
                                            const QByteArray &record, bool *failed)
 {
-    stored->bind(0, flowid);
+    stored->bindUtf8(0, flowid);
     if (!stored->first()) {
         if (stored->failed()) {
             LOG_ERR << "query record key failed: " << stored->error();
@@ -474,7 +562,7 @@ DbOperator::Stored DbOperator::storedState(SqliteStatement *stored, const QStrin
     const QString holder = storedType != checkType ? QStringLiteral("a record of type %1").arg(storedType)
                                                    : QStringLiteral("a record of user %1").arg(storedUser);
     LogSingleton()->writeLog(QStringLiteral("record %1 of type %2 not stored: the key belongs to %3")
-                                 .arg(flowid)
+                                 .arg(QString::fromUtf8(flowid))
                                  .arg(checkType)
                                  .arg(holder));
     return Stored::Taken;
@@ -937,20 +1025,37 @@ int DbOperator::forEachRecord(int checkType, const QString &serialNumber, const 
         query->bind(index++, userId);
     const RawLayout &layout = table->info().layout;
     const ColumnMap map = mapColumns(*query, layout);
+    QByteArray userIdBytes;
     int visited = 0;
     StoredRecord rec;
     rec.checkType = checkType;
     for (bool row = query->first(); row; row = query->next()) {
         rec.serialNumber = map.devSn >= 0 ? query->text(map.devSn) : serialNumber;
-        rec.time = DeviceDateTime::fromValue(query->value(map.checktime));
+        int size = 0;
+        const char *checktime = query->utf8(map.checktime, &size);
+        bool digits = false;
+        rec.time = DeviceDateTime::fromDigits(checktime, size, &digits);
+        if (!digits)
+            rec.time = DeviceDateTime::fromValue(query->value(map.checktime));
         rec.flowid = map.flowid >= 0 ? query->text(map.flowid) : rec.time.toText() + rec.serialNumber;
         if (perUser && map.userid >= 0)
-            rec.userId = query->text(map.userid);
-        rec.bytes = QByteArray(layout.size, '\0');
+            setText(&rec.userId, &userIdBytes, *query, map.userid);
+        // One buffer for every row, copied only by a visitor that keeps the record.
+        rec.bytes.fill('\0', layout.size);
         rec.time.writeTo(rec.bytes);
         for (int i = 0; i < layout.fields.size(); ++i) {
-            if (map.fields[i] >= 0)
-                layout.setValue(rec.bytes, layout.fields[i], query->value(map.fields[i]));
+            const int column = map.fields[i];
+            if (column < 0)
+                continue;
+            const RawField &field = layout.fields[i];
+            const int type = query->type(column);
+            const char *text = type == SQLITE_TEXT ? query->utf8(column, &size) : nullptr;
+            if (!field.isText && type == SQLITE_INTEGER)
+                RawLayout::setNumber(rec.bytes, field, query->integer(column));
+            else if (field.isText && text && isAscii(text, size))
+                le::writeText(rec.bytes, field.offset, field.width, QByteArray::fromRawData(text, size));
+            else
+                layout.setValue(rec.bytes, field, query->value(column));
         }
         ++visited;
         if (!visit(rec))

@@ -210,9 +210,12 @@ private:
         Different,
         Taken,
     };
-    Stored storedState(SqliteStatement *stored, const QString &flowid, int checkType, const QString &serialNumber,
+    Stored storedState(SqliteStatement *stored, const QByteArray &flowid, int checkType, const QString &serialNumber,
                        const QString &owner, bool needsOwnerRow, const QByteArray &record, bool *failed);
-    bool runNative(SqliteStatement *query, const QString &errorText);
+    bool runNative(SqliteStatement *query, const char *errorText);
+    // Fills *held with the stored keys in the span of a list's keys; false when that span could
+    // not be read whole (then each record is looked up on its own).
+    bool heldKeys(const QVector<QByteArray> &records, bool nibp, const QByteArray &flowidTail, QSet<QByteArray> *held);
     bool writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record);
     int deviceModel(const QString &serialNumber);
 

@@ -5,8 +5,8 @@
 SqliteStatement::SqliteStatement(sqlite3 *connection, const QString &sql) : db(connection)
 {
     const QByteArray utf8 = sql.toUtf8();
-    if (!db || sqlite3_prepare_v3(db, utf8.constData(), utf8.size() + 1, SQLITE_PREPARE_PERSISTENT, &stmt,
-                                  nullptr) != SQLITE_OK) {
+    if (!db || sqlite3_prepare_v3(db, utf8.constData(), utf8.size() + 1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+                   SQLITE_OK) {
         errorText = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no connection");
         sqlite3_finalize(stmt);
         stmt = nullptr;
@@ -39,6 +39,11 @@ void SqliteStatement::bindLatin1(int pos, const QByteArray &text)
         }
     }
     sqlite3_bind_text(stmt, pos + 1, text.isNull() ? "" : text.constData(), text.size(), SQLITE_TRANSIENT);
+}
+
+void SqliteStatement::bindUtf8(int pos, const QByteArray &utf8)
+{
+    sqlite3_bind_text(stmt, pos + 1, utf8.isNull() ? "" : utf8.constData(), utf8.size(), SQLITE_STATIC);
 }
 
 void SqliteStatement::bind(int pos, const QVariant &value)
@@ -119,6 +124,18 @@ int SqliteStatement::columnIndex(const QString &name) const
 bool SqliteStatement::isNull(int column) const
 {
     return sqlite3_column_type(stmt, column) == SQLITE_NULL;
+}
+
+int SqliteStatement::type(int column) const
+{
+    return sqlite3_column_type(stmt, column);
+}
+
+const char *SqliteStatement::utf8(int column, int *size) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    *size = bytes ? sqlite3_column_bytes(stmt, column) : 0;
+    return bytes;
 }
 
 qint64 SqliteStatement::integer(int column) const

@@ -27,6 +27,9 @@ public:
     // never be found again).
     void bind(int pos, const QString &text);
     void bindLatin1(int pos, const QByteArray &text);
+    // UTF-8 bytes bound without a copy: they must stay unchanged until the statement has run
+    // (and be bound anew before it runs again).
+    void bindUtf8(int pos, const QByteArray &utf8);
     // A number (bound as an integer) or text, as RawLayout::value() gives them.
     void bind(int pos, const QVariant &value);
 
@@ -48,6 +51,10 @@ public:
     int columnIndex(const QString &name) const;
 
     bool isNull(int column) const;
+    // SQLite's storage class of the column in this row (SQLITE_INTEGER, SQLITE_TEXT, ...).
+    int type(int column) const;
+    // A text column's UTF-8 bytes as SQLite holds them, valid until the next step (nullptr for NULL).
+    const char *utf8(int column, int *size) const;
     qint64 integer(int column) const;
     QString text(int column) const;
     // The column as a QVariant the way QSqlQuery gives it: qlonglong, QString, or null.

@@ -15,6 +15,7 @@
 #include "records/ListRecords.h"
 #include "records/RecordFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ struct Input
     int modelCode;
     const ReportUser &user;
     const Settings &settings;
+    const QSet<QString> *folderNames; // of the device's folder when listed once, else nullptr
 };
 
 using Build = void (*)(const Input &in, RecordItemView &view);
@@ -39,32 +41,43 @@ RecordFiles files(const Input &in)
     return RecordFiles(in.settings.dataDirectory, in.record.serialNumber, in.record.time);
 }
 
+// False when the device's folder was listed and has no detail file of the record: then no
+// look-up is needed to know that it cannot be read.
+bool mayHaveDetailFile(const Input &in)
+{
+    return !in.folderNames || in.folderNames->contains(in.record.time.toText());
+}
+
 QString orPlaceholder(const QString &text)
 {
     return text.isEmpty() ? ValueTexts::placeholder() : text;
 }
 
-void add(RecordItemView &view, const char *key, const QString &label, const QString &value)
+// The keys are literals (QStringLiteral: no text built per record).
+void add(RecordItemView &view, const QString &key, const QString &label, const QString &value)
 {
-    view.fields.append({QString::fromLatin1(key), label, value});
+    view.fields.append({key, label, value});
 }
 
-void addResult(RecordItemView &view, const char *key, const QString &text, const QString &icon)
+void addResult(RecordItemView &view, const QString &key, const QString &text, const QString &icon)
 {
-    view.results.append({QString::fromLatin1(key), text, icon});
+    view.results.append({key, text, icon});
 }
 
 void addPatient(const Input &in, RecordItemView &view)
 {
-    add(view, "name", RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
-    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user));
-    add(view, "birthday", RecordItemViewBuilder::tr("Date of Birth:"),
+    add(view, QStringLiteral("name"), RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
+    add(view, QStringLiteral("gender"), RecordItemViewBuilder::tr("Gender:"),
+        RecordItemViewBuilder::genderText(in.user));
+    add(view, QStringLiteral("birthday"), RecordItemViewBuilder::tr("Date of Birth:"),
         RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
 }
 
 // The detail file's waveform into the view; false when it cannot be read.
 bool loadWaveform(const Input &in, RecordItemView &view, bool wideHeader)
 {
+    if (!mayHaveDetailFile(in))
+        return false;
     const EcgWaveform wave = EcgWaveform::read(files(in).detailFile(), wideHeader);
     if (!wave.valid)
         return false;
@@ -77,23 +90,23 @@ bool loadWaveform(const Input &in, RecordItemView &view, bool wideHeader)
 
 void addEcgFigures(RecordItemView &view, int heartRate, int qrs, int qt, int qtc)
 {
-    add(view, "hr", RecordItemViewBuilder::tr("HR:"), ValueTexts::heartRate(heartRate));
-    add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::qrs(qrs));
-    add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::qtQtc(qt, qtc));
+    add(view, QStringLiteral("hr"), RecordItemViewBuilder::tr("HR:"), ValueTexts::heartRate(heartRate));
+    add(view, QStringLiteral("qrs"), RecordItemViewBuilder::tr("QRS:"), ValueTexts::qrs(qrs));
+    add(view, QStringLiteral("qt"), RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::qtQtc(qt, qtc));
 }
 
 void addMissingEcgFigures(RecordItemView &view)
 {
-    add(view, "hr", RecordItemViewBuilder::tr("HR:"), ValueTexts::placeholder());
-    add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
-    add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
+    add(view, QStringLiteral("hr"), RecordItemViewBuilder::tr("HR:"), ValueTexts::placeholder());
+    add(view, QStringLiteral("qrs"), RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
+    add(view, QStringLiteral("qt"), RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
 }
 
 void addLead(RecordItemView &view, const ResultTexts::Lead &lead)
 {
-    add(view, "lead", RecordItemViewBuilder::tr("Lead:"), lead.lead);
+    add(view, QStringLiteral("lead"), RecordItemViewBuilder::tr("Lead:"), lead.lead);
     view.leadName = lead.leadName;
-    add(view, "cable", RecordItemViewBuilder::tr("Cable:"), lead.cable);
+    add(view, QStringLiteral("cable"), RecordItemViewBuilder::tr("Cable:"), lead.cable);
 }
 
 void buildRd70Ecg(const Input &in, RecordItemView &view)
@@ -111,19 +124,19 @@ void buildRd70Ecg(const Input &in, RecordItemView &view)
         view.heartRate = heartRate;
         view.unitsPerMillivolt = EcgWaveform::Rd70UnitsPerMillivolt;
     }
-    add(view, "duration", RecordItemViewBuilder::tr("Duration:"),
+    add(view, QStringLiteral("duration"), RecordItemViewBuilder::tr("Duration:"),
         read ? ValueTexts::length(samples.size() / 250) : ValueTexts::placeholder());
-    add(view, "hr", RecordItemViewBuilder::tr("HR:"),
+    add(view, QStringLiteral("hr"), RecordItemViewBuilder::tr("HR:"),
         read ? ValueTexts::heartRate(heartRate) : ValueTexts::placeholder());
-    add(view, "qrs", RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
-    add(view, "qt", RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
+    add(view, QStringLiteral("qrs"), RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
+    add(view, QStringLiteral("qt"), RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
     if (!read) {
-        addResult(view, "ecg", QString(), QString());
+        addResult(view, QStringLiteral("ecg"), QString(), QString());
         return;
     }
     bool abnormal = false;
     const QStringList texts = ResultTexts::ecgDiagnosisTexts(codes, abnormal);
-    addResult(view, "ecg",
+    addResult(view, QStringLiteral("ecg"),
               texts.isEmpty() ? RecordItemViewBuilder::tr("Invalid ECG") : texts.join(QStringLiteral(", ")),
               abnormal ? QStringLiteral(":/sad") : QStringLiteral(":/happy"));
 }
@@ -140,7 +153,7 @@ void buildEcg(const Input &in, RecordItemView &view)
     const bool wave = loadWaveform(in, view, false);
     view.reviewable = wave;
     const EcgDetailHeader &h = view.header;
-    add(view, "duration", RecordItemViewBuilder::tr("Duration:"),
+    add(view, QStringLiteral("duration"), RecordItemViewBuilder::tr("Duration:"),
         wave ? ValueTexts::length(h.dataLength / 500) : ValueTexts::placeholder());
     if (wave)
         addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc);
@@ -148,27 +161,29 @@ void buildEcg(const Input &in, RecordItemView &view)
         addMissingEcgFigures(view);
     const ResultTexts::Lead lead = ResultTexts::ecgRecorderLead(rec.way);
     if (lead.cableFlag == 1)
-        add(view, "st", RecordItemViewBuilder::tr("ST:"), wave ? ValueTexts::st(h.st) : ValueTexts::placeholder());
+        add(view, QStringLiteral("st"), RecordItemViewBuilder::tr("ST:"),
+            wave ? ValueTexts::st(h.st) : ValueTexts::placeholder());
     addLead(view, lead);
     // The Simplified Chinese edition's item leaves the bandwidth out.
     if (in.settings.languageCode != 2)
-        add(view, "bandwidth", RecordItemViewBuilder::tr("Bandwidth:"),
+        add(view, QStringLiteral("bandwidth"), RecordItemViewBuilder::tr("Bandwidth:"),
             wave ? ResultTexts::bandwidthText(h.filter & 1) : ValueTexts::placeholder());
-    addResult(view, "ecg", wave ? ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(',')) : QString(),
+    addResult(view, QStringLiteral("ecg"),
+              wave ? ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(',')) : QString(),
               ResultTexts::faceIcon(rec.face));
 }
 
 void addOximetry(RecordItemView &view, int spo2, int pr, int pi)
 {
-    add(view, "spo2", RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), ValueTexts::spo2(spo2));
-    add(view, "pr", RecordItemViewBuilder::tr("Pulse Rate(PR):"), ValueTexts::pulseRate(pr));
-    add(view, "pi", RecordItemViewBuilder::tr("Perfusion Index(PI):"), ValueTexts::perfusionIndex(pi));
+    add(view, QStringLiteral("spo2"), RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), ValueTexts::spo2(spo2));
+    add(view, QStringLiteral("pr"), RecordItemViewBuilder::tr("Pulse Rate(PR):"), ValueTexts::pulseRate(pr));
+    add(view, QStringLiteral("pi"), RecordItemViewBuilder::tr("Perfusion Index(PI):"), ValueTexts::perfusionIndex(pi));
 }
 
 void buildOxi(const Input &, RecordItemView &view, const OxiRecord &rec)
 {
     addOximetry(view, rec.spo2, rec.pr, rec.pi);
-    addResult(view, "oxi", ResultTexts::bloodOxygenResult(rec.face), ResultTexts::faceIcon(rec.face));
+    addResult(view, QStringLiteral("oxi"), ResultTexts::bloodOxygenResult(rec.face), ResultTexts::faceIcon(rec.face));
 }
 
 void buildOxi(const Input &in, RecordItemView &view)
@@ -180,10 +195,10 @@ void buildTemp(const Input &in, RecordItemView &view)
 {
     const TempRecord rec = in.record.as<TempRecord>();
     const bool object = rec.target != 0;
-    add(view, "temp",
+    add(view, QStringLiteral("temp"),
         object ? RecordItemViewBuilder::tr("Object temperature:") : RecordItemViewBuilder::tr("Body temperature:"),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
-    addResult(view, "temp", QString(), object ? QString() : ResultTexts::faceIcon(rec.tempFace));
+    addResult(view, QStringLiteral("temp"), QString(), object ? QString() : ResultTexts::faceIcon(rec.tempFace));
 }
 
 void buildPedo(const Input &in, RecordItemView &view)
@@ -191,26 +206,29 @@ void buildPedo(const Input &in, RecordItemView &view)
     const PedoRecord rec = in.record.as<PedoRecord>();
     addPatient(in, view);
     const bool metric = in.settings.metric;
-    add(view, "steps", RecordItemViewBuilder::tr("Steps:"),
+    add(view, QStringLiteral("steps"), RecordItemViewBuilder::tr("Steps:"),
         ValueTexts::isStepCount(rec.steps) ? QString::number(rec.steps) : ValueTexts::placeholder());
-    add(view, "distance", RecordItemViewBuilder::tr("Distance:"),
-        metric ? QString::asprintf("%.2fkm", rec.distance / 100.0) : QString::asprintf("%.2fmi", rec.distance / 161.0));
-    add(view, "calorie", RecordItemViewBuilder::tr("Total calorie:"),
-        QString::asprintf("%.2fkcal", rec.totalCal / 100.0));
-    add(view, "fat", RecordItemViewBuilder::tr("Fat:"),
-        metric ? QString::asprintf("%.2fg", rec.fat / 100.0) : QString::asprintf("%.2foz", rec.fat / 100.0 / 28.35));
-    add(view, "speed", RecordItemViewBuilder::tr("Speed:"),
-        metric ? QString::asprintf("%.1fkm/h", rec.avgSpeed / 10.0)
+    // Hundredths and tenths as they are: ValueTexts::fixed gives the digits "%.2f" would.
+    add(view, QStringLiteral("distance"), RecordItemViewBuilder::tr("Distance:"),
+        metric ? ValueTexts::fixed(rec.distance, 2) + QLatin1String("km")
+               : QString::asprintf("%.2fmi", rec.distance / 161.0));
+    add(view, QStringLiteral("calorie"), RecordItemViewBuilder::tr("Total calorie:"),
+        ValueTexts::fixed(rec.totalCal, 2) + QLatin1String("kcal"));
+    add(view, QStringLiteral("fat"), RecordItemViewBuilder::tr("Fat:"),
+        metric ? ValueTexts::fixed(rec.fat, 2) + QLatin1Char('g')
+               : QString::asprintf("%.2foz", rec.fat / 100.0 / 28.35));
+    add(view, QStringLiteral("speed"), RecordItemViewBuilder::tr("Speed:"),
+        metric ? ValueTexts::fixed(rec.avgSpeed, 1) + QLatin1String("km/h")
                : QString::asprintf("%.1fmi/h", rec.avgSpeed / 16.1));
-    add(view, "time", RecordItemViewBuilder::tr("Total time:"), ValueTexts::clock(rec.exerciseTime));
+    add(view, QStringLiteral("time"), RecordItemViewBuilder::tr("Total time:"), ValueTexts::clock(rec.exerciseTime));
 }
 
 // SpO2 and PI of the daily and spot checks: "%1%" and "%.1f"; the SpO2 result with its face.
 void addCheckOximetry(RecordItemView &view, int spo2, int pi, int face)
 {
-    add(view, "spo2", RecordItemViewBuilder::tr("SpO2:"), ValueTexts::spo2(spo2));
-    add(view, "pi", RecordItemViewBuilder::tr("PI:"), ValueTexts::perfusionIndex(pi));
-    addResult(view, "oxi", ResultTexts::bloodOxygenResult(face), ResultTexts::faceIcon(face));
+    add(view, QStringLiteral("spo2"), RecordItemViewBuilder::tr("SpO2:"), ValueTexts::spo2(spo2));
+    add(view, QStringLiteral("pi"), RecordItemViewBuilder::tr("PI:"), ValueTexts::perfusionIndex(pi));
+    addResult(view, QStringLiteral("oxi"), ResultTexts::bloodOxygenResult(face), ResultTexts::faceIcon(face));
 }
 
 void buildDaily(const Input &in, RecordItemView &view)
@@ -245,37 +263,38 @@ void buildSpot(const Input &in, RecordItemView &view)
 {
     const SpotCheckRecord rec = in.record.as<SpotCheckRecord>();
     view.hasVoice = rec.voice != 0;
-    add(view, "patientId", RecordItemViewBuilder::tr("patient id:"), orPlaceholder(in.user.medicalId));
-    add(view, "name", RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
-    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user));
+    add(view, QStringLiteral("patientId"), RecordItemViewBuilder::tr("patient id:"), orPlaceholder(in.user.medicalId));
+    add(view, QStringLiteral("name"), RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
+    add(view, QStringLiteral("gender"), RecordItemViewBuilder::tr("Gender:"),
+        RecordItemViewBuilder::genderText(in.user));
     view.reviewable = loadWaveform(in, view, false);
     addEcgFigures(view, rec.hr, rec.qrs, rec.qt, rec.qtc);
-    addResult(view, "ecg", ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1).join(QLatin1Char(',')),
+    addResult(view, QStringLiteral("ecg"), ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1).join(QLatin1Char(',')),
               ResultTexts::faceIcon(rec.ecgFace));
     addCheckOximetry(view, rec.oxi, rec.pi, rec.oxiFace);
-    add(view, "temp", RecordItemViewBuilder::tr("Temperature:"),
+    add(view, QStringLiteral("temp"), RecordItemViewBuilder::tr("Temperature:"),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
-    addResult(view, "temp", QString(), rec.temp ? ResultTexts::faceIcon(rec.tempFace) : QString());
+    addResult(view, QStringLiteral("temp"), QString(), rec.temp ? ResultTexts::faceIcon(rec.tempFace) : QString());
 }
 
 void buildSlm(const Input &in, RecordItemView &view)
 {
     const SlmRecord rec = in.record.as<SlmRecord>();
-    add(view, "duration", RecordItemViewBuilder::tr("Total Duration:"), ValueTexts::clock(rec.totalTime));
-    add(view, "drops", RecordItemViewBuilder::tr("<90% Statistics:"),
-        QStringLiteral("%1 %2 %3")
-            .arg(rec.lowOxiCount)
-            .arg(RecordItemViewBuilder::tr("drops, Total time:"), ValueTexts::clock(rec.lowOxiTime)));
-    add(view, "average", RecordItemViewBuilder::tr("Average:"),
-        ValueTexts::sleepSpo2Number(rec.averageOxi) + QStringLiteral("%"));
-    add(view, "lowest", RecordItemViewBuilder::tr("Lowest:"),
-        ValueTexts::sleepSpo2Number(rec.lowestOxi) + QStringLiteral("%"));
-    for (RecordItemView::Field &f : view.fields) {
-        if (f.value == ValueTexts::placeholder() + QStringLiteral("%"))
-            f.value = ValueTexts::placeholder();
-    }
-    addResult(view, "slm", ResultTexts::sleepOxygenResult(rec.smile), ResultTexts::sleepOxygenIcon(rec.smile));
-    view.reviewable = QFileInfo(files(in).detailFile()).isFile();
+    add(view, QStringLiteral("duration"), RecordItemViewBuilder::tr("Total Duration:"),
+        ValueTexts::clock(rec.totalTime));
+    add(view, QStringLiteral("drops"), RecordItemViewBuilder::tr("<90% Statistics:"),
+        QString::number(rec.lowOxiCount) + QLatin1Char(' ') + RecordItemViewBuilder::tr("drops, Total time:") +
+            QLatin1Char(' ') + ValueTexts::clock(rec.lowOxiTime));
+    const auto percent = [](const QString &number) {
+        return number == ValueTexts::placeholder() ? number : number + QLatin1Char('%');
+    };
+    add(view, QStringLiteral("average"), RecordItemViewBuilder::tr("Average:"),
+        percent(ValueTexts::sleepSpo2Number(rec.averageOxi)));
+    add(view, QStringLiteral("lowest"), RecordItemViewBuilder::tr("Lowest:"),
+        percent(ValueTexts::sleepSpo2Number(rec.lowestOxi)));
+    addResult(view, QStringLiteral("slm"), ResultTexts::sleepOxygenResult(rec.smile),
+              ResultTexts::sleepOxygenIcon(rec.smile));
+    view.reviewable = mayHaveDetailFile(in) && QFileInfo(files(in).detailFile()).isFile();
 }
 
 void buildNibp(const Input &in, RecordItemView &view)
@@ -286,10 +305,10 @@ void buildNibp(const Input &in, RecordItemView &view)
         return ValueTexts::isCuffReading(value) ? QString::number(value) + QLatin1String(unit)
                                                 : ValueTexts::placeholder();
     };
-    add(view, "sys", RecordItemViewBuilder::tr("SYS:"), shown(rec.sys, "mmHg"));
-    add(view, "dia", RecordItemViewBuilder::tr("DIA:"), shown(quint8(rec.dia), "mmHg"));
-    add(view, "pr", RecordItemViewBuilder::tr("PR:"), shown(quint8(rec.pr), "/min"));
-    addResult(view, "bp", ResultTexts::bloodPressureResult(rec.sys, quint8(rec.dia)), QString());
+    add(view, QStringLiteral("sys"), RecordItemViewBuilder::tr("SYS:"), shown(rec.sys, "mmHg"));
+    add(view, QStringLiteral("dia"), RecordItemViewBuilder::tr("DIA:"), shown(quint8(rec.dia), "mmHg"));
+    add(view, QStringLiteral("pr"), RecordItemViewBuilder::tr("PR:"), shown(quint8(rec.pr), "/min"));
+    addResult(view, QStringLiteral("bp"), ResultTexts::bloodPressureResult(rec.sys, quint8(rec.dia)), QString());
 }
 
 void buildBodyCheck(const Input &in, RecordItemView &view)
@@ -298,15 +317,15 @@ void buildBodyCheck(const Input &in, RecordItemView &view)
     view.hasVoice = rec.voice != 0;
     const bool wave = loadWaveform(in, view, true);
     view.reviewable = wave;
-    add(view, "lead", RecordItemViewBuilder::tr("Lead:"),
+    add(view, QStringLiteral("lead"), RecordItemViewBuilder::tr("Lead:"),
         wave ? orPlaceholder(ResultTexts::measuringModeText(view.header.mode)) : ValueTexts::placeholder());
     if (wave)
         view.leadName = ResultTexts::measuringModeName(view.header.mode);
-    add(view, "hrPr", RecordItemViewBuilder::tr("HR/PR:"),
-        QStringLiteral("%1/%2").arg(ValueTexts::heartRateNumber(rec.hr), ValueTexts::pulseRateNumber(rec.pr)));
-    add(view, "spo2Pi", RecordItemViewBuilder::tr("SpO2/PI:"),
-        QStringLiteral("%1/%2").arg(ValueTexts::spo2(rec.spo2), ValueTexts::perfusionIndex(rec.pi)));
-    addResult(view, "ecg",
+    add(view, QStringLiteral("hrPr"), RecordItemViewBuilder::tr("HR/PR:"),
+        ValueTexts::heartRateNumber(rec.hr) + QLatin1Char('/') + ValueTexts::pulseRateNumber(rec.pr));
+    add(view, QStringLiteral("spo2Pi"), RecordItemViewBuilder::tr("SpO2/PI:"),
+        ValueTexts::spo2(rec.spo2) + QLatin1Char('/') + ValueTexts::perfusionIndex(rec.pi));
+    addResult(view, QStringLiteral("ecg"),
               wave ? ResultTexts::ecgAnalysisTexts(view.header.result, 2).join(QLatin1Char(',')) : QString(),
               ResultTexts::faceIcon(rec.ecgFace));
 }
@@ -315,17 +334,18 @@ void buildSpo2Temp(const Input &in, RecordItemView &view)
 {
     const Spo2TempRecord rec = in.record.as<Spo2TempRecord>();
     addOximetry(view, rec.spo2, rec.pr, rec.pi);
-    add(view, "temp", RecordItemViewBuilder::tr("Body Temperature:"),
+    add(view, QStringLiteral("temp"), RecordItemViewBuilder::tr("Body Temperature:"),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
 }
 
 void buildGlucose(const Input &in, RecordItemView &view)
 {
     const GlucoseRecord rec = in.record.as<GlucoseRecord>();
-    add(view, "glucose", RecordItemViewBuilder::tr("Blood Glocose:"), ValueTexts::glucose(rec.glucose, rec.type));
-    add(view, "note", RecordItemViewBuilder::tr("Note:"), QString::fromLatin1(rec.note).trimmed());
+    add(view, QStringLiteral("glucose"), RecordItemViewBuilder::tr("Blood Glocose:"),
+        ValueTexts::glucose(rec.glucose, rec.type));
+    add(view, QStringLiteral("note"), RecordItemViewBuilder::tr("Note:"), QString::fromLatin1(rec.note).trimmed());
     const ResultTexts::GlucoseClass glucose = ResultTexts::glucoseClass(rec.glucose, rec.type);
-    addResult(view, "glucose", glucose.text, glucose.icon);
+    addResult(view, QStringLiteral("glucose"), glucose.text, glucose.icon);
 }
 
 void buildMultiTest(const Input &in, RecordItemView &view)
@@ -333,25 +353,26 @@ void buildMultiTest(const Input &in, RecordItemView &view)
     const MultiTestRecord rec = in.record.as<MultiTestRecord>();
     const MultiTestDataDecorator values(rec, in.settings.celsius);
     view.reviewable = loadWaveform(in, view, false);
-    add(view, "spo2", RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), values.spo2());
-    add(view, "temp",
+    add(view, QStringLiteral("spo2"), RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), values.spo2());
+    add(view, QStringLiteral("temp"),
         rec.temp_way ? RecordItemViewBuilder::tr("Object temperature:")
                      : RecordItemViewBuilder::tr("Body Temperature:"),
         values.temperature());
-    add(view, "bp", RecordItemViewBuilder::tr("Blood Pressure: SYS/DIA"), values.bloodPressure());
-    add(view, "pr", RecordItemViewBuilder::tr("Pulse Rate(PR):"), values.pulseRate());
-    add(view, "glucose", RecordItemViewBuilder::tr("Blood Glocose:"), values.glucose());
+    add(view, QStringLiteral("bp"), RecordItemViewBuilder::tr("Blood Pressure: SYS/DIA"), values.bloodPressure());
+    add(view, QStringLiteral("pr"), RecordItemViewBuilder::tr("Pulse Rate(PR):"), values.pulseRate());
+    add(view, QStringLiteral("glucose"), RecordItemViewBuilder::tr("Blood Glocose:"), values.glucose());
 }
 
 void buildHolter(const Input &in, RecordItemView &view)
 {
     const HolterRecord rec = in.record.as<HolterRecord>();
-    add(view, "name", RecordItemViewBuilder::tr("Patient Name:"), orPlaceholder(in.user.name));
-    add(view, "gender", RecordItemViewBuilder::tr("Gender:"), RecordItemViewBuilder::genderText(in.user));
-    add(view, "birthday", RecordItemViewBuilder::tr("Date of Birth:"),
+    add(view, QStringLiteral("name"), RecordItemViewBuilder::tr("Patient Name:"), orPlaceholder(in.user.name));
+    add(view, QStringLiteral("gender"), RecordItemViewBuilder::tr("Gender:"),
+        RecordItemViewBuilder::genderText(in.user));
+    add(view, QStringLiteral("birthday"), RecordItemViewBuilder::tr("Date of Birth:"),
         RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
-    add(view, "time", RecordItemViewBuilder::tr("Total Time:"), ValueTexts::length(rec.duration));
-    add(view, "id", RecordItemViewBuilder::tr("ID:"), orPlaceholder(in.user.medicalId));
+    add(view, QStringLiteral("time"), RecordItemViewBuilder::tr("Total Time:"), ValueTexts::length(rec.duration));
+    add(view, QStringLiteral("id"), RecordItemViewBuilder::tr("ID:"), orPlaceholder(in.user.medicalId));
     view.reviewable = true; // the summary reads the recording itself
 }
 
@@ -386,12 +407,23 @@ RecordItemView RecordItemViewBuilder::build(const StoredRecord &record, int mode
 {
     RecordItemView view;
     view.checkType = record.checkType;
+    view.fields.reserve(8);
     view.timeText = RecordTimeText::text(record.time, settings.language);
     const auto entry = std::find_if(std::begin(builders), std::end(builders),
                                     [&](const BuilderEntry &e) { return e.checkType == record.checkType; });
     if (entry != std::end(builders))
-        entry->build(Input{record, modelCode, user, settings}, view);
+        entry->build(
+            Input{record, modelCode, user, settings, record.serialNumber == listedSerial ? &listedNames : nullptr},
+            view);
     return view;
+}
+
+void RecordItemViewBuilder::listFolderOnce(const QString &serialNumber)
+{
+    const RecordFiles files(settings.dataDirectory, serialNumber, DeviceDateTime());
+    const QStringList names = QDir(files.deviceFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    listedNames = QSet<QString>(names.cbegin(), names.cend());
+    listedSerial = serialNumber;
 }
 
 RecordItemViewBuilder::Settings RecordItemViewBuilder::settingsFromConfig()

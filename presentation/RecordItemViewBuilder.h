@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 
 // Builds what the list item of a stored record shows, one builder function per check type (the
@@ -32,6 +33,12 @@ public:
     // modelCode: the device's model code (53 reads Daily Checks differently).
     RecordItemView build(const StoredRecord &record, int modelCode, const ReportUser &user) const;
 
+    // For listings of many records of one device: the names in the device's folder are read
+    // once, now, and a record of that device whose detail file is not among them is built
+    // without looking for the file (a failed open per record costs more than the rest of its
+    // item). Files placed later are not seen by this builder.
+    void listFolderOnce(const QString &serialNumber);
+
     // The patient data a record's item shows: its report user when one is stored, otherwise the
     // record's own user; a record without either gets the placeholder user.
     static ReportUser reportUserFor(const StoredRecord &record);
@@ -48,4 +55,6 @@ public:
 
 private:
     const Settings settings;
+    QString listedSerial;
+    QSet<QString> listedNames;
 };

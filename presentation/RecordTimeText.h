@@ -17,4 +17,8 @@ public:
     static QString text(const DeviceDateTime &time, QLocale::Language language, bool withSeconds = false);
     static QString dateText(const QDate &date, QLocale::Language language);
     static QString timeText(const QTime &time, QLocale::Language language, bool withSeconds = false);
+
+private:
+    static QString text(const QDate &date, const QTime &time, QLocale::Language language, bool withSeconds);
+    static void appendTime(QString &text, const QTime &time, QLocale::Language language, bool withSeconds);
 };

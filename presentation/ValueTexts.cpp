@@ -4,6 +4,21 @@
 
 namespace {
 
+// Writes value in decimal, zero-padded to at least width digits, before end; returns where the
+// digits begin.
+QChar *putDigits(QChar *end, quint64 value, int width)
+{
+    int written = 0;
+    do {
+        *--end = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+        ++written;
+    } while (value != 0);
+    for (; written < width; ++written)
+        *--end = QLatin1Char('0');
+    return end;
+}
+
 QString numberIf(bool valid, int value)
 {
     return valid ? QString::number(value) : ValueTexts::placeholder();
@@ -53,7 +68,21 @@ QString ValueTexts::sleepSpo2Number(int percent)
 
 QString ValueTexts::perfusionIndex(int tenths)
 {
-    return within(tenths, 1, 200) ? QString::number(tenths / 10.0, 'f', 1) : placeholder();
+    return within(tenths, 1, 200) ? fixed(tenths, 1) : placeholder();
+}
+
+QString ValueTexts::fixed(qint64 units, int decimals)
+{
+    QChar buffer[32];
+    QChar *end = buffer + 32;
+    const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
+    const quint64 scale = decimals == 1 ? 10 : 100;
+    QChar *begin = putDigits(end, magnitude % scale, decimals);
+    *--begin = QLatin1Char('.');
+    begin = putDigits(begin, magnitude / scale, 1);
+    if (units < 0)
+        *--begin = QLatin1Char('-');
+    return QString(begin, int(end - begin));
 }
 
 QString ValueTexts::heartRate(int perMinute)
@@ -85,7 +114,7 @@ QString ValueTexts::st(int hundredths)
 {
     if (!within(hundredths, -90, 90))
         return placeholder();
-    const QString number = QString::number(hundredths / 100.0, 'f', 2);
+    const QString number = fixed(hundredths, 2);
     return (hundredths >= 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral("mV");
 }
 
@@ -94,9 +123,10 @@ QString ValueTexts::temperatureNumber(int tenthsCelsius, bool celsius)
     if (!isTemperature(tenthsCelsius))
         return placeholder();
     if (celsius)
-        return QStringLiteral("%1.%2").arg(tenthsCelsius / 10).arg(std::abs(tenthsCelsius % 10));
+        return QString::number(tenthsCelsius / 10) + QLatin1Char('.') +
+               QLatin1Char(char('0' + std::abs(tenthsCelsius % 10)));
     const int fahrenheitTenths = tenthsCelsius * 9 / 5 + 320;
-    return QString::number(fahrenheitTenths / 10.0, 'f', 1);
+    return fixed(fahrenheitTenths, 1);
 }
 
 QString ValueTexts::temperatureUnit(bool celsius)
@@ -113,7 +143,7 @@ QString ValueTexts::temperature(int tenthsCelsius, bool celsius)
 QString ValueTexts::glucoseNumber(int value, int unit)
 {
     if (isGlucose(value, unit))
-        return unit == 0 ? QString::number(value / 10.0, 'f', 1) : QString::number(value);
+        return unit == 0 ? fixed(value, 1) : QString::number(value);
     return value == 0 ? placeholder() : QString();
 }
 
@@ -137,14 +167,23 @@ QString ValueTexts::glucose(int value, int unit)
 
 QString ValueTexts::clock(qint64 seconds)
 {
-    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (seconds < 0)
+        return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    QChar buffer[32];
+    QChar *end = buffer + 32;
+    QChar *begin = putDigits(end, quint64(seconds % 60), 2);
+    *--begin = QLatin1Char(':');
+    begin = putDigits(begin, quint64(seconds / 60 % 60), 2);
+    *--begin = QLatin1Char(':');
+    begin = putDigits(begin, quint64(seconds / 3600), 2);
+    return QString(begin, int(end - begin));
 }
 
 QString ValueTexts::length(qint64 seconds)
 {
     if (seconds < 60)
-        return QStringLiteral("%1s").arg(seconds);
+        return QString::number(seconds) + QLatin1Char('s');
     if (seconds < 3600)
-        return QStringLiteral("%1m%2s").arg(seconds / 60).arg(seconds % 60);
-    return QStringLiteral("%1h%2m").arg(seconds / 3600).arg(seconds / 60 % 60);
+        return QString::number(seconds / 60) + QLatin1Char('m') + QString::number(seconds % 60) + QLatin1Char('s');
+    return QString::number(seconds / 3600) + QLatin1Char('h') + QString::number(seconds / 60 % 60) + QLatin1Char('m');
 }

@@ -52,6 +52,10 @@ public:
     static QString glucoseNumber(int value, int unit);
     static QString glucoseUnit(int unit);
 
+    // "%.<decimals>f" of units / 10^decimals (decimals 1 or 2), from the integer itself: every
+    // record of a listing has several, and the result is the same digits.
+    static QString fixed(qint64 units, int decimals);
+
     // "%02d:%02d:%02d" of a number of seconds.
     static QString clock(qint64 seconds);
     // "%1s" under a minute, "%1m%2s" under an hour, otherwise "%1h%2m".

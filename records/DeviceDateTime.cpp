@@ -73,21 +73,33 @@ QString DeviceDateTime::toText() const
 
 DeviceDateTime DeviceDateTime::fromText(const QString &text, bool *ok)
 {
+    // A character beyond Latin-1 becomes '?', no digit: the text is refused as before.
+    const QByteArray digits = text.trimmed().toLatin1();
+    return fromDigits(digits.constData(), digits.size(), ok);
+}
+
+DeviceDateTime DeviceDateTime::fromDigits(const char *digits, int size, bool *ok)
+{
     DeviceDateTime time;
-    const QString digits = text.trimmed();
-    bool valid = digits.size() == 14;
-    for (int i = 0; valid && i < digits.size(); ++i)
-        valid = digits[i] >= QLatin1Char('0') && digits[i] <= QLatin1Char('9');
+    bool valid = size == 14;
+    for (int i = 0; valid && i < size; ++i)
+        valid = digits[i] >= '0' && digits[i] <= '9';
     if (ok)
         *ok = valid;
     if (!valid)
         return time;
-    time.year = quint16(digits.midRef(0, 4).toInt());
-    time.month = quint8(digits.midRef(4, 2).toInt());
-    time.day = quint8(digits.midRef(6, 2).toInt());
-    time.hour = quint8(digits.midRef(8, 2).toInt());
-    time.minute = quint8(digits.midRef(10, 2).toInt());
-    time.second = quint8(digits.midRef(12, 2).toInt());
+    const auto number = [digits](int from, int width) {
+        int value = 0;
+        for (int i = from; i < from + width; ++i)
+            value = value * 10 + (digits[i] - '0');
+        return value;
+    };
+    time.year = quint16(number(0, 4));
+    time.month = quint8(number(4, 2));
+    time.day = quint8(number(6, 2));
+    time.hour = quint8(number(8, 2));
+    time.minute = quint8(number(10, 2));
+    time.second = quint8(number(12, 2));
     return time;
 }
 

@@ -30,11 +30,15 @@ struct DeviceDateTime
     // Accepts the 14-digit text and also a checktime that SQLite hands back as an integer.
     static DeviceDateTime fromText(const QString &text, bool *ok = nullptr);
     static DeviceDateTime fromValue(const QVariant &checktime, bool *ok = nullptr);
+    // Exactly the 14 ASCII digits, nothing around them (the form every stored checktime has).
+    static DeviceDateTime fromDigits(const char *digits, int size, bool *ok = nullptr);
 
     static DeviceDateTime fromDateTime(const QDateTime &dateTime);
     QDateTime toDateTime() const; // invalid when the fields do not form a real date and time
     // Whether the fields form a real date and time (a record with any other time is never stored).
-    bool isValid() const { return toDateTime().isValid(); }
+    // A wall-clock reading of the device's own: not checked against this computer's time zone
+    // (a time in its daylight-saving gap is still real, and the check read the zone per record).
+    bool isValid() const { return QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second); }
 
     bool operator==(const DeviceDateTime &other) const;
     bool operator!=(const DeviceDateTime &other) const { return !(*this == other); }

@@ -9,16 +9,27 @@ QVariant RawLayout::value(const QByteArray &record, const RawField &field) const
     }
     switch (field.width) {
     case 1:
-        return field.isSigned ? int(le::read<qint8>(record, field.offset))
-                              : int(le::read<quint8>(record, field.offset));
     case 2:
-        return field.isSigned ? int(le::read<qint16>(record, field.offset))
-                              : int(le::read<quint16>(record, field.offset));
+        return int(number(record, field));
     case 4:
-        return field.isSigned ? qlonglong(le::read<qint32>(record, field.offset))
-                              : qlonglong(le::read<quint32>(record, field.offset));
+        return qlonglong(number(record, field));
     default:
         return QVariant();
+    }
+}
+
+qint64 RawLayout::number(const QByteArray &record, const RawField &field)
+{
+    switch (field.width) {
+    case 1:
+        return field.isSigned ? le::read<qint8>(record, field.offset) : le::read<quint8>(record, field.offset);
+    case 2:
+        return field.isSigned ? le::read<qint16>(record, field.offset) : le::read<quint16>(record, field.offset);
+    case 4:
+        return field.isSigned ? qint64(le::read<qint32>(record, field.offset))
+                              : qint64(le::read<quint32>(record, field.offset));
+    default:
+        return 0;
     }
 }
 
@@ -26,7 +37,11 @@ bool RawLayout::setValue(QByteArray &record, const RawField &field, const QVaria
 {
     if (field.isText)
         return le::writeText(record, field.offset, field.width, value.toString().toLatin1());
-    const qlonglong number = value.toLongLong();
+    return setNumber(record, field, value.toLongLong());
+}
+
+bool RawLayout::setNumber(QByteArray &record, const RawField &field, qint64 number)
+{
     switch (field.width) {
     case 1:
         return le::write<quint8>(record, field.offset, quint8(number));

@@ -55,6 +55,9 @@ struct RawLayout
     QVariant value(const QByteArray &record, const RawField &field) const;
     // Stores a value into a record held as bytes; numbers are cut to the field's width.
     bool setValue(QByteArray &record, const RawField &field, const QVariant &value) const;
+    // The same for number fields without a QVariant, for the paths that run once per record.
+    static qint64 number(const QByteArray &record, const RawField &field);
+    static bool setNumber(QByteArray &record, const RawField &field, qint64 number);
     const RawField *field(const QString &column) const;
 };
 

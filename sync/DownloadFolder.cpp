@@ -11,6 +11,69 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Renames a file unless the new name is taken. On Linux one renameat2 does both (QFile::rename
+// looks the name up first, a few thousand look-ups per sync); elsewhere QFile::rename.
+bool renameNoReplace(const QString &from, const QString &to)
+{
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                    RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    return QFile::rename(from, to);
+}
+
+// The names in a folder, sorted (as QDir::Name sorts them): with regularFiles, those of regular
+// files (also through a link), as QDir::Files | QDir::Hidden lists them; otherwise every entry
+// but "." and "..". On Unix straight from readdir: QDir builds a QFileInfo per entry, most of
+// the time of a sync of a folder already placed.
+QStringList listNames(const QString &path, bool regularFiles)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (regularFiles && entry->d_type != DT_REG) {
+            struct stat status;
+            if ((entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) ||
+                ::fstatat(::dirfd(dir), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
+                continue;
+        }
+        names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+#else
+    return regularFiles ? QDir(path).entryList(QDir::Files | QDir::Hidden, QDir::Name)
+                        : QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                               QDir::Name);
+#endif
+}
+
+} // namespace
+
 bool DownloadFolder::isKeptName(const QString &name)
 {
     return !name.contains(QLatin1Char('.')) || name.contains(QLatin1String(".wav"));
@@ -59,11 +122,11 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
     const QDir source(folder);
     const QDir into(target);
     const QString holterFile = QLatin1String(checkTypeInfo(CheckType::Holter)->listFile);
-    // Without QDir::System: a FIFO or a device node is never read.
-    const QStringList names = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // Regular files only: a FIFO or a device node is never read.
+    const QStringList names = listNames(folder, true);
     // One listing of the device's folder instead of a look-up per file: a sync of a folder
     // already placed finds every file there.
-    const QStringList present = into.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList present = listNames(target, false);
     const QSet<QString> placed(present.cbegin(), present.cend());
     QVector<QPair<QString, QString>> copies; // the folder's name, the name kept
     for (const QString &name : names) {
@@ -96,8 +159,8 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
         LogSingleton()->writeLog(QStringLiteral("Could not flush the files staged in %1.").arg(staging.path()));
     int moved = 0;
     for (const auto &copy : qAsConst(staged)) {
-        // QFile::rename never writes over a file: one placed meanwhile by another run stays.
-        if (QFile::rename(QDir(staging.path()).filePath(copy.second), into.filePath(copy.second)))
+        // Never over a file: one placed meanwhile by another run stays.
+        if (renameNoReplace(QDir(staging.path()).filePath(copy.second), into.filePath(copy.second)))
             ++moved;
         else if (!QFileInfo::exists(into.filePath(copy.second)))
             failed << copy.first;

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_LINUX
+#include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -21,6 +23,74 @@ bool tryHold(QLockFile &lock)
     return lock.tryLock(0);
 }
 
+#ifdef Q_OS_LINUX
+// A descriptor closed by its destructor.
+struct Descriptor
+{
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd;
+};
+
+// The rest of in into out through the process, from where both descriptors stand.
+bool copyThrough(int in, int out)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof(buffer));
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno != EINTR)
+                return false;
+            done += put > 0 ? put : 0;
+        }
+    }
+}
+
+// QFile::copy flushes every file to the disk, which makes a copy of a few thousand detail files
+// take many seconds on a busy disk; the caller flushes what it keeps once, for all files. The
+// data goes from file to file inside the kernel (copy_file_range), with no stat per read as
+// QFile does.
+bool copyFile(const QString &from, const QString &to)
+{
+    const Descriptor in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.fd < 0)
+        return false;
+    const Descriptor out(::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (out.fd < 0)
+        return false;
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(in.fd, nullptr, out.fd, nullptr, size_t(1) << 30, 0);
+        if (copied == 0)
+            break;
+        if (copied > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        // Not between these file systems or not at all: the same through the process.
+        if ((errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) ||
+            !copyThrough(in.fd, out.fd))
+            return false;
+        break;
+    }
+    // No write-back started here (sync_file_range): measured, a call per file cost more than the
+    // one flush at the end saved.
+    return true;
+}
+#else
 // QFile::copy flushes every file to the disk, which makes a copy of a few thousand detail files
 // take many seconds on a busy disk; the caller flushes what it keeps once, for all files.
 bool copyFile(const QString &from, const QString &to)
@@ -35,15 +105,9 @@ bool copyFile(const QString &from, const QString &to)
         if (chunk.isEmpty() || target.write(chunk) != chunk.size())
             return false;
     }
-    if (!target.flush())
-        return false;
-#ifdef Q_OS_LINUX
-    // Starts writing the file out now, without waiting for it: the one flush at the end of the
-    // sync then finds most of the data on the disk already.
-    ::sync_file_range(target.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-    return true;
+    return target.flush();
 }
+#endif
 
 } // namespace
 

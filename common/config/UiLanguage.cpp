@@ -1,6 +1,10 @@
 #include "common/config/UiLanguage.h"
 
+#include <QHash>
+
 #include <atomic>
+#include <memory>
+#include <vector>
 
 namespace {
 // Written once at start-up, read by every view that formats a date; an atomic keeps that
@@ -23,7 +27,72 @@ QString formatLongDate(const QDate &date)
     return formatLongDate(date, uiLanguage());
 }
 
+namespace {
+
+// The pieces of "MMM d, yyyy" in one language, each formatted once by QLocale itself: a
+// listing formats a date for every record, and QLocale parses the format and builds the locale
+// each time.
+struct LongDatePieces
+{
+    explicit LongDatePieces(int language) : language(language), locale(QLocale::Language(language))
+    {
+        for (int month = 1; month <= 12; ++month)
+            months[month - 1] = locale.toString(QDate(2000, month, 1), QStringLiteral("MMM"));
+        for (int day = 1; day <= 31; ++day)
+            days[day - 1] = locale.toString(QDate(2000, 1, day), QStringLiteral("d"));
+    }
+
+    const QString &year(int year)
+    {
+        auto text = years.constFind(year);
+        if (text == years.constEnd()) {
+            if (years.size() > 1000)
+                years.clear();
+            text = years.insert(year, locale.toString(QDate(year, 1, 1), QStringLiteral("yyyy")));
+        }
+        return *text;
+    }
+
+    const int language;
+    const QLocale locale;
+    QString months[12];
+    QString days[31];
+    QHash<int, QString> years;
+};
+
+LongDatePieces &longDatePieces(int language)
+{
+    // Per thread, so that no lock is needed; a process uses one language or two.
+    thread_local std::vector<std::unique_ptr<LongDatePieces>> cache;
+    for (const auto &pieces : cache) {
+        if (pieces->language == language)
+            return *pieces;
+    }
+    cache.push_back(std::make_unique<LongDatePieces>(language));
+    return *cache.back();
+}
+
+} // namespace
+
 QString formatLongDate(const QDate &date, int language)
 {
-    return QLocale(static_cast<QLocale::Language>(language)).toString(date, QStringLiteral("MMM d, yyyy"));
+    QString text;
+    appendLongDate(text, date, language);
+    return text;
+}
+
+void appendLongDate(QString &text, const QDate &date, int language)
+{
+    if (!date.isValid())
+        return;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    LongDatePieces &pieces = longDatePieces(language);
+    const QString &yearText = pieces.year(year);
+    const QString &monthText = pieces.months[month - 1];
+    const QString &dayText = pieces.days[day - 1];
+    text.reserve(text.size() + monthText.size() + dayText.size() + yearText.size() + 3);
+    text.append(monthText).append(QLatin1Char(' ')).append(dayText).append(QLatin1String(", ")).append(yearText);
 }

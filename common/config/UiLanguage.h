@@ -12,3 +12,5 @@ void setUiLanguage(int language);
 // "MMM d, yyyy" with month names in the user-interface language, or in the given one.
 QString formatLongDate(const QDate &date);
 QString formatLongDate(const QDate &date, int language);
+// The same at the end of text (nothing for an invalid date).
+void appendLongDate(QString &text, const QDate &date, int language);

@@ -52,6 +52,19 @@ private slots:
         daily.time = DeviceDateTime::fromText(QStringLiteral("20200102080000"));
         daily.hr = 72;
         QCOMPARE(db->insertDailyCheck(QStringLiteral("CLI0001"), ann.userId, {daily}), 1);
+        // Values whose JSON forms are easy to get wrong: an integer a double would write as
+        // "1e+06", a negative one, and a note with a quote, a backslash, a control character and
+        // a Latin-1 letter.
+        PedoRecord walk;
+        walk.time = DeviceDateTime::fromText(QStringLiteral("20200103080000"));
+        walk.distance = 1000000;
+        walk.steps = -7;
+        QCOMPARE(db->insertPedo(QStringLiteral("CLI0001"), ann.userId, {walk}), 1);
+        GlucoseRecord sugar;
+        sugar.time = DeviceDateTime::fromText(QStringLiteral("20200104080000"));
+        sugar.glucose = 55;
+        sugar.note = QByteArray("a\"b\\c\x01\xe9");
+        QCOMPARE(db->insertGlucose(QStringLiteral("CLI0001"), {sugar}), 1);
         db->closeDatabase();
     }
 
@@ -74,8 +87,8 @@ private slots:
         QTest::addColumn<QStringList>("filter");
         QTest::addColumn<int>("count");
 
-        QTest::newRow("every type of the device") << QStringList() << 3;
-        QTest::newRow("one user's records") << QStringList{"--user", "CLI0001Ann"} << 1;
+        QTest::newRow("every type of the device") << QStringList() << 5;
+        QTest::newRow("one user's records") << QStringList{"--user", "CLI0001Ann"} << 2;
         QTest::newRow("a user without records") << QStringList{"--user", "CLI0001Nobody"} << 0;
     }
 
@@ -96,17 +109,22 @@ private slots:
         const QStringList keys{"checkType", "checktime", "flowid", "shown", "time", "typeName", "userId", "values"};
         for (const QJsonValue &record : document.array())
             QCOMPARE(record.toObject().keys(), keys);
+        // Parsed and written again, a number in another form would compare equal above.
+        if (count > 1)
+            QVERIFY(out.contains("\"Distance\": 1000000,\n"));
+        if (count > 2)
+            QVERIFY(out.contains("\"note\": \"a\\\"b\\\\c\\u0001\xc3\xa9\""));
     }
 
     void listsEveryTypeWithUserKey()
     {
         QByteArray out;
         QCOMPARE(runCli({"records", "--serial", "CLI0001"}, &out), 0);
-        QCOMPARE(out.trimmed().split('\n').size(), 3);
+        QCOMPARE(out.trimmed().split('\n').size(), 5);
         // The ECG records belong to the device, not to Ann.
         QCOMPARE(runCli({"records", "--serial", "CLI0001", "--user", "CLI0001Ann"}, &out), 0);
         const QList<QByteArray> lines = out.trimmed().split('\n');
-        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.size(), 2);
         QVERIFY(out.contains("user=CLI0001Ann"));
         QVERIFY(out.contains("HR=72"));
     }

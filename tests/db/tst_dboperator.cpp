@@ -622,6 +622,37 @@ private slots:
             QCOMPARE(db->queryRecords(secondType, Serial, secondUser).size(), 0);
     }
 
+    void sameSecondTwiceInOneList_data()
+    {
+        QTest::addColumn<int>("salt");
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<int>("unchanged");
+        QTest::newRow("other values") << 7 << 1 << 0;
+        QTest::newRow("the same values") << 0 << 0 << 1;
+    }
+
+    // The keys a list holds already are read once, before its first record: a second record of
+    // the same second in the same list must still find the first, as in a list of its own.
+    void sameSecondTwiceInOneList()
+    {
+        QFETCH(int, salt);
+        QFETCH(int, changed);
+        QFETCH(int, unchanged);
+        storeDeviceAndUser();
+        const QString ann = Serial + "Ann";
+        const QByteArray second = makeRecord(CheckType::DailyCheck, 9, salt);
+        StoreCounts counts;
+        QCOMPARE(db->insertRecords(CheckType::DailyCheck, Serial, {makeRecord(CheckType::DailyCheck, 9), second}, ann,
+                                   QString(), &counts),
+                 2);
+        QCOMPARE(counts.added, 1);
+        QCOMPARE(counts.changed, changed);
+        QCOMPARE(counts.unchanged, unchanged);
+        const QVector<StoredRecord> stored = db->queryRecords(CheckType::DailyCheck, Serial, ann);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().bytes, second);
+    }
+
     void recordsWithoutARealDateNeverStored()
     {
         storeDeviceAndUser();

@@ -8,6 +8,8 @@ class TestRecordTimeText : public QObject
 private slots:
     void text_data();
     void text();
+    void sameAsLocaleFormats_data();
+    void sameAsLocaleFormats();
 };
 
 void TestRecordTimeText::text_data()
@@ -28,6 +30,51 @@ void TestRecordTimeText::text()
     QFETCH(QString, text);
     const QDateTime time(QDate(2026, 3, 4), QTime(14, 5, 9));
     QCOMPARE(RecordTimeText::text(time, QLocale::Language(language), seconds), text);
+}
+
+void TestRecordTimeText::sameAsLocaleFormats_data()
+{
+    QTest::addColumn<int>("language");
+    for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::French, QLocale::Italian,
+                                             QLocale::Spanish, QLocale::Chinese, QLocale::Arabic})
+        QTest::newRow(qPrintable(QLocale::languageToString(language))) << int(language);
+}
+
+// The texts are put together from pieces QLocale formats once per language; whole, they must be
+// what QLocale formats from the whole format, for every hour, minute and second, every day of
+// a leap year and years of other widths (Arabic: digits other than ASCII).
+void TestRecordTimeText::sameAsLocaleFormats()
+{
+    QFETCH(int, language);
+    const QLocale locale{QLocale::Language(language)};
+    const bool english = language == QLocale::English;
+    const QString dateFormat = QStringLiteral("MMM d, yyyy");
+    QVector<QDate> dates;
+    for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1))
+        dates << day;
+    dates << QDate(7, 5, 6) << QDate(999, 12, 31) << QDate(12345, 6, 7) << QDate(2024, 2, 30);
+    for (int i = 0; i < 24 * 60; ++i) {
+        const QTime clock(i / 60, i % 60, (i * 7 + i / 60) % 60);
+        const QDate &date = dates[i % dates.size()];
+        for (const bool seconds : {false, true}) {
+            QString timeFormat = english ? QStringLiteral("hh:mm") : QStringLiteral("HH:mm");
+            if (seconds)
+                timeFormat += QStringLiteral(":ss");
+            if (english)
+                timeFormat += QStringLiteral(" AP");
+            const QString day = locale.toString(date, dateFormat);
+            const QString time = locale.toString(clock, timeFormat);
+            const QString whole = english ? time + QLatin1Char(' ') + day : day + QLatin1Char(' ') + time;
+            QCOMPARE(RecordTimeText::text(QDateTime(date, clock, Qt::UTC), QLocale::Language(language), seconds),
+                     whole);
+            const DeviceDateTime stored{quint16(date.year()), quint8(date.month()),   quint8(date.day()),
+                                        quint8(clock.hour()), quint8(clock.minute()), quint8(clock.second())};
+            if (date.isValid())
+                QCOMPARE(RecordTimeText::text(stored, QLocale::Language(language), seconds), whole);
+        }
+    }
+    for (const QDate &date : dates)
+        QCOMPARE(RecordTimeText::dateText(date, QLocale::Language(language)), locale.toString(date, dateFormat));
 }
 
 QTEST_GUILESS_MAIN(TestRecordTimeText)
