@@ -436,7 +436,7 @@
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+91"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+92"/>
         <source>Holter ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1010,7 +1010,7 @@
 <context>
     <name>MultiTestDataDecorator</name>
     <message>
-        <location filename="../../presentation/MultiTestDataDecorator.cpp" line="+95"/>
+        <location filename="../../presentation/MultiTestDataDecorator.cpp" line="+97"/>
         <source>exception temp</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1075,7 +1075,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1083,26 +1083,26 @@
 <context>
     <name>RecordItemViewBuilder</name>
     <message>
-        <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+59"/>
-        <location line="+189"/>
+        <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+69"/>
+        <location line="+198"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-188"/>
-        <location line="+189"/>
-        <location line="+99"/>
+        <location line="-197"/>
+        <location line="+198"/>
+        <location line="+102"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-287"/>
-        <location line="+288"/>
+        <location line="-298"/>
+        <location line="+300"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-278"/>
         <location line="+7"/>
         <location line="+30"/>
         <source>QRS:</source>
@@ -1117,12 +1117,12 @@
     </message>
     <message>
         <location line="-25"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-211"/>
         <source>Cable:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1150,35 +1150,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Bandwidth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+171"/>
+        <location line="+9"/>
+        <location line="+178"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+176"/>
+        <location line="-177"/>
+        <location line="+183"/>
         <source>Pulse Rate(PR):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-182"/>
         <source>Perfusion Index(PI):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+152"/>
+        <location line="+159"/>
         <source>Object temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-159"/>
         <source>Body temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1188,12 +1188,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Distance:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Total calorie:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1203,7 +1203,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Speed:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1228,7 +1228,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1238,17 +1238,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&lt;90% Statistics:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>drops, Total time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Average:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1258,7 +1258,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>SYS:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1284,13 +1284,13 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Body Temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+18"/>
+        <location line="-15"/>
+        <location line="+19"/>
         <source>Blood Glocose:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1310,7 +1310,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Total Time:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1320,7 +1320,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+135"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1453,7 +1453,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+173"/>
         <location line="+12"/>
         <source>Invalid ECG</source>
         <translation type="unfinished"></translation>
