@@ -1,5 +1,7 @@
 #include "cli/CliCommand.h"
 
+#include "db/DbOperator.h"
+
 #include <algorithm>
 
 namespace {
@@ -32,4 +34,23 @@ std::vector<std::unique_ptr<CliCommand>> CliCommandRegistry::create() const
                   return a->name() < b->name();
               });
     return commands;
+}
+
+bool CliCommand::openStore(QTextStream &err) const
+{
+    DbOperator *db = DbSingleton();
+    if (db->openDatabase())
+        return true;
+    err << "kelvo-cli " << name() << ": cannot open the database " << db->databasePath() << "\n";
+    return false;
+}
+
+bool CliCommand::openStoreWithDevice(const QString &serialNumber, QTextStream &err) const
+{
+    if (!openStore(err))
+        return false;
+    if (DbSingleton()->isDeviceExist(serialNumber))
+        return true;
+    err << "kelvo-cli " << name() << ": no device " << serialNumber << " is stored\n";
+    return false;
 }

@@ -29,6 +29,12 @@ public:
     virtual QString summary() const = 0; // one line for --help
     virtual QString usage() const = 0;   // the full synopsis for "kelvo-cli help NAME"
     virtual int run(const QStringList &args, QTextStream &out, QTextStream &err) = 0;
+
+protected:
+    // Opens the record store; false after one line on err ("kelvo-cli NAME: cannot open ...").
+    bool openStore(QTextStream &err) const;
+    // The same, and the device must be stored ("kelvo-cli NAME: no device SN is stored").
+    bool openStoreWithDevice(const QString &serialNumber, QTextStream &err) const;
 };
 
 // Subcommands register themselves from their own source file with KZ_REGISTER_CLI_COMMAND.

@@ -1,9 +1,9 @@
 #include "cli/CliCommand.h"
 #include "db/DbOperator.h"
-#include "records/DevFilter.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
 #include "device/hid/HidApi.h"
+#include "records/DevFilter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,13 +76,11 @@ private:
         return cli::Ok;
     }
 
-    static int listStored(bool json, QTextStream &out, QTextStream &err)
+    int listStored(bool json, QTextStream &out, QTextStream &err) const
     {
-        DbOperator *db = DbSingleton();
-        if (!db->openDatabase()) {
-            err << "kelvo-cli devices: cannot open the database " << db->databasePath() << "\n";
+        if (!openStore(err))
             return cli::Failure;
-        }
+        DbOperator *db = DbSingleton();
         QJsonArray array;
         for (const StoredDevice &device : db->allDevices()) {
             const DeviceInfo &info = device.info;

@@ -76,15 +76,8 @@ public:
             return cli::UsageError;
         }
 
-        DbOperator *db = DbSingleton();
-        if (!db->openDatabase()) {
-            err << "kelvo-cli export: cannot open the database " << db->databasePath() << "\n";
+        if (!openStoreWithDevice(serial, err))
             return cli::Failure;
-        }
-        if (!db->isDeviceExist(serial)) {
-            err << "kelvo-cli export: no device " << serial << " is stored\n";
-            return cli::Failure;
-        }
         QString error;
         bool written = false;
         if (!edf.isEmpty()) {

@@ -84,11 +84,9 @@ public:
                 << usage() << "\n";
             return cli::UsageError;
         }
-        DbOperator *db = DbSingleton();
-        if (!db->openDatabase()) {
-            err << "kelvo-cli holter: cannot open the database " << db->databasePath() << "\n";
+        if (!openStore(err))
             return cli::Failure;
-        }
+        DbOperator *db = DbSingleton();
         StoredRecord record;
         bool found = false;
         for (const StoredRecord &stored : db->queryRecords(CheckType::Holter, serial)) {

@@ -63,15 +63,9 @@ public:
             err << "kelvo-cli records: --serial is required\n" << usage() << "\n";
             return cli::UsageError;
         }
+        if (!openStoreWithDevice(serial, err))
+            return cli::Failure;
         DbOperator *db = DbSingleton();
-        if (!db->openDatabase()) {
-            err << "kelvo-cli records: cannot open the database " << db->databasePath() << "\n";
-            return cli::Failure;
-        }
-        if (!db->isDeviceExist(serial)) {
-            err << "kelvo-cli records: no device " << serial << " is stored\n";
-            return cli::Failure;
-        }
 
         StoredDevice device;
         db->queryDevice(serial, &device);

@@ -79,15 +79,9 @@ public:
             err << "kelvo-cli report: --csv is for sleep records only (--type 64)\n";
             return cli::UsageError;
         }
+        if (!openStoreWithDevice(serial, err))
+            return cli::Failure;
         DbOperator *db = DbSingleton();
-        if (!db->openDatabase()) {
-            err << "kelvo-cli report: cannot open the database " << db->databasePath() << "\n";
-            return cli::Failure;
-        }
-        if (!db->isDeviceExist(serial)) {
-            err << "kelvo-cli report: no device " << serial << " is stored\n";
-            return cli::Failure;
-        }
         initKzResources();
         FontSubstitutes::install();
 

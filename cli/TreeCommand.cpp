@@ -31,10 +31,8 @@ public:
             }
             json = true;
         }
-        if (!DbSingleton()->openDatabase()) {
-            err << "kelvo-cli tree: cannot open the database " << DbSingleton()->databasePath() << "\n";
+        if (!openStore(err))
             return cli::Failure;
-        }
         const RecordTree tree = RecordTreeBuilder(CfgSingleton()->getLanguage()).build();
         if (json) {
             out << QJsonDocument(toJson(tree)).toJson(QJsonDocument::Indented);
