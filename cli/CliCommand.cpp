@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 
 #include "db/DbOperator.h"
+#include "records/CheckType.h"
 
 #include <algorithm>
 
@@ -52,5 +53,15 @@ bool CliCommand::openStoreWithDevice(const QString &serialNumber, QTextStream &e
     if (DbSingleton()->isDeviceExist(serialNumber))
         return true;
     err << "kelvo-cli " << name() << ": no device " << serialNumber << " is stored\n";
+    return false;
+}
+
+bool CliCommand::checkTypeArgument(const QString &text, int *type, QTextStream &err) const
+{
+    bool ok = false;
+    *type = text.toInt(&ok);
+    if (ok && checkTypeInfo(*type))
+        return true;
+    err << "kelvo-cli " << name() << ": unknown check type " << text << "\n";
     return false;
 }

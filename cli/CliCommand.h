@@ -35,6 +35,8 @@ protected:
     bool openStore(QTextStream &err) const;
     // The same, and the device must be stored ("kelvo-cli NAME: no device SN is stored").
     bool openStoreWithDevice(const QString &serialNumber, QTextStream &err) const;
+    // A --type value: the code of one check type; false after one line on err otherwise.
+    bool checkTypeArgument(const QString &text, int *type, QTextStream &err) const;
 };
 
 // Subcommands register themselves from their own source file with KZ_REGISTER_CLI_COMMAND.

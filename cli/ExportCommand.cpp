@@ -49,12 +49,8 @@ public:
             } else if (arg == QLatin1String("--user") && hasValue) {
                 user = args[++i];
             } else if (arg == QLatin1String("--type") && hasValue) {
-                bool ok = false;
-                type = args[++i].toInt(&ok);
-                if (!ok || !checkTypeInfo(type)) {
-                    err << "kelvo-cli export: unknown check type " << args[i] << "\n";
+                if (!checkTypeArgument(args[++i], &type, err))
                     return cli::UsageError;
-                }
             } else if (arg == QLatin1String("--edf") && hasValue) {
                 edf = args[++i];
             } else if (arg == QLatin1String("--csv") && hasValue) {

@@ -48,12 +48,8 @@ public:
             } else if (arg == QLatin1String("--user") && hasValue) {
                 user = args[++i];
             } else if (arg == QLatin1String("--type") && hasValue) {
-                bool ok = false;
-                type = args[++i].toInt(&ok);
-                if (!ok || !checkTypeInfo(type)) {
-                    err << "kelvo-cli records: unknown check type " << args[i] << "\n";
+                if (!checkTypeArgument(args[++i], &type, err))
                     return cli::UsageError;
-                }
             } else {
                 err << "kelvo-cli records: unknown or incomplete option " << arg << "\n" << usage() << "\n";
                 return cli::UsageError;

@@ -1,23 +1,10 @@
 #include "presentation/ValueTexts.h"
 
+#include "common/utility/DecimalDigits.h"
+
 #include <cstdlib>
 
 namespace {
-
-// Writes value in decimal, zero-padded to at least width digits, before end; returns where the
-// digits begin.
-QChar *putDigits(QChar *end, quint64 value, int width)
-{
-    int written = 0;
-    do {
-        *--end = QLatin1Char(char('0' + value % 10));
-        value /= 10;
-        ++written;
-    } while (value != 0);
-    for (; written < width; ++written)
-        *--end = QLatin1Char('0');
-    return end;
-}
 
 QString numberIf(bool valid, int value)
 {
@@ -77,9 +64,9 @@ QString ValueTexts::fixed(qint64 units, int decimals)
     QChar *end = buffer + 32;
     const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
     const quint64 scale = decimals == 1 ? 10 : 100;
-    QChar *begin = putDigits(end, magnitude % scale, decimals);
+    QChar *begin = kz::putDigits(end, magnitude % scale, decimals);
     *--begin = QLatin1Char('.');
-    begin = putDigits(begin, magnitude / scale, 1);
+    begin = kz::putDigits(begin, magnitude / scale, 1);
     if (units < 0)
         *--begin = QLatin1Char('-');
     return QString(begin, int(end - begin));
@@ -171,11 +158,11 @@ QString ValueTexts::clock(qint64 seconds)
         return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
     QChar buffer[32];
     QChar *end = buffer + 32;
-    QChar *begin = putDigits(end, quint64(seconds % 60), 2);
+    QChar *begin = kz::putDigits(end, quint64(seconds % 60), 2);
     *--begin = QLatin1Char(':');
-    begin = putDigits(begin, quint64(seconds / 60 % 60), 2);
+    begin = kz::putDigits(begin, quint64(seconds / 60 % 60), 2);
     *--begin = QLatin1Char(':');
-    begin = putDigits(begin, quint64(seconds / 3600), 2);
+    begin = kz::putDigits(begin, quint64(seconds / 3600), 2);
     return QString(begin, int(end - begin));
 }
 

@@ -1,5 +1,6 @@
 #include "records/DeviceDateTime.h"
 
+#include "common/utility/DecimalDigits.h"
 #include "records/LittleEndian.h"
 
 DeviceDateTime DeviceDateTime::fromBytes(const QByteArray &bytes, int offset, bool *ok)
@@ -39,25 +40,6 @@ QByteArray DeviceDateTime::toBytes() const
     return bytes;
 }
 
-namespace {
-
-// Writes value in decimal, zero-padded to at least width digits (as "%0*d" does), before end;
-// returns where the digits begin.
-QChar *putDigits(QChar *end, unsigned value, int width)
-{
-    int written = 0;
-    do {
-        *--end = QLatin1Char(char('0' + value % 10));
-        value /= 10;
-        ++written;
-    } while (value != 0);
-    for (; written < width; ++written)
-        *--end = QLatin1Char('0');
-    return end;
-}
-
-} // namespace
-
 QString DeviceDateTime::toText() const
 {
     // Called for every record stored and listed: formatted by hand, not through a printf parser.
@@ -66,8 +48,8 @@ QString DeviceDateTime::toText() const
     QChar *end = buffer + sizeof(buffer) / sizeof(QChar);
     QChar *begin = end;
     for (const unsigned field : {unsigned(second), unsigned(minute), unsigned(hour), unsigned(day), unsigned(month)})
-        begin = putDigits(begin, field, 2);
-    begin = putDigits(begin, year, 4);
+        begin = kz::putDigits(begin, field, 2);
+    begin = kz::putDigits(begin, year, 4);
     return QString(begin, int(end - begin));
 }
 
