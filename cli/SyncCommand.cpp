@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "common/Constants.h"
 #include "common/config/Config.h"
+#include "sync/DownloadFolder.h"
 #include "sync/DownloadImporter.h"
 #include "sync/ImportSummary.h"
 
@@ -42,7 +43,7 @@ public:
         if (isOwnDownloadFolder(folder, dataDir)) {
             result = importer.importFolder(folder.absoluteFilePath());
         } else {
-            const QString odd = firstIrregularFile(folder.absoluteFilePath());
+            const QString odd = DownloadFolder::firstIrregularFile(folder.absoluteFilePath());
             if (!odd.isEmpty()) {
                 err << "kelvo-cli sync: " << QDir::toNativeSeparators(odd)
                     << " is not a regular file; nothing was stored\n";
@@ -62,19 +63,6 @@ public:
     }
 
 private:
-    // A FIFO, socket or device node among the folder's files: a folder holding one is no
-    // download folder, and reading a FIFO would wait for ever.
-    static QString firstIrregularFile(const QString &folder)
-    {
-        const QFileInfoList entries = QDir(folder).entryInfoList(
-            QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo &entry : entries) {
-            if (!entry.isFile())
-                return entry.filePath();
-        }
-        return QString();
-    }
-
     static bool isOwnDownloadFolder(const QFileInfo &folder, const QString &dataDir)
     {
         const QFileInfo canonical(folder.canonicalFilePath());

@@ -40,6 +40,21 @@ bool renameNoReplace(const QString &from, const QString &to)
     return QFile::rename(from, to);
 }
 
+// Whether an entry of an open directory is a regular file (also through a link). The type
+// readdir gives is enough for most entries; a link, or a file system that gives none, costs a
+// look-up.
+#ifdef Q_OS_UNIX
+bool isRegularEntry(DIR *dir, const dirent *entry)
+{
+    if (entry->d_type == DT_REG)
+        return true;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+        return false;
+    struct stat status;
+    return ::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+#endif
+
 // The names in a folder, sorted (as QDir::Name sorts them): with regularFiles, those of regular
 // files (also through a link), as QDir::Files | QDir::Hidden lists them; otherwise every entry
 // but "." and "..". On Unix straight from readdir: QDir builds a QFileInfo per entry, most of
@@ -54,12 +69,8 @@ QStringList listNames(const QString &path, bool regularFiles)
     while (const dirent *entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
-        if (regularFiles && entry->d_type != DT_REG) {
-            struct stat status;
-            if ((entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) ||
-                ::fstatat(::dirfd(dir), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
-                continue;
-        }
+        if (regularFiles && !isRegularEntry(dir, entry))
+            continue;
         names << QFile::decodeName(entry->d_name);
     }
     ::closedir(dir);
@@ -73,6 +84,41 @@ QStringList listNames(const QString &path, bool regularFiles)
 }
 
 } // namespace
+
+QString DownloadFolder::firstIrregularFile(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return QString();
+    QStringList irregular;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (isRegularEntry(dir, entry))
+            continue;
+        // A folder, or a link to one, is no file of the listing.
+        struct stat status;
+        if (entry->d_type == DT_DIR ||
+            (::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode)))
+            continue;
+        irregular << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    if (irregular.isEmpty())
+        return QString();
+    std::sort(irregular.begin(), irregular.end());
+    return QDir(folder).filePath(irregular.first());
+#else
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isFile())
+            return entry.filePath();
+    }
+    return QString();
+#endif
+}
 
 bool DownloadFolder::isKeptName(const QString &name)
 {

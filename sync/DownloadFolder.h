@@ -23,6 +23,10 @@ public:
     // that could not be placed (a rerun places them).
     static int copyKeptFiles(const QString &folder, const QString &target, const QString &dataDir,
                              const QMap<QString, QString> &renamed, QString *error);
+    // The path of the first entry, by name, that is neither a regular file nor a folder (a FIFO,
+    // socket or device node, or a broken link), or empty. A folder holding one is no download
+    // folder, and reading a FIFO would wait for ever.
+    static QString firstIrregularFile(const QString &folder);
     // Whether a name is one of the files that stay (a detail, voice or Holter file).
     static bool isKeptName(const QString &name);
 };

@@ -2,7 +2,8 @@
 // through the simulated HID library and synchronises it, timing each part:
 //   - download: process CPU (host and simulator together, so an upper bound for the host)
 //     against the link budget of a real monitor, one HID report per millisecond;
-//   - synchronisation: the record store step and the file placement, wall and CPU time;
+//   - synchronisation: the record store step and the file placement, wall and CPU time, each
+//     started with the disk flushed;
 //   - the same rows loaded by the sqlite3 shell into an empty database of the same schema,
 //     one transaction per table.
 //
@@ -30,6 +31,7 @@
 #include <QTextStream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -191,7 +193,9 @@ int main(int argc, char *argv[])
     qint64 bytes = 0;
     const qint64 reports = linkReports(folder, &files, &bytes);
 
-    // Synchronisation: the importer's steps, timed one by one.
+    // Synchronisation: the importer's steps, timed one by one. Each timed step starts with the
+    // disk flushed, so that none pays for the writes of the one before (the download's files).
+    ::sync();
     Clock syncDb;
     syncDb.start();
     DeviceInfo info;
@@ -204,6 +208,7 @@ int main(int argc, char *argv[])
     strategy->sync(folder);
     const double dbWall = syncDb.wallMs();
     const double dbCpu = syncDb.cpuMs();
+    ::sync();
     Clock place;
     place.start();
     const int placed = DownloadFolder::placeFiles(folder, dataDir + "/" + info.serialNumber() + "/");
@@ -220,6 +225,7 @@ int main(int argc, char *argv[])
     const QByteArray script = insertScript(dump, &rows);
     const QString shellDb = work.path() + "/shell.db";
     runSqlite({shellDb}, schema.toUtf8(), &ok);
+    ::sync();
     Clock shell;
     shell.start();
     runSqlite({shellDb}, script, &ok);

@@ -438,14 +438,19 @@ void TestCliSync::killedSyncRunsAgain()
 void TestCliSync::refusedListFiles_data()
 {
     QTest::addColumn<bool>("insideDataDir");
-    QTest::addColumn<bool>("fifo"); // else a list larger than any monitor holds
+    QTest::addColumn<QString>("list"); // "fifo", "broken link", or "oversized": larger than any monitor's
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("FIFO in a download folder of the data directory") << true << true << "could not be stored";
-    QTest::newRow("FIFO in a folder elsewhere") << false << true << "ecg.dat is not a regular file";
-    QTest::newRow("oversized list in a download folder of the data directory")
-        << true << false << "could not be stored";
-    QTest::newRow("oversized list in a folder elsewhere") << false << false << "could not be stored";
+    QTest::newRow("FIFO in a download folder of the data directory") << true << "fifo"
+                                                                     << "could not be stored";
+    QTest::newRow("FIFO in a folder elsewhere") << false << "fifo"
+                                                << "ecg.dat is not a regular file";
+    QTest::newRow("broken link in a folder elsewhere") << false << "broken link"
+                                                       << "ecg.dat is not a regular file";
+    QTest::newRow("oversized list in a download folder of the data directory") << true << "oversized"
+                                                                               << "could not be stored";
+    QTest::newRow("oversized list in a folder elsewhere") << false << "oversized"
+                                                          << "could not be stored";
 }
 
 // A list that is no regular file (reading a FIFO would wait for ever) or larger than any
@@ -453,7 +458,7 @@ void TestCliSync::refusedListFiles_data()
 void TestCliSync::refusedListFiles()
 {
     QFETCH(bool, insideDataDir);
-    QFETCH(bool, fifo);
+    QFETCH(QString, list);
     QFETCH(QString, message);
 
     static int row = 0;
@@ -462,10 +467,14 @@ void TestCliSync::refusedListFiles()
     const QString folder = downloadFolder(image(49, "CLI049"), 49, "CLI049", where);
     QVERIFY(!folder.isEmpty());
     QVERIFY(QFile::remove(folder + "/ecg.dat"));
-    if (fifo)
+    if (list == "fifo")
         QCOMPARE(mkfifo(QFile::encodeName(folder + "/ecg.dat").constData(), 0600), 0);
+    else if (list == "broken link")
+        QVERIFY(QFile::link(folder + "/gone.dat", folder + "/ecg.dat"));
     else
         QVERIFY(SimEnv::writeFile(folder, "ecg.dat", QByteArray(65535 * 10 + 1, '\1')));
+    // A folder among the files (a user's notes, say) is no list and no reason to refuse.
+    QVERIFY(QDir(folder).mkdir("notes"));
 
     const Run run = cli({"sync", folder}, {}, data, QProcessEnvironment(), 30000);
     QCOMPARE(run.exitCode, 1);
