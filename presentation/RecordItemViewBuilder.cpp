@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -32,6 +33,17 @@ struct Input
     const ReportUser &user;
     const Settings &settings;
     const QSet<QString> *folderNames; // of the device's folder when listed once, else nullptr
+    QHash<const char *, QString> *labels;
+
+    // A label translated once per builder: a listing asks for the same few dozen labels for
+    // every record, and each translation looks through the installed translators.
+    const QString &label(const char *source) const
+    {
+        auto it = labels->constFind(source);
+        if (it == labels->constEnd())
+            it = labels->insert(source, RecordItemViewBuilder::tr(source));
+        return *it;
+    }
 };
 
 using Build = void (*)(const Input &in, RecordItemView &view);
@@ -64,12 +76,18 @@ void addResult(RecordItemView &view, const QString &key, const QString &text, co
     view.results.append({key, text, icon});
 }
 
+QString gender(const Input &in)
+{
+    const char *source = RecordItemViewBuilder::genderSource(in.user);
+    return source ? in.label(source) : ValueTexts::placeholder();
+}
+
 void addPatient(const Input &in, RecordItemView &view)
 {
-    add(view, QStringLiteral("name"), RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
-    add(view, QStringLiteral("gender"), RecordItemViewBuilder::tr("Gender:"),
-        RecordItemViewBuilder::genderText(in.user));
-    add(view, QStringLiteral("birthday"), RecordItemViewBuilder::tr("Date of Birth:"),
+    add(view, QStringLiteral("name"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Name:")),
+        orPlaceholder(in.user.name));
+    add(view, QStringLiteral("gender"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
+    add(view, QStringLiteral("birthday"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Date of Birth:")),
         RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
 }
 
@@ -88,25 +106,31 @@ bool loadWaveform(const Input &in, RecordItemView &view, bool wideHeader)
     return true;
 }
 
-void addEcgFigures(RecordItemView &view, int heartRate, int qrs, int qt, int qtc)
+void addEcgFigures(const Input &in, RecordItemView &view, int heartRate, int qrs, int qt, int qtc)
 {
-    add(view, QStringLiteral("hr"), RecordItemViewBuilder::tr("HR:"), ValueTexts::heartRate(heartRate));
-    add(view, QStringLiteral("qrs"), RecordItemViewBuilder::tr("QRS:"), ValueTexts::qrs(qrs));
-    add(view, QStringLiteral("qt"), RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::qtQtc(qt, qtc));
+    add(view, QStringLiteral("hr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
+        ValueTexts::heartRate(heartRate));
+    add(view, QStringLiteral("qrs"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")),
+        ValueTexts::qrs(qrs));
+    add(view, QStringLiteral("qt"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
+        ValueTexts::qtQtc(qt, qtc));
 }
 
-void addMissingEcgFigures(RecordItemView &view)
+void addMissingEcgFigures(const Input &in, RecordItemView &view)
 {
-    add(view, QStringLiteral("hr"), RecordItemViewBuilder::tr("HR:"), ValueTexts::placeholder());
-    add(view, QStringLiteral("qrs"), RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
-    add(view, QStringLiteral("qt"), RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
+    add(view, QStringLiteral("hr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
+        ValueTexts::placeholder());
+    add(view, QStringLiteral("qrs"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")),
+        ValueTexts::placeholder());
+    add(view, QStringLiteral("qt"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
+        ValueTexts::placeholder());
 }
 
-void addLead(RecordItemView &view, const ResultTexts::Lead &lead)
+void addLead(const Input &in, RecordItemView &view, const ResultTexts::Lead &lead)
 {
-    add(view, QStringLiteral("lead"), RecordItemViewBuilder::tr("Lead:"), lead.lead);
+    add(view, QStringLiteral("lead"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lead:")), lead.lead);
     view.leadName = lead.leadName;
-    add(view, QStringLiteral("cable"), RecordItemViewBuilder::tr("Cable:"), lead.cable);
+    add(view, QStringLiteral("cable"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Cable:")), lead.cable);
 }
 
 void buildRd70Ecg(const Input &in, RecordItemView &view)
@@ -124,12 +148,14 @@ void buildRd70Ecg(const Input &in, RecordItemView &view)
         view.heartRate = heartRate;
         view.unitsPerMillivolt = EcgWaveform::Rd70UnitsPerMillivolt;
     }
-    add(view, QStringLiteral("duration"), RecordItemViewBuilder::tr("Duration:"),
+    add(view, QStringLiteral("duration"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Duration:")),
         read ? ValueTexts::length(samples.size() / 250) : ValueTexts::placeholder());
-    add(view, QStringLiteral("hr"), RecordItemViewBuilder::tr("HR:"),
+    add(view, QStringLiteral("hr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
         read ? ValueTexts::heartRate(heartRate) : ValueTexts::placeholder());
-    add(view, QStringLiteral("qrs"), RecordItemViewBuilder::tr("QRS:"), ValueTexts::placeholder());
-    add(view, QStringLiteral("qt"), RecordItemViewBuilder::tr("QT/QTc:"), ValueTexts::placeholder());
+    add(view, QStringLiteral("qrs"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")),
+        ValueTexts::placeholder());
+    add(view, QStringLiteral("qt"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
+        ValueTexts::placeholder());
     if (!read) {
         addResult(view, QStringLiteral("ecg"), QString(), QString());
         return;
@@ -137,7 +163,8 @@ void buildRd70Ecg(const Input &in, RecordItemView &view)
     bool abnormal = false;
     const QStringList texts = ResultTexts::ecgDiagnosisTexts(codes, abnormal);
     addResult(view, QStringLiteral("ecg"),
-              texts.isEmpty() ? RecordItemViewBuilder::tr("Invalid ECG") : texts.join(QStringLiteral(", ")),
+              texts.isEmpty() ? in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Invalid ECG"))
+                              : texts.join(QStringLiteral(", ")),
               abnormal ? QStringLiteral(":/sad") : QStringLiteral(":/happy"));
 }
 
@@ -153,36 +180,39 @@ void buildEcg(const Input &in, RecordItemView &view)
     const bool wave = loadWaveform(in, view, false);
     view.reviewable = wave;
     const EcgDetailHeader &h = view.header;
-    add(view, QStringLiteral("duration"), RecordItemViewBuilder::tr("Duration:"),
+    add(view, QStringLiteral("duration"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Duration:")),
         wave ? ValueTexts::length(h.dataLength / 500) : ValueTexts::placeholder());
     if (wave)
-        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc);
+        addEcgFigures(in, view, h.heartRate, h.qrs, h.qt, h.qtc);
     else
-        addMissingEcgFigures(view);
+        addMissingEcgFigures(in, view);
     const ResultTexts::Lead lead = ResultTexts::ecgRecorderLead(rec.way);
     if (lead.cableFlag == 1)
-        add(view, QStringLiteral("st"), RecordItemViewBuilder::tr("ST:"),
+        add(view, QStringLiteral("st"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "ST:")),
             wave ? ValueTexts::st(h.st) : ValueTexts::placeholder());
-    addLead(view, lead);
+    addLead(in, view, lead);
     // The Simplified Chinese edition's item leaves the bandwidth out.
     if (in.settings.languageCode != 2)
-        add(view, QStringLiteral("bandwidth"), RecordItemViewBuilder::tr("Bandwidth:"),
+        add(view, QStringLiteral("bandwidth"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Bandwidth:")),
             wave ? ResultTexts::bandwidthText(h.filter & 1) : ValueTexts::placeholder());
     addResult(view, QStringLiteral("ecg"),
               wave ? ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(',')) : QString(),
               ResultTexts::faceIcon(rec.face));
 }
 
-void addOximetry(RecordItemView &view, int spo2, int pr, int pi)
+void addOximetry(const Input &in, RecordItemView &view, int spo2, int pr, int pi)
 {
-    add(view, QStringLiteral("spo2"), RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), ValueTexts::spo2(spo2));
-    add(view, QStringLiteral("pr"), RecordItemViewBuilder::tr("Pulse Rate(PR):"), ValueTexts::pulseRate(pr));
-    add(view, QStringLiteral("pi"), RecordItemViewBuilder::tr("Perfusion Index(PI):"), ValueTexts::perfusionIndex(pi));
+    add(view, QStringLiteral("spo2"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Oxygen(SpO2):")),
+        ValueTexts::spo2(spo2));
+    add(view, QStringLiteral("pr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Pulse Rate(PR):")),
+        ValueTexts::pulseRate(pr));
+    add(view, QStringLiteral("pi"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Perfusion Index(PI):")),
+        ValueTexts::perfusionIndex(pi));
 }
 
-void buildOxi(const Input &, RecordItemView &view, const OxiRecord &rec)
+void buildOxi(const Input &in, RecordItemView &view, const OxiRecord &rec)
 {
-    addOximetry(view, rec.spo2, rec.pr, rec.pi);
+    addOximetry(in, view, rec.spo2, rec.pr, rec.pi);
     addResult(view, QStringLiteral("oxi"), ResultTexts::bloodOxygenResult(rec.face), ResultTexts::faceIcon(rec.face));
 }
 
@@ -196,7 +226,8 @@ void buildTemp(const Input &in, RecordItemView &view)
     const TempRecord rec = in.record.as<TempRecord>();
     const bool object = rec.target != 0;
     add(view, QStringLiteral("temp"),
-        object ? RecordItemViewBuilder::tr("Object temperature:") : RecordItemViewBuilder::tr("Body temperature:"),
+        object ? in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Object temperature:"))
+               : in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Body temperature:")),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
     addResult(view, QStringLiteral("temp"), QString(), object ? QString() : ResultTexts::faceIcon(rec.tempFace));
 }
@@ -206,28 +237,31 @@ void buildPedo(const Input &in, RecordItemView &view)
     const PedoRecord rec = in.record.as<PedoRecord>();
     addPatient(in, view);
     const bool metric = in.settings.metric;
-    add(view, QStringLiteral("steps"), RecordItemViewBuilder::tr("Steps:"),
+    add(view, QStringLiteral("steps"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Steps:")),
         ValueTexts::isStepCount(rec.steps) ? QString::number(rec.steps) : ValueTexts::placeholder());
     // Hundredths and tenths as they are: ValueTexts::fixed gives the digits "%.2f" would.
-    add(view, QStringLiteral("distance"), RecordItemViewBuilder::tr("Distance:"),
+    add(view, QStringLiteral("distance"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Distance:")),
         metric ? ValueTexts::fixed(rec.distance, 2) + QLatin1String("km")
                : QString::asprintf("%.2fmi", rec.distance / 161.0));
-    add(view, QStringLiteral("calorie"), RecordItemViewBuilder::tr("Total calorie:"),
+    add(view, QStringLiteral("calorie"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total calorie:")),
         ValueTexts::fixed(rec.totalCal, 2) + QLatin1String("kcal"));
-    add(view, QStringLiteral("fat"), RecordItemViewBuilder::tr("Fat:"),
+    add(view, QStringLiteral("fat"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Fat:")),
         metric ? ValueTexts::fixed(rec.fat, 2) + QLatin1Char('g')
                : QString::asprintf("%.2foz", rec.fat / 100.0 / 28.35));
-    add(view, QStringLiteral("speed"), RecordItemViewBuilder::tr("Speed:"),
+    add(view, QStringLiteral("speed"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Speed:")),
         metric ? ValueTexts::fixed(rec.avgSpeed, 1) + QLatin1String("km/h")
                : QString::asprintf("%.1fmi/h", rec.avgSpeed / 16.1));
-    add(view, QStringLiteral("time"), RecordItemViewBuilder::tr("Total time:"), ValueTexts::clock(rec.exerciseTime));
+    add(view, QStringLiteral("time"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total time:")),
+        ValueTexts::clock(rec.exerciseTime));
 }
 
 // SpO2 and PI of the daily and spot checks: "%1%" and "%.1f"; the SpO2 result with its face.
-void addCheckOximetry(RecordItemView &view, int spo2, int pi, int face)
+void addCheckOximetry(const Input &in, RecordItemView &view, int spo2, int pi, int face)
 {
-    add(view, QStringLiteral("spo2"), RecordItemViewBuilder::tr("SpO2:"), ValueTexts::spo2(spo2));
-    add(view, QStringLiteral("pi"), RecordItemViewBuilder::tr("PI:"), ValueTexts::perfusionIndex(pi));
+    add(view, QStringLiteral("spo2"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SpO2:")),
+        ValueTexts::spo2(spo2));
+    add(view, QStringLiteral("pi"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "PI:")),
+        ValueTexts::perfusionIndex(pi));
     addResult(view, QStringLiteral("oxi"), ResultTexts::bloodOxygenResult(face), ResultTexts::faceIcon(face));
 }
 
@@ -247,11 +281,11 @@ void buildDaily(const Input &in, RecordItemView &view)
     view.reviewable = wave;
     const EcgDetailHeader &h = view.header;
     if (wave)
-        addEcgFigures(view, h.heartRate, h.qrs, h.qt, h.qtc);
+        addEcgFigures(in, view, h.heartRate, h.qrs, h.qt, h.qtc);
     else
-        addMissingEcgFigures(view);
-    addCheckOximetry(view, rec.spo2, rec.pi, rec.spo2Face);
-    addLead(view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
+        addMissingEcgFigures(in, view);
+    addCheckOximetry(in, view, rec.spo2, rec.pi, rec.spo2Face);
+    addLead(in, view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
     QString result;
     if (wave)
         result = model53 ? ResultTexts::pulseResultText(qint8(h.result))
@@ -263,16 +297,17 @@ void buildSpot(const Input &in, RecordItemView &view)
 {
     const SpotCheckRecord rec = in.record.as<SpotCheckRecord>();
     view.hasVoice = rec.voice != 0;
-    add(view, QStringLiteral("patientId"), RecordItemViewBuilder::tr("patient id:"), orPlaceholder(in.user.medicalId));
-    add(view, QStringLiteral("name"), RecordItemViewBuilder::tr("Name:"), orPlaceholder(in.user.name));
-    add(view, QStringLiteral("gender"), RecordItemViewBuilder::tr("Gender:"),
-        RecordItemViewBuilder::genderText(in.user));
+    add(view, QStringLiteral("patientId"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "patient id:")),
+        orPlaceholder(in.user.medicalId));
+    add(view, QStringLiteral("name"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Name:")),
+        orPlaceholder(in.user.name));
+    add(view, QStringLiteral("gender"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
     view.reviewable = loadWaveform(in, view, false);
-    addEcgFigures(view, rec.hr, rec.qrs, rec.qt, rec.qtc);
+    addEcgFigures(in, view, rec.hr, rec.qrs, rec.qt, rec.qtc);
     addResult(view, QStringLiteral("ecg"), ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1).join(QLatin1Char(',')),
               ResultTexts::faceIcon(rec.ecgFace));
-    addCheckOximetry(view, rec.oxi, rec.pi, rec.oxiFace);
-    add(view, QStringLiteral("temp"), RecordItemViewBuilder::tr("Temperature:"),
+    addCheckOximetry(in, view, rec.oxi, rec.pi, rec.oxiFace);
+    add(view, QStringLiteral("temp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Temperature:")),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
     addResult(view, QStringLiteral("temp"), QString(), rec.temp ? ResultTexts::faceIcon(rec.tempFace) : QString());
 }
@@ -280,17 +315,18 @@ void buildSpot(const Input &in, RecordItemView &view)
 void buildSlm(const Input &in, RecordItemView &view)
 {
     const SlmRecord rec = in.record.as<SlmRecord>();
-    add(view, QStringLiteral("duration"), RecordItemViewBuilder::tr("Total Duration:"),
+    add(view, QStringLiteral("duration"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total Duration:")),
         ValueTexts::clock(rec.totalTime));
-    add(view, QStringLiteral("drops"), RecordItemViewBuilder::tr("<90% Statistics:"),
-        QString::number(rec.lowOxiCount) + QLatin1Char(' ') + RecordItemViewBuilder::tr("drops, Total time:") +
-            QLatin1Char(' ') + ValueTexts::clock(rec.lowOxiTime));
+    add(view, QStringLiteral("drops"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "<90% Statistics:")),
+        QString::number(rec.lowOxiCount) + QLatin1Char(' ') +
+            in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "drops, Total time:")) + QLatin1Char(' ') +
+            ValueTexts::clock(rec.lowOxiTime));
     const auto percent = [](const QString &number) {
         return number == ValueTexts::placeholder() ? number : number + QLatin1Char('%');
     };
-    add(view, QStringLiteral("average"), RecordItemViewBuilder::tr("Average:"),
+    add(view, QStringLiteral("average"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Average:")),
         percent(ValueTexts::sleepSpo2Number(rec.averageOxi)));
-    add(view, QStringLiteral("lowest"), RecordItemViewBuilder::tr("Lowest:"),
+    add(view, QStringLiteral("lowest"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lowest:")),
         percent(ValueTexts::sleepSpo2Number(rec.lowestOxi)));
     addResult(view, QStringLiteral("slm"), ResultTexts::sleepOxygenResult(rec.smile),
               ResultTexts::sleepOxygenIcon(rec.smile));
@@ -305,9 +341,12 @@ void buildNibp(const Input &in, RecordItemView &view)
         return ValueTexts::isCuffReading(value) ? QString::number(value) + QLatin1String(unit)
                                                 : ValueTexts::placeholder();
     };
-    add(view, QStringLiteral("sys"), RecordItemViewBuilder::tr("SYS:"), shown(rec.sys, "mmHg"));
-    add(view, QStringLiteral("dia"), RecordItemViewBuilder::tr("DIA:"), shown(quint8(rec.dia), "mmHg"));
-    add(view, QStringLiteral("pr"), RecordItemViewBuilder::tr("PR:"), shown(quint8(rec.pr), "/min"));
+    add(view, QStringLiteral("sys"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SYS:")),
+        shown(rec.sys, "mmHg"));
+    add(view, QStringLiteral("dia"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "DIA:")),
+        shown(quint8(rec.dia), "mmHg"));
+    add(view, QStringLiteral("pr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "PR:")),
+        shown(quint8(rec.pr), "/min"));
     addResult(view, QStringLiteral("bp"), ResultTexts::bloodPressureResult(rec.sys, quint8(rec.dia)), QString());
 }
 
@@ -317,13 +356,13 @@ void buildBodyCheck(const Input &in, RecordItemView &view)
     view.hasVoice = rec.voice != 0;
     const bool wave = loadWaveform(in, view, true);
     view.reviewable = wave;
-    add(view, QStringLiteral("lead"), RecordItemViewBuilder::tr("Lead:"),
+    add(view, QStringLiteral("lead"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lead:")),
         wave ? orPlaceholder(ResultTexts::measuringModeText(view.header.mode)) : ValueTexts::placeholder());
     if (wave)
         view.leadName = ResultTexts::measuringModeName(view.header.mode);
-    add(view, QStringLiteral("hrPr"), RecordItemViewBuilder::tr("HR/PR:"),
+    add(view, QStringLiteral("hrPr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR/PR:")),
         ValueTexts::heartRateNumber(rec.hr) + QLatin1Char('/') + ValueTexts::pulseRateNumber(rec.pr));
-    add(view, QStringLiteral("spo2Pi"), RecordItemViewBuilder::tr("SpO2/PI:"),
+    add(view, QStringLiteral("spo2Pi"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SpO2/PI:")),
         ValueTexts::spo2(rec.spo2) + QLatin1Char('/') + ValueTexts::perfusionIndex(rec.pi));
     addResult(view, QStringLiteral("ecg"),
               wave ? ResultTexts::ecgAnalysisTexts(view.header.result, 2).join(QLatin1Char(',')) : QString(),
@@ -333,17 +372,18 @@ void buildBodyCheck(const Input &in, RecordItemView &view)
 void buildSpo2Temp(const Input &in, RecordItemView &view)
 {
     const Spo2TempRecord rec = in.record.as<Spo2TempRecord>();
-    addOximetry(view, rec.spo2, rec.pr, rec.pi);
-    add(view, QStringLiteral("temp"), RecordItemViewBuilder::tr("Body Temperature:"),
+    addOximetry(in, view, rec.spo2, rec.pr, rec.pi);
+    add(view, QStringLiteral("temp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Body Temperature:")),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
 }
 
 void buildGlucose(const Input &in, RecordItemView &view)
 {
     const GlucoseRecord rec = in.record.as<GlucoseRecord>();
-    add(view, QStringLiteral("glucose"), RecordItemViewBuilder::tr("Blood Glocose:"),
+    add(view, QStringLiteral("glucose"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
         ValueTexts::glucose(rec.glucose, rec.type));
-    add(view, QStringLiteral("note"), RecordItemViewBuilder::tr("Note:"), QString::fromLatin1(rec.note).trimmed());
+    add(view, QStringLiteral("note"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Note:")),
+        QString::fromLatin1(rec.note).trimmed());
     const ResultTexts::GlucoseClass glucose = ResultTexts::glucoseClass(rec.glucose, rec.type);
     addResult(view, QStringLiteral("glucose"), glucose.text, glucose.icon);
 }
@@ -353,26 +393,32 @@ void buildMultiTest(const Input &in, RecordItemView &view)
     const MultiTestRecord rec = in.record.as<MultiTestRecord>();
     const MultiTestDataDecorator values(rec, in.settings.celsius);
     view.reviewable = loadWaveform(in, view, false);
-    add(view, QStringLiteral("spo2"), RecordItemViewBuilder::tr("Blood Oxygen(SpO2):"), values.spo2());
+    add(view, QStringLiteral("spo2"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Oxygen(SpO2):")),
+        values.spo2());
     add(view, QStringLiteral("temp"),
-        rec.temp_way ? RecordItemViewBuilder::tr("Object temperature:")
-                     : RecordItemViewBuilder::tr("Body Temperature:"),
+        rec.temp_way ? in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Object temperature:"))
+                     : in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Body Temperature:")),
         values.temperature());
-    add(view, QStringLiteral("bp"), RecordItemViewBuilder::tr("Blood Pressure: SYS/DIA"), values.bloodPressure());
-    add(view, QStringLiteral("pr"), RecordItemViewBuilder::tr("Pulse Rate(PR):"), values.pulseRate());
-    add(view, QStringLiteral("glucose"), RecordItemViewBuilder::tr("Blood Glocose:"), values.glucose());
+    add(view, QStringLiteral("bp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Pressure: SYS/DIA")),
+        values.bloodPressure());
+    add(view, QStringLiteral("pr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Pulse Rate(PR):")),
+        values.pulseRate());
+    add(view, QStringLiteral("glucose"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
+        values.glucose());
 }
 
 void buildHolter(const Input &in, RecordItemView &view)
 {
     const HolterRecord rec = in.record.as<HolterRecord>();
-    add(view, QStringLiteral("name"), RecordItemViewBuilder::tr("Patient Name:"), orPlaceholder(in.user.name));
-    add(view, QStringLiteral("gender"), RecordItemViewBuilder::tr("Gender:"),
-        RecordItemViewBuilder::genderText(in.user));
-    add(view, QStringLiteral("birthday"), RecordItemViewBuilder::tr("Date of Birth:"),
+    add(view, QStringLiteral("name"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Patient Name:")),
+        orPlaceholder(in.user.name));
+    add(view, QStringLiteral("gender"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
+    add(view, QStringLiteral("birthday"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Date of Birth:")),
         RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
-    add(view, QStringLiteral("time"), RecordItemViewBuilder::tr("Total Time:"), ValueTexts::length(rec.duration));
-    add(view, QStringLiteral("id"), RecordItemViewBuilder::tr("ID:"), orPlaceholder(in.user.medicalId));
+    add(view, QStringLiteral("time"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total Time:")),
+        ValueTexts::length(rec.duration));
+    add(view, QStringLiteral("id"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "ID:")),
+        orPlaceholder(in.user.medicalId));
     view.reviewable = true; // the summary reads the recording itself
 }
 
@@ -412,9 +458,9 @@ RecordItemView RecordItemViewBuilder::build(const StoredRecord &record, int mode
     const auto entry = std::find_if(std::begin(builders), std::end(builders),
                                     [&](const BuilderEntry &e) { return e.checkType == record.checkType; });
     if (entry != std::end(builders))
-        entry->build(
-            Input{record, modelCode, user, settings, record.serialNumber == listedSerial ? &listedNames : nullptr},
-            view);
+        entry->build(Input{record, modelCode, user, settings,
+                           record.serialNumber == listedSerial ? &listedNames : nullptr, &labels},
+                     view);
     return view;
 }
 
@@ -493,7 +539,13 @@ bool RecordItemViewBuilder::isPlaceholder(const ReportUser &user)
 
 QString RecordItemViewBuilder::genderText(const ReportUser &user)
 {
-    return isPlaceholder(user) ? ValueTexts::placeholder() : genderText(user.sex);
+    const char *source = genderSource(user);
+    return source ? tr(source) : ValueTexts::placeholder();
+}
+
+const char *RecordItemViewBuilder::genderSource(const ReportUser &user)
+{
+    return isPlaceholder(user) ? nullptr : genderSource(user.sex);
 }
 
 QString RecordItemViewBuilder::birthdayText(const ReportUser &user, QLocale::Language language)
@@ -505,12 +557,18 @@ QString RecordItemViewBuilder::birthdayText(const ReportUser &user, QLocale::Lan
 
 QString RecordItemViewBuilder::genderText(int sex)
 {
+    const char *source = genderSource(sex);
+    return source ? tr(source) : ValueTexts::placeholder();
+}
+
+const char *RecordItemViewBuilder::genderSource(int sex)
+{
     switch (sex) {
     case 0:
-        return tr("Male");
+        return QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Male");
     case 1:
-        return tr("Female");
+        return QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Female");
     default:
-        return ValueTexts::placeholder();
+        return nullptr;
     }
 }

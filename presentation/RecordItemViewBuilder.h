@@ -5,13 +5,15 @@
 #include "records/User.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QString>
 
 // Builds what the list item of a stored record shows, one builder function per check type (the
 // table in the .cpp). Reads the record's waveform detail file, or an RD70 recording's stored
-// record file, from the device's folder of the data directory.
+// record file, from the device's folder of the data directory. A builder keeps the labels it
+// has translated: one builder serves one thread at a time.
 class RecordItemViewBuilder
 {
     Q_DECLARE_TR_FUNCTIONS(RecordItemViewBuilder)
@@ -52,9 +54,13 @@ public:
     static QString birthdayText(const ReportUser &user, QLocale::Language language);
 
     static QString genderText(int sex);
+    // The untranslated text of genderText (a QT_TRANSLATE_NOOP of this class), nullptr for "--".
+    static const char *genderSource(const ReportUser &user);
+    static const char *genderSource(int sex);
 
 private:
     const Settings settings;
     QString listedSerial;
     QSet<QString> listedNames;
+    mutable QHash<const char *, QString> labels; // translated, by their source text
 };

@@ -1083,69 +1083,69 @@
 <context>
     <name>RecordItemViewBuilder</name>
     <message>
-        <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+69"/>
-        <location line="+198"/>
+        <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+87"/>
+        <location line="+215"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+198"/>
-        <location line="+102"/>
+        <location line="-213"/>
+        <location line="+215"/>
+        <location line="+111"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-298"/>
-        <location line="+300"/>
+        <location line="-325"/>
+        <location line="+326"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-278"/>
-        <location line="+7"/>
-        <location line="+30"/>
+        <location line="-303"/>
+        <location line="+10"/>
+        <location line="+32"/>
         <source>QRS:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+7"/>
-        <location line="+30"/>
+        <location line="-40"/>
+        <location line="+10"/>
+        <location line="+32"/>
         <source>QT/QTc:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+213"/>
+        <location line="-26"/>
+        <location line="+228"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-226"/>
         <source>Cable:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>Duration:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+7"/>
-        <location line="+29"/>
+        <location line="-72"/>
+        <location line="+10"/>
+        <location line="+32"/>
         <source>HR:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Invalid ECG</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>ST:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1156,29 +1156,29 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+178"/>
+        <location line="+191"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+183"/>
+        <location line="-189"/>
+        <location line="+197"/>
         <source>Pulse Rate(PR):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-195"/>
         <source>Perfusion Index(PI):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+159"/>
+        <location line="+20"/>
+        <location line="+170"/>
         <source>Object temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-169"/>
         <source>Body temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1213,22 +1213,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>SpO2:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PI:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>patient id:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1243,7 +1243,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>drops, Total time:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1263,17 +1263,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>DIA:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PR:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>HR/PR:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1284,28 +1284,28 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Body Temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+19"/>
+        <location line="-17"/>
+        <location line="+23"/>
         <source>Blood Glocose:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-21"/>
         <source>Note:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Blood Pressure: SYS/DIA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Patient Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1315,12 +1315,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>ID:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+148"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>

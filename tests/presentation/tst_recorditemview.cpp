@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -45,6 +46,21 @@ QByteArray detailFile(int heartRate, int qrs, int qt, int qtc, int st, int resul
     return bytes;
 }
 
+// Marks every text of one context, as a translation of the user's language would change it.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char *context) : context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *ctx, const char *source, const char *, int) const override
+    {
+        return qstrcmp(ctx, context) == 0 ? QStringLiteral("<%1>").arg(QString::fromUtf8(source)) : QString();
+    }
+
+private:
+    const char *context;
+};
+
 Fields fieldsOf(const RecordItemView &view)
 {
     Fields fields;
@@ -75,6 +91,7 @@ private slots:
     void shortDetailFileShowsNoWaveform();
     void rd70Recording();
     void unitsFollowTheSettings();
+    void labelsAreTranslated();
     void commandLineShowsTheSameTexts();
 };
 
@@ -440,6 +457,31 @@ void TestRecordItemView::unitsFollowTheSettings()
     QCOMPARE(imperial.field("speed")->value, QString("2.2mi/h"));
     // The Simplified Chinese edition's ECG item has no bandwidth line.
     QVERIFY(!viewOf(CheckType::Ecg, "K0", 1, 0, true, true, 2).field("bandwidth"));
+}
+
+// The labels and the gender go through the installed translation, in every item a builder
+// makes, and a language chosen later shows in the items of a new builder.
+void TestRecordItemView::labelsAreTranslated()
+{
+    RecordItemViewBuilder::Settings settings;
+    settings.dataDirectory = dir.path();
+    const StoredRecord record = stored(CheckType::Pedometer, "K0", 31);
+    const ReportUser ann = RecordItemViewBuilder::reportUserFor(record);
+    const RecordItemViewBuilder before(settings);
+    QCOMPARE(before.build(record, 0, ann).field("steps")->label, QString("Steps:"));
+
+    MarkingTranslator marking("RecordItemViewBuilder");
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    const RecordItemViewBuilder builder(settings);
+    for (int i = 0; i < 2; ++i) {
+        const Fields fields = fieldsOf(builder.build(record, 0, ann));
+        QCOMPARE(fields.value("<Steps:>"), QString("4358"));
+        QCOMPARE(fields.value("<Gender:>"), QString("<Female>"));
+        QCOMPARE(fields.value("<Name:>"), QString("Ann Lee"));
+    }
+    QCOMPARE(RecordItemViewBuilder::genderText(0), QString("<Male>"));
+    QVERIFY(QCoreApplication::removeTranslator(&marking));
+    QCOMPARE(RecordItemViewBuilder(settings).build(record, 0, ann).field("gender")->value, QString("Female"));
 }
 
 void TestRecordItemView::commandLineShowsTheSameTexts()
