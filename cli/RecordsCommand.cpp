@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "db/DbOperator.h"
+#include "db/RecordReadAhead.h"
 #include "db/RecordTable.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/ReportUserSource.h"
@@ -69,9 +70,10 @@ public:
         if (json)
             shown.listFolderOnce(serial);
         ReportUserSource patients(serial);
-        // Record by record, straight from the store to the output: a listing of any length takes
-        // the memory of one record.
-        JsonArrayWriter array(out);
+        // Straight from the store to the output, never more than a bounded number of records read
+        // ahead: a listing of any length takes the same memory.
+        QVector<const CheckTypeInfo *> types;
+        QVector<RecordReadAhead::Select> selects;
         for (const CheckTypeInfo &info : checkTypeTable()) {
             if (type != 0 && info.code != type)
                 continue;
@@ -79,20 +81,30 @@ public:
             const RecordTable *table = recordTable(info.code);
             if (!user.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
                 continue;
-            const TypeKeys keys = json ? typeKeys(info) : TypeKeys();
-            const int listed = db->forEachRecord(info.code, serial, user, [&](const StoredRecord &rec) {
-                if (json)
-                    array.append(keys, rec, shown.build(rec, device.info.hwMajor, patients.userFor(rec)));
-                else
-                    out << toLine(info, rec) << "\n";
-                return true;
-            });
-            if (listed < 0) {
-                // What is written stays; the listing ends without its closing bracket.
-                out.flush();
-                err << "kelvo-cli records: the records of type " << info.code << " could not be read\n";
-                return cli::Failure;
-            }
+            types.append(&info);
+            selects.append({info.code, serial, user});
+        }
+        QVector<TypeKeys> keys;
+        if (json) {
+            for (const CheckTypeInfo *info : qAsConst(types))
+                keys.append(typeKeys(*info));
+        }
+        // The records are read on a second thread while this one writes them out.
+        RecordReadAhead records(selects);
+        JsonArrayWriter array(out);
+        const bool read = records.forEach([&](int select, const StoredRecord &rec) {
+            if (json)
+                array.append(keys[select], rec, shown.build(rec, device.info.hwMajor, patients.userFor(rec)));
+            else
+                out << toLine(*types[select], rec) << "\n";
+            return true;
+        });
+        if (!read) {
+            // What is written stays; the listing ends without its closing bracket.
+            out.flush();
+            err << "kelvo-cli records: the records of type " << types[records.failedSelect()]->code
+                << " could not be read\n";
+            return cli::Failure;
         }
         if (json)
             array.finish();

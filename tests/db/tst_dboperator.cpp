@@ -2,6 +2,7 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "db/RecordReadAhead.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -713,6 +714,61 @@ private slots:
                      qPrintable(seen.join(", ")));
         }
         QVERIFY(QSqlDatabase::connectionNames().contains(QStringLiteral("db_kelvo")));
+        QCOMPARE(QSqlDatabase::connectionNames(), QStringList{QStringLiteral("db_kelvo")});
+    }
+
+    // Records read ahead on a thread of their own come in the order of the selects and of each
+    // select, across many batches; a listing stopped early or cut by a failed select ends at
+    // once, and the reading thread's connection goes with it.
+    void readAheadKeepsTheOrder()
+    {
+        QVERIFY(db->insertDevice(device(Serial), QString()));
+        QVector<QByteArray> oxi;
+        for (int i = 0; i < 2500; ++i)
+            oxi << recordAt(CheckType::Oximeter, i);
+        QCOMPARE(db->insertRecords(CheckType::Oximeter, Serial, oxi), oxi.size());
+        QCOMPARE(db->insertRecords(CheckType::Thermometer, Serial, {recordAt(CheckType::Thermometer, 2600)}), 1);
+        const QVector<RecordReadAhead::Select> selects{{CheckType::Oximeter, Serial, QString()},
+                                                       {CheckType::Ecg, Serial, QString()}, // none stored
+                                                       {CheckType::Thermometer, Serial, QString()}};
+        QStringList expected;
+        for (const RecordReadAhead::Select &select : selects) {
+            for (const StoredRecord &rec : db->queryRecords(select.checkType, Serial))
+                expected << QStringLiteral("%1 %2").arg(rec.checkType).arg(rec.flowid);
+        }
+        QCOMPARE(expected.size(), 2501);
+
+        QStringList seen;
+        bool rightSelect = true;
+        const auto collect = [&](int limit) {
+            return [&, limit](int select, const StoredRecord &rec) {
+                rightSelect = rightSelect && selects[select].checkType == rec.checkType;
+                seen << QStringLiteral("%1 %2").arg(rec.checkType).arg(rec.flowid);
+                return seen.size() < limit;
+            };
+        };
+        {
+            RecordReadAhead all(selects);
+            QVERIFY(all.forEach(collect(INT_MAX)));
+        }
+        QCOMPARE(seen, expected);
+        QVERIFY(rightSelect);
+
+        seen.clear();
+        {
+            RecordReadAhead stopped(selects);
+            QVERIFY(stopped.forEach(collect(1500)));
+        }
+        QCOMPARE(seen, expected.mid(0, 1500));
+
+        // Type 3 has no table: its select fails after the oximeter records were all visited.
+        seen.clear();
+        RecordReadAhead cut({selects[0], {3, Serial, QString()}, selects[2]});
+        QVERIFY(!cut.forEach(collect(INT_MAX)));
+        QCOMPARE(cut.failedSelect(), 1);
+        QCOMPARE(seen, expected.mid(0, 2500));
+        QVERIFY(!cut.forEach(collect(INT_MAX))); // runs once
+        QCOMPARE(seen.size(), 2500);
         QCOMPARE(QSqlDatabase::connectionNames(), QStringList{QStringLiteral("db_kelvo")});
     }
 };
