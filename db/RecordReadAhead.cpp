@@ -20,6 +20,15 @@ bool RecordReadAhead::forEach(const Visitor &visit)
     // The reading thread has a connection of its own, closed when the thread ends.
     reader.reset(QThread::create([this] { read(); }));
     reader->start();
+    const bool read = visitQueue(visit);
+    // Ended here, the thread has let its connection go when the listing returns.
+    stop();
+    reader->wait();
+    return read;
+}
+
+bool RecordReadAhead::visitQueue(const Visitor &visit)
+{
     for (int done = 0; done < selects.size();) {
         Batch batch;
         {
@@ -30,16 +39,13 @@ bool RecordReadAhead::forEach(const Visitor &visit)
         }
         changed.notify_all();
         for (const StoredRecord &record : qAsConst(batch.records)) {
-            if (!visit(batch.select, record)) {
-                stop();
+            if (!visit(batch.select, record))
                 return true;
-            }
         }
         if (!batch.end)
             continue;
         if (batch.listed < 0) {
             failed = batch.select;
-            stop();
             return false;
         }
         ++done;

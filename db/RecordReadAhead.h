@@ -32,15 +32,14 @@ public:
     using Visitor = std::function<bool(int select, const StoredRecord &record)>;
 
     explicit RecordReadAhead(const QVector<Select> &selects);
-    // Stops the reading thread if it still runs, and waits for it.
     ~RecordReadAhead();
     RecordReadAhead(const RecordReadAhead &) = delete;
     RecordReadAhead &operator=(const RecordReadAhead &) = delete;
 
     // Visits the records of the selects in their order, each select's as forEachRecord gives
-    // them, on the calling thread. Runs once. True when every select was read to its end (or
-    // visit stopped); false when one failed: failedSelect() tells which, and visit has had every
-    // record before it.
+    // them, on the calling thread, and returns once the reading thread has ended. Runs once.
+    // True when every select was read to its end (or visit stopped); false when one failed:
+    // failedSelect() tells which, and visit has had every record before it.
     bool forEach(const Visitor &visit);
     int failedSelect() const { return failed; }
 
@@ -55,6 +54,9 @@ private:
     static constexpr int BatchSize = 1024;
     static constexpr size_t QueuedBatches = 16;
 
+    // The caller's side: the records as the reading thread queues them.
+    bool visitQueue(const Visitor &visit);
+    // The reading thread's side.
     void read();
     // From the reading thread: false when the listing was stopped.
     bool push(Batch &&batch);

@@ -51,6 +51,7 @@ void KelvoProSyncStrategy::sync(QString folder)
 {
     syncReport = SyncReport();
     renamedFiles.clear();
+    beginBatch();
     storeUsers(folder);
     for (const SyncStep &step : steps()) {
         if (!DevFilter::supportsKind(modelCode, unsigned(step.checkType)))
@@ -60,13 +61,40 @@ void KelvoProSyncStrategy::sync(QString folder)
             syncList(folder, step);
             break;
         case Kind::Holter:
+            // The recording's row must be committed before its file is renamed.
+            endBatch();
             syncHolter(folder);
+            beginBatch();
             break;
         case Kind::MultiTest:
             syncMultiTests(folder);
             break;
         }
     }
+    endBatch();
+}
+
+void KelvoProSyncStrategy::beginBatch()
+{
+    batchStart = syncReport;
+    // Without a transaction of its own (the store is busy) each list keeps its own.
+    batchOpen = DbSingleton()->beginTransaction();
+}
+
+void KelvoProSyncStrategy::endBatch()
+{
+    if (!batchOpen)
+        return;
+    batchOpen = false;
+    if (DbSingleton()->commitTransaction())
+        return;
+    // Nothing of the batch was stored: the report goes back to what it said before, with each
+    // list that had records in it refused (at least one: the sync must say it failed). A rerun
+    // stores them.
+    LogSingleton()->writeLog(QStringLiteral("The records of device %1 could not be committed.").arg(serialNumber));
+    const SyncReport done = syncReport;
+    syncReport = batchStart;
+    syncReport.failedLists = done.failedLists + qMax(1, done.storedLists - batchStart.storedLists);
 }
 
 void KelvoProSyncStrategy::storeUsers(const QString &folder)
@@ -89,9 +117,10 @@ void KelvoProSyncStrategy::syncUsers()
         xUsers << User::fromXUserRecord(rec, serialNumber);
     for (const QVector<User> &list : {users, xUsers}) {
         const int written = DbSingleton()->insertUsers(serialNumber, list);
-        if (written > 0)
+        if (written > 0) {
             syncReport.users += written;
-        else if (written < 0)
+            ++syncReport.storedLists;
+        } else if (written < 0)
             ++syncReport.failedLists;
     }
 }

@@ -10,8 +10,10 @@
 
 // The synchronisation of the main device family: the users of usr.dat and xusr.dat, then the
 // steps of steps() in order, each only when the model's capability mask has its check type.
-// Every list goes to the record store in one call (one transaction), so a synchronisation
-// cut off midway leaves each list either stored or not at all.
+// The users and the lists go to the record store in one transaction, ended before the Holter
+// step (its file is renamed once its row is committed) and begun again after it: each commit
+// writes every page it touched, and the lists share the pages of the key tables. A
+// synchronisation cut off midway leaves each transaction either stored or not at all.
 class KelvoProSyncStrategy : public SyncStrategy
 {
 public:
@@ -35,7 +37,13 @@ private:
     // Removes a Holter file that must not be placed under its device name.
     void dropFromFolder(const QString &path);
     void syncMultiTests(const QString &folder);
+    // The transaction the lists share; a failed commit makes the report say that none of
+    // them was stored.
+    void beginBatch();
+    void endBatch();
 
     QVector<UserRecord> userList;
     QVector<XUserRecord> xUserList;
+    SyncReport batchStart; // the report when the open transaction began
+    bool batchOpen = false;
 };

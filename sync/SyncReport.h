@@ -13,13 +13,15 @@ struct SyncReport
     QMap<int, int> recordsByType;
     StoreCounts counts;
     int failedLists = 0; // lists (or user lists) the record store refused; each left nothing behind
+    int storedLists = 0; // lists (or user lists) of which the record store took records
 
     // count as the record store answered: the records written, 0 for nothing, -1 refused.
     void addRecords(int checkType, int count)
     {
-        if (count > 0)
+        if (count > 0) {
             recordsByType[checkType] += count;
-        else if (count < 0)
+            ++storedLists;
+        } else if (count < 0)
             ++failedLists;
     }
     // A list offered to the record store: offered records, of which count were written (-1: the

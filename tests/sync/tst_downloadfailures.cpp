@@ -3,10 +3,13 @@
 #include "common/Constants.h"
 #include "records/DeviceInfo.h"
 #include "records/UserRecord.h"
+#include "sync/DownloadImporter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace SyncTest;
@@ -80,6 +83,7 @@ private slots:
     void badDeviceFiles_data();
     void badDeviceFiles();
     void cutSyncIsRepaired();
+    void failedCommitIsRepaired();
     void refusedListIsRepaired();
     void blockedDeviceFolderKeepsFiles();
     void staleListsNeverStored();
@@ -318,6 +322,49 @@ void TestDownloadFailures::cutSyncIsRepaired()
     const QStringList placed = rig.filesIn(rig.deviceDir(serial));
     QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), expectedFiles);
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
+}
+
+// A commit of the lists that fails (here on a deferred constraint of the test's own) stores
+// nothing of them, and the import says it failed; the next download stores everything.
+void TestDownloadFailures::failedCommitIsRepaired()
+{
+    Rig rig;
+    const QString serial = QStringLiteral("KZC001");
+    const QString image = rig.makeImage(0, serial, RecordsPerList, 1);
+    QVERIFY(!image.isEmpty());
+    const ImageContent content(image);
+    QCOMPARE(rig.attach({image}).size(), 1);
+    const DownloadRun first = rig.downloadWithoutImport();
+    QVERIFY(!first.path.isEmpty());
+
+    // This thread's connection to the store, the one the import below uses.
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), 0);
+    QSqlDatabase own;
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.driver()->thread() == QThread::currentThread())
+            own = db;
+    }
+    QVERIFY(own.isOpen());
+    QSqlQuery sql(own);
+    for (const char *statement :
+         {"pragma foreign_keys = on", "create table kz_parent (id integer primary key)",
+          "create table kz_child (parent integer references kz_parent (id) deferrable initially deferred)",
+          "create trigger kz_fail after insert on tb_oxi begin insert into kz_child values (1); end"})
+        QVERIFY2(sql.exec(QString::fromLatin1(statement)), qPrintable(sql.lastError().text()));
+    const DownloadImportResult cut = DownloadImporter(rig.dataDir).importFolder(first.path);
+    QVERIFY(!cut.ok);
+    QVERIFY(cut.report.failedLists > 0);
+    QVERIFY(!cut.report.recordsByType.contains(CheckType::Ecg));
+    QVERIFY(!cut.report.recordsByType.contains(CheckType::Oximeter));
+    QCOMPARE(cut.report.users, 0);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), 0);
+    QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Oximeter), 0);
+    QVERIFY(sql.exec(QStringLiteral("drop trigger kz_fail")));
+    QVERIFY(sql.exec(QStringLiteral("pragma foreign_keys = off")));
+
+    QVERIFY(rig.import(rig.download()).ok);
+    QCOMPARE(storedCounts(serial), expectedCounts(content, Model0Types, serial));
 }
 
 // The record store refuses the last record of the ECG list (a trigger stands in for a full
