@@ -20,11 +20,11 @@ bool RecordReadAhead::forEach(const Visitor &visit)
     // The reading thread has a connection of its own, closed when the thread ends.
     reader.reset(QThread::create([this] { read(); }));
     reader->start();
-    const bool read = visitQueue(visit);
+    const bool whole = visitQueue(visit);
     // Ended here, the thread has let its connection go when the listing returns.
     stop();
     reader->wait();
-    return read;
+    return whole;
 }
 
 bool RecordReadAhead::visitQueue(const Visitor &visit)
