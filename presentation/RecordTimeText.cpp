@@ -1,9 +1,7 @@
 #include "presentation/RecordTimeText.h"
 
 #include "common/config/UiLanguage.h"
-
-#include <memory>
-#include <vector>
+#include "common/utility/PerLanguagePieces.h"
 
 QString RecordTimeText::dateText(const QDate &date, QLocale::Language language)
 {
@@ -31,18 +29,6 @@ struct ClockPieces
     QString pm;
 };
 
-const ClockPieces &clockPieces(QLocale::Language language)
-{
-    // Per thread, so that no lock is needed; a process uses one language or two.
-    thread_local std::vector<std::unique_ptr<ClockPieces>> cache;
-    for (const auto &pieces : cache) {
-        if (pieces->language == language)
-            return *pieces;
-    }
-    cache.push_back(std::make_unique<ClockPieces>(language));
-    return *cache.back();
-}
-
 } // namespace
 
 QString RecordTimeText::timeText(const QTime &time, QLocale::Language language, bool withSeconds)
@@ -56,7 +42,7 @@ void RecordTimeText::appendTime(QString &text, const QTime &time, QLocale::Langu
 {
     if (!time.isValid())
         return;
-    const ClockPieces &pieces = clockPieces(language);
+    const ClockPieces &pieces = kz::piecesFor<ClockPieces>(language);
     // English: a 12-hour clock, 12 for the hours 0 and 12, with AM or PM after it.
     const bool english = language == QLocale::English;
     const int hour = time.hour();

@@ -1,10 +1,10 @@
 #include "common/config/UiLanguage.h"
 
+#include "common/utility/PerLanguagePieces.h"
+
 #include <QHash>
 
 #include <atomic>
-#include <memory>
-#include <vector>
 
 namespace {
 // Written once at start-up, read by every view that formats a date; an atomic keeps that
@@ -60,18 +60,6 @@ struct LongDatePieces
     QHash<int, QString> years;
 };
 
-LongDatePieces &longDatePieces(int language)
-{
-    // Per thread, so that no lock is needed; a process uses one language or two.
-    thread_local std::vector<std::unique_ptr<LongDatePieces>> cache;
-    for (const auto &pieces : cache) {
-        if (pieces->language == language)
-            return *pieces;
-    }
-    cache.push_back(std::make_unique<LongDatePieces>(language));
-    return *cache.back();
-}
-
 } // namespace
 
 QString formatLongDate(const QDate &date, int language)
@@ -89,7 +77,7 @@ void appendLongDate(QString &text, const QDate &date, int language)
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    LongDatePieces &pieces = longDatePieces(language);
+    LongDatePieces &pieces = kz::piecesFor<LongDatePieces>(language);
     const QString &yearText = pieces.year(year);
     const QString &monthText = pieces.months[month - 1];
     const QString &dayText = pieces.days[day - 1];
