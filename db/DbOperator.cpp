@@ -82,6 +82,16 @@ struct ColumnMap
     QVector<int> fields;
 };
 
+// A list record's time as its key holds it: a blood-pressure list may give the year without
+// its century.
+DeviceDateTime keyTime(const QByteArray &record, bool nibp)
+{
+    DeviceDateTime time = DeviceDateTime::fromBytes(record);
+    if (nibp && time.year < 2000)
+        time.year = quint16(time.year + 2000);
+    return time;
+}
+
 // Texts stored as UTF-8 and written into a record as Latin-1: the same bytes when all are ASCII.
 bool isAscii(const char *text, int size)
 {
@@ -398,9 +408,7 @@ int DbOperator::insertRecords(int checkType, const QString &serialNumber, const 
             rollback();
             return -1;
         }
-        DeviceDateTime time = DeviceDateTime::fromBytes(record);
-        if (nibp && time.year < 2000)
-            time.year = quint16(time.year + 2000);
+        const DeviceDateTime time = keyTime(record, nibp);
         if (!isRealTime(time, checkType))
             continue;
         checktime = time.toText().toLatin1();
@@ -467,10 +475,7 @@ bool DbOperator::heldKeys(const QVector<QByteArray> &records, bool nibp, const Q
     QByteArray first;
     QByteArray last;
     for (const QByteArray &record : records) {
-        DeviceDateTime time = DeviceDateTime::fromBytes(record);
-        if (nibp && time.year < 2000)
-            time.year = quint16(time.year + 2000);
-        const QByteArray text = time.toText().toLatin1();
+        const QByteArray text = keyTime(record, nibp).toText().toLatin1();
         if (text.size() != 14)
             return false;
         if (first.isEmpty() || text < first)
