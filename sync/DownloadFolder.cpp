@@ -40,40 +40,45 @@ bool renameNoReplace(const QString &from, const QString &to)
     return QFile::rename(from, to);
 }
 
-// Whether an entry of an open directory is a regular file (also through a link). The type
-// readdir gives is enough for most entries; a link, or a file system that gives none, costs a
-// look-up.
 #ifdef Q_OS_UNIX
-bool isRegularEntry(DIR *dir, const dirent *entry)
+// Calls visit(dir, entry) for every entry of a folder but "." and "..", straight from readdir:
+// QDir builds a QFileInfo per entry, most of the time of a sync of a folder already placed.
+template <typename Visit> void forEachEntry(const QString &path, Visit visit)
 {
-    if (entry->d_type == DT_REG)
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            visit(dir, entry);
+    }
+    ::closedir(dir);
+}
+
+// Whether an entry is of the given type (also through a link). The type readdir gives is
+// enough for most entries; a link, or a file system that gives none, costs a look-up.
+bool isEntryOf(DIR *dir, const dirent *entry, unsigned char type, mode_t mode)
+{
+    if (entry->d_type == type)
         return true;
     if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
         return false;
     struct stat status;
-    return ::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+    return ::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && (status.st_mode & S_IFMT) == mode;
 }
 #endif
 
 // The names in a folder, sorted (as QDir::Name sorts them): with regularFiles, those of regular
 // files (also through a link), as QDir::Files | QDir::Hidden lists them; otherwise every entry
-// but "." and "..". On Unix straight from readdir: QDir builds a QFileInfo per entry, most of
-// the time of a sync of a folder already placed.
+// but "." and "..".
 QStringList listNames(const QString &path, bool regularFiles)
 {
 #ifdef Q_OS_UNIX
     QStringList names;
-    DIR *dir = ::opendir(QFile::encodeName(path).constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        if (regularFiles && !isRegularEntry(dir, entry))
-            continue;
-        names << QFile::decodeName(entry->d_name);
-    }
-    ::closedir(dir);
+    forEachEntry(path, [&](DIR *dir, const dirent *entry) {
+        if (!regularFiles || isEntryOf(dir, entry, DT_REG, S_IFREG))
+            names << QFile::decodeName(entry->d_name);
+    });
     std::sort(names.begin(), names.end());
     return names;
 #else
@@ -88,27 +93,15 @@ QStringList listNames(const QString &path, bool regularFiles)
 QString DownloadFolder::firstIrregularFile(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return QString();
+    // A folder, or a link to one, is no file of the listing.
     QStringList irregular;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        if (isRegularEntry(dir, entry))
-            continue;
-        // A folder, or a link to one, is no file of the listing.
-        struct stat status;
-        if (entry->d_type == DT_DIR ||
-            (::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode)))
-            continue;
-        irregular << QFile::decodeName(entry->d_name);
-    }
-    ::closedir(dir);
+    forEachEntry(folder, [&](DIR *dir, const dirent *entry) {
+        if (!isEntryOf(dir, entry, DT_REG, S_IFREG) && !isEntryOf(dir, entry, DT_DIR, S_IFDIR))
+            irregular << QFile::decodeName(entry->d_name);
+    });
     if (irregular.isEmpty())
         return QString();
-    std::sort(irregular.begin(), irregular.end());
-    return QDir(folder).filePath(irregular.first());
+    return QDir(folder).filePath(*std::min_element(irregular.cbegin(), irregular.cend()));
 #else
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
