@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "common/utility/DecimalDigits.h"
 #include "db/DbOperator.h"
 #include "db/RecordReadAhead.h"
 #include "db/RecordTable.h"
@@ -322,12 +323,7 @@ private:
         {
             char digits[24];
             char *end = digits + sizeof(digits);
-            char *begin = end;
-            quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
-            do {
-                *--begin = char('0' + magnitude % 10);
-                magnitude /= 10;
-            } while (magnitude != 0);
+            char *begin = kz::putDigits(end, value < 0 ? 0 - quint64(value) : quint64(value), 1);
             if (value < 0)
                 *--begin = '-';
             memcpy(p, begin, size_t(end - begin));
