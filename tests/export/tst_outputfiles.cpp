@@ -1,6 +1,7 @@
-// Every kelvo-cli command that writes a report or an export, on a full disk and onto targets
-// that are not regular files: exit 1, the reason in one line, no temporary file left behind
-// and the old target unchanged.
+// Every kelvo-cli command that writes a report or an export: on a full disk and onto targets
+// that are not regular files, exit 1 with the reason in one line, no temporary file left behind
+// and the old target unchanged; through a link to a file; with the mode the umask gives a new
+// file, and the mode of a file replaced kept.
 #include "holter/HolterFileBuilder.h"
 #include "support/FullDisk.h"
 #include "support/RecordFixture.h"
@@ -9,10 +10,13 @@
 #include "db/DbOperator.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFullDisk : public QObject
+#include <sys/stat.h>
+
+class TestOutputFiles : public QObject
 {
     Q_OBJECT
 private slots:
@@ -23,6 +27,8 @@ private slots:
     void linkToAFileIsWrittenThrough();
     void deviceNodeRefused_data();
     void deviceNodeRefused();
+    void modeOfTheFile_data();
+    void modeOfTheFile();
 
 private:
     int run(const QStringList &args, QString *errors) const;
@@ -45,7 +51,7 @@ QByteArray readAll(const QString &path)
 
 } // namespace
 
-int TestFullDisk::run(const QStringList &args, QString *errors) const
+int TestOutputFiles::run(const QStringList &args, QString *errors) const
 {
     QProcess cli;
     cli.start(qEnvironmentVariable("KZ_BIN_DIR") + "/kelvo-cli", QStringList{"--data-dir", dir.path()} + args);
@@ -57,7 +63,7 @@ int TestFullDisk::run(const QStringList &args, QString *errors) const
 
 // Device F0: a 30-second ECG record, a sleep record with its SpO2 series, a two-minute Holter
 // recording.
-void TestFullDisk::initTestCase()
+void TestOutputFiles::initTestCase()
 {
     QVERIFY(dir.isValid());
     CfgSingleton()->setDataDir(dir.path());
@@ -95,7 +101,7 @@ void TestFullDisk::initTestCase()
 }
 
 // Each writing command; "TARGET" stands for the file written.
-void TestFullDisk::commands()
+void TestOutputFiles::commands()
 {
     QTest::addColumn<QStringList>("args");
     const QString ecg = RecordFixture::at(EcgMinute).toText();
@@ -111,12 +117,12 @@ void TestFullDisk::commands()
     QTest::newRow("export --fhir") << QStringList{"export", "--serial", "F0", "--fhir", "TARGET"};
 }
 
-void TestFullDisk::fullDisk_data()
+void TestOutputFiles::fullDisk_data()
 {
     commands();
 }
 
-void TestFullDisk::fullDisk()
+void TestOutputFiles::fullDisk()
 {
     QFETCH(QStringList, args);
     FullDisk disk;
@@ -141,13 +147,13 @@ void TestFullDisk::fullDisk()
     QCOMPARE(disk.names(), QStringList{"target"});
 }
 
-void TestFullDisk::linkToAFileIsWrittenThrough_data()
+void TestOutputFiles::linkToAFileIsWrittenThrough_data()
 {
     commands();
 }
 
 // A link at the target stays; the regular file it names gets the new contents.
-void TestFullDisk::linkToAFileIsWrittenThrough()
+void TestOutputFiles::linkToAFileIsWrittenThrough()
 {
     QFETCH(QStringList, args);
     QTemporaryDir out;
@@ -170,13 +176,13 @@ void TestFullDisk::linkToAFileIsWrittenThrough()
              (QStringList{"file", "link"}));
 }
 
-void TestFullDisk::deviceNodeRefused_data()
+void TestOutputFiles::deviceNodeRefused_data()
 {
     commands();
 }
 
 // A device node at the target is not replaced (nor written into): the command says why.
-void TestFullDisk::deviceNodeRefused()
+void TestOutputFiles::deviceNodeRefused()
 {
     QFETCH(QStringList, args);
     QTemporaryDir out;
@@ -197,5 +203,47 @@ void TestFullDisk::deviceNodeRefused()
              QStringList{"null"});
 }
 
-QTEST_GUILESS_MAIN(TestFullDisk)
-#include "tst_fulldisk.moc"
+void TestOutputFiles::modeOfTheFile_data()
+{
+    commands();
+}
+
+void TestOutputFiles::modeOfTheFile()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString fresh = out.filePath("new");
+    const QString kept = out.filePath("kept");
+    {
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::WriteGroup | QFileDevice::ReadOther));
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(kept), 0664);
+    const struct
+    {
+        QString path;
+        mode_t umask;
+        int mode;
+    } cases[] = {{fresh, 027, 0640}, {kept, 077, 0664}};
+    const mode_t before = ::umask(022);
+    for (const auto &c : cases) {
+        QStringList withTarget = args;
+        withTarget.replaceInStrings(QRegularExpression("^TARGET$"), c.path);
+        ::umask(c.umask); // the child's
+        QString errors;
+        const int code = run(withTarget, &errors);
+        ::umask(before);
+        QCOMPARE(code, 0);
+        QCOMPARE(modeOf(c.path), c.mode);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOutputFiles)
+#include "tst_outputfiles.moc"
