@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -138,9 +139,9 @@ void TestAtomicFile::refusedTargets_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
     const QString base = dir.path();
-    QTest::newRow("device node") << "/dev/null"
-                                 << "it is not a regular file";
-    QTest::newRow("link to a device node") << base + "/null-link" << "it is not a regular file";
+    // A null device of the test's own (where one can be made), never the system's.
+    QTest::newRow("device node") << base + "/node" << "it is not a regular file";
+    QTest::newRow("link to a device node") << base + "/node-link" << "it is not a regular file";
     QTest::newRow("FIFO") << base + "/fifo" << "it is not a regular file";
     QTest::newRow("folder") << base + "/folder" << "it is a folder";
     QTest::newRow("link to nothing") << base + "/dangling" << "it is a link to nothing";
@@ -156,11 +157,14 @@ void TestAtomicFile::refusedTargets()
     if (!QFileInfo::exists(base + "/fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(base + "/fifo").constData(), 0644), 0);
         QVERIFY(QDir(base).mkdir("folder"));
-        QVERIFY(QFile::link("/dev/null", base + "/null-link"));
+        ::mknod(QFile::encodeName(base + "/node").constData(), S_IFCHR | 0666, makedev(1, 3));
+        QVERIFY(QFile::link(base + "/node", base + "/node-link"));
         QVERIFY(QFile::link(base + "/gone", base + "/dangling"));
         QFile plain(base + "/plain");
         QVERIFY(plain.open(QIODevice::WriteOnly));
     }
+    if (target.contains("/node") && !QFileInfo::exists(base + "/node"))
+        QSKIP("a device node cannot be made here; run as root to test one");
     const QStringList before = others(base, {});
     const auto kindOf = [](const QString &path) {
         const QFileInfo info(path);

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 class TestOutputFiles : public QObject
 {
@@ -181,26 +182,32 @@ void TestOutputFiles::deviceNodeRefused_data()
     commands();
 }
 
-// A device node at the target is not replaced (nor written into): the command says why.
+// A device node at the target, and a link to one, is neither replaced nor written into: the
+// command says why. The node is a null device of the test's own, never the system's.
 void TestOutputFiles::deviceNodeRefused()
 {
     QFETCH(QStringList, args);
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    const QString link = out.filePath("null");
-    QVERIFY(QFile::link("/dev/null", link));
-    for (const QString &target : {QStringLiteral("/dev/null"), link}) {
+    const QString node = out.filePath("node");
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("a device node cannot be made here; run as root to test one");
+    const QString link = out.filePath("link");
+    QVERIFY(QFile::link(node, link));
+    for (const QString &target : {node, link}) {
         QStringList withTarget = args;
         withTarget.replaceInStrings(QRegularExpression("^TARGET$"), target);
         QString errors;
         QCOMPARE(run(withTarget, &errors), 1);
         QVERIFY2(errors.endsWith(target + " could not be written: it is not a regular file\n"), qPrintable(errors));
         QVERIFY2(errors.count('\n') == 1, qPrintable(errors));
-        QVERIFY(QFileInfo("/dev/null").exists() && !QFileInfo("/dev/null").isFile());
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(node).constData(), &st) == 0 && S_ISCHR(st.st_mode));
         QVERIFY(QFileInfo(link).isSymLink());
     }
-    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{"null"});
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+             (QStringList{"link", "node"}));
 }
 
 void TestOutputFiles::modeOfTheFile_data()
