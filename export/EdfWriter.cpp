@@ -118,9 +118,18 @@ public:
             ::close(fd);
 #endif
     }
-    bool isOpen() const { return !name.isEmpty(); }
-    QString path() const { return name; }
-    int error() const { return lastError; }
+    bool isOpen() const
+    {
+        return !name.isEmpty();
+    }
+    QString path() const
+    {
+        return name;
+    }
+    int error() const
+    {
+        return lastError;
+    }
 
     bool copyTo(QIODevice *target)
     {

@@ -91,8 +91,8 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
         const bool loaded = report.loadFile(HolterReportDocument::recordingPath(record, settings.dataDirectory));
         if (!loaded)
             error = ReportDispatch::tr("the recording could not be read: %1").arg(report.errorString());
-        if (!loaded || !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings),
-                                                       lines, path, &error)) {
+        if (!loaded || !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines,
+                                                       path, &error)) {
             DialogSeam::information(parent, ReportDispatch::tr("Message"),
                                     ReportDispatch::tr("Create PDF file failed.") + QLatin1Char('\n') + error);
             return;

@@ -25,11 +25,6 @@ constexpr int BufferBytes = 64 * 1024;
 // Room for the temporary file's prefix and suffix within a file name's 255 bytes.
 constexpr int NameBytesKept = 200;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AtomicFile", text);
-}
-
 } // namespace
 
 AtomicFile::AtomicFile(const QString &target) : targetPath(target) {}
@@ -48,13 +43,14 @@ QString AtomicFile::reason() const
         return saveFile->errorString();
 #endif
     if (cutShort)
-        return tr("the file on the disk came out shorter than written");
+        return QCoreApplication::translate("AtomicFile", "the file on the disk came out shorter than written");
     return FileFault::reason(errnoValue);
 }
 
 QString AtomicFile::failure() const
 {
-    return tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(targetPath), reason());
+    return QCoreApplication::translate("AtomicFile", "%1 could not be written: %2")
+        .arg(QDir::toNativeSeparators(targetPath), reason());
 }
 
 bool AtomicFile::fail(int error)
@@ -79,7 +75,8 @@ bool AtomicFile::resolveTarget()
     if (S_ISLNK(st.st_mode)) {
         char *real = ::realpath(finalPath.constData(), nullptr);
         if (!real) {
-            refusal = errno == ENOENT ? tr("it is a link to nothing") : FileFault::reason(errno);
+            refusal = errno == ENOENT ? QCoreApplication::translate("AtomicFile", "it is a link to nothing")
+                                      : FileFault::reason(errno);
             return false;
         }
         finalPath = QByteArray(real);
@@ -92,7 +89,7 @@ bool AtomicFile::resolveTarget()
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        refusal = tr("it is not a regular file");
+        refusal = QCoreApplication::translate("AtomicFile", "it is not a regular file");
         return false;
     }
     existingMode = int(st.st_mode & 07777);
@@ -105,7 +102,7 @@ bool AtomicFile::open(OpenMode mode)
 {
     if (isOpen() || (mode & ~QIODevice::Text) != QIODevice::WriteOnly || !resolveTarget()) {
         if (refusal.isEmpty() && errnoValue == 0)
-            refusal = tr("it can only be written once");
+            refusal = QCoreApplication::translate("AtomicFile", "it can only be written once");
         setErrorString(reason());
         return false;
     }
@@ -178,7 +175,7 @@ bool AtomicFile::commit()
 {
     if (fd < 0) {
         if (!failed())
-            refusal = tr("it was not opened");
+            refusal = QCoreApplication::translate("AtomicFile", "it was not opened");
         return false;
     }
     bool ok = !failed() && flushBuffer();
@@ -246,7 +243,7 @@ bool AtomicFile::resolveTarget()
         return false;
     }
     if (info.exists() && !info.isFile()) {
-        refusal = tr("it is not a regular file");
+        refusal = QCoreApplication::translate("AtomicFile", "it is not a regular file");
         return false;
     }
     return true;

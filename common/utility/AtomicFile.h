@@ -24,8 +24,8 @@ public:
     explicit AtomicFile(const QString &target);
     ~AtomicFile() override; // a file never committed is removed
 
-    // WriteOnly (Text: line ends of the system, as QFile). False with reason() when the target is refused or the temporary file
-    // cannot be made.
+    // WriteOnly (Text: line ends of the system, as QFile). False with reason() when the target is refused or the
+    // temporary file cannot be made.
     bool open(OpenMode mode) override;
     // Puts the file in place; false with reason() when anything failed.
     bool commit();

@@ -140,13 +140,20 @@ void TestAtomicFile::refusedTargets_data()
     QTest::addColumn<QString>("reason");
     const QString base = dir.path();
     // A null device of the test's own (where one can be made), never the system's.
-    QTest::newRow("device node") << base + "/node" << "it is not a regular file";
-    QTest::newRow("link to a device node") << base + "/node-link" << "it is not a regular file";
-    QTest::newRow("FIFO") << base + "/fifo" << "it is not a regular file";
-    QTest::newRow("folder") << base + "/folder" << "it is a folder";
-    QTest::newRow("link to nothing") << base + "/dangling" << "it is a link to nothing";
-    QTest::newRow("missing folder") << base + "/missing/x.pdf" << "the folder does not exist";
-    QTest::newRow("a file as folder") << base + "/plain/x.pdf" << "a part of the path is not a folder";
+    QTest::newRow("device node") << base + "/node"
+                                 << "it is not a regular file";
+    QTest::newRow("link to a device node") << base + "/node-link"
+                                           << "it is not a regular file";
+    QTest::newRow("FIFO") << base + "/fifo"
+                          << "it is not a regular file";
+    QTest::newRow("folder") << base + "/folder"
+                            << "it is a folder";
+    QTest::newRow("link to nothing") << base + "/dangling"
+                                     << "it is a link to nothing";
+    QTest::newRow("missing folder") << base + "/missing/x.pdf"
+                                    << "the folder does not exist";
+    QTest::newRow("a file as folder") << base + "/plain/x.pdf"
+                                      << "a part of the path is not a folder";
 }
 
 void TestAtomicFile::refusedTargets()

@@ -110,8 +110,8 @@ void TestOutputFiles::commands()
     QTest::newRow("report --pdf") << QStringList{"report", "--serial", "F0", "--time", ecg, "--pdf", "TARGET"};
     QTest::newRow("report --all") << QStringList{"report", "--serial", "F0", "--all", "--type", "1", "--pdf", "TARGET"};
     QTest::newRow("report --jpg") << QStringList{"report", "--serial", "F0", "--time", ecg, "--jpg", "TARGET"};
-    QTest::newRow("report --csv") << QStringList{"report", "--serial", "F0", "--time", night,
-                                                 "--type", "64", "--csv", "TARGET"};
+    QTest::newRow("report --csv") << QStringList{"report", "--serial", "F0",    "--time", night,
+                                                 "--type", "64",       "--csv", "TARGET"};
     QTest::newRow("holter --pdf") << QStringList{"holter", "--serial", "F0", "--time", HolterTime, "--pdf", "TARGET"};
     QTest::newRow("export --edf") << QStringList{"export", "--serial", "F0", "--time", HolterTime, "--edf", "TARGET"};
     QTest::newRow("export --csv") << QStringList{"export", "--serial", "F0", "--csv", "TARGET"};
@@ -205,9 +205,9 @@ void TestOutputFiles::deviceNodeRefused()
         QVERIFY(::stat(QFile::encodeName(node).constData(), &st) == 0 && S_ISCHR(st.st_mode));
         QVERIFY(QFileInfo(link).isSymLink());
     }
-    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Name),
-             (QStringList{"link", "node"}));
+    QCOMPARE(
+        QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        (QStringList{"link", "node"}));
 }
 
 void TestOutputFiles::modeOfTheFile_data()

@@ -48,10 +48,22 @@ public:
 #endif
     }
 
-    bool isMounted() const { return mounted; }
-    QString whyNot() const { return why; }
-    QString path() const { return holder.path(); }
-    QString filePath(const QString &name) const { return holder.path() + QLatin1Char('/') + name; }
+    bool isMounted() const
+    {
+        return mounted;
+    }
+    QString whyNot() const
+    {
+        return why;
+    }
+    QString path() const
+    {
+        return holder.path();
+    }
+    QString filePath(const QString &name) const
+    {
+        return holder.path() + QLatin1Char('/') + name;
+    }
 
     bool put(const QString &name, const QByteArray &bytes) const
     {
@@ -76,8 +88,8 @@ public:
     // The names in the folder, hidden ones too: what a failed write must not leave behind.
     QStringList names() const
     {
-        return QDir(holder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                             QDir::Name);
+        return QDir(holder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
 private:
