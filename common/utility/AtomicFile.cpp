@@ -92,7 +92,8 @@ bool AtomicFile::resolveTarget()
         refusal = QCoreApplication::translate("AtomicFile", "it is not a regular file");
         return false;
     }
-    existingMode = int(st.st_mode & 07777);
+    // Permission bits only: a report never needs set-id bits, whatever the file had.
+    existingMode = int(st.st_mode & 0777);
     existingOwner = int(st.st_uid);
     existingGroup = int(st.st_gid);
     return true;
@@ -125,7 +126,7 @@ bool AtomicFile::open(OpenMode mode)
         return fail(errno);
     }
     if (existingMode >= 0) {
-        // Owner first: a change of owner may clear the set-id bits that the mode then puts back.
+        // Owner first: fchmod after fchown, so that the mode is the one asked for.
         struct stat st;
         if (::fstat(fd, &st) == 0 && (int(st.st_uid) != existingOwner || int(st.st_gid) != existingGroup) &&
             ::fchown(fd, uid_t(existingOwner), gid_t(existingGroup)) != 0) {
