@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -28,6 +29,7 @@ private slots:
     void failureBeforeTheCommit();
     void fullDisk_data();
     void fullDisk();
+    void readOnlyFileSystem();
 
 private:
     static QByteArray read(const QString &path);
@@ -244,6 +246,21 @@ void TestAtomicFile::fullDisk()
     QFile target(disk.filePath("target.csv"));
     QVERIFY(target.open(QIODevice::ReadOnly));
     QCOMPARE(target.readAll(), QByteArray("old"));
+}
+
+// A file system mounted read-only: named, not "Unknown error".
+void TestAtomicFile::readOnlyFileSystem()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray path = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", path.constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+        QSKIP("a tmpfs cannot be mounted here; run as root to test a read-only file system");
+    AtomicFile file(folder.filePath("report.pdf"));
+    const bool opened = file.open(QIODevice::WriteOnly);
+    ::umount2(path.constData(), MNT_DETACH);
+    QVERIFY(!opened);
+    QCOMPARE(file.reason(), QStringLiteral("the file system is read-only"));
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)
