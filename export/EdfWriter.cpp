@@ -1,5 +1,8 @@
 #include "export/EdfWriter.h"
 
+#include "common/utility/AtomicFile.h"
+#include "common/utility/FileFault.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +11,14 @@
 #include <edflib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -81,6 +89,84 @@ QVector<QByteArray> annotationParts(const QString &text)
         parts.append(rest);
     return parts;
 }
+
+// Where the EDF library writes: an anonymous memory file (Linux), else a temporary file; read
+// back in pieces for the target.
+class ScratchFile
+{
+public:
+    ScratchFile()
+    {
+#ifdef Q_OS_LINUX
+        fd = ::memfd_create("edf", MFD_CLOEXEC);
+        if (fd >= 0)
+            name = QStringLiteral("/proc/self/fd/%1").arg(fd);
+        else
+            lastError = errno;
+#else
+        if (temporary.open())
+            name = temporary.fileName();
+        else
+            lastError = EIO;
+        temporary.close();
+#endif
+    }
+    ~ScratchFile()
+    {
+#ifdef Q_OS_LINUX
+        if (fd >= 0)
+            ::close(fd);
+#endif
+    }
+    bool isOpen() const
+    {
+        return !name.isEmpty();
+    }
+    QString path() const
+    {
+        return name;
+    }
+    int error() const
+    {
+        return lastError;
+    }
+
+    bool copyTo(QIODevice *target)
+    {
+        QFile source;
+#ifdef Q_OS_LINUX
+        if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !source.seek(0))
+#else
+        source.setFileName(name);
+        if (!source.open(QIODevice::ReadOnly))
+#endif
+        {
+            lastError = EIO;
+            return false;
+        }
+        QByteArray piece(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = source.read(piece.data(), piece.size());
+            if (n < 0) {
+                lastError = EIO;
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (target->write(piece.constData(), n) != n)
+                return false;
+        }
+    }
+
+private:
+    QString name;
+    int lastError = 0;
+#ifdef Q_OS_LINUX
+    int fd = -1;
+#else
+    QTemporaryFile temporary;
+#endif
+};
 
 class EdfFile
 {
@@ -165,16 +251,19 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
         return fail(error, QStringLiteral("the record has no waveform to write"));
     const qint64 records = (rec.samples.size() + rate - 1) / rate;
 
-    // Written beside the target and renamed over it: a failed export leaves no half file.
-    QTemporaryFile part(QFileInfo(path).absoluteDir().filePath(QFileInfo(path).fileName() + QStringLiteral(".XXXXXX")));
-    part.setAutoRemove(true);
-    if (!part.open())
-        return fail(
-            error,
-            QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), part.errorString()));
-    part.close();
+    // The EDF library writes through stdio and does not see a failed write or flush. It writes
+    // into memory (a scratch file where there is no anonymous memory file), and the bytes go to
+    // the target through the checked writer: a full disk is an error, and a failed export leaves
+    // no half file.
+    AtomicFile target(path);
+    if (!target.open(QIODevice::WriteOnly))
+        return fail(error, target.failure());
+    ScratchFile part;
+    if (!part.isOpen())
+        return fail(error, QStringLiteral("%1 could not be written: %2")
+                               .arg(QDir::toNativeSeparators(path), FileFault::reason(part.error())));
 
-    EdfFile file(part.fileName());
+    EdfFile file(part.path());
     if (!file.isOpen())
         return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
     const int h = file.id();
@@ -212,11 +301,9 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
     if (!file.close())
         return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
 
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(path);
-        if (!QFile::rename(part.fileName(), path))
-            return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
-    }
-    part.setAutoRemove(false);
+    if (!part.copyTo(&target) || !target.commit())
+        return fail(error, target.failed() ? target.failure()
+                                           : QStringLiteral("%1 could not be written: %2")
+                                                 .arg(QDir::toNativeSeparators(path), FileFault::reason(part.error())));
     return true;
 }

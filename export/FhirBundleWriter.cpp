@@ -8,7 +8,7 @@ bool FhirBundleWriter::open(QString *error)
 {
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+            *error = file.failure();
         return false;
     }
     return put(QByteArrayLiteral("{\"resourceType\":\"Bundle\",\"type\":\"collection\",\"entry\":["));
@@ -25,8 +25,8 @@ bool FhirBundleWriter::commit(QString *error)
     if (put(QByteArrayLiteral("\n]}\n")) && file.commit())
         return true;
     if (error)
-        *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-    file.cancelWriting();
+        *error = file.failure();
+    file.cancel();
     return false;
 }
 

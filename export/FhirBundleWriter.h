@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/utility/AtomicFile.h"
+
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QString>
 
 // Writes a Bundle of type "collection" entry by entry, one entry a line, so that memory does not
@@ -20,7 +21,7 @@ public:
 private:
     bool put(const QByteArray &bytes);
 
-    QSaveFile file;
+    AtomicFile file;
     int entries = 0;
     bool failed = false;
 };

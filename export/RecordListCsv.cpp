@@ -1,5 +1,6 @@
 #include "export/RecordListCsv.h"
 
+#include "common/utility/AtomicFile.h"
 #include "db/DbOperator.h"
 #include "db/RecordTable.h"
 #include "export/CsvText.h"
@@ -8,7 +9,6 @@
 #include "records/CheckType.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -122,11 +122,9 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
         }))
         return false;
 
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(
-            error,
-            QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return fail(error, file.failure());
     QStringList header{QStringLiteral("flowid"),   QStringLiteral("checktime"), QStringLiteral("checkType"),
                        QStringLiteral("typeName"), QStringLiteral("userId"),    QStringLiteral("Time")};
     header << columns.labels << QStringLiteral("Result");
@@ -150,8 +148,6 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
         }))
         return false;
     if (!file.commit())
-        return fail(
-            error,
-            QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return fail(error, file.failure());
     return true;
 }

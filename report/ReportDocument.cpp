@@ -1,10 +1,12 @@
 #include "report/ReportDocument.h"
 
 #include "common/Constants.h"
+#include "common/utility/AtomicFile.h"
 #include "records/CheckType.h"
 #include "report/ReportHelper.h"
 #include "report/SlmReportHelper.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -125,25 +127,29 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
     };
     if (helpers.empty())
         return fail(QStringLiteral("nothing to write"));
-    // Written beside the target and renamed at the end: a failed export never leaves half a file
-    // under the chosen name, nor destroys a file that was there.
-    const QString partial = path + QStringLiteral(".part");
+    // Streamed into a file that takes the target's place only once it is complete: a failed
+    // report never leaves half a file under the chosen name, nor destroys a file that was there.
+    // QPdfWriter says nothing of failed writes; the file keeps them.
+    AtomicFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.reason());
     {
-        QPdfWriter writer(partial);
+        QPdfWriter writer(&file);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setTitle(title);
         writer.setCreator(creator());
         QPainter painter;
         if (!painter.begin(&writer))
-            return fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path)));
+            return fail(file.failed() ? file.reason() : QStringLiteral("the PDF could not be started"));
         const float pxPerMm = float(writer.resolution() / 25.4);
         const QRectF page(0, 0, 210 * pxPerMm, 297 * pxPerMm);
         bool first = true;
         for (BasePaintHelper *helper : helpers) {
             helper->setPainter(&painter);
             helper->setPixelsPerMillimetre(pxPerMm);
-            for (int i = 0; i < helper->pageCount(); ++i) {
+            // A full disk is not worth the painting of every further page.
+            for (int i = 0; i < helper->pageCount() && !file.failed(); ++i) {
                 if (!first)
                     writer.newPage();
                 first = false;
@@ -151,16 +157,11 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
             }
         }
         painter.end();
-        if (first) {
-            QFile::remove(partial);
+        if (first)
             return fail(QStringLiteral("no page to write"));
-        }
     }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        return fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path)));
-    }
+    if (!file.commit())
+        return fail(file.reason());
     return true;
 }
 
@@ -190,11 +191,26 @@ bool ReportDocument::writeJpg(const ReportRecord &record, const QString &path, Q
             *error = QStringLiteral("the record has no waveform");
         return false;
     }
-    QImageWriter writer(path, "jpg");
+    AtomicFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.reason();
+        return false;
+    }
+    // Encoded in memory (a few MB at most): the JPEG library warns on stderr of a device that
+    // fails under it, and the file's own reason says it better.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "jpg");
     writer.setQuality(100);
     if (!writer.write(picture)) {
         if (error)
             *error = writer.errorString();
+        return false;
+    }
+    if (file.write(encoded.data()) != encoded.data().size() || !file.commit()) {
+        if (error)
+            *error = file.reason();
         return false;
     }
     return true;

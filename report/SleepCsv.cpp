@@ -1,10 +1,10 @@
 #include "report/SleepCsv.h"
 
+#include "common/utility/AtomicFile.h"
 #include "presentation/RecordTimeText.h"
 #include "records/OxygenSeries.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 
 QString SleepCsv::fileName(const ReportRecord &record)
@@ -32,16 +32,11 @@ QString SleepCsv::text(const ReportRecord &record)
 
 bool SleepCsv::write(const ReportRecord &record, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    AtomicFile file(path);
+    const QByteArray bytes = text(record).toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(text(record).toUtf8());
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
+            *error = file.reason();
         return false;
     }
     return true;

@@ -67,7 +67,8 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
     CfgSingleton()->setLastSaveDir(path);
     QString error;
     if (!ReportDocument::writePdf(reports, path, ReportDocument::pdfTitle(reports.first()), &error))
-        MyMessageBox::error(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("create pdf failed"));
+        MyMessageBox::error(parent, ReportDispatch::tr("Message"),
+                            ReportDispatch::tr("create pdf failed") + QLatin1Char('\n') + error);
 }
 
 // The Holter report of each selected recording, one file each, into a chosen folder; the
@@ -87,11 +88,13 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
         const QString path = QStringLiteral("%1/%2_%3_%4.pdf")
                                  .arg(dir, record.serialNumber, ReportDispatch::tr("Holter"), record.time.toText());
         QString error;
-        if (!report.loadFile(HolterReportDocument::recordingPath(record, settings.dataDirectory)) ||
-            !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines, path,
-                                            &error)) {
+        const bool loaded = report.loadFile(HolterReportDocument::recordingPath(record, settings.dataDirectory));
+        if (!loaded)
+            error = ReportDispatch::tr("the recording could not be read: %1").arg(report.errorString());
+        if (!loaded || !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines,
+                                                       path, &error)) {
             DialogSeam::information(parent, ReportDispatch::tr("Message"),
-                                    ReportDispatch::tr("Create PDF file failed."));
+                                    ReportDispatch::tr("Create PDF file failed.") + QLatin1Char('\n') + error);
             return;
         }
     }

@@ -52,5 +52,5 @@ void HolterReportOutput::savePdf(BasePaintHelper *helper, const QString &propose
     helper->setPaper(false);
     helper->setPixelsPerMillimetre(screenScale);
     if (!written)
-        DialogSeam::information(parent, failureTitle, tr("Create PDF file failed."));
+        DialogSeam::information(parent, failureTitle, tr("Create PDF file failed.") + QLatin1Char('\n') + error);
 }

@@ -1,7 +1,7 @@
 // The report viewer as a user meets it: the pages' size per scale and the zoom limits, the
-// desk around the pages, JPG and PDF through the save dialog (and their failures), printing,
-// the patient lines saved with the record (and rolled back on a failing store), and the record
-// list opening the viewer.
+// desk around the pages, JPG and PDF through the save dialog (and their failures, a full disk
+// among them), printing, the patient lines saved with the record (and rolled back on a failing
+// store), and the record list opening the viewer.
 //
 // KZ_SCREENSHOT_DIR=dir saves a picture of the viewer there (report-viewer.png).
 #include "common/config/Config.h"
@@ -15,6 +15,7 @@
 #include "report/dialogs/ReportWidget.h"
 #include "report/dialogs/SlmReportViewer.h"
 #include "res/ResourceInit.h"
+#include "support/FullDisk.h"
 #include "support/RecordFixture.h"
 #include "ui/DialogSeam.h"
 #include "ui/records/CheckDispController.h"
@@ -71,6 +72,7 @@ private slots:
     void jpgThroughTheSaveDialog();
     void jpgFailureIsShown();
     void pdfThroughTheSaveDialog();
+    void pdfOnAFullDiskIsShown();
     void printing();
     void measureOpensTheAnalysis();
     void patientSavedWithTheRecord();
@@ -249,7 +251,7 @@ void TestReportViewer::jpgFailureIsShown()
     viewer.setData(report(CheckType::Ecg, 1));
     DialogSeam::answerNextFile(dir.filePath("no such folder/picture.jpg"));
     click(viewer, "btnSaveJpg");
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Save JPG file failed."));
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Save JPG file failed.\nthe folder does not exist"));
 }
 
 void TestReportViewer::pdfThroughTheSaveDialog()
@@ -268,8 +270,27 @@ void TestReportViewer::pdfThroughTheSaveDialog()
 
     DialogSeam::answerNextFile(dir.filePath("no such folder/report.pdf"));
     click(viewer, "btnPDF1");
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed"));
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed\nthe folder does not exist"));
     QVERIFY(!QFile::exists(dir.filePath("no such folder/report.pdf")));
+}
+
+// A full disk is said in the box, and the file that was there stays as it was.
+void TestReportViewer::pdfOnAFullDiskIsShown()
+{
+    FullDisk disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    QVERIFY(disk.put("report.pdf", "the old file"));
+    QVERIFY(disk.fill());
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 3));
+    DialogSeam::answerNextFile(disk.filePath("report.pdf"));
+    click(viewer, "btnPDF1");
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed\nthe disk is full"));
+    QCOMPARE(disk.names(), (QStringList{"filler", "report.pdf"}));
+    QFile kept(disk.filePath("report.pdf"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the old file"));
 }
 
 void TestReportViewer::printing()
@@ -428,7 +449,7 @@ void TestReportViewer::recordListOpensTheViewer()
     QCOMPARE(file.readAll().count('\n'), 2);
     DialogSeam::answerNextFile(out.path() + "/missing/night.csv");
     QTest::mouseClick(csv, Qt::LeftButton);
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Create file failed."));
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Create file failed.\nthe folder does not exist"));
     sleep->close();
 }
 

@@ -246,7 +246,7 @@ void TestHolterDialogs::viewersSavePdf()
     DialogSeam::reset();
     DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
     review.findChild<QPushButton *>("btnSavePdf")->click();
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed."));
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed.\nthe folder does not exist"));
 }
 
 void TestHolterDialogs::missingFileLeavesFieldsEmpty()

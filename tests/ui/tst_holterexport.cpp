@@ -77,7 +77,9 @@ void TestHolterExport::missingRecordingSaysSo()
     ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, recordings({"20240309140509"})},
                         nullptr);
     QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Create PDF file failed."));
+    QVERIFY2(DialogSeam::shown().last().startsWith(
+                 QStringLiteral("Message: Create PDF file failed.\nthe recording could not be read: ")),
+             qPrintable(DialogSeam::shown().last()));
 }
 
 void TestHolterExport::cancelledFolderWritesNothing()
