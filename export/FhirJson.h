@@ -19,7 +19,10 @@ public:
     static QString reportPatientSystem() { return QStringLiteral("urn:kelvo-zevuvuz:report-patient"); }
     // The unnamed user of a monitor's lists without users, by the monitor's serial number.
     static QString monitorUserSystem() { return QStringLiteral("urn:kelvo-zevuvuz:monitor-user"); }
-    static QString dataAbsentReason() { return QStringLiteral("http://terminology.hl7.org/CodeSystem/data-absent-reason"); }
+    static QString dataAbsentReason()
+    {
+        return QStringLiteral("http://terminology.hl7.org/CodeSystem/data-absent-reason");
+    }
 
     static QString loinc() { return QStringLiteral("http://loinc.org"); }
     static QString ucum() { return QStringLiteral("http://unitsofmeasure.org"); }

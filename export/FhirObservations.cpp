@@ -107,11 +107,11 @@ public:
             if (ValueTexts::isCuffReading(side.second)) {
                 component.insert(QStringLiteral("valueQuantity"), ::quantity(side.second, "mm[Hg]"));
             } else {
-                component.insert(QStringLiteral("dataAbsentReason"),
-                                 QJsonObject{{QStringLiteral("coding"),
-                                              QJsonArray{FhirJson::coding(FhirJson::dataAbsentReason(),
-                                                                          QStringLiteral("unknown"),
-                                                                          QStringLiteral("Unknown"))}}});
+                component.insert(
+                    QStringLiteral("dataAbsentReason"),
+                    QJsonObject{{QStringLiteral("coding"),
+                                 QJsonArray{FhirJson::coding(FhirJson::dataAbsentReason(), QStringLiteral("unknown"),
+                                                             QStringLiteral("Unknown"))}}});
             }
             components.append(component);
         }

@@ -8,9 +8,9 @@
 #include <QJsonArray>
 
 FhirPatients::FhirPatients(const QString &serialNumber)
-    : serial(serialNumber), withDetails(DbSingleton()->reportUserFlowids(serialNumber)),
-      monitorUser{FhirJson::monitorUserSystem(), serialNumber, QString(), 2, QDate()}
+    : serial(serialNumber), withDetails(DbSingleton()->reportUserFlowids(serialNumber))
 {
+    monitorUser = {FhirJson::monitorUserSystem(), serialNumber, QString(), 2, QDate()};
 }
 
 QString FhirPatients::patientOf(const StoredRecord &record, QString *key)

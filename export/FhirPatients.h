@@ -52,6 +52,6 @@ private:
     QHash<QString, Person> users;          // by user key; an empty key when not stored
     QHash<QString, Person> reportUsers;    // by flowid
     QHash<QString, Person> byUrl;          // every patient found
-    Person monitorUser;
     QMap<QString, Person> kept;            // the patients of the bundle, by system and key
+    Person monitorUser;                    // of the records of no one
 };

@@ -16,7 +16,7 @@ public:
     static QString value(quint16 figure); // the number or "--"
     // "@14:05  HR: 72  PVCs: 0  QT: 380  QTc: 410  QRS: 96", then the findings.
     static QString headerLine(const HolterStrip &strip, const QDateTime &start);
-    static QString findings(const HolterStrip &strip); // "Irregular R-R", "Pause(>3s) : Detected"
+    static QString findings(const HolterStrip &strip);        // "Irregular R-R", "Pause(>3s) : Detected"
     static QStringList findingList(const HolterStrip &strip); // the same, one finding each
-    static QString reportName(const QDateTime &start); // "ECG@14:05"
+    static QString reportName(const QDateTime &start);        // "ECG@14:05"
 };

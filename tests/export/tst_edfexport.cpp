@@ -171,8 +171,7 @@ void TestEdfExport::recordings_data()
     for (qint16 s : RecordFixture::ecgSamples(2600))
         ecg << s / 779.9732209273494;
     QTest::newRow("ECG Recorder, last second padded")
-        << int(CheckType::Ecg) << "K0" << at(1).toText() << ecg << 250 << "ECG I"
-        << QStringList{"Regular ECG Rhythm"};
+        << int(CheckType::Ecg) << "K0" << at(1).toText() << ecg << 250 << "ECG I" << QStringList{"Regular ECG Rhythm"};
 
     QVector<double> rd70;
     for (qint16 s : RecordFixture::ecgSamples(2500))
@@ -188,8 +187,7 @@ void TestEdfExport::recordings_data()
         holterMv << s / 779.9732209273494;
     QCOMPARE(holterMv.size(), 3 * 7500);
     QTest::newRow("Holter, 3 minutes") << int(CheckType::Holter) << "K0"
-                                       << "20240307140509" << holterMv << 125 << "ECG CC5"
-                                       << QStringList();
+                                       << "20240307140509" << holterMv << 125 << "ECG CC5" << QStringList();
 }
 
 void TestEdfExport::recordings()
@@ -265,7 +263,8 @@ void TestEdfExport::startInSkippedHour_data()
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<int>("checkType");
     QTest::addColumn<QString>("time");
-    QTest::newRow("Berlin, 02:30 on 2024-03-31") << LocalZone::berlin() << int(CheckType::Ecg) << BerlinSkipped.toText();
+    QTest::newRow("Berlin, 02:30 on 2024-03-31")
+        << LocalZone::berlin() << int(CheckType::Ecg) << BerlinSkipped.toText();
     QTest::newRow("New York, Holter at 02:30 on 2024-03-10")
         << LocalZone::newYork() << int(CheckType::Holter) << QString(NewYorkSkippedHolter);
     QTest::newRow("Lord Howe, 02:15 on 2024-10-06")
@@ -285,10 +284,9 @@ void TestEdfExport::startInSkippedHour()
     QVERIFY2(exportRecord(stored(checkType, "K0", DeviceDateTime::fromText(time)), path, &error), qPrintable(error));
     const EdfFileReader edf(path);
     QVERIFY(edf.ok);
-    const QString start = QString::asprintf("%04d%02d%02d%02d%02d%02d", edf.header.startdate_year,
-                                            edf.header.startdate_month, edf.header.startdate_day,
-                                            edf.header.starttime_hour, edf.header.starttime_minute,
-                                            edf.header.starttime_second);
+    const QString start = QString::asprintf(
+        "%04d%02d%02d%02d%02d%02d", edf.header.startdate_year, edf.header.startdate_month, edf.header.startdate_day,
+        edf.header.starttime_hour, edf.header.starttime_minute, edf.header.starttime_second);
     QCOMPARE(start, time);
 }
 
@@ -306,14 +304,13 @@ void TestEdfExport::annotationsSplitBetweenFindings_data()
     QTest::newRow("a finding with a comma of its own stays whole")
         << QStringList{"Fast heart rate, tachycardia", "Suspected Heartbeat Pause"} << ", "
         << QStringList{"Fast heart rate, tachycardia", "Suspected Heartbeat Pause"};
-    QTest::newRow("three-byte characters")
-        << QStringList{"疑似心房颤动", "ST段压低", "QT间期延长", "心率过快"} << ", "
-        << QStringList{"疑似心房颤动, ST段压低", "QT间期延长, 心率过快"};
+    QTest::newRow("three-byte characters") << QStringList{"疑似心房颤动", "ST段压低", "QT间期延长", "心率过快"} << ", "
+                                           << QStringList{"疑似心房颤动, ST段压低", "QT间期延长, 心率过快"};
     QTest::newRow("a finding longer than an annotation alone is cut at a space")
         << QStringList{"A very long finding text that exceeds forty bytes", "AF"} << ", "
         << QStringList{"A very long finding text that exceeds", "forty bytes", "AF"};
-    QTest::newRow("short enough: one annotation") << QStringList{"Regular ECG Rhythm", "AF"} << ", "
-                                                  << QStringList{"Regular ECG Rhythm, AF"};
+    QTest::newRow("short enough: one annotation")
+        << QStringList{"Regular ECG Rhythm", "AF"} << ", " << QStringList{"Regular ECG Rhythm, AF"};
 }
 
 void TestEdfExport::annotationsSplitBetweenFindings()

@@ -216,7 +216,7 @@ void TestExportCli::csvOneQuantityPerColumn_data()
 {
     QTest::addColumn<QString>("checktime");
     QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("text");         // what the column holds on the record's line
+    QTest::addColumn<QString>("text");           // what the column holds on the record's line
     QTest::addColumn<QStringList>("emptyThere"); // the columns of the related quantities, empty there
     const QStringList temperatures{"Body temperature", "Object temperature", "Temperature"};
     const QStringList oxygen{"Blood Oxygen(SpO2)", "SpO2"};

@@ -562,7 +562,7 @@ void TestFhirBundleExport::skippedHour_data()
     QTest::addColumn<QString>("effective");
     // In the skipped stretch: the reading as it is, with the offset in force before the change.
     QTest::newRow("Berlin, skipped hour's first second") << LocalZone::berlin() << "20240331020000"
-                                                        << "2024-03-31T02:00:00+01:00";
+                                                         << "2024-03-31T02:00:00+01:00";
     QTest::newRow("Berlin, skipped hour") << LocalZone::berlin() << "20240331023000"
                                           << "2024-03-31T02:30:00+01:00";
     QTest::newRow("Berlin, after the change") << LocalZone::berlin() << "20240331030000"
