@@ -314,21 +314,28 @@ void TestExportCli::edfOfHolter()
 }
 
 // The device's bundle holds the oximeter's measured values, not the one left unmeasured; a
-// user's holds that user's records only. Both are valid R4.
+// user's holds that user's records only. They, and K1's bundle written in Berlin with readings
+// in its skipped hour, are valid R4 and keep the vital-signs profile's rules.
 void TestExportCli::fhirOfDeviceAndUser()
 {
     const QString device = dir.filePath("device.json");
     const QString user = dir.filePath("user.json");
+    const QString skipped = dir.filePath("skipped.json");
     QString errors;
     QCOMPARE(run({"export", "--serial", "K0", "--fhir", device}, &errors), 0);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QCOMPARE(run({"export", "--serial", "K0", "--user", "K0=1+2", "--fhir", user}, &errors), 0);
+    QCOMPARE(run({"export", "--serial", "K1", "--fhir", skipped}, &errors, LocalZone::berlin()), 0);
+    QVERIFY(readAll(skipped).contains("\"2024-03-31T02:30:00+01:00\""));
 
-    QProcess validator;
-    validator.setProcessChannelMode(QProcess::MergedChannels);
-    validator.start(qEnvironmentVariable("KZ_NODE"), {qEnvironmentVariable("KZ_FHIR_VALIDATOR"), device, user});
-    QVERIFY(validator.waitForFinished(60000));
-    QVERIFY2(validator.exitCode() == 0, validator.readAll().constData());
+    const QString schema = qEnvironmentVariable("KZ_FHIR_VALIDATOR");
+    for (const QString &script : {schema, QFileInfo(schema).path() + "/check-profile.js"}) {
+        QProcess validator;
+        validator.setProcessChannelMode(QProcess::MergedChannels);
+        validator.start(qEnvironmentVariable("KZ_NODE"), {script, device, user, skipped});
+        QVERIFY(validator.waitForFinished(60000));
+        QVERIFY2(validator.exitCode() == 0, validator.readAll().constData());
+    }
 
     const auto identifiers = [](const QString &path) {
         QStringList found;
