@@ -9,6 +9,6 @@ STAMP="$DIR/node_modules/.kz-installed-lock"
 if [ -f "$STAMP" ] && cmp -s "$STAMP" "$DIR/package-lock.json"; then
     exit 0
 fi
-echo "Installing the FHIR schema validator into tests/fhir/node_modules"
+echo "Installing the FHIR schema validator and FHIRPath into tests/fhir/node_modules"
 (cd "$DIR" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 cp "$DIR/package-lock.json" "$STAMP"
