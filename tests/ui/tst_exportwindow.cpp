@@ -20,6 +20,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
@@ -214,6 +215,11 @@ void TestExportWindow::edfAndCsvFromTheList()
     const QByteArray bundle = readAll(fhirPath);
     QVERIFY(bundle.contains("\"" + RecordFixture::at(1).toText().toLatin1() + "K0-hr\""));
     QVERIFY(!bundle.contains(RecordFixture::at(0).toText().toLatin1() + "K0-hr"));
+    QProcess profile;
+    profile.setProcessChannelMode(QProcess::MergedChannels);
+    profile.start(qEnvironmentVariable("KZ_NODE"), {qEnvironmentVariable("KZ_FHIR_PROFILE"), fhirPath});
+    QVERIFY(profile.waitForFinished(60000));
+    QVERIFY2(profile.exitStatus() == QProcess::NormalExit && profile.exitCode() == 0, profile.readAll().constData());
 }
 
 void TestExportWindow::failureIsShownAndCancelWritesNothing()
