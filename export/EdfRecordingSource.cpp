@@ -6,6 +6,7 @@
 #include "holter/HolterReportDocument.h"
 #include "holter/HolterStripTexts.h"
 #include "presentation/EcgWaveform.h"
+#include "presentation/ResultTexts.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 
@@ -83,11 +84,17 @@ bool EdfRecordingSource::fromRecord(const StoredRecord &record, EdfRecording *ou
     out->samplesPerSecond = HandheldSamplesPerSecond;
     out->unitsPerMillivolt = view.unitsPerMillivolt;
     out->lead = view.leadName;
-    out->start = record.time.toDateTime();
+    out->start = record.time;
+    // The bandwidth flag of the detail header, as the list and the report show it; an RD70
+    // recording has no such header.
+    const bool bandwidthKnown = (record.checkType == CheckType::Ecg && !DevFilter::isRD70(record.serialNumber)) ||
+                                record.checkType == CheckType::DailyCheck || record.checkType == CheckType::SpotCheck;
+    if (bandwidthKnown)
+        out->prefiltering = ResultTexts::bandwidthName(view.header.filter & 1);
     describe(record, out);
     for (const RecordItemView::Result &result : view.results) {
         if (!result.text.isEmpty())
-            out->annotations.append({0, result.text});
+            out->annotations.append({0, result.text, result.findings, result.separator});
     }
     return true;
 }
@@ -105,12 +112,13 @@ bool EdfRecordingSource::fromHolter(const StoredRecord &record, const HolterRepo
     out->samplesPerSecond = HolterReport::SampleRate;
     out->unitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
     out->lead = holter.leadName();
-    out->start = holter.startTime();
+    out->start = holter.startReading();
     describe(record, out);
     const QVector<HolterStrip> &strips = holter.stripTable();
     for (int i = 0; i < strips.size(); ++i) {
         if (strips[i].irregular() || strips[i].pause())
-            out->annotations.append({60 * qint64(i), HolterStripTexts::findings(strips[i])});
+            out->annotations.append({60 * qint64(i), HolterStripTexts::findings(strips[i]),
+                                     HolterStripTexts::findingList(strips[i]), QStringLiteral("   ")});
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "common/utility/AtomicFile.h"
 #include "common/utility/FileFault.h"
+#include "export/AsciiText.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,21 +61,19 @@ Scale scaleFor(double unitsPerMillivolt)
     return best;
 }
 
-// EDF+ subfields hold no spaces; the header is ASCII (EDFlib turns accented Latin-1 letters
-// into plain ones and anything else into a placeholder).
+// EDF+ subfields hold no spaces and the header only printable ASCII: a transliteration where
+// one exists, "X" for any other character.
 QByteArray subfield(const QString &text)
 {
-    QString field = text.simplified();
+    QString field = AsciiText::of(text.simplified()).simplified();
     field.replace(QLatin1Char(' '), QLatin1Char('_'));
     return field.toLatin1();
 }
 
-// Texts longer than an annotation can hold go out as several annotations at the same time,
-// split between UTF-8 characters (at a space where there is one).
-QVector<QByteArray> annotationParts(const QString &text)
+// A text longer than an annotation can hold, cut between UTF-8 characters (at a space where
+// there is one).
+void cutText(QByteArray rest, QVector<QByteArray> *parts)
 {
-    QVector<QByteArray> parts;
-    QByteArray rest = text.simplified().toUtf8();
     while (rest.size() > AnnotationBytes) {
         int cut = AnnotationBytes;
         while (cut > 0 && (quint8(rest[cut]) & 0xC0) == 0x80)
@@ -82,11 +81,43 @@ QVector<QByteArray> annotationParts(const QString &text)
         const int space = rest.lastIndexOf(' ', cut);
         if (space > AnnotationBytes / 2)
             cut = space;
-        parts.append(rest.left(cut).trimmed());
+        parts->append(rest.left(cut).trimmed());
         rest = rest.mid(cut).trimmed();
     }
     if (!rest.isEmpty())
-        parts.append(rest);
+        parts->append(rest);
+}
+
+// Texts longer than an annotation can hold go out as several annotations at the same time:
+// as many whole findings in each as fit, a finding cut only when it alone is too long.
+QVector<QByteArray> annotationParts(const EdfRecording::Annotation &note)
+{
+    QVector<QByteArray> parts;
+    const QByteArray whole = note.text.simplified().toUtf8();
+    if (whole.size() <= AnnotationBytes || note.findings.size() < 2) {
+        cutText(whole, &parts);
+        return parts;
+    }
+    const QByteArray separator = note.separator.toUtf8();
+    QByteArray part;
+    for (const QString &finding : note.findings) {
+        const QByteArray text = finding.simplified().toUtf8();
+        if (text.isEmpty())
+            continue;
+        if (!part.isEmpty() && part.size() + separator.size() + text.size() <= AnnotationBytes) {
+            part += separator + text;
+            continue;
+        }
+        if (!part.isEmpty())
+            parts.append(part.trimmed());
+        part.clear();
+        if (text.size() > AnnotationBytes)
+            cutText(text, &parts);
+        else
+            part = text;
+    }
+    if (!part.isEmpty())
+        parts.append(part.trimmed());
     return parts;
 }
 
@@ -203,12 +234,18 @@ bool fail(QString *error, const QString &why)
 bool writeHeader(int h, const EdfRecording &rec, QString *error)
 {
     const Scale scale = scaleFor(rec.unitsPerMillivolt);
-    const QDate day = rec.start.date();
-    const QTime time = rec.start.time();
-    if (!rec.start.isValid() ||
-        edf_set_startdatetime(h, day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()) != 0)
-        return fail(error, QStringLiteral("the start %1 cannot be kept in an EDF+ file (years 1985 to 2084)")
-                               .arg(rec.start.toString(Qt::ISODate)));
+    // The clock reading as the monitor wrote it: EDF+ keeps local time without a zone, so a time
+    // in the hour skipped at the start of summer time is written as it is.
+    const DeviceDateTime &start = rec.start;
+    const QString startText = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", start.year, start.month, start.day,
+                                                start.hour, start.minute, start.second);
+    if (!start.isValid())
+        return fail(error, QStringLiteral("the start %1 is not a date and time").arg(startText));
+    if (start.year < 1985 || start.year > 2084)
+        return fail(error,
+                    QStringLiteral("the start %1 cannot be kept in an EDF+ file (years 1985 to 2084)").arg(startText));
+    if (edf_set_startdatetime(h, start.year, start.month, start.day, start.hour, start.minute, start.second) != 0)
+        return fail(error, QStringLiteral("the start %1 could not be set in the EDF+ header").arg(startText));
     bool ok = edf_set_samplefrequency(h, 0, rec.samplesPerSecond) == 0 &&
               edf_set_digital_maximum(h, 0, scale.digitalMaximum) == 0 &&
               edf_set_digital_minimum(h, 0, -scale.digitalMaximum) == 0 &&
@@ -217,6 +254,8 @@ bool writeHeader(int h, const EdfRecording &rec, QString *error)
               edf_set_physical_minimum(h, 0, -(scale.physicalMaximum + 1e-9)) == 0 &&
               edf_set_label(h, 0, EdfWriter::signalLabel(rec.lead).toLatin1().constData()) == 0 &&
               edf_set_physical_dimension(h, 0, "mV") == 0;
+    if (!rec.prefiltering.isEmpty())
+        ok = ok && edf_set_prefilter(h, 0, AsciiText::of(rec.prefiltering.simplified()).toLatin1().constData()) == 0;
     if (!rec.patientCode.trimmed().isEmpty())
         ok = ok && edf_set_patientcode(h, subfield(rec.patientCode).constData()) == 0;
     if (rec.sex == 1 || rec.sex == 2)
@@ -270,7 +309,7 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
 
     QVector<QPair<qint64, QByteArray>> notes;
     for (const EdfRecording::Annotation &note : rec.annotations) {
-        for (const QByteArray &part : annotationParts(note.text))
+        for (const QByteArray &part : annotationParts(note))
             notes.append({note.onsetSeconds, part});
     }
     // Each data record carries the annotations of one annotation signal; more signals when

@@ -32,15 +32,7 @@ QJsonObject FhirJson::reference(const QString &fullUrl)
 
 QString FhirJson::dateTime(const DeviceDateTime &time)
 {
-    const QDateTime local = time.toDateTime();
-    if (!local.isValid())
-        return QString();
-    // The record's own fields, not the QDateTime's: a time in the hour skipped at the start of
-    // summer time stays as the monitor wrote it.
-    const int offset = local.offsetFromUtc();
-    const int minutes = qAbs(offset) / 60;
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", time.year, time.month, time.day, time.hour,
-                             time.minute, time.second, offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return time.isoText();
 }
 
 QJsonObject FhirJson::entry(const QString &id, QJsonObject resource)

@@ -11,11 +11,18 @@ class FhirJson
 {
 public:
     // Identifier systems of this program: a record's flowid (with the measurement after a '-'),
-    // a user key, a monitor's serial number, and a patient known only from one record's report.
+    // a user key, a monitor's serial number, a patient known only from one record's report, and
+    // the one person a monitor without users measures.
     static QString flowidSystem() { return QStringLiteral("urn:kelvo-zevuvuz:flowid"); }
     static QString userSystem() { return QStringLiteral("urn:kelvo-zevuvuz:user"); }
     static QString serialSystem() { return QStringLiteral("urn:kelvo-zevuvuz:serial"); }
     static QString reportPatientSystem() { return QStringLiteral("urn:kelvo-zevuvuz:report-patient"); }
+    // The unnamed user of a monitor's lists without users, by the monitor's serial number.
+    static QString monitorUserSystem() { return QStringLiteral("urn:kelvo-zevuvuz:monitor-user"); }
+    static QString dataAbsentReason()
+    {
+        return QStringLiteral("http://terminology.hl7.org/CodeSystem/data-absent-reason");
+    }
 
     static QString loinc() { return QStringLiteral("http://loinc.org"); }
     static QString ucum() { return QStringLiteral("http://unitsofmeasure.org"); }
@@ -30,7 +37,7 @@ public:
     static QJsonObject reference(const QString &fullUrl);
     // A FHIR dateTime with seconds and the UTC offset, which FHIR requires once a time is given.
     // The monitors keep local time without a zone; the offset is this machine's for that date
-    // (summer time included). Empty for a time that is not a real date.
+    // (summer time included; DeviceDateTime::isoText). Empty for a time that is not a real date.
     static QString dateTime(const DeviceDateTime &time);
     // { "fullUrl": ..., "resource": resource with its "id" }.
     static QJsonObject entry(const QString &id, QJsonObject resource);

@@ -95,18 +95,26 @@ public:
     // A count over the pedometer's own time, hence "{steps}" (a number) and not "/d" (a rate
     // per day, which 55423-8 is not); steps are bodily activity, not a vital sign.
     void steps(int count) { quantity("steps", Activity, concept({Steps}), count, "{steps}"); }
-    // The panel with the pressures that are readings; none when neither is.
+    // The panel of both pressures, none when neither is a reading. The vital-signs profile
+    // needs both components: a pressure that is no reading is written with why it is absent.
     void bloodPressure(int systolic, int diastolic)
     {
+        if (!ValueTexts::isCuffReading(systolic) && !ValueTexts::isCuffReading(diastolic))
+            return;
         QJsonArray components;
         for (const auto &side : {qMakePair(Systolic, systolic), qMakePair(Diastolic, diastolic)}) {
+            QJsonObject component{{QStringLiteral("code"), concept({side.first})}};
             if (ValueTexts::isCuffReading(side.second)) {
-                components.append(QJsonObject{{QStringLiteral("code"), concept({side.first})},
-                                              {QStringLiteral("valueQuantity"), ::quantity(side.second, "mm[Hg]")}});
+                component.insert(QStringLiteral("valueQuantity"), ::quantity(side.second, "mm[Hg]"));
+            } else {
+                component.insert(
+                    QStringLiteral("dataAbsentReason"),
+                    QJsonObject{{QStringLiteral("coding"),
+                                 QJsonArray{FhirJson::coding(FhirJson::dataAbsentReason(), QStringLiteral("unknown"),
+                                                             QStringLiteral("Unknown"))}}});
             }
+            components.append(component);
         }
-        if (components.isEmpty())
-            return;
         QJsonObject observation = base("bp", VitalSigns, concept({BloodPressure}));
         observation.insert(QStringLiteral("component"), components);
         add("bp", observation);
@@ -127,10 +135,9 @@ private:
                                          QStringLiteral("http://terminology.hl7.org/CodeSystem/observation-category"),
                                          QLatin1String(category.code), QLatin1String(category.display))}}}}},
             {QStringLiteral("code"), code},
+            {QStringLiteral("subject"), FhirJson::reference(subjectUrl)},
             {QStringLiteral("device"), FhirJson::reference(deviceUrl)},
         };
-        if (!subjectUrl.isEmpty())
-            observation.insert(QStringLiteral("subject"), FhirJson::reference(subjectUrl));
         const QString effective = FhirJson::dateTime(record.time);
         if (!effective.isEmpty())
             observation.insert(QStringLiteral("effectiveDateTime"), effective);

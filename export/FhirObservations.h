@@ -24,7 +24,7 @@ public:
 
     // Whether records of a type can give any Observation (sleep summaries and Holter cannot).
     static bool carriesMeasurements(int checkType);
-    // The entries of the record's Observations; subjectUrl may be empty (a record of no one).
+    // The entries of the record's Observations, of the patient at subjectUrl.
     QVector<QJsonObject> of(const StoredRecord &record, const QString &subjectUrl) const;
 
 private:

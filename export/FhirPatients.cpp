@@ -10,6 +10,7 @@
 FhirPatients::FhirPatients(const QString &serialNumber)
     : serial(serialNumber), withDetails(DbSingleton()->reportUserFlowids(serialNumber))
 {
+    monitorUser = {FhirJson::monitorUserSystem(), serialNumber, QString(), 2, QDate()};
 }
 
 QString FhirPatients::patientOf(const StoredRecord &record, QString *key)
@@ -24,7 +25,7 @@ QString FhirPatients::patientOf(const StoredRecord &record, QString *key)
         if (!person && withDetails.contains(record.flowid))
             person = reportUser(record);
     }
-    return person ? urlOf(*person, key) : QString();
+    return urlOf(person ? *person : monitorUser, key);
 }
 
 const FhirPatients::Person *FhirPatients::storedUser(const QString &key)

@@ -12,15 +12,17 @@
 
 // The patients the records of one device refer to, gathered while the records are exported
 // (a device has few): a stored user (tb_user), a multi-test user's report details, or the
-// report details typed for a record that has no stored user. A record of no one, or of a
-// placeholder without details, has no patient.
+// report details typed for a record that has no stored user. A record of no one (the lists of
+// an ECG recorder, oximeter or thermometer), or of a placeholder without details, is the
+// monitor's unnamed user's: one Patient identified by the serial number, the same in every
+// export, since an Observation of vital signs needs its subject.
 class FhirPatients
 {
 public:
     explicit FhirPatients(const QString &serialNumber);
 
-    // The full URL of the record's patient, empty when it has none; *key gets the user key the
-    // patient is known by (its identifier).
+    // The full URL of the record's patient; *key gets the user key the patient is known by (its
+    // identifier: the serial number for the monitor's unnamed user).
     QString patientOf(const StoredRecord &record, QString *key = nullptr);
     // Makes the patient of a URL from patientOf() one of entries().
     void keep(const QString &url);
@@ -51,4 +53,5 @@ private:
     QHash<QString, Person> reportUsers;    // by flowid
     QHash<QString, Person> byUrl;          // every patient found
     QMap<QString, Person> kept;            // the patients of the bundle, by system and key
+    Person monitorUser;                    // of the records of no one
 };

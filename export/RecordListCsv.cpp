@@ -12,39 +12,60 @@
 
 namespace {
 
-// The columns of the list's shown texts, in the order the items show them; a label seen on
-// some items only (ST, bandwidth) gets its column where it first appears.
+// The label as a column header: without the colon the item puts after it.
+QString headerOf(const RecordItemView::Field &field)
+{
+    QString label = field.label.trimmed();
+    if (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    return label.trimmed();
+}
+
+// The columns of the list's shown texts, in the order the items show them: one per label, so
+// that a column holds one quantity only ("Body temperature" and "Object temperature", the
+// oximeter's "Blood Oxygen(SpO2)" and the checks' "SpO2" apart, though their items share a
+// key). A label seen on some items only (ST, bandwidth) gets its column where it first appears.
 struct ShownColumns
 {
-    QStringList keys;
     QStringList labels;
 
     void add(const RecordItemView &view)
     {
         int at = -1; // where the next new label goes: after the column of the field before it
         for (int i = 0; i < view.fields.size(); ++i) {
-            const RecordItemView::Field &field = view.fields[i];
-            const int known = keys.indexOf(field.key);
+            const QString label = headerOf(view.fields[i]);
+            const int known = labels.indexOf(label);
             if (known >= 0) {
                 at = known + 1;
                 continue;
             }
             if (at < 0) {
                 // The item's first fields: before the first of its labels already known.
-                at = keys.size();
-                for (int j = i + 1; j < view.fields.size() && at == keys.size(); ++j) {
-                    const int later = keys.indexOf(view.fields[j].key);
+                at = labels.size();
+                for (int j = i + 1; j < view.fields.size() && at == labels.size(); ++j) {
+                    const int later = labels.indexOf(headerOf(view.fields[j]));
                     if (later >= 0)
                         at = later;
                 }
             }
-            QString label = field.label.trimmed();
-            if (label.endsWith(QLatin1Char(':')))
-                label.chop(1);
-            keys.insert(at, field.key);
             labels.insert(at, label);
             ++at;
         }
+    }
+
+    // The item's texts in the order of the columns; empty where it shows no such label.
+    QStringList texts(const RecordItemView &view) const
+    {
+        QStringList line;
+        line.reserve(labels.size());
+        for (int i = 0; i < labels.size(); ++i)
+            line << QString();
+        for (const RecordItemView::Field &field : view.fields) {
+            const int column = labels.indexOf(headerOf(field));
+            if (column >= 0)
+                line[column] = field.value;
+        }
+        return line;
     }
 };
 
@@ -125,8 +146,11 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
     AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.failure());
+    // "isoTime" beside the shown time: the same reading as ISO 8601 with this computer's UTC
+    // offset, which sorts and joins without parsing month names or a 12-hour clock.
     QStringList header{QStringLiteral("flowid"),   QStringLiteral("checktime"), QStringLiteral("checkType"),
-                       QStringLiteral("typeName"), QStringLiteral("userId"),    QStringLiteral("Time")};
+                       QStringLiteral("typeName"), QStringLiteral("userId"),    QStringLiteral("Time"),
+                       QStringLiteral("isoTime")};
     header << columns.labels << QStringLiteral("Result");
     for (const QString &column : valueColumns)
         header << QStringLiteral("values.") + column;
@@ -134,11 +158,8 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
 
     if (!forEach([&](const CheckTypeInfo &info, const StoredRecord &rec, const RecordItemView &view) {
             QStringList line{rec.flowid, rec.time.toText(), QString::number(info.code), QString::fromLatin1(info.name),
-                             rec.userId, view.timeText};
-            for (const QString &key : columns.keys) {
-                const RecordItemView::Field *field = view.field(key);
-                line << (field ? field->value : QString());
-            }
+                             rec.userId, view.timeText,     rec.time.isoText()};
+            line << columns.texts(view);
             line << view.resultText();
             for (const QString &column : valueColumns) {
                 const RawField *field = info.layout.field(column);

@@ -111,6 +111,12 @@ bool HolterReport::readFront(const QByteArray &bytes, quint64 fileSize, HolterHe
     HolterHeader &head = *out;
     if (!HolterHeader::fromBytes(bytes, &head))
         return fail(QStringLiteral("shorter than its header"));
+    reading.year = quint16(head.year);
+    reading.month = quint8(head.month);
+    reading.day = quint8(head.day);
+    reading.hour = quint8(head.hour);
+    reading.minute = quint8(head.minute);
+    reading.second = quint8(head.second);
     start = QDateTime::fromString(
         QString::asprintf("%d-%d-%d %d:%d:%d", head.year, head.month, head.day, head.hour, head.minute, head.second),
         QStringLiteral("yyyy-M-d h:m:s"));

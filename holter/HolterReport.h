@@ -1,6 +1,7 @@
 #pragma once
 
 #include "holter/HolterStrip.h"
+#include "records/DeviceDateTime.h"
 #include "records/HolterHeader.h"
 
 #include <QDateTime>
@@ -52,6 +53,9 @@ public:
 
     QString leadName() const;
     QDateTime startTime() const { return start; }
+    // The start as the header gives it, a clock reading without a zone: also a time that this
+    // computer's zone skips, which startTime() cannot hold.
+    DeviceDateTime startReading() const { return reading; }
     quint32 lengthSeconds() const { return length; }
     int stripCount() const { return strips.size(); }
     const QVector<qint16> &samples() const { return wave; }
@@ -117,6 +121,7 @@ private:
     QString error;
     QLocale::Language language = QLocale::English;
     QDateTime start;
+    DeviceDateTime reading;
     quint32 length = 0;
     Figures header;
     QVector<HolterStrip> strips;

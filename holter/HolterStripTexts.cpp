@@ -25,12 +25,17 @@ QString HolterStripTexts::headerLine(const HolterStrip &strip, const QDateTime &
 
 QString HolterStripTexts::findings(const HolterStrip &strip)
 {
+    return findingList(strip).join(QStringLiteral("   "));
+}
+
+QStringList HolterStripTexts::findingList(const HolterStrip &strip)
+{
     QStringList found;
     if (strip.irregular())
         found << tr("Irregular R-R");
     if (strip.pause())
         found << tr("Pause(>3s) : Detected");
-    return found.join(QStringLiteral("   "));
+    return found;
 }
 
 QString HolterStripTexts::reportName(const QDateTime &start)

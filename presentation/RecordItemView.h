@@ -4,6 +4,7 @@
 #include "records/EcgDetailHeader.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // What the list item of one stored record shows: the labelled values in the order of the item,
@@ -24,6 +25,10 @@ struct RecordItemView
         QString key;  // "result_<key>" and "icon_<key>" in the form
         QString text; // as displayed; may be empty (an icon alone)
         QString icon; // resource path, empty for none
+        // The findings the text joins with separator, each whole; empty when the text is one
+        // finding. Exports that must cut a long text cut it between these.
+        QStringList findings;
+        QString separator;
     };
 
     int checkType = 0;

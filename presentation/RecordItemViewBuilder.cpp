@@ -73,7 +73,16 @@ void add(RecordItemView &view, const QString &key, const QString &label, const Q
 
 void addResult(RecordItemView &view, const QString &key, const QString &text, const QString &icon)
 {
-    view.results.append({key, text, icon});
+    view.results.append({key, text, icon, {}, {}});
+}
+
+// A result of several findings, shown joined by separator.
+void addResult(RecordItemView &view, const QString &key, const QStringList &findings, const QString &separator,
+               const QString &icon)
+{
+    const bool several = findings.size() > 1;
+    view.results.append(
+        {key, findings.join(separator), icon, several ? findings : QStringList(), several ? separator : QString()});
 }
 
 QString gender(const Input &in)
@@ -163,9 +172,9 @@ void buildRd70Ecg(const Input &in, RecordItemView &view)
     bool abnormal = false;
     const QStringList texts = ResultTexts::ecgDiagnosisTexts(codes, abnormal);
     addResult(view, QStringLiteral("ecg"),
-              texts.isEmpty() ? in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Invalid ECG"))
-                              : texts.join(QStringLiteral(", ")),
-              abnormal ? QStringLiteral(":/sad") : QStringLiteral(":/happy"));
+              texts.isEmpty() ? QStringList{in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Invalid ECG"))}
+                              : texts,
+              QStringLiteral(", "), abnormal ? QStringLiteral(":/sad") : QStringLiteral(":/happy"));
 }
 
 void buildEcg(const Input &in, RecordItemView &view)
@@ -195,9 +204,8 @@ void buildEcg(const Input &in, RecordItemView &view)
     if (in.settings.languageCode != 2)
         add(view, QStringLiteral("bandwidth"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Bandwidth:")),
             wave ? ResultTexts::bandwidthText(h.filter & 1) : ValueTexts::placeholder());
-    addResult(view, QStringLiteral("ecg"),
-              wave ? ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(',')) : QString(),
-              ResultTexts::faceIcon(rec.face));
+    addResult(view, QStringLiteral("ecg"), wave ? ResultTexts::ecgAnalysisTexts(h.result, 2) : QStringList(),
+              QStringLiteral(","), ResultTexts::faceIcon(rec.face));
 }
 
 void addOximetry(const Input &in, RecordItemView &view, int spo2, int pr, int pi)
@@ -286,11 +294,13 @@ void buildDaily(const Input &in, RecordItemView &view)
         addMissingEcgFigures(in, view);
     addCheckOximetry(in, view, rec.spo2, rec.pi, rec.spo2Face);
     addLead(in, view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
-    QString result;
+    QStringList findings;
     if (wave)
-        result = model53 ? ResultTexts::pulseResultText(qint8(h.result))
-                         : ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(','));
-    view.results.prepend({QStringLiteral("ecg"), result, ResultTexts::faceIcon(rec.ecgFace)});
+        findings = model53 ? QStringList{ResultTexts::pulseResultText(qint8(h.result))}
+                           : ResultTexts::ecgAnalysisTexts(h.result, 2);
+    const bool several = findings.size() > 1;
+    view.results.prepend({QStringLiteral("ecg"), findings.join(QLatin1Char(',')), ResultTexts::faceIcon(rec.ecgFace),
+                          several ? findings : QStringList(), several ? QStringLiteral(",") : QString()});
 }
 
 void buildSpot(const Input &in, RecordItemView &view)
@@ -304,7 +314,7 @@ void buildSpot(const Input &in, RecordItemView &view)
     add(view, QStringLiteral("gender"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
     view.reviewable = loadWaveform(in, view, false);
     addEcgFigures(in, view, rec.hr, rec.qrs, rec.qt, rec.qtc);
-    addResult(view, QStringLiteral("ecg"), ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1).join(QLatin1Char(',')),
+    addResult(view, QStringLiteral("ecg"), ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1), QStringLiteral(","),
               ResultTexts::faceIcon(rec.ecgFace));
     addCheckOximetry(in, view, rec.oxi, rec.pi, rec.oxiFace);
     add(view, QStringLiteral("temp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Temperature:")),
@@ -364,9 +374,8 @@ void buildBodyCheck(const Input &in, RecordItemView &view)
         ValueTexts::heartRateNumber(rec.hr) + QLatin1Char('/') + ValueTexts::pulseRateNumber(rec.pr));
     add(view, QStringLiteral("spo2Pi"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SpO2/PI:")),
         ValueTexts::spo2(rec.spo2) + QLatin1Char('/') + ValueTexts::perfusionIndex(rec.pi));
-    addResult(view, QStringLiteral("ecg"),
-              wave ? ResultTexts::ecgAnalysisTexts(view.header.result, 2).join(QLatin1Char(',')) : QString(),
-              ResultTexts::faceIcon(rec.ecgFace));
+    addResult(view, QStringLiteral("ecg"), wave ? ResultTexts::ecgAnalysisTexts(view.header.result, 2) : QStringList(),
+              QStringLiteral(","), ResultTexts::faceIcon(rec.ecgFace));
 }
 
 void buildSpo2Temp(const Input &in, RecordItemView &view)

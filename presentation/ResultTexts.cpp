@@ -161,6 +161,11 @@ QString ResultTexts::bandwidthText(bool wideFilter)
     return wideFilter ? tr("Wide") : tr("Normal");
 }
 
+QString ResultTexts::bandwidthName(bool wideFilter)
+{
+    return wideFilter ? QStringLiteral("Wide bandwidth") : QStringLiteral("Normal bandwidth");
+}
+
 QString ResultTexts::faceIcon(int code)
 {
     if (code == 0)

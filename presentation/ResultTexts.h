@@ -18,6 +18,9 @@ public:
     // Pulse (heart-beat) code, signed 16 bits.
     static QString pulseResultText(int code);
     static QString bandwidthText(bool wideFilter);
+    // The same untranslated, for file headers: "Normal bandwidth" or "Wide bandwidth" (the
+    // monitors give no cut-off frequencies).
+    static QString bandwidthName(bool wideFilter);
     // 0 ":/happy", 1 ":/sad", otherwise none.
     static QString faceIcon(int code);
     static QString bloodPressureResult(int systolic, int diastolic);

@@ -110,6 +110,31 @@ QDateTime DeviceDateTime::toDateTime() const
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
+int DeviceDateTime::utcOffset() const
+{
+    // The fields as a zone-less clock reading, stepped back a quarter of an hour at a time until
+    // the local zone knows the reading: at once, unless it lies in a skipped stretch (at most a
+    // day, when a zone moved across the date line).
+    const QDateTime reading(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+    for (int back = 0; back <= 25 * 60 * 60; back += 15 * 60) {
+        const QDateTime earlier = reading.addSecs(-back);
+        const QDateTime local(earlier.date(), earlier.time(), Qt::LocalTime);
+        if (local.isValid())
+            return local.offsetFromUtc();
+    }
+    return 0;
+}
+
+QString DeviceDateTime::isoText() const
+{
+    if (!isValid())
+        return QString();
+    const int offset = utcOffset();
+    const int minutes = qAbs(offset) / 60;
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", year, month, day, hour, minute, second,
+                             offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
 bool DeviceDateTime::operator==(const DeviceDateTime &other) const
 {
     return year == other.year && month == other.month && day == other.day && hour == other.hour &&

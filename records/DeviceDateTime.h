@@ -35,6 +35,13 @@ struct DeviceDateTime
 
     static DeviceDateTime fromDateTime(const QDateTime &dateTime);
     QDateTime toDateTime() const; // invalid when the fields do not form a real date and time
+    // This computer's UTC offset in seconds for the wall-clock time. The monitors keep local time
+    // without a zone, so a time in the hour skipped at the start of summer time is kept as read
+    // and gets the offset in force just before the change (the clock not yet put forward).
+    int utcOffset() const;
+    // ISO 8601 with seconds and that offset, "2024-03-31T02:30:00+01:00": the fields as read,
+    // never shifted. Empty when the fields are not a real date and time.
+    QString isoText() const;
     // Whether the fields form a real date and time (a record with any other time is never stored).
     // A wall-clock reading of the device's own: not checked against this computer's time zone
     // (a time in its daylight-saving gap is still real, and the check read the zone per record).

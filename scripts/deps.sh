@@ -14,8 +14,8 @@ PACKAGES=(
     libsqlite3-dev
     # USB HID: headers for the simulator, run-time libraries the program loads
     libhidapi-dev libhidapi-hidraw0 libhidapi-libusb0
-    # the EDF library of the EDF+ export
-    libedf-dev
+    # the EDF library of the EDF+ export; ICU for the ASCII transliteration of its header
+    libedf-dev libicu-dev
     # the sqlite3 shell the benchmarks compare with; pdftotext for reading exported reports
     sqlite3 poppler-utils
     # scripts/run.sh without a display

@@ -46,13 +46,15 @@ struct EdfFileReader
 
     QString label() const { return QString::fromLatin1(header.signalparam[0].label).trimmed(); }
     // The texts at one onset, joined by a space (a long text is written in parts).
-    QString textsAt(qint64 seconds) const
+    QString textsAt(qint64 seconds) const { return textListAt(seconds).join(QLatin1Char(' ')); }
+    // The same, one part each.
+    QStringList textListAt(qint64 seconds) const
     {
         QStringList texts;
         for (const Annotation &a : annotations) {
             if (a.onsetSeconds == seconds)
                 texts << a.text;
         }
-        return texts.join(QLatin1Char(' '));
+        return texts;
     }
 };

@@ -1,5 +1,6 @@
 #include "EdfFileReader.h"
 #include "holter/HolterFileBuilder.h"
+#include "support/LocalZone.h"
 #include "support/RecordFixture.h"
 
 #include "common/config/Config.h"
@@ -25,6 +26,14 @@ private slots:
     void recordings_data();
     void recordings();
     void patientAndRecordingFields();
+    void startInSkippedHour_data();
+    void startInSkippedHour();
+    void annotationsSplitBetweenFindings_data();
+    void annotationsSplitBetweenFindings();
+    void asciiPatientName_data();
+    void asciiPatientName();
+    void prefiltering_data();
+    void prefiltering();
     void nothingToWrite_data();
     void nothingToWrite();
     void unwritablePathLeavesNothing();
@@ -37,6 +46,13 @@ private:
 };
 
 Q_DECLARE_METATYPE(QVector<double>)
+
+// Times in the hour (Lord Howe: half hour) that the local clock skips at the start of summer
+// time; the monitor's clock has no zone and reads them all the same.
+static const DeviceDateTime BerlinSkipped = DeviceDateTime::fromText("20240331023000");
+static const DeviceDateTime LordHoweSkipped = DeviceDateTime::fromText("20241006021500");
+static const char NewYorkSkippedHolter[] = "20240310023000";
+static const DeviceDateTime WideBandwidth = DeviceDateTime::fromText("20260304110000");
 
 static const QDate Birthday(1950, 2, 3);
 
@@ -60,8 +76,9 @@ bool TestEdfExport::exportRecord(const StoredRecord &record, const QString &path
 }
 
 // K0 (model 0): an ECG Recorder record of 10.4 s with its report patient, one without its
-// detail file, one dated before EDF's first year, an oximeter record; a 3-minute Holter
-// recording with an irregular and a pause minute. RD70_000001: a recording with findings.
+// detail file, one dated before EDF's first year, one of wide bandwidth, two in a skipped hour,
+// an oximeter record; a 3-minute Holter recording with an irregular and a pause minute, and
+// one in New York's skipped hour. RD70_000001: a recording with findings.
 void TestEdfExport::initTestCase()
 {
     QVERIFY(dir.isValid());
@@ -81,7 +98,17 @@ void TestEdfExport::initTestCase()
     EcgRecord early = ecg;
     early.time = at(3);
     early.time.year = 1980;
-    QCOMPARE(db->insertEcg("K0", {ecg, noFile, early}), 3);
+    EcgRecord berlin = ecg, lordHowe = ecg, wide = ecg;
+    berlin.time = BerlinSkipped;
+    lordHowe.time = LordHoweSkipped;
+    wide.time = WideBandwidth;
+    QCOMPARE(db->insertEcg("K0", {ecg, noFile, early, berlin, lordHowe, wide}), 6);
+    for (const DeviceDateTime &time : {BerlinSkipped, LordHoweSkipped})
+        QVERIFY(files.writeDetailFile("K0", time, RecordFixture::header(72, 96, 380, 410, 0, 0),
+                                      RecordFixture::ecgSamples(500)));
+    EcgDetailHeader wideHeader = RecordFixture::header(72, 96, 380, 410, 0, 0);
+    wideHeader.filter = 1;
+    QVERIFY(files.writeDetailFile("K0", WideBandwidth, wideHeader, RecordFixture::ecgSamples(500)));
     QVERIFY(files.writeDetailFile("K0", at(1), RecordFixture::header(72, 96, 380, 410, 0, 0),
                                   RecordFixture::ecgSamples(2600)));
     QVERIFY(files.writeDetailFile("K0", early.time, RecordFixture::header(72, 96, 380, 410, 0, 0),
@@ -111,6 +138,13 @@ void TestEdfExport::initTestCase()
     holter.wave = HolterFileBuilder::packedBeats(3);
     QVERIFY(db->insertHolter("K0", "20240307140509", ann, 180));
     QVERIFY(files.writeFile("K0", "20240307140509", holter.build()));
+    HolterFileBuilder skipped = holter;
+    skipped.day = 10;
+    skipped.hour = 2;
+    skipped.minute = 30;
+    skipped.second = 0;
+    QVERIFY(db->insertHolter("K0", NewYorkSkippedHolter, ann, 180));
+    QVERIFY(files.writeFile("K0", NewYorkSkippedHolter, skipped.build()));
 
     EcgRecord rd;
     rd.time = at(5);
@@ -131,21 +165,20 @@ void TestEdfExport::recordings_data()
     QTest::addColumn<QVector<double>>("millivolts"); // the samples as the views draw them
     QTest::addColumn<int>("rate");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("startAnnotation");
+    QTest::addColumn<QStringList>("startAnnotations"); // the parts at 0 s
 
     QVector<double> ecg;
     for (qint16 s : RecordFixture::ecgSamples(2600))
         ecg << s / 779.9732209273494;
     QTest::newRow("ECG Recorder, last second padded")
-        << int(CheckType::Ecg) << "K0" << at(1).toText() << ecg << 250 << "ECG I"
-        << "Regular ECG Rhythm";
+        << int(CheckType::Ecg) << "K0" << at(1).toText() << ecg << 250 << "ECG I" << QStringList{"Regular ECG Rhythm"};
 
     QVector<double> rd70;
     for (qint16 s : RecordFixture::ecgSamples(2500))
         rd70 << std::lround(s * 1000 / 779.9732209273494) / 1000.0;
     QTest::newRow("RD70, findings longer than one annotation")
         << int(CheckType::Ecg) << "RD70_000001" << at(5).toText() << rd70 << 250 << "ECG"
-        << "VPB Trigeminy, VPB Bigeminy, VPB Couple, VPB runs of 3, VPB runs of 4, VPB RonT, AFib";
+        << QStringList{"VPB Trigeminy, VPB Bigeminy, VPB Couple", "VPB runs of 3, VPB runs of 4, VPB RonT", "AFib"};
 
     HolterReport holter;
     QVERIFY(holter.loadFile(dir.filePath("K0/20240307140509")));
@@ -154,8 +187,7 @@ void TestEdfExport::recordings_data()
         holterMv << s / 779.9732209273494;
     QCOMPARE(holterMv.size(), 3 * 7500);
     QTest::newRow("Holter, 3 minutes") << int(CheckType::Holter) << "K0"
-                                       << "20240307140509" << holterMv << 125 << "ECG CC5"
-                                       << "";
+                                       << "20240307140509" << holterMv << 125 << "ECG CC5" << QStringList();
 }
 
 void TestEdfExport::recordings()
@@ -166,7 +198,7 @@ void TestEdfExport::recordings()
     QFETCH(QVector<double>, millivolts);
     QFETCH(int, rate);
     QFETCH(QString, label);
-    QFETCH(QString, startAnnotation);
+    QFETCH(QStringList, startAnnotations);
 
     StoredRecord record;
     for (const StoredRecord &rec : DbSingleton()->queryRecords(checkType, serial)) {
@@ -202,7 +234,7 @@ void TestEdfExport::recordings()
     for (int i = millivolts.size(); i < edf.millivolts.size(); ++i)
         QCOMPARE(edf.digital[i], 0);
 
-    QCOMPARE(edf.textsAt(0), startAnnotation);
+    QCOMPARE(edf.textListAt(0), startAnnotations);
     if (checkType == CheckType::Holter) {
         QCOMPARE(edf.annotations.size(), 2);
         QCOMPARE(edf.textsAt(60), QString("Irregular R-R"));
@@ -226,6 +258,131 @@ void TestEdfExport::patientAndRecordingFields()
     QCOMPARE(head.mid(192, 5), QByteArray("EDF+C"));
 }
 
+void TestEdfExport::startInSkippedHour_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("Berlin, 02:30 on 2024-03-31")
+        << LocalZone::berlin() << int(CheckType::Ecg) << BerlinSkipped.toText();
+    QTest::newRow("New York, Holter at 02:30 on 2024-03-10")
+        << LocalZone::newYork() << int(CheckType::Holter) << QString(NewYorkSkippedHolter);
+    QTest::newRow("Lord Howe, 02:15 on 2024-10-06")
+        << LocalZone::lordHowe() << int(CheckType::Ecg) << LordHoweSkipped.toText();
+}
+
+// EDF+ keeps the start as a clock reading: a start in the hour the local clock skips is
+// written as the monitor read it, not refused.
+void TestEdfExport::startInSkippedHour()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, checkType);
+    QFETCH(QString, time);
+    const LocalZone local(zone);
+    const QString path = dir.filePath("skipped.edf");
+    QString error;
+    QVERIFY2(exportRecord(stored(checkType, "K0", DeviceDateTime::fromText(time)), path, &error), qPrintable(error));
+    const EdfFileReader edf(path);
+    QVERIFY(edf.ok);
+    const QString start = QString::asprintf(
+        "%04d%02d%02d%02d%02d%02d", edf.header.startdate_year, edf.header.startdate_month, edf.header.startdate_day,
+        edf.header.starttime_hour, edf.header.starttime_minute, edf.header.starttime_second);
+    QCOMPARE(start, time);
+}
+
+void TestEdfExport::annotationsSplitBetweenFindings_data()
+{
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("a finding that would end a part goes whole to the next")
+        << QStringList{"Suspected Atrial Fibrillation (AF)", "ST segment depression"} << ", "
+        << QStringList{"Suspected Atrial Fibrillation (AF)", "ST segment depression"};
+    QTest::newRow("as many whole findings as fit in 40 bytes")
+        << QStringList{"Fast heart rate", "QRS interval is too wide", "Irregular heartbeat"} << ","
+        << QStringList{"Fast heart rate,QRS interval is too wide", "Irregular heartbeat"};
+    QTest::newRow("a finding with a comma of its own stays whole")
+        << QStringList{"Fast heart rate, tachycardia", "Suspected Heartbeat Pause"} << ", "
+        << QStringList{"Fast heart rate, tachycardia", "Suspected Heartbeat Pause"};
+    QTest::newRow("three-byte characters") << QStringList{"疑似心房颤动", "ST段压低", "QT间期延长", "心率过快"} << ", "
+                                           << QStringList{"疑似心房颤动, ST段压低", "QT间期延长, 心率过快"};
+    QTest::newRow("a finding longer than an annotation alone is cut at a space")
+        << QStringList{"A very long finding text that exceeds forty bytes", "AF"} << ", "
+        << QStringList{"A very long finding text that exceeds", "forty bytes", "AF"};
+    QTest::newRow("short enough: one annotation")
+        << QStringList{"Regular ECG Rhythm", "AF"} << ", " << QStringList{"Regular ECG Rhythm, AF"};
+}
+
+void TestEdfExport::annotationsSplitBetweenFindings()
+{
+    QFETCH(QStringList, findings);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, parts);
+    EdfRecording recording;
+    recording.samples = RecordFixture::ecgSamples(500);
+    recording.start = at(1);
+    recording.annotations.append({0, findings.join(separator), findings, separator});
+    const QString path = dir.filePath("annotations.edf");
+    QString error;
+    QVERIFY2(EdfWriter::write(recording, path, &error), qPrintable(error));
+    const EdfFileReader edf(path);
+    QVERIFY(edf.ok);
+    QCOMPARE(edf.textListAt(0), parts);
+}
+
+void TestEdfExport::asciiPatientName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("field"); // the name subfield
+    QTest::newRow("Greek") << QString("Ωmega Lee") << QByteArray("Omega_Lee");
+    QTest::newRow("German") << QString("Jürgen Müller") << QByteArray("Jurgen_Muller");
+    QTest::newRow("Cyrillic") << QString("Иван Петров") << QByteArray("Ivan_Petrov");
+    QTest::newRow("Chinese") << QString("张伟") << QByteArray("zhang_wei");
+    QTest::newRow("no transliteration: X") << QString("Ann ☺ Lee") << QByteArray("Ann_X_Lee");
+}
+
+// The header holds ASCII only: a transliteration, "X" where there is none, never "?".
+void TestEdfExport::asciiPatientName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    EdfRecording recording;
+    recording.samples = RecordFixture::ecgSamples(500);
+    recording.start = at(1);
+    recording.patientName = name;
+    const QString path = dir.filePath("name.edf");
+    QString error;
+    QVERIFY2(EdfWriter::write(recording, path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(88).mid(8).trimmed(), "X X X " + field);
+}
+
+void TestEdfExport::prefiltering_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("prefilter");
+    QTest::newRow("normal bandwidth") << "K0" << at(1).toText() << "Normal bandwidth";
+    QTest::newRow("wide bandwidth") << "K0" << WideBandwidth.toText() << "Wide bandwidth";
+    QTest::newRow("RD70: not in the record") << "RD70_000001" << at(5).toText() << "";
+}
+
+// The prefiltering field says the bandwidth where the record's detail header gives it.
+void TestEdfExport::prefiltering()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, time);
+    QFETCH(QString, prefilter);
+    const QString path = dir.filePath("prefilter.edf");
+    QString error;
+    QVERIFY2(exportRecord(stored(CheckType::Ecg, serial, DeviceDateTime::fromText(time)), path, &error),
+             qPrintable(error));
+    const EdfFileReader edf(path);
+    QVERIFY(edf.ok);
+    QCOMPARE(QString::fromLatin1(edf.header.signalparam[0].prefilter).trimmed(), prefilter);
+}
+
 void TestEdfExport::nothingToWrite_data()
 {
     QTest::addColumn<int>("checkType");
@@ -234,7 +391,7 @@ void TestEdfExport::nothingToWrite_data()
     QTest::newRow("oximeter") << int(CheckType::Oximeter) << at(4).toText() << "has no waveform";
     QTest::newRow("detail file missing") << int(CheckType::Ecg) << at(2).toText() << "no waveform that can be read";
     QTest::newRow("before 1985") << int(CheckType::Ecg) << "19800304100300"
-                                 << "1985";
+                                 << "the start 1980-03-04 10:03:00 cannot be kept in an EDF+ file (years 1985 to 2084)";
 }
 
 void TestEdfExport::nothingToWrite()

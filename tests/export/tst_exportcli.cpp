@@ -1,5 +1,6 @@
 #include "EdfFileReader.h"
 #include "holter/HolterFileBuilder.h"
+#include "support/LocalZone.h"
 #include "support/RecordFixture.h"
 
 #include "common/config/Config.h"
@@ -21,22 +22,31 @@ private slots:
     void initTestCase();
     void csvOfUserList();
     void csvOfDeviceTypeList();
+    void csvOneQuantityPerColumn_data();
+    void csvOneQuantityPerColumn();
+    void csvIsoTime_data();
+    void csvIsoTime();
     void edfOfHolter();
     void fhirOfDeviceAndUser();
     void errors_data();
     void errors();
 
 private:
-    int run(const QStringList &args, QString *errors = nullptr) const;
+    int run(const QStringList &args, QString *errors = nullptr, const QByteArray &zone = QByteArray()) const;
 
     QTemporaryDir dir;
 };
 
 static const char HolterTime[] = "20240307140509";
 
-int TestExportCli::run(const QStringList &args, QString *errors) const
+int TestExportCli::run(const QStringList &args, QString *errors, const QByteArray &zone) const
 {
     QProcess cli;
+    if (!zone.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TZ", QString::fromLatin1(zone));
+        cli.setProcessEnvironment(env);
+    }
     cli.start(qEnvironmentVariable("KZ_BIN_DIR") + "/kelvo-cli", QStringList{"--data-dir", dir.path()} + args);
     if (!cli.waitForFinished(60000))
         return -1;
@@ -126,6 +136,28 @@ void TestExportCli::initTestCase()
     holter.wave = HolterFileBuilder::packedBeats(2);
     QVERIFY(db->insertHolter("K0", HolterTime, lee, 120));
     QVERIFY(RecordFixture(dir.path()).writeFile("K0", HolterTime, holter.build()));
+
+    // K1: a body and an object temperature, an oximeter and a Daily Check record, whose items
+    // share keys but not labels; oximeter records in the hours that Berlin and New York skip.
+    QVERIFY(RecordFixture::storeDevice("K1", 0));
+    TempRecord body, object;
+    body.time = RecordFixture::at(10);
+    body.temp = 366;
+    object.time = RecordFixture::at(11);
+    object.target = 1;
+    object.temp = 250;
+    QCOMPARE(db->insertTemp("K1", {body, object}), 2);
+    OxiRecord k1 = oxi;
+    k1.time = RecordFixture::at(12);
+    OxiRecord berlinSkipped = oxi, newYorkSkipped = oxi;
+    berlinSkipped.time = DeviceDateTime::fromText("20240331023000");
+    newYorkSkipped.time = DeviceDateTime::fromText("20240310023000");
+    QCOMPARE(db->insertOxi("K1", {k1, berlinSkipped, newYorkSkipped}), 3);
+    DailyCheckRecord daily;
+    daily.time = RecordFixture::at(13);
+    daily.spo2 = 96;
+    daily.pi = 23;
+    QCOMPARE(db->insertDailyCheck("K1", QString(), {daily}), 1);
     DbSingleton()->closeDatabase();
 }
 
@@ -142,7 +174,8 @@ void TestExportCli::csvOfUserList()
     const QVector<QStringList> rows = parseCsv(bytes);
     QCOMPARE(rows.size(), 3); // the header, the pedometer record and the Holter recording
     const QStringList header = rows[0];
-    QCOMPARE(header.mid(0, 6), (QStringList{"flowid", "checktime", "checkType", "typeName", "userId", "Time"}));
+    QCOMPARE(header.mid(0, 7),
+             (QStringList{"flowid", "checktime", "checkType", "typeName", "userId", "Time", "isoTime"}));
     for (const QStringList &row : rows)
         QCOMPARE(row.size(), header.size());
     const QStringList pedo = rows[1];
@@ -179,6 +212,92 @@ void TestExportCli::csvOfDeviceTypeList()
     QCOMPARE(pedo[1][pedo[0].indexOf("Name")], QString("'=1+2"));
 }
 
+void TestExportCli::csvOneQuantityPerColumn_data()
+{
+    QTest::addColumn<QString>("checktime");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");           // what the column holds on the record's line
+    QTest::addColumn<QStringList>("emptyThere"); // the columns of the related quantities, empty there
+    const QStringList temperatures{"Body temperature", "Object temperature", "Temperature"};
+    const QStringList oxygen{"Blood Oxygen(SpO2)", "SpO2"};
+    const QStringList perfusion{"Perfusion Index(PI)", "PI"};
+    QTest::newRow("body temperature") << RecordFixture::at(10).toText() << "Body temperature"
+                                      << QString::fromUtf8("36.6\u2103") << temperatures;
+    QTest::newRow("object temperature") << RecordFixture::at(11).toText() << "Object temperature"
+                                        << QString::fromUtf8("25.0\u2103") << temperatures;
+    QTest::newRow("oximeter SpO2") << RecordFixture::at(12).toText() << "Blood Oxygen(SpO2)"
+                                   << "97%" << oxygen;
+    QTest::newRow("oximeter PI") << RecordFixture::at(12).toText() << "Perfusion Index(PI)"
+                                 << "1.2" << perfusion;
+    QTest::newRow("Daily Check SpO2") << RecordFixture::at(13).toText() << "SpO2"
+                                      << "96%" << oxygen;
+    QTest::newRow("Daily Check PI") << RecordFixture::at(13).toText() << "PI"
+                                    << "2.3" << perfusion;
+}
+
+// A column holds one quantity, as its header says: every label the list shows has its own.
+void TestExportCli::csvOneQuantityPerColumn()
+{
+    QFETCH(QString, checktime);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, emptyThere);
+    const QString path = dir.filePath("k1.csv");
+    QCOMPARE(run({"export", "--serial", "K1", "--csv", path}), 0);
+    const QVector<QStringList> rows = parseCsv(readAll(path));
+    QVERIFY(rows.size() > 1);
+    const QStringList header = rows[0];
+    QCOMPARE(header.count(column), 1);
+    QStringList line;
+    for (const QStringList &row : rows) {
+        if (row.value(header.indexOf("checktime")) == checktime)
+            line = row;
+    }
+    QCOMPARE(line.size(), header.size());
+    QCOMPARE(line[header.indexOf(column)], text);
+    for (const QString &other : emptyThere) {
+        if (other != column && header.contains(other))
+            QVERIFY2(line[header.indexOf(other)].isEmpty(), qPrintable(other));
+    }
+}
+
+void TestExportCli::csvIsoTime_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("checktime");
+    QTest::addColumn<QString>("isoTime");
+    QTest::newRow("Berlin, winter") << LocalZone::berlin() << RecordFixture::at(12).toText()
+                                    << "2026-03-04T10:12:00+01:00";
+    QTest::newRow("Berlin, skipped hour") << LocalZone::berlin() << "20240331023000"
+                                          << "2024-03-31T02:30:00+01:00";
+    QTest::newRow("New York, summer") << LocalZone::newYork() << "20240331023000"
+                                      << "2024-03-31T02:30:00-04:00";
+    QTest::newRow("New York, skipped hour") << LocalZone::newYork() << "20240310023000"
+                                            << "2024-03-10T02:30:00-05:00";
+}
+
+// Beside the shown time, the reading in ISO 8601 with the UTC offset of kelvo-cli's zone.
+void TestExportCli::csvIsoTime()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, checktime);
+    QFETCH(QString, isoTime);
+    const QString path = dir.filePath("iso.csv");
+    QString errors;
+    QCOMPARE(run({"export", "--serial", "K1", "--type", "2", "--csv", path}, &errors, zone), 0);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const QVector<QStringList> rows = parseCsv(readAll(path));
+    QVERIFY(!rows.isEmpty());
+    const QStringList header = rows[0];
+    QCOMPARE(header.indexOf("isoTime"), header.indexOf("Time") + 1);
+    QStringList line;
+    for (const QStringList &row : rows) {
+        if (row.value(header.indexOf("checktime")) == checktime)
+            line = row;
+    }
+    QCOMPARE(line.value(header.indexOf("isoTime")), isoTime);
+}
+
 void TestExportCli::edfOfHolter()
 {
     const QString path = dir.filePath("holter.edf");
@@ -195,21 +314,28 @@ void TestExportCli::edfOfHolter()
 }
 
 // The device's bundle holds the oximeter's measured values, not the one left unmeasured; a
-// user's holds that user's records only. Both are valid R4.
+// user's holds that user's records only. They, and K1's bundle written in Berlin with readings
+// in its skipped hour, are valid R4 and keep the vital-signs profile's rules.
 void TestExportCli::fhirOfDeviceAndUser()
 {
     const QString device = dir.filePath("device.json");
     const QString user = dir.filePath("user.json");
+    const QString skipped = dir.filePath("skipped.json");
     QString errors;
     QCOMPARE(run({"export", "--serial", "K0", "--fhir", device}, &errors), 0);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QCOMPARE(run({"export", "--serial", "K0", "--user", "K0=1+2", "--fhir", user}, &errors), 0);
+    QCOMPARE(run({"export", "--serial", "K1", "--fhir", skipped}, &errors, LocalZone::berlin()), 0);
+    QVERIFY(readAll(skipped).contains("\"2024-03-31T02:30:00+01:00\""));
 
-    QProcess validator;
-    validator.setProcessChannelMode(QProcess::MergedChannels);
-    validator.start(qEnvironmentVariable("KZ_NODE"), {qEnvironmentVariable("KZ_FHIR_VALIDATOR"), device, user});
-    QVERIFY(validator.waitForFinished(60000));
-    QVERIFY2(validator.exitCode() == 0, validator.readAll().constData());
+    const QString schema = qEnvironmentVariable("KZ_FHIR_VALIDATOR");
+    for (const QString &script : {schema, QFileInfo(schema).path() + "/check-profile.js"}) {
+        QProcess validator;
+        validator.setProcessChannelMode(QProcess::MergedChannels);
+        validator.start(qEnvironmentVariable("KZ_NODE"), {script, device, user, skipped});
+        QVERIFY(validator.waitForFinished(60000));
+        QVERIFY2(validator.exitCode() == 0, validator.readAll().constData());
+    }
 
     const auto identifiers = [](const QString &path) {
         QStringList found;

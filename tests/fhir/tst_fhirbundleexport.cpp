@@ -5,6 +5,7 @@
 #include "db/DbOperator.h"
 #include "export/FhirBundleExport.h"
 #include "records/ListRecords.h"
+#include "support/LocalZone.h"
 #include "support/RecordFixture.h"
 
 #include <QJsonArray>
@@ -21,6 +22,8 @@ const QString NameA = QStringLiteral("Müller, Jürgen");
 const QString KeyA = Serial + NameA;
 const QString KeyB = Serial + QStringLiteral("Ana");
 const QString KeyM7 = Serial + QStringLiteral("M7");
+// A second monitor, of oximeter records at the turns of the clocks.
+const QString ClockSerial = QStringLiteral("FH0002");
 
 // One exported bundle, indexed.
 struct Bundle
@@ -88,9 +91,14 @@ class TestFhirBundleExport : public QObject
         QString error;
         if (!FhirBundleExport::write(selection, path, &error))
             qWarning() << error;
+        else
+            bundles.insert(path);
         return path;
     }
-    // The validator's exit code for a file, or -1 when it cannot run.
+    // Every bundle the tests exported, for the profile check.
+    QSet<QString> bundles;
+    // The exit code of a node script of this folder for files, or -1 when it cannot run.
+    static int runNode(const QString &script, const QStringList &paths, QString *output);
     static int validate(const QString &path, QString *output);
 
 private slots:
@@ -109,6 +117,10 @@ private slots:
     void failures();
     void schema_data();
     void schema();
+    void skippedHour_data();
+    void skippedHour();
+    void profile_data();
+    void profile();
 };
 
 // Device FH0001 (model 0, V2.3); users A (a comma and non-ASCII in the name) and B; multi-test
@@ -206,6 +218,15 @@ void TestFhirBundleExport::initTestCase()
     typed.sex = 1;
     QVERIFY(db->saveReportUser(typed));
 
+    DeviceInfo clock;
+    clock.sn = ClockSerial.toLatin1();
+    QVERIFY(db->insertDevice(clock, QString()));
+    QVector<OxiRecord> turns;
+    for (const char *time : {"20240331020000", "20240331023000", "20240331030000", "20240310023000", "20240310030000",
+                             "20241006021500", "20241006023000"})
+        turns << oxi(DeviceDateTime::fromText(time), 97, 70);
+    QCOMPARE(db->insertOxi(ClockSerial, turns), turns.size());
+
     all = Bundle::read(exported({Serial, {}, {}}, "all.json"));
     QCOMPARE(all.root["resourceType"].toString(), QStringLiteral("Bundle"));
     QCOMPARE(all.root["type"].toString(), QStringLiteral("collection"));
@@ -242,7 +263,7 @@ void TestFhirBundleExport::resourcesAndReferences()
 
 void TestFhirBundleExport::patients()
 {
-    const QSet<QString> expected{KeyA, KeyB, KeyM7, flowid(CheckType::Oximeter, 1)};
+    const QSet<QString> expected{KeyA, KeyB, KeyM7, flowid(CheckType::Oximeter, 1), Serial};
     const QList<QString> keys = all.patients.keys();
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()), expected);
 
@@ -260,6 +281,13 @@ void TestFhirBundleExport::patients()
     QCOMPARE(typed["name"][0]["text"].toString(), QStringLiteral("Zoë Ng"));
     QCOMPARE(typed["identifier"][0]["system"].toString(), QStringLiteral("urn:kelvo-zevuvuz:report-patient"));
     QCOMPARE(a["identifier"][0]["system"].toString(), QStringLiteral("urn:kelvo-zevuvuz:user"));
+    // The monitor's unnamed user, the subject of the lists without users: known by the serial
+    // number alone.
+    const QJsonObject unnamed = all.patients.value(Serial);
+    QCOMPARE(unnamed["identifier"][0]["system"].toString(), QStringLiteral("urn:kelvo-zevuvuz:monitor-user"));
+    QVERIFY(!unnamed.contains("name"));
+    QVERIFY(!unnamed.contains("birthDate"));
+    QCOMPARE(unnamed["gender"].toString(), QStringLiteral("unknown"));
 }
 
 void TestFhirBundleExport::observations_data()
@@ -271,23 +299,22 @@ void TestFhirBundleExport::observations_data()
     QTest::addColumn<QString>("loinc");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("patient"); // identifier of the subject; empty: none
+    QTest::addColumn<QString>("patient"); // identifier of the subject (the serial number: the monitor's user)
     QTest::addColumn<QString>("effective");
 
     const QString winter = QStringLiteral("2026-03-04T10:%1:00+01:00");
     const QString vital = QStringLiteral("vital-signs");
     const int oxi = CheckType::Oximeter;
     QTest::newRow("oximeter SpO2") << oxi << 0 << "spo2" << vital << "59408-5"
-                                   << "%" << 97.0 << "" << winter.arg("00");
+                                   << "%" << 97.0 << Serial << winter.arg("00");
     QTest::newRow("oximeter PR") << oxi << 0 << "pr" << vital << "8867-4"
-                                 << "/min" << 72.0 << "" << winter.arg("00");
+                                 << "/min" << 72.0 << Serial << winter.arg("00");
     QTest::newRow("report patient's PR") << oxi << 1 << "pr" << vital << "8867-4"
                                          << "/min" << 60.0 << flowid(oxi, 1) << winter.arg("01");
     QTest::newRow("summer time") << oxi << 99 << "spo2" << vital << "59408-5"
-                                 << "%" << 99.0 << ""
-                                 << "2026-07-01T12:00:00+02:00";
+                                 << "%" << 99.0 << Serial << "2026-07-01T12:00:00+02:00";
     QTest::newRow("body temperature") << int(CheckType::Thermometer) << 2 << "temp" << vital << "8310-5"
-                                      << "Cel" << 36.6 << "" << winter.arg("02");
+                                      << "Cel" << 36.6 << Serial << winter.arg("02");
     QTest::newRow("cuff PR") << int(CheckType::NibpUser) << 4 << "pr" << vital << "8867-4"
                              << "/min" << 70.0 << KeyA << winter.arg("04");
     QTest::newRow("glucose mmol/L") << int(CheckType::GlucoseUser) << 6 << "glu"
@@ -297,7 +324,7 @@ void TestFhirBundleExport::observations_data()
     QTest::newRow("glucose mg/dL") << int(CheckType::Glucose) << 7 << "glu"
                                    << "laboratory"
                                    << "2339-0"
-                                   << "mg/dL" << 140.0 << "" << winter.arg("07");
+                                   << "mg/dL" << 140.0 << Serial << winter.arg("07");
     QTest::newRow("steps") << int(CheckType::Pedometer) << 8 << "steps"
                            << "activity"
                            << "55423-8"
@@ -307,7 +334,7 @@ void TestFhirBundleExport::observations_data()
     QTest::newRow("spot check SpO2") << int(CheckType::SpotCheck) << 9 << "spo2" << vital << "59408-5"
                                      << "%" << 98.0 << KeyB << winter.arg("09");
     QTest::newRow("ECG HR from its detail file") << int(CheckType::Ecg) << 10 << "hr" << vital << "8867-4"
-                                                 << "/min" << 75.0 << "" << winter.arg("10");
+                                                 << "/min" << 75.0 << Serial << winter.arg("10");
     QTest::newRow("multi-test HR") << int(CheckType::MultiTest) << 12 << "hr" << vital << "8867-4"
                                    << "/min" << 66.0 << KeyM7 << winter.arg("12");
     QTest::newRow("multi-test SpO2") << int(CheckType::MultiTest) << 12 << "spo2" << vital << "59408-5"
@@ -343,27 +370,34 @@ void TestFhirBundleExport::observations()
     QCOMPARE(o["valueQuantity"]["value"].toDouble(), value);
     QCOMPARE(o["effectiveDateTime"].toString(), effective);
     const QJsonObject subject = all.referenced(o, "subject");
+    QCOMPARE(subject["resourceType"].toString(), QStringLiteral("Patient"));
     QCOMPARE(subject["identifier"][0]["value"].toString(), patient);
-    QCOMPARE(o.contains("subject"), !patient.isEmpty());
 }
 
 void TestFhirBundleExport::bloodPressurePanels()
 {
+    // Each component by code: its pressure in mm[Hg], or "absent: <reason>".
     const auto components = [&](int minute) {
-        QMap<QString, double> values;
+        QMap<QString, QString> values;
         const QJsonObject o = all.observations.value(flowid(CheckType::NibpUser, minute) + "-bp");
         if (o["code"]["coding"][0]["code"] != "85354-9")
             return values;
         for (const QJsonValue &c : o["component"].toArray()) {
-            if (c["valueQuantity"]["code"] == "mm[Hg]")
-                values.insert(c["code"]["coding"][0]["code"].toString(), c["valueQuantity"]["value"].toDouble());
+            const QString code = c["code"]["coding"][0]["code"].toString();
+            if (c["valueQuantity"]["code"] == "mm[Hg]" && !c.toObject().contains("dataAbsentReason"))
+                values.insert(code, QString::number(c["valueQuantity"]["value"].toDouble()));
+            else if (c["dataAbsentReason"]["coding"][0]["system"] ==
+                         "http://terminology.hl7.org/CodeSystem/data-absent-reason" &&
+                     !c.toObject().contains("valueQuantity"))
+                values.insert(code, "absent: " + c["dataAbsentReason"]["coding"][0]["code"].toString());
         }
         return values;
     };
-    const QMap<QString, double> both{{"8480-6", 120}, {"8462-4", 80}};
+    const QMap<QString, QString> both{{"8480-6", "120"}, {"8462-4", "80"}};
     QCOMPARE(components(4), both);
-    // No diastolic reading: the panel holds the systolic pressure alone.
-    const QMap<QString, double> systolic{{"8480-6", 130}};
+    // No diastolic reading: the panel still has both components, the diastolic one saying that
+    // its value is absent.
+    const QMap<QString, QString> systolic{{"8480-6", "130"}, {"8462-4", "absent: unknown"}};
     QCOMPARE(components(5), systolic);
 }
 
@@ -420,7 +454,9 @@ void TestFhirBundleExport::selectedRecords()
     const Bundle bundle = Bundle::read(exported({Serial, {}, {oxi, spot}}, "selection.json"));
     const QSet<QString> expected{oxi + "-spo2", oxi + "-pr", spot + "-hr", spot + "-spo2"};
     QCOMPARE(bundle.observationIds(), expected);
-    QCOMPARE(bundle.patients.keys(), QList<QString>{KeyB});
+    // The oximeter's record is the monitor's unnamed user's.
+    const QList<QString> patients = bundle.patients.keys();
+    QCOMPARE(QSet<QString>(patients.begin(), patients.end()), (QSet<QString>{KeyB, Serial}));
 }
 
 void TestFhirBundleExport::failures_data()
@@ -446,11 +482,15 @@ void TestFhirBundleExport::failures()
 
 int TestFhirBundleExport::validate(const QString &path, QString *output)
 {
+    return runNode(qEnvironmentVariable("KZ_FHIR_VALIDATOR"), {path}, output);
+}
+
+int TestFhirBundleExport::runNode(const QString &script, const QStringList &paths, QString *output)
+{
     const QString node = qEnvironmentVariable("KZ_NODE");
-    const QString script = qEnvironmentVariable("KZ_FHIR_VALIDATOR");
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(node, {script, path});
+    process.start(node, QStringList{script} + paths);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     *output = QString::fromUtf8(process.readAll());
@@ -512,6 +552,115 @@ void TestFhirBundleExport::schema()
     }
     QString output;
     const int code = validate(path, &output);
+    QVERIFY2(code == (valid ? 0 : 1), qPrintable(QString::number(code) + ": " + output));
+}
+
+void TestFhirBundleExport::skippedHour_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("effective");
+    // In the skipped stretch: the reading as it is, with the offset in force before the change.
+    QTest::newRow("Berlin, skipped hour's first second") << LocalZone::berlin() << "20240331020000"
+                                                         << "2024-03-31T02:00:00+01:00";
+    QTest::newRow("Berlin, skipped hour") << LocalZone::berlin() << "20240331023000"
+                                          << "2024-03-31T02:30:00+01:00";
+    QTest::newRow("Berlin, after the change") << LocalZone::berlin() << "20240331030000"
+                                              << "2024-03-31T03:00:00+02:00";
+    QTest::newRow("New York, skipped hour") << LocalZone::newYork() << "20240310023000"
+                                            << "2024-03-10T02:30:00-05:00";
+    QTest::newRow("New York, after the change") << LocalZone::newYork() << "20240310030000"
+                                                << "2024-03-10T03:00:00-04:00";
+    QTest::newRow("Lord Howe, skipped half hour") << LocalZone::lordHowe() << "20241006021500"
+                                                  << "2024-10-06T02:15:00+10:30";
+    QTest::newRow("Lord Howe, after the change") << LocalZone::lordHowe() << "20241006023000"
+                                                 << "2024-10-06T02:30:00+11:00";
+}
+
+// A reading in the hour the local clock skips keeps its time in the bundle.
+void TestFhirBundleExport::skippedHour()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, time);
+    QFETCH(QString, effective);
+    const LocalZone local(zone);
+    const Bundle bundle = Bundle::read(exported({ClockSerial, {}, {}}, QString("clock-%1.json").arg(bundles.size())));
+    QString flowid;
+    for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Oximeter, ClockSerial)) {
+        if (record.time.toText() == time)
+            flowid = record.flowid;
+    }
+    QVERIFY(!flowid.isEmpty());
+    const QJsonObject observation = bundle.observations.value(flowid + "-spo2");
+    QCOMPARE(observation["effectiveDateTime"].toString(), effective);
+    const QJsonObject subject = bundle.referenced(observation, "subject");
+    QCOMPARE(subject["identifier"][0]["value"].toString(), ClockSerial);
+}
+
+void TestFhirBundleExport::profile_data()
+{
+    QTest::addColumn<QString>("spoil"); // what to spoil in the device's bundle; empty: nothing
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("every bundle as exported") << "" << true;
+    QTest::newRow("a heart rate without subject") << "subject" << false;
+    QTest::newRow("a heart rate without effective time") << "effectiveDateTime" << false;
+    QTest::newRow("a time of the year alone (vs-1)") << "year" << false;
+    QTest::newRow("a panel of one pressure") << "component" << false;
+    QTest::newRow("a component without value or reason (vs-3)") << "reason" << false;
+    QTest::newRow("a heart rate without value (vs-2)") << "valueQuantity" << false;
+}
+
+// Every bundle the tests exported against the vital-signs profile's rules, in FHIRPath; the
+// spoilt forms prove that the check does reject.
+void TestFhirBundleExport::profile()
+{
+    QFETCH(QString, spoil);
+    QFETCH(bool, valid);
+    const QString script = QFileInfo(qEnvironmentVariable("KZ_FHIR_VALIDATOR")).path() + "/check-profile.js";
+    QVERIFY2(QFileInfo::exists(QFileInfo(script).path() + "/node_modules/fhirpath"),
+             "fhirpath is missing: scripts/fhir-validator.sh installs it");
+    QStringList paths = bundles.values();
+    QVERIFY(paths.size() >= 10);
+    if (!spoil.isEmpty()) {
+        QJsonObject root = all.root;
+        QJsonArray entries = root["entry"].toArray();
+        for (int i = 0; i < entries.size(); ++i) {
+            QJsonObject entry = entries[i].toObject();
+            QJsonObject resource = entry["resource"].toObject();
+            const QString code = resource.value("code")["coding"][0]["code"].toString();
+            const bool panel = code == "85354-9";
+            if (code != (spoil == "component" || spoil == "reason" ? "85354-9" : "8867-4"))
+                continue;
+            if (spoil == "year") {
+                resource.insert("effectiveDateTime", "2026");
+            } else if (panel) {
+                QJsonArray components = resource.value("component").toArray();
+                if (spoil == "component") {
+                    components.removeLast();
+                } else {
+                    QJsonObject last = components.last().toObject();
+                    last.remove("valueQuantity");
+                    last.remove("dataAbsentReason");
+                    components.replace(components.size() - 1, last);
+                }
+                resource.insert("component", components);
+            } else {
+                resource.remove(spoil);
+            }
+            entry.insert("resource", resource);
+            entries.replace(i, entry);
+            break;
+        }
+        root.insert("entry", entries);
+        const QString path = dir.filePath("spoilt.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+        paths = QStringList{path};
+    }
+    QString output;
+    const int code = runNode(script, paths, &output);
     QVERIFY2(code == (valid ? 0 : 1), qPrintable(QString::number(code) + ": " + output));
 }
 

@@ -21,6 +21,8 @@ struct HolterFileBuilder
     };
 
     quint32 lengthSeconds = 0;
+    qint16 year = 2024; // the start, the monitor's clock reading
+    qint8 month = 3, day = 7, hour = 14, minute = 5, second = 9;
     qint8 lead = 0;
     quint16 encoding = 0xC0;
     quint16 maxHr = 130;
@@ -44,12 +46,12 @@ struct HolterFileBuilder
         QByteArray bytes(62 + 20 * table.size(), '\0');
         le::write<quint32>(bytes, 0, quint32(wave.size()));
         le::write<quint32>(bytes, 4, quint32(bytes.size()));
-        le::write<qint16>(bytes, 8, 2024);
-        le::write<qint8>(bytes, 10, 3);
-        le::write<qint8>(bytes, 11, 7);
-        le::write<qint8>(bytes, 12, 14);
-        le::write<qint8>(bytes, 13, 5);
-        le::write<qint8>(bytes, 14, 9);
+        le::write<qint16>(bytes, 8, year);
+        le::write<qint8>(bytes, 10, month);
+        le::write<qint8>(bytes, 11, day);
+        le::write<qint8>(bytes, 12, hour);
+        le::write<qint8>(bytes, 13, minute);
+        le::write<qint8>(bytes, 14, second);
         le::write<quint32>(bytes, 15, lengthSeconds);
         le::write<qint8>(bytes, 20, lead);
         le::write<quint16>(bytes, 21, encoding);

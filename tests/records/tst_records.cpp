@@ -1,4 +1,5 @@
 #include "records/ByteBuilder.h"
+#include "support/LocalZone.h"
 
 #include "common/config/Config.h"
 #include "common/utility/LogHelper.h"
@@ -607,6 +608,33 @@ private slots:
                  QDateTime(QDate(2019, 3, 5), QTime(8, 7, 6)));
         DeviceDateTime::fromText(QStringLiteral("2019030508070"), &ok);
         QVERIFY(!ok);
+    }
+
+    void isoText_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("iso");
+        QTest::newRow("UTC") << QByteArray("UTC0") << "20190305080706"
+                             << "2019-03-05T08:07:06+00:00";
+        QTest::newRow("west of UTC, half hours") << QByteArray("NST3:30NDT,M3.2.0,M11.1.0") << "20190105080706"
+                                                 << "2019-01-05T08:07:06-03:30";
+        QTest::newRow("Berlin, skipped hour: the offset before it") << LocalZone::berlin() << "20240331025959"
+                                                                    << "2024-03-31T02:59:59+01:00";
+        QTest::newRow("Berlin, summer") << LocalZone::berlin() << "20240331030000"
+                                        << "2024-03-31T03:00:00+02:00";
+        QTest::newRow("not a date") << LocalZone::berlin() << "20230229100000"
+                                    << "";
+    }
+
+    // The reading as it is, with the local offset; in a skipped stretch the one before it.
+    void isoText()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, time);
+        QFETCH(QString, iso);
+        const LocalZone local(zone);
+        QCOMPARE(DeviceDateTime::fromText(time).isoText(), iso);
     }
 
     void checkTypeFileNames()

@@ -1,5 +1,6 @@
 #include "export/EdfFileReader.h"
 #include "holter/HolterFileBuilder.h"
+#include "support/LocalZone.h"
 #include "support/RecordFixture.h"
 
 #include "common/config/Config.h"
@@ -19,6 +20,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
@@ -194,12 +196,17 @@ void TestExportWindow::edfAndCsvFromTheList()
 
     DialogSeam::reset();
     const QString csvPath = out.filePath("list.csv");
-    QVERIFY(exportTo(action(menu.get(), "actionExportCsv"), csvPath));
+    {
+        const LocalZone berlin(LocalZone::berlin());
+        QVERIFY(exportTo(action(menu.get(), "actionExportCsv"), csvPath));
+    }
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.size(), 4); // header, two records, the empty rest after the last line end
-    QVERIFY(lines[0].startsWith("flowid,checktime,checkType,typeName,userId,Time,Duration,HR"));
+    QVERIFY(lines[0].startsWith("flowid,checktime,checkType,typeName,userId,Time,isoTime,Duration,HR"));
+    // The newest first, its time also as ISO 8601 with the offset of the zone it was written in.
+    QVERIFY2(lines[1].contains(",2026-03-04T10:01:00+01:00,"), lines[1].constData());
 
     // The selection only: the chosen record's heart rate, not the other's.
     DialogSeam::reset();
@@ -208,6 +215,11 @@ void TestExportWindow::edfAndCsvFromTheList()
     const QByteArray bundle = readAll(fhirPath);
     QVERIFY(bundle.contains("\"" + RecordFixture::at(1).toText().toLatin1() + "K0-hr\""));
     QVERIFY(!bundle.contains(RecordFixture::at(0).toText().toLatin1() + "K0-hr"));
+    QProcess profile;
+    profile.setProcessChannelMode(QProcess::MergedChannels);
+    profile.start(qEnvironmentVariable("KZ_NODE"), {qEnvironmentVariable("KZ_FHIR_PROFILE"), fhirPath});
+    QVERIFY(profile.waitForFinished(60000));
+    QVERIFY2(profile.exitStatus() == QProcess::NormalExit && profile.exitCode() == 0, profile.readAll().constData());
 }
 
 void TestExportWindow::failureIsShownAndCancelWritesNothing()
