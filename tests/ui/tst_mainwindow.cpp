@@ -452,10 +452,12 @@ void TestMainWindow::deletingAMultiTestUserStoresItHidden()
     QVERIFY(!node("KM", CheckType::MultiTest, "M7").isValid());
     QVERIFY(window->treeModel()->itemFromIndex(type)->text().endsWith("  (2)"));
 
-    // A tree built afresh leaves the hidden user out.
+    // A tree built afresh leaves the hidden user out, and counts only the records it shows.
     window.reset();
     openWindow();
     QCOMPARE(window->treeModel()->rowCount(node("KM", CheckType::MultiTest)), 1);
+    const QString typeText = window->treeModel()->itemFromIndex(node("KM", CheckType::MultiTest))->text();
+    QVERIFY2(typeText.endsWith("  (2)"), qPrintable(typeText));
 }
 
 void TestMainWindow::model53Filters()
