@@ -79,8 +79,9 @@ void ReportViewer::on_btnPDF1_clicked()
     const QString path = askFileName(tr("Save As"), ReportDocument::pdfFileName(report), tr("PDF File(*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!ReportDocument::writePdf({report}, path, ReportDocument::pdfTitle(report), nullptr))
-        DialogSeam::information(this, tr("Message"), tr("create pdf failed"));
+    QString error;
+    if (!ReportDocument::writePdf({report}, path, ReportDocument::pdfTitle(report), &error))
+        DialogSeam::failure(this, tr("Message"), tr("create pdf failed"), error);
 }
 
 void ReportViewer::on_btnSaveJpg_clicked()
@@ -89,8 +90,9 @@ void ReportViewer::on_btnSaveJpg_clicked()
     if (path.isEmpty())
         return;
     // Said aloud: a picture that silently was not written looks like one that was.
-    if (!ReportDocument::writeJpg(report, path, nullptr))
-        DialogSeam::information(this, tr("Message"), tr("Save JPG file failed."));
+    QString error;
+    if (!ReportDocument::writeJpg(report, path, &error))
+        DialogSeam::failure(this, tr("Message"), tr("Save JPG file failed."), error);
 }
 
 void ReportViewer::on_btnMeasureEcg_clicked()

@@ -27,6 +27,7 @@ void SlmReportViewer::on_btnCSV_clicked()
     const QString path = askFileName(tr("Save as"), SleepCsv::fileName(record()), QStringLiteral("*.csv"));
     if (path.isEmpty())
         return;
-    if (!SleepCsv::write(record(), path, nullptr))
-        DialogSeam::information(this, tr("Message"), tr("Create file failed."));
+    QString error;
+    if (!SleepCsv::write(record(), path, &error))
+        DialogSeam::failure(this, tr("Message"), tr("Create file failed."), error);
 }

@@ -249,7 +249,11 @@ void TestReportViewer::jpgFailureIsShown()
     viewer.setData(report(CheckType::Ecg, 1));
     DialogSeam::answerNextFile(dir.filePath("no such folder/picture.jpg"));
     click(viewer, "btnSaveJpg");
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Save JPG file failed."));
+    // The box gives the writer's reason on a line of its own.
+    const QStringList box = DialogSeam::shown().last().split('\n');
+    QCOMPARE(box.size(), 2);
+    QCOMPARE(box.first(), QStringLiteral("Message: Save JPG file failed."));
+    QVERIFY(!box.last().isEmpty());
 }
 
 void TestReportViewer::pdfThroughTheSaveDialog()
@@ -268,7 +272,8 @@ void TestReportViewer::pdfThroughTheSaveDialog()
 
     DialogSeam::answerNextFile(dir.filePath("no such folder/report.pdf"));
     click(viewer, "btnPDF1");
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed"));
+    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed\ncannot write ") +
+                                             QDir::toNativeSeparators(dir.filePath("no such folder/report.pdf")));
     QVERIFY(!QFile::exists(dir.filePath("no such folder/report.pdf")));
 }
 
@@ -292,6 +297,28 @@ void TestReportViewer::printing()
     QCOMPARE(DialogSeam::shown(), QStringList() << "Print: "
                                                 << "Print: ");
     QVERIFY(!ReportPrinter::print(nullptr, {report(CheckType::Ecg, 1)}));
+
+    // A sleep report has no waveform but pages: they are printed.
+    QPrinter sleepPrinter(QPrinter::HighResolution);
+    sleepPrinter.setOutputFormat(QPrinter::PdfFormat);
+    sleepPrinter.setOutputFileName(dir.filePath("sleep.pdf"));
+    QCOMPARE(ReportPrinter::paint(&sleepPrinter, {report(CheckType::SleepMonitor, SleepMinute)}), 1);
+    QVERIFY(QFileInfo(dir.filePath("sleep.pdf")).size() > 0);
+    DialogSeam::reset();
+    DialogSeam::answerNextPrint(dir.filePath("sleep-viewer.pdf"));
+    SlmReportViewer sleepViewer;
+    sleepViewer.setData(report(CheckType::SleepMonitor, SleepMinute));
+    click(sleepViewer, "btnPrint1");
+    QCOMPARE(DialogSeam::shown(), QStringList("Print: "));
+    QVERIFY(QFileInfo(dir.filePath("sleep-viewer.pdf")).size() > 0);
+
+    // A printer that cannot take the pages: the box says so and why, nothing else happens.
+    const QString unwritable = dir.filePath("no such folder/printed.pdf");
+    DialogSeam::answerNextPrint(unwritable);
+    QVERIFY(!ReportPrinter::print(nullptr, {report(CheckType::Ecg, 1)}));
+    QCOMPARE(DialogSeam::shown().last(),
+             "Message: Print failed\ncannot print on " + QDir::toNativeSeparators(unwritable));
+    QVERIFY(!QFile::exists(unwritable));
 }
 
 void TestReportViewer::measureOpensTheAnalysis()
@@ -428,7 +455,8 @@ void TestReportViewer::recordListOpensTheViewer()
     QCOMPARE(file.readAll().count('\n'), 2);
     DialogSeam::answerNextFile(out.path() + "/missing/night.csv");
     QTest::mouseClick(csv, Qt::LeftButton);
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Create file failed."));
+    QVERIFY2(DialogSeam::shown().last().startsWith(QStringLiteral("Message: Create file failed.\n")),
+             qPrintable(DialogSeam::shown().last()));
     sleep->close();
 }
 

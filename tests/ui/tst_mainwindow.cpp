@@ -59,6 +59,7 @@ private slots:
     void printEnableRule_data();
     void printEnableRule();
     void printAsksForAPrinterAndPdfIsWritten();
+    void mixedSelectionIsNamedAfterItsFirstReport();
     void deleteAllOfADevice();
     void deleteAllOfATypeAndSelected();
     void deletingAMultiTestUserStoresItHidden();
@@ -352,6 +353,33 @@ void TestMainWindow::printAsksForAPrinterAndPdfIsWritten()
     // Ctrl+P and Ctrl+S are the buttons' shortcuts, live while the buttons are.
     QCOMPARE(button("btnPrint")->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(button("btnPDF")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+void TestMainWindow::mixedSelectionIsNamedAfterItsFirstReport()
+{
+    // The newer ECG's waveform file is gone: of the two selected rows only the older one has a
+    // report. The PDF is named after it, and it alone is printed.
+    const QString newer = fixture.path("K0", RecordFixture::at(2).toText());
+    QVERIFY(QFile::rename(newer, newer + ".away"));
+    select(node("K0", CheckType::Ecg));
+    list()->item(0)->setSelected(true);
+    list()->item(1)->setSelected(true);
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.path() + "/mixed.pdf");
+    QTest::mouseClick(button("btnPDF"), Qt::LeftButton);
+    DialogSeam::answerNextPrint(out.path() + "/printed.pdf");
+    QTest::mouseClick(button("btnPrint"), Qt::LeftButton);
+    QVERIFY(QFile::rename(newer + ".away", newer));
+    QCOMPARE(DialogSeam::shown().size(), 2);
+    QVERIFY2(DialogSeam::shown().first().endsWith("/K0_Report_" + RecordFixture::at(1).toText() + ".pdf"),
+             qPrintable(DialogSeam::shown().first()));
+    for (const QString name : {"mixed.pdf", "printed.pdf"}) {
+        QProcess info;
+        info.start("pdfinfo", {out.path() + "/" + name});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")),
+                 qPrintable(name));
+    }
 }
 
 void TestMainWindow::deleteAllOfADevice()
