@@ -1169,7 +1169,7 @@ int DbOperator::recordCount(const QString &serialNumber, int checkType)
     const RecordTable *table = recordTable(checkType);
     using F = RecordTable::SelectForm;
     QSqlQuery *query =
-        statement(table ? QStringLiteral("select count(*) from (%1)").arg(table->selectSql(false))
+        statement(table ? table->countSql()
                         : QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?"));
     if (!query)
         return -1;
