@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -246,7 +247,22 @@ void TestHolterDialogs::viewersSavePdf()
     DialogSeam::reset();
     DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
     review.findChild<QPushButton *>("btnSavePdf")->click();
-    QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed."));
+    QCOMPARE(DialogSeam::shown().last(), "Tip: Create PDF file failed.\ncannot write " +
+                                             QDir::toNativeSeparators(dir.filePath("no/such/folder/strip.pdf")));
+
+    // Print goes through the print dialog of the seam; here a printer writing a PDF: the
+    // viewer's pages.
+    DialogSeam::reset();
+    const QString printed = dir.filePath("holter-printed.pdf");
+    DialogSeam::answerNextPrint(printed);
+    viewer.findChild<QPushButton *>("btnPrint")->click();
+    QCOMPARE(DialogSeam::shown(), QStringList("Print: "));
+    QProcess info;
+    info.start("pdfinfo", {printed});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
+                 .contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(viewer.pageCount()))),
+             qPrintable(printed));
 }
 
 void TestHolterDialogs::missingFileLeavesFieldsEmpty()
