@@ -1168,9 +1168,8 @@ int DbOperator::recordCount(const QString &serialNumber, int checkType)
     // counted, so the tree, the list and kelvo-cli tree never disagree.
     const RecordTable *table = recordTable(checkType);
     using F = RecordTable::SelectForm;
-    QSqlQuery *query =
-        statement(table ? table->countSql()
-                        : QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?"));
+    QSqlQuery *query = statement(
+        table ? table->countSql() : QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?"));
     if (!query)
         return -1;
     query->bindValue(0, serialNumber);
@@ -1320,15 +1319,15 @@ bool DbOperator::deleteRecord(int checkType, const QString &serialNumber, const 
         QSqlQuery *query = nullptr;
         if (checkType == CheckType::MultiTest) {
             // Its remark first: the key's rows go together (no cascade runs on this connection).
-            query = statement(
-                QStringLiteral("delete from tb_multitest_reportremark where dev_sn = ? and checktime = ?"));
+            query =
+                statement(QStringLiteral("delete from tb_multitest_reportremark where dev_sn = ? and checktime = ?"));
             if (query) {
                 query->bindValue(0, serialNumber);
                 query->bindValue(1, checktime);
             }
             ok = run(query, QStringLiteral("delete check failed:"));
-            query = ok ? statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND checktime = ?"))
-                       : nullptr;
+            query =
+                ok ? statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND checktime = ?")) : nullptr;
             if (query) {
                 query->bindValue(0, serialNumber);
                 query->bindValue(1, checktime);

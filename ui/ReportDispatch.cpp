@@ -50,8 +50,8 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
     const QVector<ReportRecord> reports = reportsOf(selection, parent);
     if (reports.isEmpty())
         return;
-    const QString proposed = CfgSingleton()->getLastSaveDir() + QLatin1Char('/') +
-                             ReportDocument::pdfFileName(reports.first());
+    const QString proposed =
+        CfgSingleton()->getLastSaveDir() + QLatin1Char('/') + ReportDocument::pdfFileName(reports.first());
     const QString path = DialogSeam::saveFileName(parent, ReportDispatch::tr("Save As"), proposed,
                                                   ReportDispatch::tr("PDF File(*.pdf)"));
     if (path.isEmpty())

@@ -39,7 +39,8 @@ bool printThrough(QWidget *parent, const std::function<int(QPrinter *, QString *
 
 bool ReportPrinter::print(QWidget *parent, const QVector<ReportRecord> &records)
 {
-    return printThrough(parent, [&records](QPrinter *printer, QString *error) { return paint(printer, records, error); });
+    return printThrough(parent,
+                        [&records](QPrinter *printer, QString *error) { return paint(printer, records, error); });
 }
 
 bool ReportPrinter::printPages(QWidget *parent, const std::vector<BasePaintHelper *> &helpers)

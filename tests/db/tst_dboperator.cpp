@@ -381,9 +381,9 @@ private slots:
         QCOMPARE(db->recordCount(Serial, code), 1);
 
         QVERIFY(db->deleteRecord(code, Serial, time, QStringLiteral("Ann")));
-        for (const QString &table : {QString::fromLatin1(info->table), QStringLiteral("tb_devCheck"),
-                                     QStringLiteral("tb_check"), QStringLiteral("tb_reportuser"),
-                                     QStringLiteral("tb_multitest_reportremark")})
+        for (const QString &table :
+             {QString::fromLatin1(info->table), QStringLiteral("tb_devCheck"), QStringLiteral("tb_check"),
+              QStringLiteral("tb_reportuser"), QStringLiteral("tb_multitest_reportremark")})
             QVERIFY2(rows(QStringLiteral("select count(*) from %1").arg(table)) == 0, qPrintable(table));
         QCOMPARE(db->recordCount(Serial, code), 0);
     }

@@ -206,9 +206,9 @@ void TestSyncDlg::downloadFillsTheTree()
     // The dialog says what kelvo-cli says: the records new, changed and unchanged.
     const int stored = storedRecords(serial);
     QVERIFY(stored > 0);
-    QVERIFY2(result()->text().startsWith(name + ": records new " + QString::number(stored) +
-                                         ", changed 0, unchanged 0"),
-             qPrintable(result()->text()));
+    QVERIFY2(
+        result()->text().startsWith(name + ": records new " + QString::number(stored) + ", changed 0, unchanged 0"),
+        qPrintable(result()->text()));
     QVERIFY2(!result()->text().contains("failed"), qPrintable(result()->text()));
     QCOMPARE(labelText(card, "labelProgress"), QString("Download completed"));
     QVERIFY(bar(card, "progressBar")->maximum() > 1);
