@@ -982,12 +982,37 @@ QVector<MultiTestReportUser> DbOperator::multiTestUsers(const QString &serialNum
 bool DbOperator::deleteMultiTestUserRecords(const QString &serialNumber, const QString &medicalId)
 {
     const DbConnections::Pin pin(connections);
-    QSqlQuery *query = statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND userid = ?"));
-    if (!query)
+    // The side rows first, found through the records' keys (checktime + serial number), then the
+    // records: a type count read from tb_devCheck must not keep counting them.
+    static const char *const deletes[] = {
+        "delete from tb_devCheck where flowid in (select checktime || dev_sn from tb_multitest "
+        "where dev_sn = ? and userid = ?)",
+        "delete from tb_reportuser where flowid in (select checktime || dev_sn from tb_multitest "
+        "where dev_sn = ? and userid = ?)",
+        "delete from tb_multitest_reportremark where checktime || dev_sn in (select checktime || dev_sn from "
+        "tb_multitest where dev_sn = ? and userid = ?)",
+        "DELETE FROM tb_multitest WHERE dev_sn = ? AND userid = ?",
+    };
+    if (!begin())
         return false;
-    query->bindValue(0, serialNumber);
-    query->bindValue(1, medicalId);
-    return run(query, QStringLiteral("delete check failed:"));
+    for (const char *sql : deletes) {
+        QSqlQuery *query = statement(QString::fromLatin1(sql));
+        if (!query) {
+            rollback();
+            return false;
+        }
+        query->bindValue(0, serialNumber);
+        query->bindValue(1, medicalId);
+        if (!run(query, QStringLiteral("delete check failed:"))) {
+            rollback();
+            return false;
+        }
+    }
+    if (!commit()) {
+        rollback();
+        return false;
+    }
+    return true;
 }
 
 QVector<StoredRecord> DbOperator::queryRecords(int checkType, const QString &serialNumber, const QString &userId)
@@ -1139,11 +1164,17 @@ QVector<int> DbOperator::modelCodes()
 int DbOperator::recordCount(const QString &serialNumber, int checkType)
 {
     const DbConnections::Pin pin(connections);
-    QSqlQuery *query = statement(QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?"));
+    // The rows the list's own select gives: a key whose record is gone (or never whole) is not
+    // counted, so the tree, the list and kelvo-cli tree never disagree.
+    const RecordTable *table = recordTable(checkType);
+    using F = RecordTable::SelectForm;
+    QSqlQuery *query = statement(
+        table ? table->countSql() : QStringLiteral("select count(flowid) from tb_devCheck where sn=? and checkType=?"));
     if (!query)
         return -1;
     query->bindValue(0, serialNumber);
-    query->bindValue(1, checkType);
+    if (!table || (table->selectForm != F::Holter && table->selectForm != F::MultiTest))
+        query->bindValue(1, checkType);
     if (!run(query, QStringLiteral("get checktype item count failed. error info : ")))
         return -1;
     const int count = query->next() ? query->value(0).toInt() : 0;
@@ -1277,17 +1308,26 @@ bool DbOperator::deleteRecord(int checkType, const QString &serialNumber, const 
                               const QString &userName)
 {
     const DbConnections::Pin pin(connections);
-    // Holter and SpO2-with-temperature rows are not deleted from their own table, only unlinked.
-    const bool hasTable = checkType != CheckType::Holter && checkType != CheckType::Spo2Temp;
+    // Every row of the record goes, those of its own table too (Holter and SpO2 with temperature
+    // included): a deleted patient's data must not stay behind.
     const CheckTypeInfo *info = checkTypeInfo(checkType);
     const QString flowid = checktime + serialNumber + (checkType == CheckType::GlucoseUser ? userName : QString());
     if (!begin())
         return false;
     bool ok = true;
-    if (info && hasTable) {
+    if (info) {
         QSqlQuery *query = nullptr;
         if (checkType == CheckType::MultiTest) {
-            query = statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND checktime = ?"));
+            // Its remark first: the key's rows go together (no cascade runs on this connection).
+            query =
+                statement(QStringLiteral("delete from tb_multitest_reportremark where dev_sn = ? and checktime = ?"));
+            if (query) {
+                query->bindValue(0, serialNumber);
+                query->bindValue(1, checktime);
+            }
+            ok = run(query, QStringLiteral("delete check failed:"));
+            query =
+                ok ? statement(QStringLiteral("DELETE FROM tb_multitest WHERE dev_sn = ? AND checktime = ?")) : nullptr;
             if (query) {
                 query->bindValue(0, serialNumber);
                 query->bindValue(1, checktime);

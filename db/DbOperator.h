@@ -142,6 +142,8 @@ public:
                                   QString *remark);
     QString multiTestReportUserName(const QString &serialNumber, const QString &medicalId);
     QVector<MultiTestReportUser> multiTestUsers(const QString &serialNumber);
+    // Every multi-test record of one user of a device with its device, report and remark rows,
+    // all or none.
     bool deleteMultiTestUserRecords(const QString &serialNumber, const QString &medicalId);
 
     // The records of one type of a device for the views, newest first; for per-user types
@@ -156,7 +158,8 @@ public:
     QVector<StoredDevice> allDevices(); // the most recently stored first
     bool queryDevice(const QString &serialNumber, StoredDevice *device);
     QVector<int> modelCodes();
-    int recordCount(const QString &serialNumber, int checkType); // -1 on failure
+    // The records of a type the device's list shows; -1 on failure.
+    int recordCount(const QString &serialNumber, int checkType);
     QVector<DeviceUser> deviceUsers(const QString &serialNumber, int isXUser, int checkType);
     bool queryUser(const QString &userId, User *user);
 
@@ -165,8 +168,8 @@ public:
     QSet<QString> reportUserFlowids(const QString &serialNumber);
     bool saveReportUser(const ReportUser &user);
 
-    // Deletes one record and its owner, device and report rows. checktime is "yyyyMMddHHmmss";
-    // userName only for per-user glucose. Holter and SpO2-with-temperature rows themselves stay.
+    // Deletes one record: its row of its type's table and its owner, device and report rows, all
+    // or none. checktime is "yyyyMMddHHmmss"; userName only for per-user glucose.
     bool deleteRecord(int checkType, const QString &serialNumber, const QString &checktime,
                       const QString &userName = QString());
 

@@ -93,6 +93,17 @@ QString RecordTable::selectSql(bool withUser) const
     return QString();
 }
 
+QString RecordTable::countSql() const
+{
+    // The views' select itself, so the two never disagree; without its order the join is
+    // flattened into the count.
+    QString rows = selectSql(false);
+    const int order = rows.lastIndexOf(QLatin1String(" order by"), -1, Qt::CaseInsensitive);
+    if (order >= 0)
+        rows.truncate(order);
+    return QStringLiteral("select count(*) from (%1)").arg(rows);
+}
+
 QString RecordTable::storedSql() const
 {
     QStringList columns{QStringLiteral("d.checkType"), QStringLiteral("d.sn"), QStringLiteral("c.userid"),

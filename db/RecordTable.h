@@ -36,6 +36,9 @@ struct RecordTable
     QString storedSql() const;
     // The views' select with placeholders for serial number, (check type) and, withUser, user key.
     QString selectSql(bool withUser) const;
+    // The number of rows selectSql(false) gives, with the same placeholders: what a list of the
+    // type shows, counted without reading or sorting the rows.
+    QString countSql() const;
 };
 
 const RecordTable *recordTable(int code);

@@ -150,7 +150,7 @@ void ReportHelper::paintFirstPage(const QRectF &page)
     painter->setRenderHint(QPainter::Antialiasing, false);
     if (pages == 1)
         paintFooter(content, grid.bottom());
-    paintPageNumber(content, 0);
+    paintPageFoot(content, 0);
 }
 
 void ReportHelper::paintContinuationPage(const QRectF &page, int index)
@@ -170,7 +170,7 @@ void ReportHelper::paintContinuationPage(const QRectF &page, int index)
     painter->setRenderHint(QPainter::Antialiasing, false);
     if (index == pages - 1)
         paintFooter(content, grid.bottom());
-    paintPageNumber(content, index);
+    paintPageFoot(content, index);
 }
 
 void ReportHelper::paintHeader(const QRectF &band)
@@ -461,10 +461,35 @@ void ReportHelper::paintFooter(const QRectF &content, double gridBottom)
     ReportPageParts::paintSignature(painter, content.left(), top, content.width(), labelFont, pxPerMm);
 }
 
-void ReportHelper::paintPageNumber(const QRectF &content, int index)
+void ReportHelper::paintPageFoot(const QRectF &content, int index)
 {
     painter->setPen(textPen);
     painter->setFont(textFont);
-    painter->drawText(QRectF(content.left(), content.bottom() + mm(1.5), content.width(), mm(4.5)),
-                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("%1/%2").arg(index + 1).arg(pages));
+    // In the bottom margin, below the grid and the signature lines: neither moves.
+    const QRectF line(content.left(), content.bottom() + mm(1.5), content.width(), mm(4.5));
+    painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("%1/%2").arg(index + 1).arg(pages));
+    painter->drawText(line, Qt::AlignLeft | Qt::AlignTop, scaleText());
+    painter->drawText(line, Qt::AlignRight | Qt::AlignTop, monitorText());
+}
+
+QString ReportHelper::scaleText() const
+{
+    return tr("25 mm/s   %1 mm/mV   Lead: %2").arg(QString::number(gridMillimetresPerMillivolt()), leadText());
+}
+
+QString ReportHelper::monitorText() const
+{
+    return tr("%1   SN: %2")
+        .arg(DevFilter::modelName(report.modelCode, report.serialNumber, report.branchCode),
+             DevFilter::displaySerial(report.serialNumber));
+}
+
+QString ReportHelper::leadText() const
+{
+    if (report.checkType == CheckType::MultiTest) {
+        const ResultTexts::Lead lead = ResultTexts::ecgRecorderLead(report.record.as<MultiTestRecord>().ecg_way);
+        return lead.known ? lead.lead : ValueTexts::placeholder();
+    }
+    const RecordItemView::Field *field = report.view.field(QStringLiteral("lead"));
+    return field && !field->value.isEmpty() ? field->value : ValueTexts::placeholder();
 }

@@ -10,8 +10,9 @@
 
 // Paints the report of an ECG-bearing record (ECG Recorder, Daily Check, Spot Check, ZoravAdure,
 // Multi Test): a header, the record's information block, and the waveform in 7-second strips on
-// a millimetre grid at 25 mm/s and 10 mm/mV (8.5 mm/mV on the multi-test page). The first page
-// holds 5 strips, every further page 6.
+// a millimetre grid at 25 mm/s and 10 mm/mV (8.5 mm/mV on the multi-test page), and at the foot
+// of every page the scale, the lead and the monitor. The first page holds 5 strips, every further
+// page 6.
 class ReportHelper : public BasePaintHelper
 {
     Q_OBJECT
@@ -40,6 +41,13 @@ public:
     QVector<Line> informationLines() const;
     // The result line under the figures (findings, or "Invalid ECG").
     QString resultText() const;
+    // The foot of every page, so that a copy tells its scale and source: the paper speed, the
+    // gain the strips are drawn at and the lead ("25 mm/s   10 mm/mV   Lead: LEAD I"), and the
+    // monitor's model and serial number.
+    QString scaleText() const;
+    QString monitorText() const;
+    // The lead as the record's item shows it; "--" when the monitor did not say.
+    QString leadText() const;
 
 private:
     double gridMillimetresPerMillivolt() const;
@@ -53,7 +61,7 @@ private:
     void paintCalibration(const QRectF &grid);
     void paintStrip(const QRectF &grid, int row, int firstSample);
     void paintFooter(const QRectF &content, double gridBottom);
-    void paintPageNumber(const QRectF &content, int index);
+    void paintPageFoot(const QRectF &content, int index);
     QString leadPicture() const;
 
     ReportRecord report;

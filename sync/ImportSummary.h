@@ -11,4 +11,7 @@ class ImportSummary
 {
 public:
     static QStringList lines(const DownloadImportResult &result);
+    // "new N, changed N, unchanged N": the one wording of what became of the records, here and in
+    // the sync dialog (translated there).
+    static QString countsText(const StoreCounts &counts);
 };

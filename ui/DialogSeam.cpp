@@ -1,11 +1,13 @@
 #include "ui/DialogSeam.h"
 
+#include "common/utility/LogHelper.h"
 #include "ui/MyMessageBox.h"
 #include "ui/NoticeBox.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QQueue>
 
 #include <cstdio>
@@ -15,6 +17,7 @@ namespace {
 // Used on the UI thread only.
 QQueue<QMessageBox::StandardButton> buttonAnswers;
 QQueue<QString> fileAnswers;
+QQueue<QString> printAnswers;
 QStringList shownBoxes;
 
 } // namespace
@@ -65,6 +68,13 @@ void DialogSeam::warning(QWidget *parent, const QString &title, const QString &t
     ask(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void DialogSeam::failure(QWidget *parent, const QString &title, const QString &text, const QString &reason)
+{
+    LogSingleton()->writeLog(QStringLiteral("%1: %2").arg(text, reason));
+    // The window's own words first, the writer's reason (as the log has it) on a line of its own.
+    warning(parent, title, text + QLatin1Char('\n') + reason);
+}
+
 QString DialogSeam::saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter)
 {
     note(caption, path);
@@ -89,6 +99,11 @@ bool DialogSeam::print(QWidget *parent, QPrinter *printer)
 {
     const QString caption = QCoreApplication::translate("DialogSeam", "Print");
     note(caption, QString());
+    if (!printAnswers.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printAnswers.dequeue());
+        return true;
+    }
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.dequeue() == QMessageBox::Ok;
     if (nobodyToClick()) {
@@ -109,6 +124,11 @@ void DialogSeam::answerNextFile(const QString &path)
     fileAnswers.enqueue(path);
 }
 
+void DialogSeam::answerNextPrint(const QString &pdfPath)
+{
+    printAnswers.enqueue(pdfPath);
+}
+
 QStringList DialogSeam::shown()
 {
     return shownBoxes;
@@ -118,5 +138,6 @@ void DialogSeam::reset()
 {
     buttonAnswers.clear();
     fileAnswers.clear();
+    printAnswers.clear();
     shownBoxes.clear();
 }

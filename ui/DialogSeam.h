@@ -23,16 +23,22 @@ public:
                                            QMessageBox::StandardButton defaultButton);
     static void information(QWidget *parent, const QString &title, const QString &text);
     static void warning(QWidget *parent, const QString &title, const QString &text);
+    // A print or file that could not be made: text, then the reason on a line of its own, in a
+    // warning box; "text: reason" in the log.
+    static void failure(QWidget *parent, const QString &title, const QString &text, const QString &reason);
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter);
     static QString existingDirectory(QWidget *parent, const QString &caption, const QString &path);
-    // The print dialog for printer; true to print. Answered in advance by answerNext(): Ok
-    // prints, any other button cancels; with nobody to click it cancels.
+    // The print dialog for printer; true to print. Answered in advance by answerNextPrint() (the
+    // printer writes a PDF file) or answerNext() (Ok prints, any other button cancels); with
+    // nobody to click it cancels.
     static bool print(QWidget *parent, QPrinter *printer);
 
     // For tests: the answers of the next questions, print and file dialogs, in order, and what was
     // shown so far ("title: text" per box or dialog).
     static void answerNext(QMessageBox::StandardButton button);
     static void answerNextFile(const QString &path);
+    // The next print dialog is accepted with a printer that writes the pages as a PDF to path.
+    static void answerNextPrint(const QString &pdfPath);
     static QStringList shown();
     static void reset();
 

@@ -3,6 +3,7 @@
 #include "common/config/Config.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
+#include "holter/HolterReportHelper.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
 #include "report/dialogs/ReportPrinter.h"
@@ -10,22 +11,17 @@
 #include "ui/MyMessageBox.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QLocale>
+#include <QDir>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
 using ReportAction = void (*)(const ReportSelection &selection, QWidget *parent);
 
-void notAvailableYet(const ReportSelection &, QWidget *parent)
-{
-    MyMessageBox::information(parent, ReportDispatch::tr("Message"),
-                              ReportDispatch::tr("This report is not available yet."));
-}
-
-// The selected records' reports, in row order; records without a waveform (Spot Checks
-// measured without ECG) are left out. Empty, after saying so, when none is left.
+// The selected records' reports, in row order; records without a report (Spot Checks measured
+// without ECG) are left out. Empty, after saying so, when none is left.
 QVector<ReportRecord> reportsOf(const ReportSelection &selection, QWidget *parent)
 {
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
@@ -48,18 +44,14 @@ void print(const ReportSelection &selection, QWidget *parent)
         ReportPrinter::print(parent, reports);
 }
 
-// The selected records' reports in one PDF.
+// The selected records' reports in one PDF, named after the first record it holds.
 void savePdf(const ReportSelection &selection, QWidget *parent)
 {
     const QVector<ReportRecord> reports = reportsOf(selection, parent);
     if (reports.isEmpty())
         return;
-    const QString time = selection.records.size() == 1
-                             ? selection.records.first().time.toText()
-                             : QLocale(QLocale::English).toString(QDateTime::currentDateTime(), "yyyyMMddHHmmss");
-    const QString proposed = CfgSingleton()->getLastSaveDir() + QLatin1Char('/') +
-                             QStringLiteral("%1_%2_").arg(selection.serialNumber, ReportDispatch::tr("Report")) + time +
-                             QStringLiteral(".pdf");
+    const QString proposed =
+        CfgSingleton()->getLastSaveDir() + QLatin1Char('/') + ReportDocument::pdfFileName(reports.first());
     const QString path = DialogSeam::saveFileName(parent, ReportDispatch::tr("Save As"), proposed,
                                                   ReportDispatch::tr("PDF File(*.pdf)"));
     if (path.isEmpty())
@@ -67,12 +59,47 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
     CfgSingleton()->setLastSaveDir(path);
     QString error;
     if (!ReportDocument::writePdf(reports, path, ReportDocument::pdfTitle(reports.first()), &error))
-        MyMessageBox::error(parent, ReportDispatch::tr("Message"),
-                            ReportDispatch::tr("create pdf failed") + QLatin1Char('\n') + error);
+        DialogSeam::failure(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("create pdf failed"), error);
 }
 
-// The Holter report of each selected recording, one file each, into a chosen folder; the
-// recordings are read into a report of their own so that an open review keeps its recording.
+// A selected Holter recording read into a report of its own, so that an open review keeps its
+// recording. False, with the reason, when its file cannot be read.
+bool loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings, HolterReport *report,
+                QString *error)
+{
+    report->setLanguage(settings.language);
+    const QString path = HolterReportDocument::recordingPath(record, settings.dataDirectory);
+    if (report->loadFile(path))
+        return true;
+    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), report->errorString());
+    return false;
+}
+
+// The Holter report of each selected recording, as its review prints it, in one print job.
+void printHolter(const ReportSelection &selection, QWidget *parent)
+{
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const int lines = CfgSingleton()->getTotalLinesPerPage() == 60 ? 60 : 30;
+    std::vector<std::unique_ptr<HolterReport>> recordings;
+    std::vector<std::unique_ptr<HolterReportHelper>> painters;
+    std::vector<BasePaintHelper *> pages;
+    for (const StoredRecord &record : selection.records) {
+        auto report = std::make_unique<HolterReport>();
+        QString error;
+        if (!loadHolter(record, settings, report.get(), &error)) {
+            DialogSeam::failure(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("Print failed"), error);
+            return;
+        }
+        auto helper = std::make_unique<HolterReportHelper>(*report, lines);
+        helper->setRecord(HolterReportDocument::patientOf(record, settings));
+        pages.push_back(helper.get());
+        painters.push_back(std::move(helper));
+        recordings.push_back(std::move(report));
+    }
+    ReportPrinter::printPages(parent, pages);
+}
+
+// The Holter report of each selected recording, one file each, into a chosen folder.
 void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
 {
     const QString dir =
@@ -84,17 +111,14 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
     const int lines = CfgSingleton()->getTotalLinesPerPage();
     for (const StoredRecord &record : selection.records) {
         HolterReport report;
-        report.setLanguage(settings.language);
         const QString path = QStringLiteral("%1/%2_%3_%4.pdf")
                                  .arg(dir, record.serialNumber, ReportDispatch::tr("Holter"), record.time.toText());
         QString error;
-        const bool loaded = report.loadFile(HolterReportDocument::recordingPath(record, settings.dataDirectory));
-        if (!loaded)
-            error = ReportDispatch::tr("the recording could not be read: %1").arg(report.errorString());
-        if (!loaded || !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines,
-                                                       path, &error)) {
-            DialogSeam::information(parent, ReportDispatch::tr("Message"),
-                                    ReportDispatch::tr("Create PDF file failed.") + QLatin1Char('\n') + error);
+        if (!loadHolter(record, settings, &report, &error) ||
+            !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines, path,
+                                            &error)) {
+            DialogSeam::failure(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("Create PDF file failed."),
+                                error);
             return;
         }
     }
@@ -115,7 +139,7 @@ const Entry Entries[] = {
     {CheckType::SpotCheck, print, savePdf},
     {CheckType::SleepMonitor, print, savePdf},
     {CheckType::TravixDailyCheck, print, savePdf},
-    {CheckType::Holter, notAvailableYet, saveHolterPdfs},
+    {CheckType::Holter, printHolter, saveHolterPdfs},
     {CheckType::MultiTest, print, savePdf},
 };
 

@@ -17,8 +17,7 @@ struct ReportSelection
 };
 
 // Print and PDF by check type, one table: which types have a report, and which painter prints
-// them or writes their PDF. A painter that has not come yet answers with a notice, so that the
-// buttons never do nothing.
+// them or writes their PDF. Every print or file either comes out or is said not to, with why.
 class ReportDispatch
 {
     Q_DECLARE_TR_FUNCTIONS(ReportDispatch)

@@ -5,6 +5,7 @@
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "sync/DownloadSession.h"
+#include "sync/ImportSummary.h"
 #include "ui/DownloadDeviceWidget.h"
 
 #include "ui_SyncDlg.h"
@@ -209,7 +210,9 @@ QString SyncDlg::resultText(const QString &name, const DownloadImportResult &res
     QStringList perType;
     for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it)
         perType << QStringLiteral("%1 %2").arg(checkTypeName(it.key())).arg(it.value());
-    QString text = tr("%1: records stored: %2").arg(name).arg(result.report.totalRecords());
+    // What became of the records, as kelvo-cli says it: a monitor downloaded again unchanged
+    // stores nothing, and says so.
+    QString text = tr("%1: records %2").arg(name, ImportSummary::countsText(result.report.counts));
     if (!perType.isEmpty())
         text += QStringLiteral(" (%1)").arg(perType.join(QStringLiteral(", ")));
     text += tr("; files kept: %1").arg(result.filesPlaced);

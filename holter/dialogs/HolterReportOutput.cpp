@@ -3,36 +3,12 @@
 #include "common/config/Config.h"
 #include "report/BasePaintHelper.h"
 #include "report/ReportDocument.h"
+#include "report/dialogs/ReportPrinter.h"
 #include "ui/DialogSeam.h"
-
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 void HolterReportOutput::print(BasePaintHelper *helper, QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(300);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    const float pxPerMm = float(printer.resolution() / 25.4);
-    helper->setPainter(&painter);
-    helper->setPaper(true);
-    helper->setPixelsPerMillimetre(pxPerMm);
-    for (int i = 0; i < helper->pageCount(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        helper->paintPage(QRectF(0, 0, 210 * pxPerMm, 297 * pxPerMm), i);
-    }
-    painter.end();
-    helper->setPainter(nullptr);
+    ReportPrinter::printPages(parent, {helper});
 }
 
 void HolterReportOutput::savePdf(BasePaintHelper *helper, const QString &proposedName, const QString &title,
@@ -52,5 +28,5 @@ void HolterReportOutput::savePdf(BasePaintHelper *helper, const QString &propose
     helper->setPaper(false);
     helper->setPixelsPerMillimetre(screenScale);
     if (!written)
-        DialogSeam::information(parent, failureTitle, tr("Create PDF file failed.") + QLatin1Char('\n') + error);
+        DialogSeam::failure(parent, failureTitle, tr("Create PDF file failed."), error);
 }

@@ -6,8 +6,8 @@
 class BasePaintHelper;
 class QWidget;
 
-// Print and PDF of the Holter viewers: the printer at 300 dpi, A4, full page; the PDF through
-// the reports' one PDF path, its folder remembered.
+// Print and PDF of the Holter viewers: the reports' printer (full page) and the reports' one PDF
+// path, its folder remembered; a failure is said with its reason and logged.
 class HolterReportOutput
 {
     Q_DECLARE_TR_FUNCTIONS(HolterReportOutput)

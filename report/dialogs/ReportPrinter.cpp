@@ -4,45 +4,112 @@
 #include "report/ReportDocument.h"
 #include "ui/DialogSeam.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 
+#include <functional>
+
 #include <memory>
 
-bool ReportPrinter::print(QWidget *parent, const QVector<ReportRecord> &records)
+namespace {
+
+// Where the pages were to go, for a reason: the file of a PDF printer, else the printer's name.
+QString target(const QPrinter *printer)
+{
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        return QDir::toNativeSeparators(printer->outputFileName());
+    return printer->printerName();
+}
+
+// Asks for the printer and paints; a failure goes to the box and the log.
+bool printThrough(QWidget *parent, const std::function<int(QPrinter *, QString *)> &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!DialogSeam::print(parent, &printer))
         return false;
-    return paint(&printer, records) > 0;
+    QString error;
+    if (paint(&printer, &error) > 0)
+        return true;
+    DialogSeam::failure(parent, ReportPrinter::tr("Message"), ReportPrinter::tr("Print failed"), error);
+    return false;
 }
 
-int ReportPrinter::paint(QPrinter *printer, const QVector<ReportRecord> &records)
+} // namespace
+
+bool ReportPrinter::print(QWidget *parent, const QVector<ReportRecord> &records)
 {
+    return printThrough(parent,
+                        [&records](QPrinter *printer, QString *error) { return paint(printer, records, error); });
+}
+
+bool ReportPrinter::printPages(QWidget *parent, const std::vector<BasePaintHelper *> &helpers)
+{
+    return printThrough(parent,
+                        [&helpers](QPrinter *printer, QString *error) { return paintPages(printer, helpers, error); });
+}
+
+int ReportPrinter::paint(QPrinter *printer, const QVector<ReportRecord> &records, QString *error)
+{
+    // Every record with a report: ECG-bearing records with their waveform, and sleep records.
+    std::vector<std::unique_ptr<BasePaintHelper>> owned;
+    std::vector<BasePaintHelper *> helpers;
+    for (const ReportRecord &record : records) {
+        std::unique_ptr<BasePaintHelper> helper = ReportDocument::painterFor(record.checkType);
+        if (!helper || !record.hasReportContent())
+            continue;
+        helper->setRecord(record);
+        helpers.push_back(helper.get());
+        owned.push_back(std::move(helper));
+    }
+    return paintPages(printer, helpers, error);
+}
+
+int ReportPrinter::paintPages(QPrinter *printer, const std::vector<BasePaintHelper *> &helpers, QString *error)
+{
+    const auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return -1;
+    };
+    int pageCount = 0;
+    for (const BasePaintHelper *helper : helpers)
+        pageCount += helper->pageCount();
+    if (pageCount == 0)
+        return failed(QStringLiteral("no record with a report to print"));
     printer->setFullPage(true);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return failed(QStringLiteral("cannot print on %1").arg(target(printer)));
     // The painters draw in millimetres times this: the printer's own dots.
     const float pxPerMm = float(printer->resolution() / 25.4);
     const QRectF page(0, 0, 210 * pxPerMm, 297 * pxPerMm);
-    QPainter painter;
     int painted = 0;
-    for (const ReportRecord &record : records) {
-        std::unique_ptr<BasePaintHelper> helper = ReportDocument::painterFor(record.checkType);
-        if (!helper || !record.hasWave())
-            continue;
+    bool pagesStarted = true;
+    for (BasePaintHelper *helper : helpers) {
+        // A painter shown on screen goes back to its screen scale afterwards.
+        const float screenScale = helper->pixelsPerMillimetre();
+        const bool onPaper = helper->paper();
+        helper->setPaper(true);
         helper->setPixelsPerMillimetre(pxPerMm);
-        helper->setRecord(record);
-        if (!painter.isActive() && !painter.begin(printer))
-            return 0;
         helper->setPainter(&painter);
-        for (int i = 0; i < helper->pageCount(); ++i) {
+        for (int i = 0; i < helper->pageCount() && pagesStarted; ++i) {
             if (painted > 0)
-                printer->newPage();
-            helper->paintPage(page, i);
-            ++painted;
+                pagesStarted = printer->newPage();
+            if (pagesStarted) {
+                helper->paintPage(page, i);
+                ++painted;
+            }
         }
+        helper->setPainter(nullptr);
+        helper->setPaper(onPaper);
+        helper->setPixelsPerMillimetre(screenScale);
     }
-    if (painter.isActive())
-        painter.end();
+    const bool ended = painter.end();
+    if (!pagesStarted)
+        return failed(QStringLiteral("cannot start page %1 on %2").arg(painted + 1).arg(target(printer)));
+    if (!ended || printer->printerState() == QPrinter::Error)
+        return failed(QStringLiteral("cannot finish the print on %1").arg(target(printer)));
     return painted;
 }

@@ -81,7 +81,7 @@ void ReportViewer::on_btnPDF1_clicked()
         return;
     QString error;
     if (!ReportDocument::writePdf({report}, path, ReportDocument::pdfTitle(report), &error))
-        DialogSeam::information(this, tr("Message"), tr("create pdf failed") + QLatin1Char('\n') + error);
+        DialogSeam::failure(this, tr("Message"), tr("create pdf failed"), error);
 }
 
 void ReportViewer::on_btnSaveJpg_clicked()
@@ -92,7 +92,7 @@ void ReportViewer::on_btnSaveJpg_clicked()
     // Said aloud: a picture that silently was not written looks like one that was.
     QString error;
     if (!ReportDocument::writeJpg(report, path, &error))
-        DialogSeam::information(this, tr("Message"), tr("Save JPG file failed.") + QLatin1Char('\n') + error);
+        DialogSeam::failure(this, tr("Message"), tr("Save JPG file failed."), error);
 }
 
 void ReportViewer::on_btnMeasureEcg_clicked()

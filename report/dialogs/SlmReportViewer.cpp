@@ -29,5 +29,5 @@ void SlmReportViewer::on_btnCSV_clicked()
         return;
     QString error;
     if (!SleepCsv::write(record(), path, &error))
-        DialogSeam::information(this, tr("Message"), tr("Create file failed.") + QLatin1Char('\n') + error);
+        DialogSeam::failure(this, tr("Message"), tr("Create file failed."), error);
 }

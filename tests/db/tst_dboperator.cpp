@@ -343,9 +343,49 @@ private slots:
         QCOMPARE(holter[0].as<HolterRecord>().duration, quint32(3600));
         QCOMPARE(holter[0].userId, Serial + "Ann");
         QVERIFY(db->deleteRecord(CheckType::Holter, Serial, QStringLiteral("20210101101010")));
-        QCOMPARE(rows(QStringLiteral("select count(*) from tb_holter")), 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_holter")), 0);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 0);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_check")), 0);
+    }
+
+    // Deleting a record of any type leaves none of its rows: not in its type's table (Holter and
+    // SpO2 with temperature included), nor its owner, device, patient or remark rows.
+    void deletingLeavesNoRowOfTheRecord_data()
+    {
+        QTest::addColumn<int>("code");
+        for (const CheckTypeInfo &info : checkTypeTable())
+            QTest::newRow(info.name) << info.code;
+    }
+
+    void deletingLeavesNoRowOfTheRecord()
+    {
+        QFETCH(int, code);
+        storeDeviceAndUser();
+        const CheckTypeInfo *info = checkTypeInfo(code);
+        const QString time = QStringLiteral("20200102030401");
+        const QString userId = info->hasCheckRow ? Serial + QStringLiteral("Ann") : QString();
+        if (code == CheckType::Holter) {
+            QVERIFY(db->insertHolter(Serial, time, user(Serial, "Ann"), 60));
+        } else if (code == CheckType::MultiTest) {
+            QVERIFY(db->insertMultiTest(Serial, user(Serial, "Ann"),
+                                        records::parseAll<MultiTestRecord>({makeRecord(code, 1)}).first()));
+            QVERIFY(db->ensureMultiTestReportRemark(Serial, time));
+        } else {
+            QCOMPARE(db->insertRecords(code, Serial, {makeRecord(code, 1)}, userId, QStringLiteral("Ann")), 1);
+        }
+        const QString flowid = time + Serial + (code == CheckType::GlucoseUser ? QStringLiteral("Ann") : QString());
+        ReportUser patient;
+        patient.flowid = flowid;
+        patient.name = QStringLiteral("Ann");
+        QVERIFY(db->saveReportUser(patient));
+        QCOMPARE(db->recordCount(Serial, code), 1);
+
+        QVERIFY(db->deleteRecord(code, Serial, time, QStringLiteral("Ann")));
+        for (const QString &table :
+             {QString::fromLatin1(info->table), QStringLiteral("tb_devCheck"), QStringLiteral("tb_check"),
+              QStringLiteral("tb_reportuser"), QStringLiteral("tb_multitest_reportremark")})
+            QVERIFY2(rows(QStringLiteral("select count(*) from %1").arg(table)) == 0, qPrintable(table));
+        QCOMPARE(db->recordCount(Serial, code), 0);
     }
 
     void failedSideRowRollsBackTheWholeCall()
@@ -427,8 +467,29 @@ private slots:
         QVERIFY(db->isMultiTestUserHidden(Serial, "M-1"));
         QVERIFY(db->deleteRecord(CheckType::MultiTest, Serial, QStringLiteral("20200102030401")));
         QCOMPARE(db->queryRecords(CheckType::MultiTest, Serial).size(), 1);
+        QVERIFY(db->ensureMultiTestReportRemark(Serial, QStringLiteral("20200102030402")));
         QVERIFY(db->deleteMultiTestUserRecords(Serial, "M-1"));
         QCOMPARE(db->queryRecords(CheckType::MultiTest, Serial).size(), 0);
+        // The user's records are gone with their device and remark rows: the type counts none.
+        QCOMPARE(db->recordCount(Serial, CheckType::MultiTest), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_multitest_reportremark")), 0);
+    }
+
+    // A type's count is what its list shows: a key whose record row is missing (left behind by
+    // an older program's deletion) is not counted.
+    void countFollowsTheListedRecords()
+    {
+        storeDeviceAndUser();
+        QCOMPARE(db->insertRecords(CheckType::Oximeter, Serial,
+                                   {makeRecord(CheckType::Oximeter, 1), makeRecord(CheckType::Oximeter, 2)}),
+                 2);
+        QVERIFY(exec("insert into tb_devCheck values ('20200102030409" + Serial + "', '" + Serial + "', 2)"));
+        QVERIFY(exec("insert into tb_devCheck values ('20200102030408" + Serial + "', '" + Serial + "', 16384)"));
+        QCOMPARE(db->queryRecords(CheckType::Oximeter, Serial).size(), 2);
+        QCOMPARE(db->recordCount(Serial, CheckType::Oximeter), 2);
+        QCOMPARE(db->recordCount(Serial, CheckType::MultiTest), 0);
+        QCOMPARE(db->recordCount(Serial, CheckType::Ecg), 0);
     }
 
     void quotesAreStoredUnchanged()

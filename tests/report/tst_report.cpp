@@ -22,7 +22,7 @@ class TestReport : public QObject
     QTemporaryDir dir;
     RecordFixture fixture{QString()};
 
-    ReportRecord report(int checkType, int minute) const;
+    ReportRecord report(int checkType, int minute, const QString &serial = QStringLiteral("R0")) const;
     static QString run(const QStringList &args, int *exitCode, QString *errors = nullptr);
 
 private slots:
@@ -30,6 +30,8 @@ private slots:
     void pages_data();
     void pages();
     void stripsAreTenMillimetresPerMillivolt();
+    void everyEcgPageSaysItsScaleAndMonitor_data();
+    void everyEcgPageSaysItsScaleAndMonitor();
     void jpgSize();
     void pdfOfOneAndOfSeveralRecords();
     void commandLineErrors_data();
@@ -39,9 +41,9 @@ private slots:
     void sleepCommandLine();
 };
 
-ReportRecord TestReport::report(int checkType, int minute) const
+ReportRecord TestReport::report(int checkType, int minute, const QString &serial) const
 {
-    for (const StoredRecord &record : DbSingleton()->queryRecords(checkType, "R0")) {
+    for (const StoredRecord &record : DbSingleton()->queryRecords(checkType, serial)) {
         if (record.time.toText() == RecordFixture::at(minute).toText())
             return ReportRecord::load(record, RecordItemViewBuilder::settingsFromConfig());
     }
@@ -94,6 +96,17 @@ void TestReport::initTestCase()
         millivolt[i] = 30001;
     QVERIFY(fixture.writeDetailFile("R0", steady.time, RecordFixture::header(60, 90, 400, 420, 0, 0), millivolt));
     QCOMPARE(DbSingleton()->insertEcg("R0", ecgs), 6);
+
+    // Device R19 (model 19): a 40-second Multi Test on lead II.
+    QVERIFY(RecordFixture::storeDevice("R19", 19));
+    const User patient = RecordFixture::user("R19", "Bo Park", "M8", 1, QDate(1950, 2, 3), 1);
+    MultiTestRecord multi;
+    multi.time = RecordFixture::at(40);
+    multi.ecg_way = 2;
+    QVERIFY(DbSingleton()->ensureMultiTestReportUser("R19", patient));
+    QCOMPARE(DbSingleton()->insertMultiTests("R19", patient, {multi}), 1);
+    QVERIFY(fixture.writeDetailFile("R19", multi.time, RecordFixture::header(70, 90, 380, 400, 0, 0),
+                                    RecordFixture::ecgSamples(40 * 250)));
 
     SpotCheckRecord spot;
     spot.time = RecordFixture::at(20);
@@ -177,6 +190,43 @@ void TestReport::stripsAreTenMillimetresPerMillivolt()
     const QVector<int> after = darkRows(left + int(25 * 5 * 3.5));
     QVERIFY(std::any_of(after.cbegin(), after.cend(),
                         [&](int y) { return std::abs(y - (stripTwoBaseline - oneMillivolt)) <= 2; }));
+}
+
+void TestReport::everyEcgPageSaysItsScaleAndMonitor_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("scale");
+
+    // The Multi Test page draws its strips at 8.5 mm a millivolt (a smaller grid square).
+    QTest::newRow("ECG Recorder, 78 s") << "R0" << int(CheckType::Ecg) << 4 << 3 << "25 mm/s 10 mm/mV Lead: LEAD I";
+    QTest::newRow("Multi Test, 40 s") << "R19" << int(CheckType::MultiTest) << 40 << 2
+                                      << "25 mm/s 8.5 mm/mV Lead: LEAD II";
+}
+
+void TestReport::everyEcgPageSaysItsScaleAndMonitor()
+{
+    QFETCH(QString, serial);
+    QFETCH(int, checkType);
+    QFETCH(int, minute);
+    QFETCH(int, pages);
+    QFETCH(QString, scale);
+    const ReportRecord record = report(checkType, minute, serial);
+    QVERIFY(record.hasWave());
+    const QString pdf = dir.path() + "/scale-" + serial + ".pdf";
+    QString error;
+    QVERIFY2(ReportDocument::writePdf({record}, pdf, ReportDocument::pdfTitle(record), &error), qPrintable(error));
+    for (int page = 1; page <= pages; ++page) {
+        QProcess text;
+        text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(words.contains(scale), qPrintable(QString("page %1: %2").arg(page).arg(words)));
+        QVERIFY2(words.contains("Kelvo Tarn SN: " + serial), qPrintable(QString("page %1: %2").arg(page).arg(words)));
+        QVERIFY2(words.contains(QString("%1/%2").arg(page).arg(pages)), qPrintable(words));
+    }
 }
 
 void TestReport::jpgSize()

@@ -313,6 +313,28 @@ void TestReportViewer::printing()
     QCOMPARE(DialogSeam::shown(), QStringList() << "Print: "
                                                 << "Print: ");
     QVERIFY(!ReportPrinter::print(nullptr, {report(CheckType::Ecg, 1)}));
+
+    // A sleep report has no waveform but pages: they are printed.
+    QPrinter sleepPrinter(QPrinter::HighResolution);
+    sleepPrinter.setOutputFormat(QPrinter::PdfFormat);
+    sleepPrinter.setOutputFileName(dir.filePath("sleep.pdf"));
+    QCOMPARE(ReportPrinter::paint(&sleepPrinter, {report(CheckType::SleepMonitor, SleepMinute)}), 1);
+    QVERIFY(QFileInfo(dir.filePath("sleep.pdf")).size() > 0);
+    DialogSeam::reset();
+    DialogSeam::answerNextPrint(dir.filePath("sleep-viewer.pdf"));
+    SlmReportViewer sleepViewer;
+    sleepViewer.setData(report(CheckType::SleepMonitor, SleepMinute));
+    click(sleepViewer, "btnPrint1");
+    QCOMPARE(DialogSeam::shown(), QStringList("Print: "));
+    QVERIFY(QFileInfo(dir.filePath("sleep-viewer.pdf")).size() > 0);
+
+    // A printer that cannot take the pages: the box says so and why, nothing else happens.
+    const QString unwritable = dir.filePath("no such folder/printed.pdf");
+    DialogSeam::answerNextPrint(unwritable);
+    QVERIFY(!ReportPrinter::print(nullptr, {report(CheckType::Ecg, 1)}));
+    QCOMPARE(DialogSeam::shown().last(),
+             "Message: Print failed\ncannot print on " + QDir::toNativeSeparators(unwritable));
+    QVERIFY(!QFile::exists(unwritable));
 }
 
 void TestReportViewer::measureOpensTheAnalysis()

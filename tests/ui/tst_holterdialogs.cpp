@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -247,6 +248,20 @@ void TestHolterDialogs::viewersSavePdf()
     DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
     review.findChild<QPushButton *>("btnSavePdf")->click();
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed.\nthe folder does not exist"));
+
+    // Print goes through the print dialog of the seam; here a printer writing a PDF: the
+    // viewer's pages.
+    DialogSeam::reset();
+    const QString printed = dir.filePath("holter-printed.pdf");
+    DialogSeam::answerNextPrint(printed);
+    viewer.findChild<QPushButton *>("btnPrint")->click();
+    QCOMPARE(DialogSeam::shown(), QStringList("Print: "));
+    QProcess info;
+    info.start("pdfinfo", {printed});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
+                 .contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(viewer.pageCount()))),
+             qPrintable(printed));
 }
 
 void TestHolterDialogs::missingFileLeavesFieldsEmpty()

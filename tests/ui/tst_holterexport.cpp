@@ -6,11 +6,13 @@
 #include "ui/DialogSeam.h"
 #include "ui/ReportDispatch.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // The main window's PDF of Holter recordings: one report file per selected recording, named
-// after the device and the recording's start, in the folder the user chose.
+// after the device and the recording's start, in the folder the user chose; and its print: the
+// same report pages of every selected recording in one print.
 class TestHolterExport : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ private slots:
     void oneFilePerRecording();
     void missingRecordingSaysSo();
     void cancelledFolderWritesNothing();
+    void printGivesTheReportPages();
+    void printOfAMissingRecordingSaysWhy();
 
 private:
     QVector<StoredRecord> recordings(const QStringList &times) const;
@@ -77,9 +81,9 @@ void TestHolterExport::missingRecordingSaysSo()
     ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, recordings({"20240309140509"})},
                         nullptr);
     QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
-    QVERIFY2(DialogSeam::shown().last().startsWith(
-                 QStringLiteral("Message: Create PDF file failed.\nthe recording could not be read: ")),
-             qPrintable(DialogSeam::shown().last()));
+    QCOMPARE(DialogSeam::shown().last(), "Message: Create PDF file failed.\n" +
+                                             QDir::toNativeSeparators(dir.filePath("HX/20240309140509")) +
+                                             ": No such file or directory");
 }
 
 void TestHolterExport::cancelledFolderWritesNothing()
@@ -87,6 +91,52 @@ void TestHolterExport::cancelledFolderWritesNothing()
     ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, recordings({"20240307140509"})},
                         nullptr);
     QCOMPARE(DialogSeam::shown().size(), 1);
+}
+
+int pageCount(const QString &pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    if (!info.waitForFinished(30000))
+        return -1;
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)\\n").match(QString::fromUtf8(info.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+void TestHolterExport::printGivesTheReportPages()
+{
+    // The pages of each recording as its own report file has them, one recording after the other.
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.path());
+    const QVector<StoredRecord> both = recordings({"20240307140509", "20240308140509"});
+    ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, both}, nullptr);
+    const int first = pageCount(out.filePath("HX_Holter_20240307140509.pdf"));
+    const int second = pageCount(out.filePath("HX_Holter_20240308140509.pdf"));
+    QVERIFY(first > 1 && second > 1);
+
+    DialogSeam::reset();
+    const QString printed = out.filePath("printed.pdf");
+    DialogSeam::answerNextPrint(printed);
+    ReportDispatch::run(ReportDispatch::Output::Print, {"HX", CheckType::Holter, both}, nullptr);
+    QCOMPARE(DialogSeam::shown(), QStringList("Print: ")); // the print dialog, no box
+    QCOMPARE(pageCount(printed), first + second);
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", printed, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Holter ECG Report"));
+}
+
+void TestHolterExport::printOfAMissingRecordingSaysWhy()
+{
+    QTemporaryDir out;
+    DialogSeam::answerNextPrint(out.filePath("printed.pdf"));
+    ReportDispatch::run(ReportDispatch::Output::Print, {"HX", CheckType::Holter, recordings({"20240309140509"})},
+                        nullptr);
+    QVERIFY2(DialogSeam::shown().last().startsWith("Message: Print failed\n" +
+                                                   QDir::toNativeSeparators(dir.filePath("HX/20240309140509"))),
+             qPrintable(DialogSeam::shown().last()));
+    QVERIFY(!QFile::exists(out.filePath("printed.pdf")));
 }
 
 QTEST_MAIN(TestHolterExport)

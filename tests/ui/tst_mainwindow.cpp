@@ -59,6 +59,7 @@ private slots:
     void printEnableRule_data();
     void printEnableRule();
     void printAsksForAPrinterAndPdfIsWritten();
+    void mixedSelectionIsNamedAfterItsFirstReport();
     void deleteAllOfADevice();
     void deleteAllOfATypeAndSelected();
     void deletingAMultiTestUserStoresItHidden();
@@ -354,6 +355,33 @@ void TestMainWindow::printAsksForAPrinterAndPdfIsWritten()
     QCOMPARE(button("btnPDF")->shortcut(), QKeySequence("Ctrl+S"));
 }
 
+void TestMainWindow::mixedSelectionIsNamedAfterItsFirstReport()
+{
+    // The newer ECG's waveform file is gone: of the two selected rows only the older one has a
+    // report. The PDF is named after it, and it alone is printed.
+    const QString newer = fixture.path("K0", RecordFixture::at(2).toText());
+    QVERIFY(QFile::rename(newer, newer + ".away"));
+    select(node("K0", CheckType::Ecg));
+    list()->item(0)->setSelected(true);
+    list()->item(1)->setSelected(true);
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.path() + "/mixed.pdf");
+    QTest::mouseClick(button("btnPDF"), Qt::LeftButton);
+    DialogSeam::answerNextPrint(out.path() + "/printed.pdf");
+    QTest::mouseClick(button("btnPrint"), Qt::LeftButton);
+    QVERIFY(QFile::rename(newer + ".away", newer));
+    QCOMPARE(DialogSeam::shown().size(), 2);
+    QVERIFY2(DialogSeam::shown().first().endsWith("/K0_Report_" + RecordFixture::at(1).toText() + ".pdf"),
+             qPrintable(DialogSeam::shown().first()));
+    for (const QString name : {"mixed.pdf", "printed.pdf"}) {
+        QProcess info;
+        info.start("pdfinfo", {out.path() + "/" + name});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")),
+                 qPrintable(name));
+    }
+}
+
 void TestMainWindow::deleteAllOfADevice()
 {
     const QString oxiKey = RecordFixture::at(50).toText() + "KDEL";
@@ -452,10 +480,12 @@ void TestMainWindow::deletingAMultiTestUserStoresItHidden()
     QVERIFY(!node("KM", CheckType::MultiTest, "M7").isValid());
     QVERIFY(window->treeModel()->itemFromIndex(type)->text().endsWith("  (2)"));
 
-    // A tree built afresh leaves the hidden user out.
+    // A tree built afresh leaves the hidden user out, and counts only the records it shows.
     window.reset();
     openWindow();
     QCOMPARE(window->treeModel()->rowCount(node("KM", CheckType::MultiTest)), 1);
+    const QString typeText = window->treeModel()->itemFromIndex(node("KM", CheckType::MultiTest))->text();
+    QVERIFY2(typeText.endsWith("  (2)"), qPrintable(typeText));
 }
 
 void TestMainWindow::model53Filters()

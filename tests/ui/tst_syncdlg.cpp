@@ -201,12 +201,14 @@ void TestSyncDlg::downloadFillsTheTree()
     QVERIFY(!button("btnDownload")->isEnabled());
     QVERIFY(dialog->isDownloading());
     QVERIFY(card->isDownloadLayout());
-    QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("records stored"), DownloadTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("files kept"), DownloadTimeoutMs);
 
+    // The dialog says what kelvo-cli says: the records new, changed and unchanged.
     const int stored = storedRecords(serial);
     QVERIFY(stored > 0);
-    QVERIFY2(result()->text().startsWith(name + ": records stored: " + QString::number(stored)),
-             qPrintable(result()->text()));
+    QVERIFY2(
+        result()->text().startsWith(name + ": records new " + QString::number(stored) + ", changed 0, unchanged 0"),
+        qPrintable(result()->text()));
     QVERIFY2(!result()->text().contains("failed"), qPrintable(result()->text()));
     QCOMPARE(labelText(card, "labelProgress"), QString("Download completed"));
     QVERIFY(bar(card, "progressBar")->maximum() > 1);
@@ -231,6 +233,17 @@ void TestSyncDlg::downloadFillsTheTree()
         shown += count;
     }
     QCOMPARE(shown, stored);
+
+    // The same monitor downloaded again (a handheld one keeps its files; an RD70 gives only what
+    // it did not give yet): nothing new is stored, no file is kept again.
+    result()->clear();
+    QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("files kept"), DownloadTimeoutMs);
+    const int unchanged = rd70 ? 0 : stored;
+    QVERIFY2(result()->text().startsWith(name + ": records new 0, changed 0, unchanged " + QString::number(unchanged)),
+             qPrintable(result()->text()));
+    QVERIFY2(result()->text().endsWith("files kept: 0"), qPrintable(result()->text()));
+    QCOMPARE(storedRecords(serial), stored);
 
     QTest::mouseClick(button("btnOK"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
