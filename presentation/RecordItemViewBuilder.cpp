@@ -488,9 +488,46 @@ ReportUser RecordItemViewBuilder::placeholderUser()
 {
     ReportUser user;
     user.userId = QString::fromLatin1(kz::PlaceholderUserId);
-    user.birthday = QDate(2000, 1, 1);
+    user.sex = UnknownSex;
+    return user; // and no birthday
+}
+
+ReportUser RecordItemViewBuilder::typedUser(ReportUser user)
+{
+    if (isPlaceholder(user))
+        user.userId.clear();
     return user;
 }
+
+namespace {
+
+// A row stored under the placeholder's id was saved by an earlier patient dialog, which put Male
+// and 1 January 2000 where nothing was known: those two mean nothing there.
+void forgetMadeUpDetails(ReportUser &user)
+{
+    if (!RecordItemViewBuilder::isPlaceholder(user))
+        return;
+    if (user.sex == 0)
+        user.sex = RecordItemViewBuilder::UnknownSex;
+    if (user.birthday == QDate(2000, 1, 1))
+        user.birthday = QDate();
+}
+
+// What the stored report patient does not carry (an imported ".ini" holds only some details) is
+// the owner's.
+void fillFromOwner(ReportUser &user, const User &owner)
+{
+    if (user.name.trimmed().isEmpty())
+        user.name = owner.name.trimmed();
+    if (user.medicalId.isEmpty())
+        user.medicalId = owner.medicalId;
+    if (!RecordItemViewBuilder::genderSource(user.sex))
+        user.sex = owner.sex;
+    if (!user.birthday.isValid())
+        user.birthday = owner.birthday;
+}
+
+} // namespace
 
 ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
 {
@@ -511,10 +548,14 @@ ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
         }
         return user;
     }
-    if (db->queryReportUser(record.flowid, &user))
-        return user;
     User owner;
     const bool owned = !record.userId.isEmpty() && db->queryUser(record.userId, &owner);
+    if (db->queryReportUser(record.flowid, &user)) {
+        forgetMadeUpDetails(user);
+        if (owned)
+            fillFromOwner(user, owner);
+        return user;
+    }
     return reportUserOf(record, owned ? &owner : nullptr);
 }
 
@@ -545,12 +586,12 @@ QString RecordItemViewBuilder::genderText(const ReportUser &user)
 
 const char *RecordItemViewBuilder::genderSource(const ReportUser &user)
 {
-    return isPlaceholder(user) ? nullptr : genderSource(user.sex);
+    return genderSource(user.sex);
 }
 
 QString RecordItemViewBuilder::birthdayText(const ReportUser &user, QLocale::Language language)
 {
-    if (isPlaceholder(user) || !user.birthday.isValid())
+    if (!user.birthday.isValid())
         return ValueTexts::placeholder();
     return RecordTimeText::dateText(user.birthday, language);
 }

@@ -2,6 +2,7 @@
 #include "holter/HolterFileBuilder.h"
 #include "support/RecordFixture.h"
 
+#include "common/Constants.h"
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
@@ -25,6 +26,7 @@ private slots:
     void recordings_data();
     void recordings();
     void patientAndRecordingFields();
+    void patientTypedForARecordWithoutOwner();
     void nothingToWrite_data();
     void nothingToWrite();
     void unwritablePathLeavesNothing();
@@ -94,6 +96,20 @@ void TestEdfExport::initTestCase()
     patient.birthday = Birthday;
     QVERIFY(!patient.flowid.isEmpty());
     QVERIFY(db->saveReportUser(patient));
+
+    // Without an owner; its patient typed in the report (stored under the placeholder's id).
+    EcgRecord ownerless = ecg;
+    ownerless.time = at(6);
+    QCOMPARE(db->insertEcg("K0", {ownerless}), 1);
+    QVERIFY(files.writeDetailFile("K0", at(6), RecordFixture::header(72, 96, 380, 410, 0, 0),
+                                  RecordFixture::ecgSamples(2600)));
+    ReportUser typed;
+    typed.flowid = stored(CheckType::Ecg, "K0", at(6)).flowid;
+    typed.userId = QString::fromLatin1(kz::PlaceholderUserId);
+    typed.name = "Flo";
+    typed.sex = 1;
+    typed.birthday = QDate(1962, 3, 4);
+    QVERIFY(db->saveReportUser(typed));
 
     OxiRecord oxi;
     oxi.time = at(4);
@@ -224,6 +240,17 @@ void TestEdfExport::patientAndRecordingFields()
     const QString model = DevFilter::modelName(0, "K0", QString()).simplified().replace(' ', '_');
     QCOMPARE(QString::fromLatin1(head.mid(88, 80)).trimmed(), QString("Startdate 04-MAR-2026 X X %1 SN_K0").arg(model));
     QCOMPARE(head.mid(192, 5), QByteArray("EDF+C"));
+}
+
+// What was typed for a record without an owner is the file's patient; what was not stays "X".
+void TestEdfExport::patientTypedForARecordWithoutOwner()
+{
+    const QString path = dir.filePath("ownerless.edf");
+    QString error;
+    QVERIFY2(exportRecord(stored(CheckType::Ecg, "K0", at(6)), path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(88).mid(8, 80).trimmed(), QByteArray("X F 04-MAR-1962 Flo"));
 }
 
 void TestEdfExport::nothingToWrite_data()
