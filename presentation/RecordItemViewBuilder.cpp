@@ -286,10 +286,7 @@ void buildDaily(const Input &in, RecordItemView &view)
         addMissingEcgFigures(in, view);
     addCheckOximetry(in, view, rec.spo2, rec.pi, rec.spo2Face);
     addLead(in, view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
-    QString result;
-    if (wave)
-        result = model53 ? ResultTexts::pulseResultText(qint8(h.result))
-                         : ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(','));
+    const QString result = wave ? ResultTexts::dailyCheckResult(h.result, in.modelCode) : QString();
     view.results.prepend({QStringLiteral("ecg"), result, ResultTexts::faceIcon(rec.ecgFace)});
 }
 
@@ -405,6 +402,18 @@ void buildMultiTest(const Input &in, RecordItemView &view)
         values.pulseRate());
     add(view, QStringLiteral("glucose"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
         values.glucose());
+    // The result of each measurement the record holds; one not taken has none.
+    const QString none = ValueTexts::placeholder();
+    const bool ecg = view.hasWave || values.ecgHeartRate() != none;
+    addResult(view, QStringLiteral("ecg"), ecg ? values.ecgResult() : QString(), QString());
+    addResult(view, QStringLiteral("oxi"), values.spo2() != none ? values.oximetryResult() : QString(), QString());
+    addResult(view, QStringLiteral("temp"), values.temperature() != none ? values.temperatureResult() : QString(),
+              QString());
+    addResult(view, QStringLiteral("bp"),
+              values.bloodPressure() != QLatin1String("--/--") ? values.bloodPressureResult() : QString(), QString());
+    const QString glucose = values.glucose();
+    addResult(view, QStringLiteral("glucose"),
+              glucose != none && !glucose.isEmpty() ? values.glucoseResult() : QString(), QString());
 }
 
 void buildHolter(const Input &in, RecordItemView &view)
