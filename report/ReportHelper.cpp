@@ -342,10 +342,20 @@ void ReportHelper::paintInformation(const QRectF &block)
         painter->drawText(QRectF(left + labelWidth, top, column - labelWidth - mm(2), rowHeight),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i].value);
     }
-    // The remarks across both columns, in the room the result lines leave; then the result.
+    // The result under the two columns, a row or two as it needs; the remarks across both columns
+    // above it, in the room it leaves.
+    QString result = resultText();
+    if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
+        result += QStringLiteral("; ") + report.view.results.at(1).text;
+    const int resultFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF resultBox(0, 0, 2 * column - labelWidth, 2 * rowHeight);
+    painter->setFont(textFont);
+    const double resultRoom = report.checkType == CheckType::MultiTest
+                                  ? 0.0
+                                  : qMax(rowHeight, painter->boundingRect(resultBox, resultFlags, result).height());
     double resultTop = y + perColumn * rowHeight + mm(1);
     for (const Line &line : qAsConst(wrapping)) {
-        const double height = qMax(rowHeight, block.bottom() - mm(1) - 2 * rowHeight - resultTop);
+        const double height = qMax(rowHeight, block.bottom() - mm(1) - qMin(resultRoom, 2 * rowHeight) - resultTop);
         painter->setFont(labelFont);
         painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           line.label);
@@ -363,11 +373,7 @@ void ReportHelper::paintInformation(const QRectF &block)
         const QString label = report.checkType == CheckType::TravixDailyCheck ? tr("ECG:") : tr("Result:");
         painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignTop, label);
         painter->setFont(textFont);
-        QString result = resultText();
-        if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
-            result += QStringLiteral("; ") + report.view.results.at(1).text;
-        painter->drawText(QRectF(block.left() + labelWidth, resultTop, 2 * column - labelWidth, rowHeight * 2),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, result);
+        painter->drawText(resultBox.translated(block.left() + labelWidth, resultTop), resultFlags, result);
     }
     if (report.checkType == CheckType::MultiTest) {
         painter->setFont(labelFont);
@@ -380,7 +386,7 @@ void ReportHelper::paintInformation(const QRectF &block)
                                      QRectF(block.left() + labelWidth, resultTop + inset,
                                             2 * column - labelWidth - mm(2),
                                             qMax(rowHeight, footTop - mm(1) - resultTop - inset)),
-                                     resultText(), textFont);
+                                     result, textFont);
         painter->setFont(labelFont);
         painter->drawText(QRectF(block.left(), footTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           tr("Doctor:"));
