@@ -510,15 +510,16 @@ ReportUser RecordItemViewBuilder::typedUser(ReportUser user)
 
 namespace {
 
-// A row stored under the placeholder's id was saved by an earlier patient dialog, which put Male
-// and 1 January 2000 where nothing was known: those two mean nothing there.
+// A row stored under the placeholder's id was saved by an earlier patient dialog or Holter
+// summary, which put Male and 1 January 2000 (1970) where nothing was known: those mean nothing
+// there.
 void forgetMadeUpDetails(ReportUser &user)
 {
     if (!RecordItemViewBuilder::isPlaceholder(user))
         return;
     if (user.sex == 0)
         user.sex = RecordItemViewBuilder::UnknownSex;
-    if (user.birthday == QDate(2000, 1, 1))
+    if (user.birthday == QDate(2000, 1, 1) || user.birthday == QDate(1970, 1, 1))
         user.birthday = QDate();
 }
 
