@@ -296,6 +296,9 @@ void TestImportModel::runsOnItsOwnThread()
     thread.start();
     QMetaObject::invokeMethod(model, &ImportModel::onStartImport, Qt::QueuedConnection);
     QVERIFY(finished.wait(60000));
+    // The quit reaches the thread through this thread's event loop (a queued call): wait with it
+    // running, not blocked in QThread::wait() before the call is delivered.
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 60000);
     QVERIFY(thread.wait(60000));
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.first().at(0).toInt(), 1);
