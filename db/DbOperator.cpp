@@ -311,8 +311,6 @@ int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &us
         LOG_INFO << "no patient to insert into table";
         return 0;
     }
-    // Model 53 keeps no names: its users are stored with a blank one.
-    const bool blankNames = deviceModel(serialNumber) == 53;
     QSqlQuery *userQuery = statement(QStringLiteral(
         "insert or replace into tb_user (userid, name, sex, birthday, age, height, weight, isXUser, medicalid) "
         "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -324,15 +322,8 @@ int DbOperator::insertUsers(const QString &serialNumber, const QVector<User> &us
     if (!userQuery || !linkQuery || !storedQuery || !begin())
         return -1;
     for (const User &user : users) {
-        const QVariantList values{user.userId,
-                                  blankNames ? QStringLiteral(" ") : user.name,
-                                  user.sex,
-                                  dateText(user.birthday),
-                                  0,
-                                  user.height,
-                                  user.weight,
-                                  user.isXUser,
-                                  user.medicalId};
+        const QVariantList values{user.userId, user.name,   user.sex,     dateText(user.birthday), 0,
+                                  user.height, user.weight, user.isXUser, user.medicalId};
         storedQuery->bindValue(0, serialNumber);
         storedQuery->bindValue(1, user.userId);
         bool same = run(storedQuery, QStringLiteral("query user failed: ")) && storedQuery->next() &&

@@ -42,12 +42,11 @@ bool EdfRecordingSource::carriesWaveform(int checkType)
 void EdfRecordingSource::describe(const StoredRecord &record, EdfRecording *out) const
 {
     const ReportUser user = RecordItemViewBuilder::reportUserFor(record);
-    if (!RecordItemViewBuilder::isPlaceholder(user)) {
-        out->patientCode = user.medicalId;
-        out->sex = user.sex == 0 ? 1 : user.sex == 1 ? 2 : 0; // stored 0 male, 1 female
-        out->birthday = user.birthday;
-        out->patientName = user.name;
-    }
+    // What is unknown (no id, gender or birth date typed) stays empty: "X" in the file.
+    out->patientCode = user.medicalId;
+    out->sex = user.sex == 0 ? 1 : user.sex == 1 ? 2 : 0; // stored 0 male, 1 female
+    out->birthday = user.birthday;
+    out->patientName = user.name;
     StoredDevice device;
     out->serialNumber = record.serialNumber;
     if (DbSingleton()->queryDevice(record.serialNumber, &device))

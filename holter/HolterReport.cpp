@@ -12,6 +12,8 @@ namespace {
 
 constexpr quint16 NoValue16 = 65535;
 constexpr quint32 NoValue32 = 0xFFFFFFFFu;
+// The QRS counter stops one below the no-value marker: from there on it is a lower bound.
+constexpr quint16 FullCounter16 = 65534;
 
 QString figure16(qint64 value)
 {
@@ -208,6 +210,8 @@ QString HolterReport::avgHrText() const
 
 QString HolterReport::qrsComplexesText() const
 {
+    if (header.qrsComplexes == FullCounter16)
+        return QString::fromUtf8("\u2265 ") + QString::number(FullCounter16);
     return figure16(header.qrsComplexes);
 }
 

@@ -44,7 +44,7 @@ public:
     QString maxHrText() const;
     QString minHrText() const;
     QString avgHrText() const;
-    QString qrsComplexesText() const;
+    QString qrsComplexesText() const; // "≥ 65534" once the monitor's counter is full
     QString pvcsText() const;
     QString sdnnText() const;
     QString rmssdText() const;

@@ -1,6 +1,7 @@
 #include "holter/HolterReportHelper.h"
 
 #include "holter/HolterReport.h"
+#include "holter/HolterSummaryTexts.h"
 #include "presentation/EcgWaveform.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "report/ReportPageParts.h"
@@ -129,11 +130,13 @@ void HolterReportHelper::paintSummary(const QRectF &content)
     y += row + mm(4);
 
     y = section(left, y, width, tr("Heart Rate Variability"));
-    labelValue(left, y, tr("MEAN:"), holter.meanText(), labelWidth);
-    labelValue(left + half, y, tr("SDNN:"), holter.sdnnText(), labelWidth);
+    // With their units, as the summary dialog shows them.
+    const HolterSummaryTexts texts(holter);
+    labelValue(left, y, tr("MEAN:"), texts.withMs(holter.meanText()), labelWidth);
+    labelValue(left + half, y, tr("SDNN:"), texts.withMs(holter.sdnnText()), labelWidth);
     y += row;
-    labelValue(left, y, tr("RMSSD:"), holter.rmssdText(), labelWidth);
-    labelValue(left + half, y, tr("PNN50:"), holter.pnn50Text(), labelWidth);
+    labelValue(left, y, tr("RMSSD:"), texts.withMs(holter.rmssdText()), labelWidth);
+    labelValue(left + half, y, tr("PNN50:"), texts.withPercent(holter.pnn50Text()), labelWidth);
     y += row + mm(4);
 
     y = section(left, y, width, tr("Comments"));

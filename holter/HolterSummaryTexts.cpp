@@ -36,7 +36,7 @@ QString HolterSummaryTexts::withPercent(const QString &figure) const
 
 QString HolterSummaryTexts::stripLine(int index, const QLocale &locale) const
 {
-    return locale.toString(report.stripTime(index), QStringLiteral("d-MMM-yyyy h:m"));
+    return locale.toString(report.stripTime(index), QStringLiteral("d-MMM-yyyy h:mm"));
 }
 
 QString HolterSummaryTexts::foundText(int count)

@@ -20,7 +20,7 @@ public:
     QString pauseStrips() const; // "2 Strips"
     QString withMs(const QString &figure) const;
     QString withPercent(const QString &figure) const;
-    // A strip of the screening list: its start "d-MMM-yyyy h:m" in the given locale.
+    // A strip of the screening list: its start "d-MMM-yyyy h:mm" in the given locale.
     QString stripLine(int index, const QLocale &locale) const;
     static QString foundText(int count); // "3 strips found"
 

@@ -73,5 +73,5 @@ void HolterWaveDrawing::drawScale(QPainter *painter, const QRectF &area)
     painter->drawLine(pulse - QPointF(0, 10 * dy), pulse + QPointF(5 * dx, -10 * dy));
     painter->drawLine(pulse + QPointF(5 * dx, -10 * dy), pulse + QPointF(5 * dx, 0));
     painter->drawText(QRectF(pulse.x() + 6 * dx, pulse.y() - 10 * dy, 20 * dx, 10 * dy),
-                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1mv"));
+                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1mV"));
 }

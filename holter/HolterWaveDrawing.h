@@ -22,6 +22,6 @@ public:
     // The grid of the detail view: 250 small squares across (25 a second over 10 s), 140 down
     // (10 a millivolt); medium lines every 5 squares, heavy ones every 25 across and 20 down.
     static void drawGrid(QPainter *painter, const QRectF &area);
-    // The "1s" bar (25 squares) and the "1mv" pulse (10 squares) at the area's bottom left.
+    // The "1s" bar (25 squares) and the "1mV" pulse (10 squares) at the area's bottom left.
     static void drawScale(QPainter *painter, const QRectF &area);
 };

@@ -294,10 +294,7 @@ void buildDaily(const Input &in, RecordItemView &view)
         addMissingEcgFigures(in, view);
     addCheckOximetry(in, view, rec.spo2, rec.pi, rec.spo2Face);
     addLead(in, view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
-    QStringList findings;
-    if (wave)
-        findings = model53 ? QStringList{ResultTexts::pulseResultText(qint8(h.result))}
-                           : ResultTexts::ecgAnalysisTexts(h.result, 2);
+    const QStringList findings = wave ? ResultTexts::dailyCheckFindings(h.result, in.modelCode) : QStringList();
     const bool several = findings.size() > 1;
     view.results.prepend({QStringLiteral("ecg"), findings.join(QLatin1Char(',')), ResultTexts::faceIcon(rec.ecgFace),
                           several ? findings : QStringList(), several ? QStringLiteral(",") : QString()});
@@ -414,6 +411,18 @@ void buildMultiTest(const Input &in, RecordItemView &view)
         values.pulseRate());
     add(view, QStringLiteral("glucose"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
         values.glucose());
+    // The result of each measurement the record holds; one not taken has none.
+    const QString none = ValueTexts::placeholder();
+    const bool ecg = view.hasWave || values.ecgHeartRate() != none;
+    addResult(view, QStringLiteral("ecg"), ecg ? values.ecgResult() : QString(), QString());
+    addResult(view, QStringLiteral("oxi"), values.spo2() != none ? values.oximetryResult() : QString(), QString());
+    addResult(view, QStringLiteral("temp"), values.temperature() != none ? values.temperatureResult() : QString(),
+              QString());
+    addResult(view, QStringLiteral("bp"),
+              values.bloodPressure() != QLatin1String("--/--") ? values.bloodPressureResult() : QString(), QString());
+    const QString glucose = values.glucose();
+    addResult(view, QStringLiteral("glucose"),
+              glucose != none && !glucose.isEmpty() ? values.glucoseResult() : QString(), QString());
 }
 
 void buildHolter(const Input &in, RecordItemView &view)
@@ -497,9 +506,47 @@ ReportUser RecordItemViewBuilder::placeholderUser()
 {
     ReportUser user;
     user.userId = QString::fromLatin1(kz::PlaceholderUserId);
-    user.birthday = QDate(2000, 1, 1);
+    user.sex = UnknownSex;
+    return user; // and no birthday
+}
+
+ReportUser RecordItemViewBuilder::typedUser(ReportUser user)
+{
+    if (isPlaceholder(user))
+        user.userId.clear();
     return user;
 }
+
+namespace {
+
+// A row stored under the placeholder's id was saved by an earlier patient dialog or Holter
+// summary, which put Male and 1 January 2000 (1970) where nothing was known: those mean nothing
+// there.
+void forgetMadeUpDetails(ReportUser &user)
+{
+    if (!RecordItemViewBuilder::isPlaceholder(user))
+        return;
+    if (user.sex == 0)
+        user.sex = RecordItemViewBuilder::UnknownSex;
+    if (user.birthday == QDate(2000, 1, 1) || user.birthday == QDate(1970, 1, 1))
+        user.birthday = QDate();
+}
+
+// What the stored report patient does not carry (an imported ".ini" holds only some details) is
+// the owner's.
+void fillFromOwner(ReportUser &user, const User &owner)
+{
+    if (user.name.trimmed().isEmpty())
+        user.name = owner.name.trimmed();
+    if (user.medicalId.isEmpty())
+        user.medicalId = owner.medicalId;
+    if (!RecordItemViewBuilder::genderSource(user.sex))
+        user.sex = owner.sex;
+    if (!user.birthday.isValid())
+        user.birthday = owner.birthday;
+}
+
+} // namespace
 
 ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
 {
@@ -520,10 +567,14 @@ ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
         }
         return user;
     }
-    if (db->queryReportUser(record.flowid, &user))
-        return user;
     User owner;
     const bool owned = !record.userId.isEmpty() && db->queryUser(record.userId, &owner);
+    if (db->queryReportUser(record.flowid, &user)) {
+        forgetMadeUpDetails(user);
+        if (owned)
+            fillFromOwner(user, owner);
+        return user;
+    }
     return reportUserOf(record, owned ? &owner : nullptr);
 }
 
@@ -554,12 +605,12 @@ QString RecordItemViewBuilder::genderText(const ReportUser &user)
 
 const char *RecordItemViewBuilder::genderSource(const ReportUser &user)
 {
-    return isPlaceholder(user) ? nullptr : genderSource(user.sex);
+    return genderSource(user.sex);
 }
 
 QString RecordItemViewBuilder::birthdayText(const ReportUser &user, QLocale::Language language)
 {
-    if (isPlaceholder(user) || !user.birthday.isValid())
+    if (!user.birthday.isValid())
         return ValueTexts::placeholder();
     return RecordTimeText::dateText(user.birthday, language);
 }

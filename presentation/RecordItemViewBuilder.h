@@ -46,9 +46,13 @@ public:
     static ReportUser reportUserFor(const StoredRecord &record);
     // The details a record without its own shows: those of its owner (nullptr: none stored).
     static ReportUser reportUserOf(const StoredRecord &record, const User *owner);
+    // Gender and birth date unknown, shown as "--" until someone types them in.
     static ReportUser placeholderUser();
-    // No patient data was ever stored for the record: its gender and birthday mean nothing.
+    static constexpr int UnknownSex = -1; // any value but 0 (male) and 1 (female) is unknown
+    // No patient row of a user or of typed details stands behind it.
     static bool isPlaceholder(const ReportUser &user);
+    // The report user to store for details typed in: no longer under the placeholder's id.
+    static ReportUser typedUser(ReportUser user);
     // "Male", "Female", or "--"; and the birthday as the views show it, "--" when unknown.
     static QString genderText(const ReportUser &user);
     static QString birthdayText(const ReportUser &user, QLocale::Language language);

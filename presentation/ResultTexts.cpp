@@ -156,6 +156,18 @@ QString ResultTexts::pulseResultText(int code)
     return QString();
 }
 
+QStringList ResultTexts::dailyCheckFindings(int headerResult, int modelCode)
+{
+    if (modelCode == 53)
+        return {pulseResultText(qint8(headerResult))}; // 255 and 254 are the codes -1 and -2
+    return ecgAnalysisTexts(headerResult, 2);
+}
+
+QString ResultTexts::dailyCheckResult(int headerResult, int modelCode)
+{
+    return dailyCheckFindings(headerResult, modelCode).join(QLatin1Char(','));
+}
+
 QString ResultTexts::bandwidthText(bool wideFilter)
 {
     return wideFilter ? tr("Wide") : tr("Normal");

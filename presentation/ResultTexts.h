@@ -17,6 +17,12 @@ public:
     static QStringList ecgAnalysisTexts(int code, int maxCount);
     // Pulse (heart-beat) code, signed 16 bits.
     static QString pulseResultText(int code);
+    // The ECG result of a Daily Check, from its detail header's result byte: a model-53 monitor
+    // writes its pulse-result code there, the others the ECG analysis bits (two texts at most).
+    // The list item and the report both show this.
+    static QString dailyCheckResult(int headerResult, int modelCode);
+    // The same findings one by one, as an annotation splits them.
+    static QStringList dailyCheckFindings(int headerResult, int modelCode);
     static QString bandwidthText(bool wideFilter);
     // The same untranslated, for file headers: "Normal bandwidth" or "Wide bandwidth" (the
     // monitors give no cut-off frequencies).

@@ -2,8 +2,6 @@
 
 #include "common/utility/DecimalDigits.h"
 
-#include <cstdlib>
-
 namespace {
 
 QString numberIf(bool valid, int value)
@@ -110,8 +108,7 @@ QString ValueTexts::temperatureNumber(int tenthsCelsius, bool celsius)
     if (!isTemperature(tenthsCelsius))
         return placeholder();
     if (celsius)
-        return QString::number(tenthsCelsius / 10) + QLatin1Char('.') +
-               QLatin1Char(char('0' + std::abs(tenthsCelsius % 10)));
+        return fixed(tenthsCelsius, 1); // "-0.5" keeps its sign, unlike whole and tenths apart
     const int fahrenheitTenths = tenthsCelsius * 9 / 5 + 320;
     return fixed(fahrenheitTenths, 1);
 }

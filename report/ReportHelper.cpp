@@ -204,6 +204,9 @@ QString ReportHelper::leadPicture() const
 QString ReportHelper::resultText() const
 {
     const RecordItemView &view = report.view;
+    // A multi-test record's results are those of its measurements, as its list item shows them.
+    if (report.checkType == CheckType::MultiTest)
+        return view.resultText().isEmpty() ? ValueTexts::placeholder() : view.resultText();
     if (DevFilter::isRD70(report.serialNumber))
         return view.resultText().isEmpty() ? tr("Invalid ECG") : view.resultText();
     const int code = view.header.result;
@@ -213,6 +216,11 @@ QString ReportHelper::resultText() const
         if (code == 255)
             return ResultTexts::ecgAnalysisTexts(255, 1).join(QString());
         return findings(code).join(QStringLiteral("; "));
+    }
+    // A model-53 Daily Check holds a pulse-result code, not analysis bits: the list item's text.
+    if (report.checkType == CheckType::DailyCheck && report.modelCode == 53) {
+        const QString pulse = ResultTexts::dailyCheckResult(code, report.modelCode);
+        return pulse.isEmpty() ? tr("Invalid ECG") : pulse;
     }
     if (code == 0 || code == 255)
         return ResultTexts::ecgAnalysisTexts(code, 1).join(QString());
@@ -236,25 +244,28 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
         return f ? f->value : ValueTexts::placeholder();
     };
     const QString st = ValueTexts::st(h.st);
+    // An RD70 recording has no detail header: it measures neither bandwidth, QRS, QT nor ST.
+    const bool rd70 = DevFilter::isRD70(report.serialNumber);
+    const QString none = ValueTexts::placeholder();
     QVector<Line> lines;
     switch (report.checkType) {
     case CheckType::Ecg:
-        lines = {
-            {tr("Name:"), user.name},
-            {tr("Gender:"), gender},
-            {tr("Date of Birth:"), birthday},
-            {tr("Remarks: "), user.remarks},
-            {tr("Measuring Time:"), time},
-            {tr("Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
-            {tr("HR:"), ValueTexts::heartRate(DevFilter::isRD70(report.serialNumber) ? view.heartRate : h.heartRate)},
-            {tr("QRS:"), DevFilter::isRD70(report.serialNumber) ? ValueTexts::placeholder() : ValueTexts::qrs(h.qrs)},
-            {tr("QT/QTc:"),
-             DevFilter::isRD70(report.serialNumber) ? ValueTexts::placeholder() : ValueTexts::qtQtc(h.qt, h.qtc)},
-            {tr("ST:"), st == ValueTexts::placeholder() ? QStringLiteral("--mV") : st}};
+        lines = {{tr("Name:"), user.name},
+                 {tr("Gender:"), gender},
+                 {tr("Date of Birth:"), birthday},
+                 {tr("Remarks: "), user.remarks, true},
+                 {tr("Measuring Time:"), time},
+                 {tr("Bandwidth:"), rd70 ? none : ResultTexts::bandwidthText(h.filter & 1)},
+                 {tr("HR:"), ValueTexts::heartRate(rd70 ? view.heartRate : h.heartRate)},
+                 {tr("QRS:"), rd70 ? none : ValueTexts::qrs(h.qrs)},
+                 {tr("QT/QTc:"), rd70 ? none : ValueTexts::qtQtc(h.qt, h.qtc)},
+                 {tr("ST:"), rd70         ? none
+                             : st == none ? QStringLiteral("--mV")
+                                          : st}};
         break;
     case CheckType::DailyCheck:
         lines = {{tr("Name:"), user.name},          {tr("Gender:"), gender},
-                 {tr("Date of Birth:"), birthday},  {tr("Remarks: "), user.remarks},
+                 {tr("Date of Birth:"), birthday},  {tr("Remarks: "), user.remarks, true},
                  {tr("Measuring Time:"), time},     {tr("Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
                  {tr("HR:"), itemValue("hr")},      {tr("QRS:"), itemValue("qrs")},
                  {tr("QT/QTc:"), itemValue("qt")},  {tr("SpO2:"), itemValue("spo2")},
@@ -265,7 +276,7 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
         lines = {{tr("Paitent ID:"), user.medicalId},
                  {tr("Name:"), user.name},
                  {tr("Gender:"), gender},
-                 {tr("Remarks: "), user.remarks},
+                 {tr("Remarks: "), user.remarks, true},
                  {tr("Measuring Time:"), time},
                  {tr("ECG Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
                  {tr("Pulse Rate:"), itemValue("hr")},
@@ -275,8 +286,9 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
                  {tr("Temperature:"), itemValue("temp")}};
         break;
     case CheckType::TravixDailyCheck:
-        lines = {{tr("Name:"), user.name},        {tr("Gender:"), gender},       {tr("Date of Birth:"), birthday},
-                 {tr("Remarks: "), user.remarks}, {tr("Measuring Time:"), time}, {tr("Lead:"), itemValue("lead")}};
+        lines = {{tr("Name:"), user.name},         {tr("Gender:"), gender},
+                 {tr("Date of Birth:"), birthday}, {tr("Remarks: "), user.remarks, true},
+                 {tr("Measuring Time:"), time},    {tr("Lead:"), itemValue("lead")}};
         break;
     case CheckType::MultiTest: {
         const MultiTestRecord rec = report.record.as<MultiTestRecord>();
@@ -309,7 +321,10 @@ void ReportHelper::paintInformation(const QRectF &block)
 {
     if (block.height() <= 0)
         return;
-    const QVector<Line> lines = informationLines();
+    QVector<Line> lines;
+    QVector<Line> wrapping;
+    for (const Line &line : informationLines())
+        (line.wraps ? wrapping : lines).append(line);
     // Two columns of label and value; the lead picture at the right.
     const int perColumn = (lines.size() + 1) / 2;
     const double rowHeight = mm(5.5);
@@ -327,21 +342,52 @@ void ReportHelper::paintInformation(const QRectF &block)
         painter->drawText(QRectF(left + labelWidth, top, column - labelWidth - mm(2), rowHeight),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i].value);
     }
-    const double resultTop = y + perColumn * rowHeight + mm(1);
+    // The result under the two columns, a row or two as it needs; the remarks across both columns
+    // above it, in the room it leaves.
+    QString result = resultText();
+    if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
+        result += QStringLiteral("; ") + report.view.results.at(1).text;
+    const int resultFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF resultBox(0, 0, 2 * column - labelWidth, 2 * rowHeight);
+    painter->setFont(textFont);
+    const double resultRoom = report.checkType == CheckType::MultiTest
+                                  ? 0.0
+                                  : qMax(rowHeight, painter->boundingRect(resultBox, resultFlags, result).height());
+    double resultTop = y + perColumn * rowHeight + mm(1);
+    for (const Line &line : qAsConst(wrapping)) {
+        const double height = qMax(rowHeight, block.bottom() - mm(1) - qMin(resultRoom, 2 * rowHeight) - resultTop);
+        painter->setFont(labelFont);
+        painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          line.label);
+        // The first line's middle on the label's: the text starts a little below the top.
+        painter->setFont(textFont);
+        const double inset = qMax(0.0, (rowHeight - painter->fontMetrics().height()) / 2);
+        ReportPageParts::drawWrapped(
+            painter,
+            QRectF(block.left() + labelWidth, resultTop + inset, 2 * column - labelWidth - mm(2), height - inset),
+            line.value, textFont);
+        resultTop += height;
+    }
     if (report.checkType != CheckType::MultiTest) {
         painter->setFont(labelFont);
         const QString label = report.checkType == CheckType::TravixDailyCheck ? tr("ECG:") : tr("Result:");
         painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignTop, label);
         painter->setFont(textFont);
-        QString result = resultText();
-        if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
-            result += QStringLiteral("; ") + report.view.results.at(1).text;
-        painter->drawText(QRectF(block.left() + labelWidth, resultTop, 2 * column - labelWidth, rowHeight * 2),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, result);
+        painter->drawText(resultBox.translated(block.left() + labelWidth, resultTop), resultFlags, result);
     }
     if (report.checkType == CheckType::MultiTest) {
         painter->setFont(labelFont);
         const double footTop = block.bottom() - rowHeight - mm(1);
+        painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          tr("Result:"));
+        painter->setFont(textFont);
+        const double inset = qMax(0.0, (rowHeight - painter->fontMetrics().height()) / 2);
+        ReportPageParts::drawWrapped(painter,
+                                     QRectF(block.left() + labelWidth, resultTop + inset,
+                                            2 * column - labelWidth - mm(2),
+                                            qMax(rowHeight, footTop - mm(1) - resultTop - inset)),
+                                     result, textFont);
+        painter->setFont(labelFont);
         painter->drawText(QRectF(block.left(), footTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           tr("Doctor:"));
         painter->drawText(QRectF(block.left() + column, footTop, labelWidth, rowHeight),

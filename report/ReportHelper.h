@@ -32,11 +32,13 @@ public:
     static int stripCountFor(int sampleCount);
     static int pageCountFor(int sampleCount);
 
-    // The labelled lines of the information block, in the order they are painted.
+    // The labelled lines of the information block, in the order they are painted; a line that
+    // wraps (the remarks) gets the width of both columns below the others.
     struct Line
     {
         QString label;
         QString value;
+        bool wraps = false;
     };
     QVector<Line> informationLines() const;
     // The result line under the figures (findings, or "Invalid ECG").

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextOption>
 
 QFont ReportPageParts::font(double pixels, bool bold)
 {
@@ -22,6 +23,22 @@ QPen ReportPageParts::pen(const QColor &colour, double width)
     p.setWidthF(width);
     p.setCapStyle(Qt::FlatCap);
     return p;
+}
+
+void ReportPageParts::drawWrapped(QPainter *painter, const QRectF &box, const QString &text, const QFont &font)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QFont fitted = font;
+    const int full = font.pixelSize();
+    for (int size = full; size >= qMax(1, full / 2); --size) {
+        fitted.setPixelSize(size);
+        painter->setFont(fitted);
+        if (painter->boundingRect(box, text, option).height() <= box.height())
+            break;
+    }
+    painter->drawText(box, text, option);
+    painter->setFont(font);
 }
 
 void ReportPageParts::drawPicture(QPainter *painter, const QString &path, const QRectF &box)

@@ -17,6 +17,10 @@ public:
     static QFont font(double pixels, bool bold);
     static QPen pen(const QColor &colour, double width);
     static void drawPicture(QPainter *painter, const QString &path, const QRectF &box);
+    // A text that may run over several lines (remarks): wrapped within box, at word boundaries
+    // where it can, in font made smaller step by step (to half its size) until all of it fits.
+    // Nothing is cut off: at the smallest size it is drawn whole all the same.
+    static void drawWrapped(QPainter *painter, const QRectF &box, const QString &text, const QFont &font);
     // The translated "Report" (its own context in the Simplified Chinese edition) and the logo.
     static void paintHeader(QPainter *painter, const QRectF &band, const ReportRecord &record, const QFont &titleFont,
                             double pixelsPerMillimetre);

@@ -51,7 +51,7 @@ QVector<SlmReportHelper::Line> SlmReportHelper::informationLines() const
     return {{tr("Name:"), user.name},
             {tr("Gender:"), blank(RecordItemViewBuilder::genderText(user))},
             {tr("Date of Birth:"), blank(RecordItemViewBuilder::birthdayText(user, language))},
-            {tr("Remarks:"), user.remarks},
+            {tr("Remarks:"), user.remarks, true},
             {tr("Measuring Time:"), RecordTimeText::text(report.record.time, language)},
             {tr("Total Duration:"), itemValue("duration")},
             {tr("<90% Statistics:"), itemValue("drops")},
@@ -84,11 +84,28 @@ void SlmReportHelper::paintPage(const QRectF &page, int index)
 
 void SlmReportHelper::paintInformation(const QRectF &block)
 {
-    const QVector<Line> lines = informationLines();
+    QVector<Line> lines;
+    QVector<Line> wrapping;
+    for (const Line &line : informationLines())
+        (line.wraps ? wrapping : lines).append(line);
     const int perColumn = (lines.size() + 1) / 2;
     const double rowHeight = mm(6.5);
     const double column = block.width() / 2;
     const double labelWidth = mm(32);
+    // The remarks across the block under the two columns, down to its border.
+    double top = block.top() + mm(4) + perColumn * rowHeight;
+    for (const Line &line : qAsConst(wrapping)) {
+        painter->setFont(labelFont);
+        painter->drawText(QRectF(block.left(), top, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          line.label);
+        painter->setFont(textFont);
+        const double inset = qMax(0.0, (rowHeight - painter->fontMetrics().height()) / 2);
+        const double height = qMax(rowHeight, block.bottom() - mm(1) - top);
+        ReportPageParts::drawWrapped(
+            painter, QRectF(block.left() + labelWidth, top + inset, block.width() - labelWidth, height - inset),
+            line.value, textFont);
+        top += height;
+    }
     for (int i = 0; i < lines.size(); ++i) {
         const double left = block.left() + (i / perColumn) * column;
         const double top = block.top() + mm(4) + (i % perColumn) * rowHeight;

@@ -29,10 +29,12 @@ public:
     // The chart's curve in the chart rectangle, as painted.
     QPolygonF curve(Trend trend, const QRectF &chart) const;
 
+    // A line that wraps (the remarks) gets the width of both columns below the others.
     struct Line
     {
         QString label;
         QString value;
+        bool wraps = false;
     };
     QVector<Line> informationLines() const;
 

@@ -243,7 +243,7 @@ void ImportModel::importType(KelvoProSyncStrategy &strategy, const QString &type
             if (!ok || !time.isValid())
                 continue;
             result->filesCopied += copyDetailFiles(typeFolder, time.toText(), target);
-            applyIni(typeFolder, time.toText(), serial, type.iniKeys);
+            applyIni(typeFolder, time.toText(), serial, type.iniKeys, list.second);
         }
     }
 }
@@ -269,23 +269,33 @@ int ImportModel::copyDetailFiles(const QString &typeFolder, const QString &time,
     return copied;
 }
 
-void ImportModel::applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys)
+void ImportModel::applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys,
+                           const User &owner)
 {
     const QString path = typeFolder + time + QStringLiteral(".ini");
     if (iniKeys == NoIni || !QFileInfo(path).isFile())
         return;
     const QMap<QString, QString> values = readBaseInfo(path);
+    // What the .ini does not carry stays unknown (no name, gender -1, no date), never a default:
+    // the views show the list owner's details there, or "--" without one.
     ReportUser user;
     user.flowid = time + serial;
-    if (iniKeys & Name)
+    user.userId = owner.userId;
+    user.sex = -1;
+    const auto carried = [&](int key, const char *name) {
+        return (iniKeys & key) && values.contains(QLatin1String(name));
+    };
+    if (carried(Name, "Name"))
         user.name = values.value(QStringLiteral("Name"));
-    if (iniKeys & Birth)
-        user.birthday = QDate::fromString(values.value(QStringLiteral("Birth")), QStringLiteral("yyyy/MM/dd"));
-    if (iniKeys & Remark)
+    const QDate birth = QDate::fromString(values.value(QStringLiteral("Birth")), QStringLiteral("yyyy/MM/dd"));
+    if (carried(Birth, "Birth") && birth.isValid())
+        user.birthday = birth;
+    if (carried(Remark, "Remark"))
         user.remarks = values.value(QStringLiteral("Remark"));
     user.remarks.replace(QLatin1String("##"), QLatin1String("\r\n"));
-    if (iniKeys & Gender)
-        user.sex = values.value(QStringLiteral("Gender")) == QLatin1String("Female") ? 1 : 0;
+    const QString gender = values.value(QStringLiteral("Gender"));
+    if (carried(Gender, "Gender") && (gender == QLatin1String("Female") || gender == QLatin1String("Male")))
+        user.sex = gender == QLatin1String("Female") ? 1 : 0;
     // A report patient edited since (or imported before) is kept: the import never writes over it.
     if (DbSingleton()->queryReportUser(user.flowid, nullptr))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/User.h"
 #include "sync/FolderImportResult.h"
 
 #include <QObject>
@@ -53,7 +54,8 @@ private:
                     FolderImportResult *result);
     // Copies t, t + ".wav" and t + ".o" of a record from typeFolder; an existing target stays.
     int copyDetailFiles(const QString &typeFolder, const QString &time, const QString &target);
-    void applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys);
+    void applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys,
+                  const User &owner);
 
     QString sourcePaths;
     QString dataDirectory;

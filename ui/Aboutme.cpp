@@ -12,8 +12,10 @@ Aboutme::Aboutme(QWidget *parent) : QDialog(parent), ui(new Ui::Aboutme)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->labelLogo->setPixmap(QIcon(QStringLiteral(":/kelvo")).pixmap(64, 64));
-    ui->labelVersion->setText(versionText(CfgSingleton()->getLanguage()));
-    ui->labelNotice->setText(tr("For the review of measurements; it does not replace a physician's diagnosis."));
+    const int language = CfgSingleton()->getLanguage();
+    ui->labelVersion->setText(versionText(language));
+    ui->labelNotice->setText(noticeText(language));
+    ui->labelNotice->setVisible(!ui->labelNotice->text().isEmpty());
 }
 
 Aboutme::~Aboutme()
@@ -29,4 +31,11 @@ QString Aboutme::versionText(int languageCode)
     if (languageCode == 2)
         return QCoreApplication::translate("simplified_chinese_ver", "Kelvo Zevuvuz Pro V %1").arg(version);
     return tr("Kelvo Zevuvuz Pro V %1").arg(version);
+}
+
+QString Aboutme::noticeText(int languageCode)
+{
+    if (languageCode == 0 || languageCode == 2)
+        return QString();
+    return tr("For the review of measurements; it does not replace a physician's diagnosis.");
 }

@@ -16,6 +16,8 @@ public:
 
     // The version line for a language code of config.ini.
     static QString versionText(int languageCode);
+    // The notice line under it: only the program's own edition carries one (empty otherwise).
+    static QString noticeText(int languageCode);
 
 private:
     Ui::Aboutme *ui;

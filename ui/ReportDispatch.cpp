@@ -103,7 +103,7 @@ void printHolter(const ReportSelection &selection, QWidget *parent)
 void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
 {
     const QString dir =
-        DialogSeam::existingDirectory(parent, ReportDispatch::tr("Save as"), CfgSingleton()->getLastSaveDir());
+        DialogSeam::existingDirectory(parent, ReportDispatch::tr("Select directory"), CfgSingleton()->getLastSaveDir());
     if (dir.isEmpty())
         return;
     CfgSingleton()->setLastSaveDir(dir + QLatin1Char('/'));

@@ -9,6 +9,7 @@
 #include "holter/dialogs/ViewAllEcgDlg.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "ui/DialogSeam.h"
+#include "ui/OptionalDate.h"
 
 #include "ui_SummaryDlg.h"
 
@@ -21,6 +22,9 @@ SummaryDlg::SummaryDlg(const ReportRecord &record, QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->comboGender->addItem(RecordItemViewBuilder::genderText(0), 0);
     ui->comboGender->addItem(RecordItemViewBuilder::genderText(1), 1);
+    // Unknown gender and birth date stay unknown until someone sets them.
+    ui->comboGender->setPlaceholderText(tr("not set"));
+    OptionalDate::prepare(ui->editBirthday, tr("not set"));
     for (int box = 0; box < HolterScreen::BoxCount; ++box) {
         boxes[box] = findChild<QCheckBox *>(QStringLiteral("chkScreen%1").arg(box));
         boxes[box]->setText(HolterScreen::label(box));
@@ -47,11 +51,10 @@ bool SummaryDlg::isLoaded() const
 void SummaryDlg::showPatient()
 {
     const ReportUser &user = patient.user;
-    const bool known = !RecordItemViewBuilder::isPlaceholder(user);
     ui->editName->setText(user.name);
     ui->editId->setText(user.medicalId);
-    ui->comboGender->setCurrentIndex(known ? ui->comboGender->findData(user.sex) : -1);
-    ui->editBirthday->setDate(user.birthday.isValid() ? user.birthday : QDate(1970, 1, 1));
+    ui->comboGender->setCurrentIndex(ui->comboGender->findData(user.sex)); // -1: not set
+    OptionalDate::show(ui->editBirthday, user.birthday);
     ui->editPhysician->setText(user.physician);
     ui->editIndications->setText(user.indication);
     ui->editComments->setText(user.remarks);
@@ -110,13 +113,12 @@ void SummaryDlg::setEditable(bool editable)
 
 bool SummaryDlg::savePatient()
 {
-    ReportUser user = patient.user;
+    ReportUser user = RecordItemViewBuilder::typedUser(patient.user);
     user.flowid = patient.record.flowid;
     user.name = ui->editName->text().trimmed();
     user.medicalId = ui->editId->text().trimmed();
-    if (ui->comboGender->currentIndex() >= 0)
-        user.sex = ui->comboGender->currentData().toInt();
-    user.birthday = ui->editBirthday->date();
+    user.sex = ui->comboGender->currentIndex() >= 0 ? ui->comboGender->currentData().toInt() : -1;
+    user.birthday = OptionalDate::value(ui->editBirthday);
     user.physician = ui->editPhysician->text().trimmed();
     user.indication = ui->editIndications->text().trimmed();
     user.remarks = ui->editComments->text().trimmed();

@@ -1,5 +1,7 @@
 #include "report/dialogs/EditDlg.h"
 
+#include "ui/OptionalDate.h"
+
 #include "ui_EditDlg.h"
 
 #include <QPushButton>
@@ -14,7 +16,10 @@ EditDlg::EditDlg(int languageCode, QWidget *parent) : QDialog(parent), ui(new Ui
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Item index = stored sex; none chosen (-1) is an unknown gender, kept unknown on OK.
     ui->comboxSex->addItems({tr("Male"), tr("Female")});
+    ui->comboxSex->setPlaceholderText(tr("not set"));
+    OptionalDate::prepare(ui->dateeditBirthday, tr("not set"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     const bool chinese = languageCode == ChineseEdition;
@@ -63,7 +68,7 @@ void EditDlg::showUser(const ReportUser &user)
     ui->editPatientID->setText(user.medicalId);
     ui->editName->setText(user.name);
     ui->comboxSex->setCurrentIndex(user.sex >= 0 && user.sex < ui->comboxSex->count() ? user.sex : -1);
-    ui->dateeditBirthday->setDate(user.birthday);
+    OptionalDate::show(ui->dateeditBirthday, user.birthday);
     ui->editRemarks->setPlainText(user.remarks);
     ui->spinHeight->setValue(user.height);
     ui->spinWeight->setValue(user.weight / 10.0); // stored in tenths of a kilogram
@@ -87,9 +92,8 @@ void EditDlg::on_buttonBox_accepted()
     if (edited) {
         edited->medicalId = ui->editPatientID->text();
         edited->name = ui->editName->text();
-        if (ui->comboxSex->currentIndex() >= 0)
-            edited->sex = ui->comboxSex->currentIndex();
-        edited->birthday = ui->dateeditBirthday->date();
+        edited->sex = ui->comboxSex->currentIndex();
+        edited->birthday = OptionalDate::value(ui->dateeditBirthday);
         edited->remarks = ui->editRemarks->toPlainText();
         edited->height = ui->spinHeight->value();
         edited->weight = int(qRound(ui->spinWeight->value() * 10));

@@ -2,6 +2,7 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
 #include "report/SyncedPatient.h"
@@ -152,7 +153,7 @@ bool ReportViewer::storeUser(const ReportUser &user)
 
 void ReportViewer::onUpdateUser()
 {
-    ReportUser user = draft;
+    ReportUser user = RecordItemViewBuilder::typedUser(draft);
     if (report.checkType == CheckType::MultiTest)
         user.medicalId = report.record.userId; // the patient's key among the monitor's users
     else

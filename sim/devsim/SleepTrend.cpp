@@ -43,6 +43,7 @@ SleepTrend::Night SleepTrend::record(int seconds, SeededRandom &random)
     }
     night.lowestOxi = quint8(lowest);
     night.averageOxi = quint8(points ? std::lround(sum / points) : 0);
-    night.smile = night.lowOxiCount < 5 ? 1 : 0;
+    // The result byte as the monitor writes it: 0 no abnormality, 1 oxygen drops (from 5 episodes).
+    night.smile = night.lowOxiCount >= 5 ? 1 : 0;
     return night;
 }

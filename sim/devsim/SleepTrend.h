@@ -20,7 +20,7 @@ public:
         quint16 lowOxiCount = 0; // episodes below the threshold
         quint8 lowestOxi = 0;
         quint8 averageOxi = 0;
-        quint8 smile = 0; // 1 for a night without low episodes worth noting
+        quint8 smile = 0; // the result: 0 no abnormality, 1 oxygen drops (5 or more low episodes)
     };
 
     static Night record(int seconds, SeededRandom &random);

@@ -538,13 +538,14 @@ private slots:
         QVERIFY(db->isMultiTestUserHidden(Serial, QString()));
     }
 
-    void usersOfModel53HaveBlankNames()
+    // A model-53 monitor holds its users' names: the records show them.
+    void usersOfModel53KeepTheirNames()
     {
         QVERIFY(db->insertDevice(device(QStringLiteral("M53"), 53), QString()));
         QCOMPARE(db->insertUsers(QStringLiteral("M53"), {user("M53", "Dee")}), 1);
         User back;
         QVERIFY(db->queryUser(QStringLiteral("M53Dee"), &back));
-        QCOMPARE(back.name, QStringLiteral(" "));
+        QCOMPARE(back.name, QStringLiteral("Dee"));
         QCOMPARE(db->insertUsers(QStringLiteral("M53"), {}), 0);
     }
 

@@ -3,6 +3,7 @@
 #include "support/LocalZone.h"
 #include "support/RecordFixture.h"
 
+#include "common/Constants.h"
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
@@ -34,6 +35,8 @@ private slots:
     void asciiPatientName();
     void prefiltering_data();
     void prefiltering();
+    void patientTypedForARecordWithoutOwner_data();
+    void patientTypedForARecordWithoutOwner();
     void nothingToWrite_data();
     void nothingToWrite();
     void unwritablePathLeavesNothing();
@@ -121,6 +124,30 @@ void TestEdfExport::initTestCase()
     patient.birthday = Birthday;
     QVERIFY(!patient.flowid.isEmpty());
     QVERIFY(db->saveReportUser(patient));
+
+    // Without an owner; its patient typed in the report and stored under the placeholder's id:
+    // female, born 1962; and with the defaults earlier dialogs stored for what nobody typed (Male,
+    // 1 January 2000 or 1970).
+    const struct
+    {
+        int minute;
+        int sex;
+        QDate birthday;
+    } ownerless[] = {{6, 1, QDate(1962, 3, 4)}, {7, 0, QDate(2000, 1, 1)}, {8, 0, QDate(1970, 1, 1)}};
+    for (const auto &typedIn : ownerless) {
+        EcgRecord record = ecg;
+        record.time = at(typedIn.minute);
+        QCOMPARE(db->insertEcg("K0", {record}), 1);
+        QVERIFY(files.writeDetailFile("K0", record.time, RecordFixture::header(72, 96, 380, 410, 0, 0),
+                                      RecordFixture::ecgSamples(2600)));
+        ReportUser typed;
+        typed.flowid = stored(CheckType::Ecg, "K0", record.time).flowid;
+        typed.userId = QString::fromLatin1(kz::PlaceholderUserId);
+        typed.name = "Flo";
+        typed.sex = typedIn.sex;
+        typed.birthday = typedIn.birthday;
+        QVERIFY(db->saveReportUser(typed));
+    }
 
     OxiRecord oxi;
     oxi.time = at(4);
@@ -381,6 +408,27 @@ void TestEdfExport::prefiltering()
     const EdfFileReader edf(path);
     QVERIFY(edf.ok);
     QCOMPARE(QString::fromLatin1(edf.header.signalparam[0].prefilter).trimmed(), prefilter);
+}
+
+// What was typed for a record without an owner is the file's patient; what was not stays "X".
+void TestEdfExport::patientTypedForARecordWithoutOwner_data()
+{
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QByteArray>("patient");
+    QTest::newRow("typed") << 6 << QByteArray("X F 04-MAR-1962 Flo");
+    QTest::newRow("an earlier dialog's defaults") << 7 << QByteArray("X X X Flo");
+    QTest::newRow("an earlier summary's defaults") << 8 << QByteArray("X X X Flo");
+}
+
+void TestEdfExport::patientTypedForARecordWithoutOwner()
+{
+    QFETCH(int, minute);
+    const QString path = dir.filePath(QStringLiteral("ownerless-%1.edf").arg(minute));
+    QString error;
+    QVERIFY2(exportRecord(stored(CheckType::Ecg, "K0", at(minute)), path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTEST(file.read(88).mid(8, 80).trimmed(), "patient");
 }
 
 void TestEdfExport::nothingToWrite_data()

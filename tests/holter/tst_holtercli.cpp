@@ -163,8 +163,10 @@ void TestHolterCli::pdfPages()
     words.start("pdftotext", {"-f", "1", "-l", "2", pdf, "-"});
     QVERIFY(words.waitForFinished(30000));
     const QString shown = QString::fromUtf8(words.readAllStandardOutput());
-    const QStringList expected{
-        "Holter ECG Report", "Ann Lee", "CC5", "20 (1 minute)", "0h20m", "14:05", QStringLiteral("2/%1").arg(pages)};
+    const QStringList expected{"Holter ECG Report", "Ann Lee", "CC5", "20 (1 minute)", "0h20m", "14:05",
+                               QStringLiteral("2/%1").arg(pages),
+                               // the variability figures with their units, as the summary shows them
+                               "830 ms", "110 ms", "35 ms"};
     for (const QString &text : expected)
         QVERIFY2(shown.contains(text), qPrintable(text));
 }

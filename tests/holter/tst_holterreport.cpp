@@ -1,6 +1,13 @@
 #include "HolterFileBuilder.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterScreen.h"
+#include "holter/HolterSummaryTexts.h"
+#include "holter/HolterWaveDrawing.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -18,8 +25,13 @@ private slots:
     void durationTexts_data();
     void durationTexts();
     void figuresAndMissingMarkers();
+    void qrsComplexes_data();
+    void qrsComplexes();
     void leadNames_data();
     void leadNames();
+    void stripLineTimes_data();
+    void stripLineTimes();
+    void scaleMarks();
     void screening_data();
     void screening();
     void pauseStripsSkipFlagsWithoutData();
@@ -145,6 +157,28 @@ void TestHolterReport::figuresAndMissingMarkers()
     QCOMPARE(report.stripTime(2), QDateTime(QDate(2024, 3, 7), QTime(14, 7, 9)));
 }
 
+// The monitor's counter stops at 65534 (65535 is no value): a full counter is a lower bound.
+void TestHolterReport::qrsComplexes_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("counted") << 6000 << "6000";
+    QTest::newRow("last count") << 65533 << "65533";
+    QTest::newRow("saturated") << 65534 << QString::fromUtf8("\u2265 65534");
+    QTest::newRow("no value") << 65535 << "--";
+}
+
+void TestHolterReport::qrsComplexes()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, text);
+    HolterFileBuilder file;
+    file.qrsComplexes = quint16(stored);
+    HolterReport report;
+    QVERIFY(report.loadBytes(file.build()));
+    QCOMPARE(report.qrsComplexesText(), text);
+}
+
 void TestHolterReport::leadNames_data()
 {
     QTest::addColumn<int>("lead");
@@ -166,6 +200,44 @@ void TestHolterReport::leadNames()
     HolterReport report;
     QVERIFY(report.loadBytes(file.build()));
     QCOMPARE(report.leadName(), name);
+}
+
+void TestHolterReport::stripLineTimes_data()
+{
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one-digit minute") << 1 << "7-Mar-2024 14:06";
+    QTest::newRow("two-digit minute") << 5 << "7-Mar-2024 14:10";
+    QTest::newRow("next hour") << 55 << "7-Mar-2024 15:00";
+}
+
+// The screening list's start times: minutes always in two digits.
+void TestHolterReport::stripLineTimes()
+{
+    QFETCH(int, strip);
+    QFETCH(QString, line);
+    HolterFileBuilder file;
+    file.lengthSeconds = 3600;
+    HolterReport report;
+    QVERIFY(report.loadBytes(file.build()));
+    QCOMPARE(HolterSummaryTexts(report).stripLine(strip, QLocale(QLocale::English)), line);
+}
+
+// The scale marks of the strip views, as a reader sees them on paper.
+void TestHolterReport::scaleMarks()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("scale.pdf");
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        HolterWaveDrawing::drawScale(&painter, QRectF(0, 0, 4000, 2000));
+    }
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(shown.contains("1mV") && shown.contains("1s"), qPrintable(shown));
 }
 
 // Strips: 0 normal, 1 fast, 2 slow, 3 hr missing (9999), 4 everything missing (65535, flags none),
@@ -251,5 +323,5 @@ void TestHolterReport::loadFileFromDisk()
     QVERIFY(!report.loadFile(QString()));
 }
 
-QTEST_GUILESS_MAIN(TestHolterReport)
+QTEST_MAIN(TestHolterReport) // the scale marks paint text
 #include "tst_holterreport.moc"

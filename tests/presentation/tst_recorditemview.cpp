@@ -196,7 +196,10 @@ void TestRecordItemView::initTestCase()
     object.time = at(22);
     object.target = 1;
     object.temp = 0;
-    QCOMPARE(db->insertTemp("K0", {body, object}), 2);
+    TempRecord frozen = object;
+    frozen.time = at(23);
+    frozen.temp = -5;
+    QCOMPARE(db->insertTemp("K0", {body, object, frozen}), 3);
 
     PedoRecord pedo;
     pedo.time = at(31);
@@ -256,6 +259,31 @@ void TestRecordItemView::initTestCase()
     mmol.glucose = 55;
     mmol.type = 0;
     QCOMPARE(db->insertGlucose("K0", {mg, mgLow, mmol}), 3);
+
+    // Multi Test: every measurement with its result; oximetry alone.
+    User multiUser;
+    multiUser.userId = "K0M9";
+    multiUser.medicalId = "M9";
+    multiUser.name = "Max Roe";
+    multiUser.isXUser = 1;
+    QVERIFY(db->ensureMultiTestReportUser("K0", multiUser));
+    MultiTestRecord multi;
+    multi.time = at(81);
+    multi.ecg_hr = 72;
+    multi.ecg_result = 0;
+    multi.oxi_spo2 = 97;
+    multi.oxi_face = 1;
+    multi.temp_temperature = 380;
+    multi.temp_face = 1;
+    multi.bp_sys = 150;
+    multi.bp_dia = 95;
+    multi.glucose_glucose = 55;
+    multi.glucose_deviceType = 0;
+    MultiTestRecord oxiOnly;
+    oxiOnly.time = at(82);
+    oxiOnly.oxi_spo2 = 98;
+    oxiOnly.oxi_pr = 64;
+    QCOMPARE(db->insertMultiTests("K0", multiUser, {multi, oxiOnly}), 2);
 
     Spo2TempRecord history;
     history.time = at(71);
@@ -330,6 +358,21 @@ void TestRecordItemView::texts_data()
                                       << Fields{{"Body temperature:", "36.5\u2103"}, {"result", ""}};
     QTest::newRow("object temperature, none")
         << 4 << "K0" << 22 << 0 << Fields{{"Object temperature:", "--"}, {"result", ""}};
+    QTest::newRow("object temperature -0.5 keeps its sign")
+        << 4 << "K0" << 23 << 0 << Fields{{"Object temperature:", "-0.5\u2103"}, {"result", ""}};
+    QTest::newRow("multi test: every result")
+        << 16384 << "K0" << 81 << 0
+        << Fields{{"Blood Oxygen(SpO2):", "97%"},
+                  {"Body Temperature:", "38.0\u2103"},
+                  {"Blood Pressure: SYS/DIA", "150/95mmHg"},
+                  {"Pulse Rate(PR):", "--"},
+                  {"Blood Glocose:", "5.5 mmol/L"},
+                  {"result", "Regular ECG Rhythm; Low Blood Oxygen; exception temp; High range blood pressure; "
+                             "normal range blood glucose"}};
+    QTest::newRow("multi test: oximetry alone")
+        << 16384 << "K0" << 82 << 0
+        << Fields{{"Blood Oxygen(SpO2):", "98%"}, {"Body Temperature:", "--"}, {"Blood Pressure: SYS/DIA", "--/--"},
+                  {"Pulse Rate(PR):", "64/min"},  {"Blood Glocose:", "--"},    {"result", "Normal Blood Oxygen"}};
     QTest::newRow("pedometer") << 8 << "K0" << 31 << 0
                                << Fields{
                                       {"Name:", "Ann Lee"}, {"Gender:", "Female"},   {"Date of Birth:", "Feb 3, 1950"},
@@ -348,10 +391,10 @@ void TestRecordItemView::texts_data()
                                            {"Lead:", ""},
                                            {"Cable:", ""},
                                            {"result", "High Heart Rate,Suspected Premature Beat; Low Blood Oxygen"}};
-    // Model 53: no user names stored, wide header, pulse result (5: bit 2 before bits 0 and 1), lead
-    // from byte 17.
+    // Model 53: the user's name as the monitor holds it, wide header, pulse result (5: bit 2 before
+    // bits 0 and 1), lead from byte 17.
     QTest::newRow("daily check of model 53") << 16 << "K53" << 41 << 53
-                                             << Fields{{"Name:", "--"},
+                                             << Fields{{"Name:", "Ann Lee"},
                                                        {"Gender:", "Female"},
                                                        {"Date of Birth:", "Feb 3, 1950"},
                                                        {"HR:", "66/min"},
@@ -513,11 +556,22 @@ void TestRecordItemView::commandLineShowsTheSameTexts()
               {"--data-dir", dir.path(), "records", "--serial", "K0", "--type", "4", "--json"});
     QVERIFY(cli.waitForFinished(30000));
     const QJsonArray temps = QJsonDocument::fromJson(cli.readAllStandardOutput()).array();
-    QCOMPARE(temps.size(), 2);
+    QCOMPARE(temps.size(), 3);
     QStringList shown;
     for (const QJsonValue &value : temps)
         shown << value.toObject().value("shown").toObject().value("Body temperature:").toString();
     QVERIFY2(shown.contains("97.7\u2109"), qPrintable(shown.join(" | ")));
+
+    // A multi-test record's results, as its item shows them.
+    cli.start(qEnvironmentVariable("KZ_BIN_DIR") + "/kelvo-cli",
+              {"--data-dir", dir.path(), "records", "--serial", "K0", "--type", "16384", "--json"});
+    QVERIFY(cli.waitForFinished(30000));
+    const QJsonArray multis = QJsonDocument::fromJson(cli.readAllStandardOutput()).array();
+    QCOMPARE(multis.size(), 2);
+    QStringList results;
+    for (const QJsonValue &value : multis)
+        results << value.toObject().value("shown").toObject().value("result").toString();
+    QVERIFY2(results.contains("Normal Blood Oxygen"), qPrintable(results.join(" | ")));
 }
 
 QTEST_GUILESS_MAIN(TestRecordItemView)

@@ -55,6 +55,32 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(ValueTexts::length(seconds), text);
     }
+
+    // An object can be colder than 0 °C: the sign stays, also under one degree.
+    void temperature_data()
+    {
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("36.5 C") << 365 << true << QString::fromUtf8("36.5\u2103");
+        QTest::newRow("-0.5 C") << -5 << true << QString::fromUtf8("-0.5\u2103");
+        QTest::newRow("-0.1 C") << -1 << true << QString::fromUtf8("-0.1\u2103");
+        QTest::newRow("-1.5 C") << -15 << true << QString::fromUtf8("-1.5\u2103");
+        QTest::newRow("-20.0 C") << -200 << true << QString::fromUtf8("-20.0\u2103");
+        QTest::newRow("no value") << 0 << true << "--";
+        QTest::newRow("36.5 C in F") << 365 << false << QString::fromUtf8("97.7\u2109");
+        QTest::newRow("-0.5 C in F") << -5 << false << QString::fromUtf8("31.1\u2109");
+        QTest::newRow("-18.0 C in F") << -180 << false << QString::fromUtf8("-0.4\u2109");
+        QTest::newRow("-40.0 C in F") << -400 << false << QString::fromUtf8("-40.0\u2109");
+    }
+
+    void temperature()
+    {
+        QFETCH(int, tenths);
+        QFETCH(bool, celsius);
+        QFETCH(QString, text);
+        QCOMPARE(ValueTexts::temperature(tenths, celsius), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestValueTexts)

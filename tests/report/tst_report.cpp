@@ -4,6 +4,7 @@
 #include "common/config/Config.h"
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
+#include "records/EcgRecordFile.h"
 #include "report/ReportDocument.h"
 #include "report/ReportHelper.h"
 #include "report/SleepCsv.h"
@@ -12,6 +13,8 @@
 #include "support/RecordFixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,7 +42,18 @@ private slots:
     void sleepChartsSpanTenHours();
     void sleepCsv();
     void sleepCommandLine();
+    void informationBlock_data();
+    void informationBlock();
+    void remarksWrapWithinTheBlock_data();
+    void remarksWrapWithinTheBlock();
 };
+
+namespace {
+
+const char LongRemark[] = "Chest pain on exertion. Follow up in two weeks with a resting ECG and a treadmill test; "
+                          "bring the list of current medication and the home readings.";
+
+} // namespace
 
 ReportRecord TestReport::report(int checkType, int minute, const QString &serial) const
 {
@@ -130,6 +144,48 @@ void TestReport::initTestCase()
     eight[2 * 30 + 1] = char(255); // point 2 of PR: no value
     QVERIFY(fixture.writeFile("R0", RecordFixture::at(30).toText(), eight));
     QVERIFY(fixture.writeFile("R0", RecordFixture::at(31).toText(), QByteArray("\x61\x48\x62\x49\xff\x4a\x63", 7)));
+
+    // R53, a model-53 monitor: Daily Checks whose header holds a pulse-result code (4: irregular
+    // beat, 0: regular). R1: an ECG and a sleep record without an owner, with a long remark typed
+    // in. RD70_000001: a recording without findings.
+    QVERIFY(RecordFixture::storeDevice("R53", 53));
+    const User dee = RecordFixture::user("R53", "Dee", "", 1, QDate(1960, 1, 2));
+    QCOMPARE(DbSingleton()->insertUsers("R53", {dee}), 1);
+    QVector<DailyCheckRecord> dailies;
+    for (const auto &check : {qMakePair(1, 4), qMakePair(2, 0)}) {
+        DailyCheckRecord daily;
+        daily.time = RecordFixture::at(check.first);
+        dailies << daily;
+        QVERIFY(fixture.writeDetailFile("R53", daily.time, RecordFixture::header(66, 90, 370, 400, 0, check.second, 6),
+                                        RecordFixture::ecgSamples(30 * 250), true));
+    }
+    QCOMPARE(DbSingleton()->insertDailyCheck("R53", dee.userId, dailies), 2);
+
+    QVERIFY(RecordFixture::storeDevice("R1", 0));
+    EcgRecord remarked;
+    remarked.time = RecordFixture::at(1);
+    remarked.way = 1;
+    QCOMPARE(DbSingleton()->insertEcg("R1", {remarked}), 1);
+    QVERIFY(fixture.writeDetailFile("R1", remarked.time, RecordFixture::header(72, 96, 380, 410, 5, 0),
+                                    RecordFixture::ecgSamples(30 * 250)));
+    SlmRecord remarkedNight;
+    remarkedNight.time = RecordFixture::at(2);
+    remarkedNight.totalTime = 3600;
+    QCOMPARE(DbSingleton()->insertSlm("R1", {remarkedNight}), 1);
+    for (const int minute : {1, 2}) {
+        ReportUser typed = RecordItemViewBuilder::reportUserFor(
+            DbSingleton()->queryRecords(minute == 1 ? CheckType::Ecg : CheckType::SleepMonitor, "R1").first());
+        typed.remarks = QString::fromLatin1(LongRemark);
+        QVERIFY(DbSingleton()->saveReportUser(typed));
+    }
+
+    QVERIFY(RecordFixture::storeDevice("RD70_000001", 0x31));
+    EcgRecord rd;
+    rd.time = RecordFixture::at(1);
+    QCOMPARE(DbSingleton()->insertEcg("RD70_000001", {rd}), 1);
+    QVERIFY(QDir().mkpath(dir.filePath("RD70_000001/ecg")));
+    QVERIFY(writeEcgRecordFile(dir.filePath("RD70_000001/ecg/" + ecgRecordFileName(rd.time.toDateTime())), 75, {0},
+                               QVector<qint16>(2500, 16384)));
 }
 
 void TestReport::pages_data()
@@ -391,6 +447,111 @@ void TestReport::sleepCommandLine()
     run({"--data-dir", dir.path(), "report", "--serial", "R0", "--time", RecordFixture::at(1).toText(), "--csv", csv},
         &code, &errors);
     QCOMPARE(code, 2);
+}
+
+// What the information block says: the list item's result table for a model-53 Daily Check, and
+// "--" for what an RD70 never measures.
+void TestReport::informationBlock_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("model 53: pulse code 4") << "R53" << 16 << 1 << "Result:"
+                                            << "Irregular heart beat";
+    QTest::newRow("model 53: pulse code 0") << "R53" << 16 << 2 << "Result:"
+                                            << "Regular heart beat";
+    QTest::newRow("model 53: the owner's name") << "R53" << 16 << 1 << "Name:"
+                                                << "Dee";
+    QTest::newRow("RD70: no bandwidth") << "RD70_000001" << 1 << 1 << "Bandwidth:"
+                                        << "--";
+    QTest::newRow("RD70: no ST") << "RD70_000001" << 1 << 1 << "ST:"
+                                 << "--";
+    QTest::newRow("RD70: no QRS") << "RD70_000001" << 1 << 1 << "QRS:"
+                                  << "--";
+    QTest::newRow("RD70: its heart rate") << "RD70_000001" << 1 << 1 << "HR:"
+                                          << "75/min";
+    QTest::newRow("handheld ECG: bandwidth") << "R0" << 1 << 1 << "Bandwidth:"
+                                             << "Normal";
+    QTest::newRow("handheld ECG: ST") << "R0" << 1 << 1 << "ST:"
+                                      << "+0.05mV";
+}
+
+void TestReport::informationBlock()
+{
+    QFETCH(QString, serial);
+    QFETCH(int, checkType);
+    QFETCH(int, minute);
+    QFETCH(QString, label);
+    ReportHelper helper;
+    QVERIFY(helper.setRecord(report(checkType, minute, serial)));
+    QString value = helper.resultText();
+    if (label != "Result:") {
+        value = "(missing)";
+        for (const ReportHelper::Line &line : helper.informationLines()) {
+            if (line.label == label)
+                value = line.value;
+        }
+    }
+    QTEST(value, "value");
+}
+
+// A remark longer than its line is wrapped inside the information block: every word of it is on
+// the page, on more than one line, and none runs past the block's right edge (millimetres).
+void TestReport::remarksWrapWithinTheBlock_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<double>("rightEdge");
+    QTest::newRow("ECG: left of the lead picture") << 1 << 1 << 17.5 + 140;
+    QTest::newRow("sleep: within the margins") << 64 << 2 << 210 - 12.5;
+}
+
+void TestReport::remarksWrapWithinTheBlock()
+{
+    QFETCH(int, checkType);
+    QFETCH(int, minute);
+    QFETCH(double, rightEdge);
+    const QString pdf = dir.filePath(QStringLiteral("remark-%1.pdf").arg(checkType));
+    QString error;
+    QVERIFY2(ReportDocument::writePdf({report(checkType, minute, "R1")}, pdf, "remark", &error), qPrintable(error));
+    QProcess text;
+    text.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    struct Word
+    {
+        QString text;
+        double xMax;
+        double yMin;
+    };
+    QVector<Word> words;
+    const QRegularExpression word(
+        R"re(<word xMin="[-\d.]+" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="[-\d.]+">([^<]*)</word>)re");
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(3), m.captured(2).toDouble(), m.captured(1).toDouble()});
+    }
+    // The remark's words in order, from its first one on.
+    const QStringList expected = QString::fromLatin1(LongRemark).split(' ');
+    int first = -1;
+    for (int i = 0; i < words.size() && first < 0; ++i)
+        first =
+            words[i].text == expected.first() && i + 1 < words.size() && words[i + 1].text == expected.at(1) ? i : -1;
+    QVERIFY2(first >= 0, qPrintable(html.left(4000)));
+    QSet<int> lines;
+    const double edge = rightEdge * 72 / 25.4;
+    int found = 0;
+    for (int i = first; i < words.size() && found < expected.size(); ++i) {
+        if (words[i].text != expected.at(found))
+            continue; // a word of a neighbouring column between two lines of the remark
+        QVERIFY2(words[i].xMax <= edge + 0.5, qPrintable(words[i].text));
+        lines.insert(qRound(words[i].yMin));
+        ++found;
+    }
+    QCOMPARE(found, expected.size());
+    QVERIFY(lines.size() >= 2);
 }
 
 QTEST_MAIN(TestReport)

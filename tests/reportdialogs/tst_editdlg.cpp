@@ -52,6 +52,7 @@ private slots:
     void okWritesBack();
     void cancelWritesNothing();
     void restoreBringsBackTheSynchronisedPatient();
+    void unknownStaysUnknown();
 };
 
 void TestEditDlg::editionLimits_data()
@@ -174,6 +175,23 @@ void TestEditDlg::restoreBringsBackTheSynchronisedPatient()
     // Remarks are the report's own: no monitor delivers them.
     QCOMPARE(field<PlainTextEditWithLimit>(dialog, "editRemarks")->toPlainText(), QStringLiteral("typed remark"));
     QCOMPARE(user.name, QStringLiteral("Typed name")); // nothing written before OK
+}
+
+// A patient whose gender and birth date nobody knows: the fields say "not set", and OK with only a
+// name typed keeps both unknown instead of storing Male and a made-up date.
+void TestEditDlg::unknownStaysUnknown()
+{
+    EditDlg dialog(1);
+    ReportUser user;
+    user.sex = -1;
+    dialog.setData(&user, user);
+    QCOMPARE(field<QComboBox>(dialog, "comboxSex")->currentIndex(), -1);
+    QCOMPARE(field<QDateEdit>(dialog, "dateeditBirthday")->text(), QStringLiteral("not set"));
+    field<QLineEdit>(dialog, "editName")->setText("Cy Doe");
+    field<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(user.name, QStringLiteral("Cy Doe"));
+    QCOMPARE(user.sex, -1);
+    QVERIFY(!user.birthday.isValid());
 }
 
 QTEST_MAIN(TestEditDlg)

@@ -8,6 +8,7 @@
 #include "presentation/FontSubstitutes.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
+#include "report/ReportHelper.h"
 #include "report/dialogs/EcgAnalyseDlg.h"
 #include "report/dialogs/EditDlg.h"
 #include "report/dialogs/ReportPrinter.h"
@@ -22,6 +23,8 @@
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/MyListWidget.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QImageReader>
@@ -46,6 +49,7 @@ struct Recording
 const Recording Recordings[] = {{1, 30, 1}, {2, 36, 2}, {3, 78, 3}};
 constexpr int MultiTestMinute = 5;
 constexpr int SleepMinute = 6;
+constexpr int UntypedMinute = 7; // an ECG record without an owner whose patient nobody typed
 
 } // namespace
 
@@ -78,6 +82,8 @@ private slots:
     void patientSavedWithTheRecord();
     void failingStoreRollsBack();
     void multiTestPatient();
+    void ownerlessRecordShowsTypedDetails();
+    void unknownDetailsStayUnknown();
     void recordListOpensTheViewer();
 };
 
@@ -145,6 +151,12 @@ void TestReportViewer::initTestCase()
     QCOMPARE(db->insertMultiTests("K0", xann, {multi}), 1);
     QVERIFY(fixture.writeDetailFile("K0", multi.time, RecordFixture::header(70, 90, 370, 400, 0, 0),
                                     RecordFixture::ecgSamples(7500)));
+    EcgRecord untyped;
+    untyped.time = RecordFixture::at(UntypedMinute);
+    untyped.way = 1;
+    QCOMPARE(db->insertEcg("K0", {untyped}), 1);
+    QVERIFY(fixture.writeDetailFile("K0", untyped.time, RecordFixture::header(72, 96, 380, 410, 5, 0),
+                                    RecordFixture::ecgSamples(30 * 250)));
     SlmRecord slm;
     slm.time = RecordFixture::at(SleepMinute);
     slm.totalTime = 28800;
@@ -424,6 +436,68 @@ void TestReportViewer::multiTestPatient()
     QCOMPARE(patient.weight, 720);
     QCOMPARE(patient.name, QStringLiteral("Ann Hart"));
     QCOMPARE(patient.medicalId, QStringLiteral("M7"));
+}
+
+namespace {
+
+QString lineOf(const ReportRecord &report, const QString &label)
+{
+    ReportHelper helper;
+    helper.setRecord(report);
+    for (const ReportHelper::Line &line : helper.informationLines()) {
+        if (line.label == label)
+            return line.value;
+    }
+    return QStringLiteral("(missing)");
+}
+
+} // namespace
+
+// The K0 ECG records have no owner: what is typed for one shows on its report after saving.
+void TestReportViewer::ownerlessRecordShowsTypedDetails()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 3));
+    viewer.show();
+    click(viewer, "btnEdit");
+    auto *edit = viewer.findChild<EditDlg *>();
+    QVERIFY(edit);
+    edit->findChild<QComboBox *>("comboxSex")->setCurrentIndex(1);
+    edit->findChild<QDateEdit *>("dateeditBirthday")->setDate(QDate(1970, 5, 6));
+    edit->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(DialogSeam::shown().isEmpty());
+
+    for (const ReportRecord &shown : {viewer.record(), report(CheckType::Ecg, 3)}) {
+        QCOMPARE(lineOf(shown, "Gender:"), QStringLiteral("Female"));
+        QCOMPARE(lineOf(shown, "Date of Birth:"), QStringLiteral("May 6, 1970"));
+    }
+}
+
+// Nobody knows this patient's gender or birth date: the dialog says so, and saving a name
+// invents neither.
+void TestReportViewer::unknownDetailsStayUnknown()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, UntypedMinute));
+    viewer.show();
+    click(viewer, "btnEdit");
+    auto *edit = viewer.findChild<EditDlg *>();
+    QVERIFY(edit);
+    QCOMPARE(edit->findChild<QComboBox *>("comboxSex")->currentIndex(), -1);
+    auto *birthday = edit->findChild<QDateEdit *>("dateeditBirthday");
+    QCOMPARE(birthday->text(), QStringLiteral("not set"));
+    edit->findChild<QLineEdit *>("editName")->setText("Cy Doe");
+    edit->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+
+    ReportUser user;
+    QVERIFY(DbSingleton()->queryReportUser(stored(CheckType::Ecg, UntypedMinute).flowid, &user));
+    QCOMPARE(user.name, QStringLiteral("Cy Doe"));
+    QVERIFY(user.sex != 0 && user.sex != 1);
+    QVERIFY(!user.birthday.isValid());
+    const ReportRecord again = report(CheckType::Ecg, UntypedMinute);
+    QCOMPARE(lineOf(again, "Name:"), QStringLiteral("Cy Doe"));
+    QCOMPARE(lineOf(again, "Gender:"), QString()); // blank on paper, to be written in
+    QCOMPARE(lineOf(again, "Date of Birth:"), QString());
 }
 
 void TestReportViewer::recordListOpensTheViewer()

@@ -217,6 +217,16 @@ void TestDevsim::imageReadsBack()
                         std::all_of(series.entries.cbegin(), series.entries.cend(), [](const OxygenSeries::Entry &e) {
                             return e.spo2 >= 70 && e.spo2 <= 100 && e.pulseRate >= 35 && e.pulseRate <= 160;
                         }));
+                    // The summary agrees with the series, and its result byte follows the
+                    // program's table: 0 no abnormality, 1 drops (from 5 episodes below 90%).
+                    int drops = 0;
+                    bool low = false;
+                    for (const OxygenSeries::Entry &e : series.entries) {
+                        drops += e.spo2 < 90 && !low ? 1 : 0;
+                        low = e.spo2 < 90;
+                    }
+                    QCOMPARE(info.layout.value(block, *info.layout.field("lowOxiCount")).toInt(), drops);
+                    QCOMPARE(info.layout.value(block, *info.layout.field("smile")).toInt(), drops >= 5 ? 1 : 0);
                     continue;
                 }
                 const bool ecgDetail = info.code == CheckType::Ecg || info.code == CheckType::DailyCheck ||

@@ -91,7 +91,7 @@ void TestDownloadSync::downloadAndSync_data()
     QTest::newRow("model 19 with language 1, no multi-test")
         << 19 << 1 << QStringList{"usr.dat", "xusr.dat", "ecg.dat", "oxi.dat", "tmp.dat", "nibp.dat", "glu.dat"} << 1
         << model19Types;
-    QTest::newRow("model 53, blank names and wide headers")
+    QTest::newRow("model 53, named users and wide headers")
         << 53 << 1 << QStringList{"usr.dat", "xusr.dat", "1dlc.dat", "2dlc.dat"} << 1 << QList<int>{T::DailyCheck};
     QTest::newRow("model 54, history only")
         << 54 << 1 << QStringList{"usr.dat", "xusr.dat", "oxi_T.dat"} << 1 << QList<int>{T::Spo2Temp};
@@ -166,7 +166,7 @@ void TestDownloadSync::downloadAndSync()
         for (const UserRecord &rec : content.users) {
             User stored;
             QVERIFY(DbSingleton()->queryUser(serial + QString::fromUtf8(rec.name), &stored));
-            QCOMPARE(stored.name, QStringLiteral(" "));
+            QCOMPARE(stored.name, QString::fromUtf8(rec.name)); // the monitor's names are kept
         }
     }
 

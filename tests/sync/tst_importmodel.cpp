@@ -1,6 +1,7 @@
 #include "ExportFolderBuilder.h"
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "sync/ImportModel.h"
 
@@ -25,6 +26,8 @@ private slots:
     void importTwiceChangesNothing();
     void iniPatient_data();
     void iniPatient();
+    void iniPatientFallsBackToTheOwner_data();
+    void iniPatientFallsBackToTheOwner();
     void badSerialFolderSkipped();
     void nibpNeedsTheMedicalIdFolder();
     void runsOnItsOwnThread();
@@ -161,10 +164,13 @@ void TestImportModel::iniPatient_data()
         << QByteArray("Name=Ann\nBirth=1970/05/06\nRemark=first##second\nGender=Female\n") << "Ann" << 1
         << QDate(1970, 5, 6) << "first\r\nsecond";
     QTest::newRow("Male gives 0") << QByteArray("Name=Bo\nGender=Male\n") << "Bo" << 0 << QDate() << "";
-    QTest::newRow("no Gender gives 0") << QByteArray("Name=Cy\n") << "Cy" << 0 << QDate() << "";
+    // Not carried is unknown (-1), not Male.
+    QTest::newRow("no Gender is unknown") << QByteArray("Name=Cy\n") << "Cy" << -1 << QDate() << "";
+    QTest::newRow("an unreadable Gender is unknown")
+        << QByteArray("Name=Di\nGender=?\n") << "Di" << -1 << QDate() << "";
     QTest::newRow("quotes and SQL stored as text")
         << QByteArray("Name=O'Brien\"); drop table tb_device;--\nRemark=a, b; c\n")
-        << "O'Brien\"); drop table tb_device;--" << 0 << QDate() << "a, b; c";
+        << "O'Brien\"); drop table tb_device;--" << -1 << QDate() << "a, b; c";
 }
 
 void TestImportModel::iniPatient()
@@ -181,6 +187,66 @@ void TestImportModel::iniPatient()
     QTEST(user.birthday, "birthday");
     QTEST(user.remarks, "remark");
     QVERIFY(DbSingleton()->isDeviceExist("SNA0001"));
+}
+
+// A Daily Check ".ini" carries the remark alone, a Spot Check's name, gender and remark: every
+// other detail is the list owner's (Ann: female, born 1960; Bo: female, born 1961).
+void TestImportModel::iniPatientFallsBackToTheOwner_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QByteArray>("baseInfo");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("gender");
+    QTest::addColumn<QDate>("birthday");
+    QTest::addColumn<QString>("remark");
+    QTest::newRow("daily check: remark") << int(CheckType::DailyCheck) << "Daily Check/1dlc.dat"
+                                         << QByteArray("Remark=chest pain\n") << "Ann"
+                                         << "Female" << QDate(1960, 4, 5) << "chest pain";
+    QTest::newRow("spot check: name and remark")
+        << int(CheckType::SpotCheck) << "Spot Check/1spc.dat" << QByteArray("Name=Bo Ray\nRemark=dizzy\n") << "Bo Ray"
+        << "Female" << QDate(1961, 7, 8) << "dizzy";
+    QTest::newRow("spot check: gender typed")
+        << int(CheckType::SpotCheck) << "Spot Check/1spc.dat" << QByteArray("Gender=Male\n") << "Bo"
+        << "Male" << QDate(1961, 7, 8) << "";
+}
+
+void TestImportModel::iniPatientFallsBackToTheOwner()
+{
+    QFETCH(int, checkType);
+    QFETCH(QString, list);
+    QFETCH(QByteArray, baseInfo);
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    UserRecord ann;
+    ann.id = 1;
+    ann.name = "Ann";
+    ann.sex = 1;
+    ann.birthYear = 1960;
+    ann.birthMonth = 4;
+    ann.birthDay = 5;
+    QVERIFY(a.write("usr.dat", UserRecord::writeList({ann})));
+    XUserRecord bo;
+    bo.id = 1;
+    bo.medicalId = "M01";
+    bo.name = "Bo";
+    bo.sex = 2; // female in the device's coding
+    bo.birthYear = 1961;
+    bo.birthMonth = 7;
+    bo.birthDay = 8;
+    QVERIFY(a.write("xusr.dat", XUserRecord::writeList({bo})));
+    if (checkType == CheckType::DailyCheck)
+        a.list(list, QVector<DailyCheckRecord>{{ExportFolderBuilder::at(5)}});
+    else
+        a.list(list, QVector<SpotCheckRecord>{{ExportFolderBuilder::at(5)}});
+    a.ini(QFileInfo(list).path(), 5, baseInfo);
+    QCOMPARE(import(sources->path()).size(), 1);
+    const QVector<StoredRecord> records = DbSingleton()->queryRecords(checkType, "SNA0001");
+    QCOMPARE(records.size(), 1);
+    const ReportUser user = RecordItemViewBuilder::reportUserFor(records.first());
+    QTEST(user.name, "name");
+    QTEST(RecordItemViewBuilder::genderText(user), "gender");
+    QTEST(user.birthday, "birthday");
+    QTEST(user.remarks, "remark");
 }
 
 void TestImportModel::badSerialFolderSkipped()
@@ -230,6 +296,9 @@ void TestImportModel::runsOnItsOwnThread()
     thread.start();
     QMetaObject::invokeMethod(model, &ImportModel::onStartImport, Qt::QueuedConnection);
     QVERIFY(finished.wait(60000));
+    // The quit reaches the thread through this thread's event loop (a queued call): wait with it
+    // running, not blocked in QThread::wait() before the call is delivered.
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 60000);
     QVERIFY(thread.wait(60000));
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.first().at(0).toInt(), 1);

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +36,7 @@ private slots:
     void summaryShowsTheRecording();
     void screeningFillsTheList();
     void editSaveStoresThePatient();
+    void unknownPatientStaysUnknownUntilSet();
     void viewAllPaging();
     void detailNavigationAndRuler();
     void viewerSettingChangesPages();
@@ -50,6 +52,7 @@ private:
 
 static const char Time[] = "20240307140509";
 static const char NoFile[] = "20240309140509";
+static const char Ownerless[] = "20240310140509"; // a recording without a patient, without a file
 
 ReportRecord TestHolterDialogs::record(const QString &time) const
 {
@@ -72,6 +75,7 @@ void TestHolterDialogs::initTestCase()
     QCOMPARE(DbSingleton()->insertUsers("HD", {ann}), 1);
     QVERIFY(DbSingleton()->insertHolter("HD", Time, ann, 59 * 60));
     QVERIFY(DbSingleton()->insertHolter("HD", NoFile, ann, 60));
+    QVERIFY(DbSingleton()->insertHolter("HD", Ownerless, User(), 60));
     HolterFileBuilder file;
     file.lengthSeconds = 59 * 60;
     file.strips.resize(59);
@@ -109,7 +113,7 @@ void TestHolterDialogs::screeningFillsTheList()
     summary.findChild<QCheckBox *>("chkScreen6")->setChecked(true); // pause
     QListWidget *list = summary.findChild<QListWidget *>("listStrips");
     QCOMPARE(list->count(), 3);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("7-Mar-2024 14:6"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("7-Mar-2024 14:06"));
     summary.findChild<QCheckBox *>("chkScreen0")->setChecked(false);
     summary.findChild<QCheckBox *>("chkScreen6")->setChecked(false);
     QCOMPARE(list->count(), 0);
@@ -135,6 +139,39 @@ void TestHolterDialogs::editSaveStoresThePatient()
     QVERIFY(DbSingleton()->queryReportUser(QStringLiteral("%1HD").arg(Time), &stored));
     QCOMPARE(stored.physician, QStringLiteral("Dr. Roe"));
     QCOMPARE(stored.name, QStringLiteral("Ann Lee"));
+}
+
+// Nobody knows the gender or birth date of an ownerless recording's patient: the summary says so,
+// saving invents neither, and what is set later shows wherever the patient is shown.
+void TestHolterDialogs::unknownPatientStaysUnknownUntilSet()
+{
+    SummaryDlg summary(record(Ownerless));
+    auto *gender = summary.findChild<QComboBox *>("comboGender");
+    auto *birthday = summary.findChild<QDateEdit *>("editBirthday");
+    QPushButton *edit = summary.findChild<QPushButton *>("btnEdit");
+    QCOMPARE(gender->currentIndex(), -1);
+    QCOMPARE(birthday->text(), QStringLiteral("not set"));
+    edit->click();
+    summary.findChild<QLineEdit *>("editName")->setText("Eve Park");
+    edit->click();
+    ReportUser stored;
+    const QString flowid = QStringLiteral("%1HD").arg(Ownerless);
+    QVERIFY(DbSingleton()->queryReportUser(flowid, &stored));
+    QCOMPARE(stored.name, QStringLiteral("Eve Park"));
+    QVERIFY(stored.sex != 0 && stored.sex != 1);
+    QVERIFY(!stored.birthday.isValid());
+    QCOMPARE(RecordItemViewBuilder::genderText(record(Ownerless).user), QStringLiteral("--"));
+
+    edit->click();
+    gender->setCurrentIndex(gender->findData(1));
+    birthday->setDate(QDate(1980, 2, 3));
+    edit->click();
+    const ReportRecord again = record(Ownerless);
+    QCOMPARE(RecordItemViewBuilder::genderText(again.user), QStringLiteral("Female"));
+    QCOMPARE(RecordItemViewBuilder::birthdayText(again.user, QLocale::English), QStringLiteral("Feb 3, 1980"));
+    SummaryDlg reopened(again);
+    QCOMPARE(reopened.findChild<QComboBox *>("comboGender")->currentText(), QStringLiteral("Female"));
+    QCOMPARE(reopened.findChild<QDateEdit *>("editBirthday")->date(), QDate(1980, 2, 3));
 }
 
 void TestHolterDialogs::viewAllPaging()

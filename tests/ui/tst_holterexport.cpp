@@ -72,6 +72,7 @@ void TestHolterExport::oneFilePerRecording()
     QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"HX_Holter_20240307140509.pdf", "HX_Holter_20240308140509.pdf"}));
     QCOMPARE(DialogSeam::shown().size(), 1); // the folder dialog, no box
+    QVERIFY2(DialogSeam::shown().first().startsWith("Select directory: "), qPrintable(DialogSeam::shown().first()));
 }
 
 void TestHolterExport::missingRecordingSaysSo()

@@ -304,8 +304,23 @@ void TestRecordList::everyKindLaysOutItsView()
             QVERIFY2(view.field(label->objectName().mid(6)), qPrintable(label->objectName()));
     }
     for (const RecordItemView::Result &result : view.results) {
-        if (auto *text = widget->findChild<QLabel *>("result_" + result.key))
+        auto *text = widget->findChild<QLabel *>("result_" + result.key);
+        if (text)
             QCOMPARE(text->text(), result.text);
+        else // a result with an icon alone may have no text label
+            QVERIFY2(result.text.isEmpty() || widget->findChild<QLabel *>("icon_" + result.key),
+                     qPrintable(result.key));
+    }
+    // The multi-test item shows the result of each measurement it holds.
+    if (checkType == CheckType::MultiTest) {
+        QStringList shown;
+        for (const char *key : {"result_oxi", "result_temp", "result_bp", "result_glucose"}) {
+            auto *text = widget->findChild<QLabel *>(key);
+            QVERIFY2(text && text->isVisibleTo(widget), key);
+            shown << text->text();
+        }
+        QCOMPARE(shown, (QStringList{"Normal Blood Oxygen", "normal temp", "Normal range blood pressure",
+                                     "normal range blood glucose"}));
     }
     QCOMPARE(widget->findChild<QLabel *>("labelTime")->text(), view.timeText);
     QCOMPARE(item->thumbnailRect().isEmpty(), !review);

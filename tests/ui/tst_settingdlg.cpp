@@ -181,16 +181,19 @@ void TestSettingDlg::aboutVersionLine_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << 1 << QString("Kelvo Zevuvuz Pro V %1").arg(KZ_VERSION_TEXT);
-    QTest::newRow("edition 0") << 0 << QString("Welbra PC v1.0.0");
-    QTest::newRow("Simplified Chinese edition") << 2 << QString("Kelvo Zevuvuz Pro V %1").arg(KZ_VERSION_TEXT);
+    QTest::addColumn<bool>("notice"); // only the program's own edition has the notice line
+    QTest::newRow("English") << 1 << QString("Kelvo Zevuvuz Pro V %1").arg(KZ_VERSION_TEXT) << true;
+    QTest::newRow("edition 0") << 0 << QString("Welbra PC v1.0.0") << false;
+    QTest::newRow("Simplified Chinese edition") << 2 << QString("Kelvo Zevuvuz Pro V %1").arg(KZ_VERSION_TEXT) << false;
 }
 
 void TestSettingDlg::aboutVersionLine()
 {
     QFETCH(int, language);
     QFETCH(QString, text);
+    QFETCH(bool, notice);
     QCOMPARE(Aboutme::versionText(language), text);
+    QCOMPARE(!Aboutme::noticeText(language).isEmpty(), notice);
 }
 
 QTEST_MAIN(TestSettingDlg)
