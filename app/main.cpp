@@ -12,6 +12,7 @@
 #include "presentation/FontSubstitutes.h"
 #include "res/ResourceInit.h"
 #include "sync/StrategyFactory.h"
+#include "sync/DataDirMoveJournal.h"
 #include "sync/SyncWorkCopy.h"
 #include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
@@ -126,7 +127,21 @@ int main(int argc, char *argv[])
 
     applyStyleSheet(app);
     ensureDataLocation();
+    // Held until the program ends: no kelvo-cli move of the data directory runs meanwhile. A move
+    // cut off earlier is settled first, and the data are where it left them.
+    QString dataDir = CfgSingleton()->getDataDir();
+    QString settledNote;
+    QString settleError;
+    if (!DataDirMoveJournal::settle(&dataDir, &settledNote, &settleError)) {
+        NoticeBox::show(QMessageBox::Critical, QCoreApplication::translate("main", "Records unavailable"),
+                        QCoreApplication::translate("main", "The data directory cannot be used now: %1").arg(settleError),
+                        QStringLiteral("OK"));
+        return 1;
+    }
+    CfgSingleton()->setDataDir(dataDir);
     writeStartLog();
+    if (!settledNote.isEmpty())
+        LogSingleton()->writeLog(settledNote);
     // Copies of download folders that killed "kelvo-cli sync" runs left in the data directory.
     const int staleCopies = SyncWorkCopy::removeStale(CfgSingleton()->getDataDir());
     if (staleCopies > 0)
