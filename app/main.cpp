@@ -4,6 +4,7 @@
 #include "common/config/UiLanguage.h"
 #include "common/platform/AlreadyRunMessage.h"
 #include "common/platform/CrashHandler.h"
+#include "common/platform/DataDirLock.h"
 #include "common/platform/QuitSignalWatcher.h"
 #include "common/platform/SingleInstanceGuard.h"
 #include "common/utility/LogHelper.h"
@@ -11,8 +12,8 @@
 #include "device/DevInfo.h"
 #include "presentation/FontSubstitutes.h"
 #include "res/ResourceInit.h"
-#include "sync/StrategyFactory.h"
 #include "sync/DataDirMoveJournal.h"
+#include "sync/StrategyFactory.h"
 #include "sync/SyncWorkCopy.h"
 #include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
@@ -154,6 +155,17 @@ int main(int argc, char *argv[])
     const auto openWindow = [&window] {
         if (window)
             return;
+        // The first-use dialog may have chosen another data directory: that one is held now.
+        QString chosen = CfgSingleton()->getDataDir();
+        QString note;
+        QString error;
+        if (chosen != DataDirLock::process().directory()) {
+            if (DataDirMoveJournal::settle(&chosen, &note, &error))
+                CfgSingleton()->setDataDir(chosen);
+            const QString line = error.isEmpty() ? note : error;
+            if (!line.isEmpty())
+                LogSingleton()->writeLog(line);
+        }
         openRecordStore();
         DownloadOptions options;
         options.dataDirectory = CfgSingleton()->getDataDir();

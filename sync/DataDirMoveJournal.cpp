@@ -286,8 +286,11 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
         *error = busy.arg(shown);
         return false;
     }
-    if (!exists(*dataDir))
+    if (!exists(*dataDir)) {
+        // A journal cut off while it was written: the move had not begun.
+        removeJournal(*dataDir);
         return true;
+    }
     if (lock.change(DataDirLock::Mode::Exclusive) == DataDirLock::Result::Busy) {
         *error = QStringLiteral("a move of the data directory %1 was cut off, and another process uses it; "
                                 "close it and try again")
