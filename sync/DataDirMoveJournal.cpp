@@ -145,10 +145,10 @@ void moveBack(const QString &from, const QString &to, QStringList *failed)
             *failed << from;
         return;
     }
-    if (!QFile::rename(from, to)) {
+    if (!DataDirMoveJournal::renameOnly(from, to)) {
         const QString part = to + suffix;
         QFile::remove(part);
-        if (!QFile::copy(from, part) || QFileInfo(part).size() != entry.size() || !QFile::rename(part, to)) {
+        if (!QFile::copy(from, part) || QFileInfo(part).size() != entry.size() || !DataDirMoveJournal::renameOnly(part, to)) {
             QFile::remove(part);
             *failed << from;
             return;
@@ -187,6 +187,15 @@ void removeJournal(const QString &dataDir)
 QString DataDirMoveJournal::journalPath(const QString &dataDir)
 {
     return dataDir + QLatin1Char('/') + QLatin1String(DataDirNames::MoveJournal);
+}
+
+bool DataDirMoveJournal::renameOnly(const QString &from, const QString &to)
+{
+#ifdef Q_OS_UNIX
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    return QFile::rename(from, to);
+#endif
 }
 
 bool DataDirMoveJournal::exists(const QString &dataDir)

@@ -56,6 +56,10 @@ public:
     static bool settle(QString *dataDir, QString *note, QString *error);
 
     static QString journalPath(const QString &dataDir);
+    // A rename and nothing else: false across file systems. QFile::rename falls back to copying
+    // there, and removes the original before the last part of the copy has left its buffer: a
+    // kill in between loses the end of the file.
+    static bool renameOnly(const QString &from, const QString &to);
     // The name a copy carries until it is whole (moved files, the database copy).
     static constexpr const char *PartSuffix = ".kzpart";
 };

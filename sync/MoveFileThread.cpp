@@ -137,12 +137,12 @@ bool MoveFileThread::moveFile(const QString &from, const QString &to)
 {
     if (QFileInfo::exists(to))
         return false;
-    if (QFile::rename(from, to))
+    if (DataDirMoveJournal::renameOnly(from, to))
         return true;
     // Another disk: the copy gets its name only when whole, and the original goes only then.
     const QString part = to + QLatin1String(DataDirMoveJournal::PartSuffix);
     QFile::remove(part);
-    if (!QFile::copy(from, part) || QFileInfo(part).size() != QFileInfo(from).size() || !QFile::rename(part, to)) {
+    if (!QFile::copy(from, part) || QFileInfo(part).size() != QFileInfo(from).size() || !DataDirMoveJournal::renameOnly(part, to)) {
         QFile::remove(part);
         return false;
     }
@@ -366,7 +366,7 @@ bool MoveFileThread::moveDatabase()
         QFile::remove(part);
         return fail(why);
     }
-    if (!QFile::rename(part, to) || !DiskSync::directory(newDirectory)) {
+    if (!DataDirMoveJournal::renameOnly(part, to) || !DiskSync::directory(newDirectory)) {
         QFile::remove(part);
         return fail(QStringLiteral("the database could not be copied to %1").arg(QDir::toNativeSeparators(newDirectory)));
     }
