@@ -4,6 +4,7 @@
 #include "common/config/UiLanguage.h"
 #include "common/platform/AlreadyRunMessage.h"
 #include "common/platform/CrashHandler.h"
+#include "common/platform/DataDirLock.h"
 #include "common/platform/QuitSignalWatcher.h"
 #include "common/platform/SingleInstanceGuard.h"
 #include "common/utility/LogHelper.h"
@@ -11,6 +12,7 @@
 #include "device/DevInfo.h"
 #include "presentation/FontSubstitutes.h"
 #include "res/ResourceInit.h"
+#include "sync/DataDirMoveJournal.h"
 #include "sync/StrategyFactory.h"
 #include "sync/SyncWorkCopy.h"
 #include "ui/MainWindow.h"
@@ -126,7 +128,21 @@ int main(int argc, char *argv[])
 
     applyStyleSheet(app);
     ensureDataLocation();
+    // Held until the program ends: no kelvo-cli move of the data directory runs meanwhile. A move
+    // cut off earlier is settled first, and the data are where it left them.
+    QString dataDir = CfgSingleton()->getDataDir();
+    QString settledNote;
+    QString settleError;
+    if (!DataDirMoveJournal::settle(&dataDir, &settledNote, &settleError)) {
+        NoticeBox::show(QMessageBox::Critical, QCoreApplication::translate("main", "Records unavailable"),
+                        QCoreApplication::translate("main", "The data directory cannot be used now: %1").arg(settleError),
+                        QStringLiteral("OK"));
+        return 1;
+    }
+    CfgSingleton()->setDataDir(dataDir);
     writeStartLog();
+    if (!settledNote.isEmpty())
+        LogSingleton()->writeLog(settledNote);
     // Copies of download folders that killed "kelvo-cli sync" runs left in the data directory.
     const int staleCopies = SyncWorkCopy::removeStale(CfgSingleton()->getDataDir());
     if (staleCopies > 0)
@@ -139,6 +155,17 @@ int main(int argc, char *argv[])
     const auto openWindow = [&window] {
         if (window)
             return;
+        // The first-use dialog may have chosen another data directory: that one is held now.
+        QString chosen = CfgSingleton()->getDataDir();
+        QString note;
+        QString error;
+        if (chosen != DataDirLock::process().directory()) {
+            if (DataDirMoveJournal::settle(&chosen, &note, &error))
+                CfgSingleton()->setDataDir(chosen);
+            const QString line = error.isEmpty() ? note : error;
+            if (!line.isEmpty())
+                LogSingleton()->writeLog(line);
+        }
         openRecordStore();
         DownloadOptions options;
         options.dataDirectory = CfgSingleton()->getDataDir();

@@ -19,8 +19,9 @@ public:
             "Prints the data directory. With --move, moves the database, the log and every device folder\n"
             "into NEWDIR (made when missing; it must not lie inside the data directory nor hold files of\n"
             "the same names) and stores NEWDIR as \"dataDir\" in config.ini, the only key this writes.\n"
-            "When the move fails half-way every file goes back and config.ini stays as it was.\n"
-            "Not while the program runs.");
+            "When the move fails half-way every file goes back and config.ini stays as it was; a move\n"
+            "cut off (killed) is completed or undone by the next start of kelvo-cli or of the program.\n"
+            "Not while the program or another kelvo-cli command uses the data directory.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -53,11 +54,6 @@ public:
         if (!mover.moveNow()) {
             err << "kelvo-cli data-dir: " << mover.error() << "; the data directory stays "
                 << QDir::toNativeSeparators(dataDir) << "\n";
-            return cli::Failure;
-        }
-        if (!CfgSingleton()->saveDataDirOnly(target)) {
-            err << "kelvo-cli data-dir: the data were moved to " << QDir::toNativeSeparators(target)
-                << " but config.ini could not be written; set dataDir there by hand\n";
             return cli::Failure;
         }
         out << "moved to " << QDir::toNativeSeparators(target) << "\n";

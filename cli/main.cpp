@@ -1,7 +1,9 @@
 #include "cli/CliCommand.h"
 #include "common/Constants.h"
 #include "common/config/Config.h"
+#include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
+#include "sync/DataDirMoveJournal.h"
 #include "sync/SyncWorkCopy.h"
 
 #include <QCoreApplication>
@@ -117,6 +119,20 @@ int main(int argc, char *argv[])
                 err << "kelvo-cli: cannot create the data directory " << dataDir << "\n";
                 return cli::Failure;
             }
+        }
+        // Held for the whole command: no move of the data directory runs meanwhile. A move cut off
+        // earlier is settled first, and the data are where it left them.
+        QString dataDirInUse = CfgSingleton()->getDataDir();
+        QString note;
+        QString error;
+        if (!DataDirMoveJournal::settle(&dataDirInUse, &note, &error)) {
+            err << "kelvo-cli: " << error << "\n";
+            return cli::Failure;
+        }
+        CfgSingleton()->setDataDir(dataDirInUse);
+        if (!note.isEmpty()) {
+            err << "kelvo-cli: " << note << "\n";
+            LogSingleton()->writeLog(note);
         }
         // The record store opens the database of the data directory of this run.
         DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());

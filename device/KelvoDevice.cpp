@@ -1,5 +1,7 @@
 #include "device/KelvoDevice.h"
 
+#include "common/DataDirNames.h"
+
 KelvoDevice::KelvoDevice(QObject *parent) : QObject(parent), m_devInfo(DevInfo::zeroed())
 {
     registerDeviceMetaTypes();
@@ -45,7 +47,8 @@ bool KelvoDevice::isAcceptableSerial(const QString &serial)
         if (!ok)
             return false;
     }
-    return true;
+    // The folder of such a device would be taken for a download, staging or archive folder.
+    return !DataDirNames::isReserved(serial);
 }
 
 QMutex &deviceStateMutex()

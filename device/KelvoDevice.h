@@ -38,7 +38,8 @@ public:
     void startDownloadAll(const DownloadOptions &options);
 
     // Serial numbers name folders that are created and removed recursively, and form record
-    // keys: only ASCII letters, digits, "_" and "-" are accepted.
+    // keys: only ASCII letters, digits, "_" and "-" are accepted, and no name the data directory
+    // reserves for the program's own folders ("temp_...", "sync_...", "archive", ...).
     static bool isAcceptableSerial(const QString &serial);
 
 public slots:

@@ -1,6 +1,7 @@
 #include "device/NostrelKelvoDevice.h"
 
 #include "common/Constants.h"
+#include "common/DataDirNames.h"
 #include "common/utility/LogHelper.h"
 #include "common/utility/LogTag.h"
 #include "device/DownloadStrategy.h"
@@ -89,7 +90,11 @@ int NostrelKelvoDevice::connectDevice()
         // of this refresh move on to the next monitor.
         HidNoticeLog::instance().writeOnce(
             QStringLiteral("serial:") + QString::fromLocal8Bit(dumper->hidClass()->path()) + QLatin1Char('/') + serial,
-            QStringLiteral("Device serial number \"%1\" refused: only letters, digits, \"_\" and \"-\" are allowed.")
+            (DataDirNames::isReserved(serial)
+                 ? QStringLiteral("Device serial number \"%1\" refused: the data directory keeps that name for its "
+                                  "own folders.")
+                 : QStringLiteral(
+                       "Device serial number \"%1\" refused: only letters, digits, \"_\" and \"-\" are allowed."))
                 .arg(printable(serial)));
         setState(Disconnected);
         return 0;

@@ -1,5 +1,9 @@
 #include "sync/MoveFileThread.h"
 
+#include "common/DataDirNames.h"
+#include "common/config/Config.h"
+#include "common/platform/DataDirLock.h"
+#include "common/utility/DiskSync.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 
@@ -11,6 +15,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 namespace {
 
 constexpr QDir::Filters AllEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
@@ -21,11 +27,64 @@ bool isDatabaseFile(const QString &name)
     return name.startsWith(QLatin1String(MoveFileThread::DatabaseFileName));
 }
 
+// The lock and the journal belong to a folder, not to the data in it: they never move.
+bool isFolderOwnFile(const QString &name)
+{
+    return name == QLatin1String(DataDirNames::InUseLock) || name.startsWith(QLatin1String(DataDirNames::MoveJournal));
+}
+
 QString cleanAbsolute(const QString &path)
 {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return QDir::cleanPath(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+}
+
+// An SQLite connection closed by its destructor.
+struct Connection
+{
+    Connection(const QString &path, int flags)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    ~Connection() { sqlite3_close(db); }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    sqlite3 *db = nullptr;
+};
+
+// The number of rows of every table, by name; empty when it cannot be read.
+QMap<QString, qint64> rowCounts(sqlite3 *db)
+{
+    QMap<QString, qint64> counts;
+    QStringList tables;
+    sqlite3_stmt *list = nullptr;
+    if (sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &list, nullptr) != SQLITE_OK)
+        return counts;
+    while (sqlite3_step(list) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0)));
+    sqlite3_finalize(list);
+    for (const QString &table : qAsConst(tables)) {
+        // The name comes from the database itself; quoted as an identifier all the same.
+        const QString quoted = QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        const QByteArray sql = QStringLiteral("select count(*) from \"%1\"").arg(quoted).toUtf8();
+        sqlite3_stmt *count = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &count, nullptr) != SQLITE_OK)
+            return {};
+        if (sqlite3_step(count) == SQLITE_ROW)
+            counts.insert(table, sqlite3_column_int64(count, 0));
+        sqlite3_finalize(count);
+    }
+    return counts;
+}
+
+bool flushFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.flush() && DiskSync::fileSystem(QFileInfo(path).path());
 }
 
 } // namespace
@@ -54,7 +113,7 @@ MoveFileThread::Check MoveFileThread::check(const QString &oldDir, const QString
         return Check::NotCreatable;
     const QStringList names = QDir(from).entryList(AllEntries);
     for (const QString &name : names) {
-        if (QFileInfo::exists(to + QLatin1Char('/') + name))
+        if (!isFolderOwnFile(name) && QFileInfo::exists(to + QLatin1Char('/') + name))
             return Check::NotEmpty;
     }
     if (!QDir().mkpath(to))
@@ -68,7 +127,8 @@ int MoveFileThread::countEntries(const QString &dir)
     QDirIterator it(dir, AllEntries, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        ++count;
+        if (!isFolderOwnFile(it.fileName()) || it.fileInfo().path() != QDir::cleanPath(dir))
+            ++count;
     }
     return count;
 }
@@ -77,12 +137,12 @@ bool MoveFileThread::moveFile(const QString &from, const QString &to)
 {
     if (QFileInfo::exists(to))
         return false;
-    if (QFile::rename(from, to))
+    if (DataDirMoveJournal::renameOnly(from, to))
         return true;
     // Another disk: the copy gets its name only when whole, and the original goes only then.
-    const QString part = to + QStringLiteral(".part");
+    const QString part = to + QLatin1String(DataDirMoveJournal::PartSuffix);
     QFile::remove(part);
-    if (!QFile::copy(from, part) || QFileInfo(part).size() != QFileInfo(from).size() || !QFile::rename(part, to)) {
+    if (!QFile::copy(from, part) || QFileInfo(part).size() != QFileInfo(from).size() || !DataDirMoveJournal::renameOnly(part, to)) {
         QFile::remove(part);
         return false;
     }
@@ -112,8 +172,7 @@ bool MoveFileThread::moveNow()
 {
     ok = false;
     errorText.clear();
-    movedFiles.clear();
-    madeFolders.clear();
+    const bool targetExisted = QFileInfo::exists(newDirectory);
     switch (check(oldDirectory, newDirectory)) {
     case Check::Ok:
         break;
@@ -127,135 +186,206 @@ bool MoveFileThread::moveNow()
     case Check::NotCreatable:
         return fail(QStringLiteral("%1 cannot be made").arg(QDir::toNativeSeparators(newDirectory)));
     }
-    // Opened now, the log moves with its file and its lines land in the data directory in use.
-    LogSingleton();
+
+    // No other process may read or write either folder while the move runs. This process's own
+    // lock of the data directory is changed, not taken a second time.
+    DataDirLock &processLock = DataDirLock::process();
+    const bool ownsProcessLock = processLock.isHeld() && cleanAbsolute(processLock.directory()) == oldDirectory;
+    DataDirLock oldLock;
+    const DataDirLock::Result oldTaken = ownsProcessLock
+                                             ? processLock.change(DataDirLock::Mode::Exclusive)
+                                             : oldLock.take(oldDirectory, DataDirLock::Mode::Exclusive);
+    DataDirLock newLock;
+    const DataDirLock::Result newTaken = oldTaken == DataDirLock::Result::Taken
+                                             ? newLock.take(newDirectory, DataDirLock::Mode::Exclusive)
+                                             : DataDirLock::Result::Busy;
+    bool done = false;
+    if (oldTaken == DataDirLock::Result::Busy || newTaken == DataDirLock::Result::Busy) {
+        fail(QStringLiteral("another process (kelvo-cli or the program) uses %1; try again when it has ended")
+                 .arg(QDir::toNativeSeparators(oldTaken == DataDirLock::Result::Busy ? oldDirectory : newDirectory)));
+    } else if (oldTaken != DataDirLock::Result::Taken || newTaken != DataDirLock::Result::Taken) {
+        fail(QStringLiteral("%1 cannot be locked for the move")
+                 .arg(QDir::toNativeSeparators(oldTaken != DataDirLock::Result::Taken ? oldDirectory : newDirectory)));
+    } else if (DataDirMoveJournal::exists(oldDirectory) || DataDirMoveJournal::exists(newDirectory)) {
+        fail(QStringLiteral("a move cut off earlier is not settled yet; start kelvo-cli once to settle it"));
+    } else {
+        // Opened now, the log moves with its file and its lines land in the data directory in use.
+        LogSingleton();
+        journal = DataDirMoveJournal();
+        journal.from = oldDirectory;
+        journal.to = newDirectory;
+        journal.madeTarget = !targetExisted;
+        journal.hadDatabase = QFileInfo::exists(oldDirectory + QLatin1Char('/') + QLatin1String(DatabaseFileName));
+        for (const QString &name : QDir(oldDirectory).entryList(AllEntries, QDir::Name)) {
+            if (!isDatabaseFile(name) && !isFolderOwnFile(name))
+                journal.names << name;
+        }
+        done = moveLocked();
+    }
+    newLock.release();
+    if (ownsProcessLock) {
+        // The process goes on in the folder that holds its data now.
+        if (done)
+            processLock.take(newDirectory, DataDirLock::Mode::Shared);
+        else
+            processLock.change(DataDirLock::Mode::Shared);
+    }
+    return done;
+}
+
+bool MoveFileThread::moveLocked()
+{
     total = countEntries(oldDirectory);
     moved = 0;
     emit progress(moved, total);
-    // Every committed record is in the database file itself from here on.
+    // This process's connections go; the copy below reads the committed records itself.
     DbSingleton()->closeDatabase();
-    if (!moveTree(oldDirectory, newDirectory, true)) {
+    QString why;
+    if (!journal.write(&why)) {
+        fail(why);
         rollBack();
-        DbSingleton()->setDataDirectory(oldDirectory);
         return false;
+    }
+    for (const QString &name : qAsConst(journal.names)) {
+        const QFileInfo entry(oldDirectory + QLatin1Char('/') + name);
+        const QString target = newDirectory + QLatin1Char('/') + name;
+        bool good = true;
+        if (entry.isDir() && !entry.isSymLink()) {
+            good = QDir().mkdir(target) || QFileInfo(target).isDir();
+            if (!good)
+                fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
+            good = good && moveTree(entry.filePath(), target);
+        } else {
+            good = fileMover(entry.filePath(), target);
+            if (!good)
+                fail(QStringLiteral("%1 could not be moved to %2")
+                         .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(target)));
+        }
+        if (!good) {
+            rollBack();
+            return false;
+        }
+        emit progress(++moved, total);
     }
     if (!moveDatabase()) {
         rollBack();
         return false;
     }
-    // Only empty folders are left of the old tree; anything else stays and is logged.
-    QDirIterator it(oldDirectory, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    QStringList folders;
-    while (it.hasNext())
-        folders.prepend(it.next());
-    for (const QString &folder : qAsConst(folders))
-        QDir().rmdir(folder);
-    if (!QDir().rmdir(oldDirectory))
+    // The commit point: from here on the move is completed, also after a kill.
+    journal.step = DataDirMoveJournal::Step::Switching;
+    if (!journal.write(&why)) {
+        fail(why);
+        rollBack();
+        return false;
+    }
+    if (!CfgSingleton()->saveDataDirOnly(newDirectory)) {
+        CfgSingleton()->setDataDir(oldDirectory);
+        fail(QStringLiteral("config.ini could not be written"));
+        rollBack();
+        return false;
+    }
+    if (!journal.complete(&why))
+        LogSingleton()->writeLog(QStringLiteral("Data directory moved, but %1; the next start tries again.").arg(why));
+    if (QFileInfo::exists(oldDirectory))
         LogSingleton()->writeLog(QStringLiteral("The old data directory %1 is not empty; it stays.").arg(oldDirectory));
     LogSingleton()->writeLog(QStringLiteral("Data directory moved from %1 to %2.").arg(oldDirectory, newDirectory));
     emit progress(total, total);
     return ok = true;
 }
 
-bool MoveFileThread::moveTree(const QString &from, const QString &to, bool top)
+bool MoveFileThread::moveTree(const QString &from, const QString &to)
 {
     const QFileInfoList entries = QDir(from).entryInfoList(AllEntries, QDir::Name);
     for (const QFileInfo &entry : entries) {
         const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (top && isDatabaseFile(entry.fileName()))
-            continue;
         if (entry.isDir() && !entry.isSymLink()) {
-            if (!QFileInfo::exists(target)) {
-                if (!QDir().mkdir(target))
-                    return fail(
-                        QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
-                madeFolders << target;
-            }
-            if (!moveTree(entry.filePath(), target, false))
+            if (!QFileInfo::exists(target) && !QDir().mkdir(target))
+                return fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
+            if (!moveTree(entry.filePath(), target))
                 return false;
-        } else {
-            if (!fileMover(entry.filePath(), target))
-                return fail(QStringLiteral("%1 could not be moved to %2")
-                                .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(target)));
-            movedFiles.append({entry.filePath(), target});
+        } else if (!fileMover(entry.filePath(), target)) {
+            return fail(QStringLiteral("%1 could not be moved to %2")
+                            .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(target)));
         }
         emit progress(++moved, total);
     }
     return true;
 }
 
-bool MoveFileThread::checkDatabaseCopy(const QString &original, const QString &copy, QString *why)
+bool MoveFileThread::copyDatabase(const QString &from, const QString &to, QString *why)
 {
-    if (QFileInfo(copy).size() != QFileInfo(original).size()) {
-        *why = QStringLiteral("the copy of the database has another size");
+    QFile::remove(to);
+    {
+        const Connection source(from, SQLITE_OPEN_READONLY);
+        const Connection copy(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!source.db || !copy.db) {
+            *why = QStringLiteral("the database could not be opened for the copy");
+            return false;
+        }
+        // The online backup reads what the source connection sees: every committed transaction,
+        // in the database file or still in its write-ahead log.
+        sqlite3_backup *backup = sqlite3_backup_init(copy.db, "main", source.db, "main");
+        const int stepped = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+        const int finished = sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+            *why = QStringLiteral("the database could not be copied: %1").arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
+            return false;
+        }
+        sqlite3_stmt *quick = nullptr;
+        bool good = sqlite3_prepare_v2(copy.db, "pragma quick_check", -1, &quick, nullptr) == SQLITE_OK &&
+                    sqlite3_step(quick) == SQLITE_ROW &&
+                    qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(quick, 0)), "ok") == 0;
+        sqlite3_finalize(quick);
+        const QMap<QString, qint64> copied = rowCounts(copy.db);
+        good = good && copied.contains(QStringLiteral("tb_device")) && copied.contains(QStringLiteral("tb_check")) &&
+               copied == rowCounts(source.db);
+        if (!good) {
+            *why = QStringLiteral("the copy of the database does not hold the same records");
+            return false;
+        }
+    }
+    if (!flushFile(to)) {
+        *why = QStringLiteral("the copy of the database could not be flushed to the disk");
         return false;
     }
-    const QString name = QStringLiteral("kz_move_check_") + QUuid::createUuid().toString(QUuid::Id128);
-    bool good = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(copy);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery quick(QStringLiteral("pragma quick_check"), db);
-            QSqlQuery schema(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name in "
-                                            "('tb_device', 'tb_check', 'tb_user')"),
-                             db);
-            good = quick.next() && quick.value(0).toString() == QLatin1String("ok") && schema.next() &&
-                   schema.value(0).toInt() == 3;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!good)
-        *why = QStringLiteral("the copy of the database does not open with its tables");
-    return good;
+    return true;
 }
 
 bool MoveFileThread::moveDatabase()
 {
-    const QString from = oldDirectory + QLatin1Char('/') + QLatin1String(DatabaseFileName);
-    const QString to = newDirectory + QLatin1Char('/') + QLatin1String(DatabaseFileName);
-    if (!QFileInfo::exists(from)) {
+    if (!journal.hadDatabase) {
         // Nothing stored yet: the record store makes its database in the new folder on first use.
         DbSingleton()->setDataDirectory(newDirectory);
         return true;
     }
+    const QString from = oldDirectory + QLatin1Char('/') + QLatin1String(DatabaseFileName);
+    const QString to = newDirectory + QLatin1Char('/') + QLatin1String(DatabaseFileName);
+    const QString part = to + QLatin1String(DataDirMoveJournal::PartSuffix);
     QString why;
-    if (!QFile::copy(from, to) || !checkDatabaseCopy(from, to, &why)) {
-        QFile::remove(to);
-        DbSingleton()->setDataDirectory(oldDirectory);
-        return fail(
-            why.isEmpty()
-                ? QStringLiteral("the database could not be copied to %1").arg(QDir::toNativeSeparators(newDirectory))
-                : why);
+    if (!copyDatabase(from, part, &why)) {
+        QFile::remove(part);
+        return fail(why);
+    }
+    if (!DataDirMoveJournal::renameOnly(part, to) || !DiskSync::directory(newDirectory)) {
+        QFile::remove(part);
+        return fail(QStringLiteral("the database could not be copied to %1").arg(QDir::toNativeSeparators(newDirectory)));
     }
     DbSingleton()->setDataDirectory(newDirectory);
-    if (!DbSingleton()->openDatabase()) {
-        DbSingleton()->closeDatabase();
-        QFile::remove(to);
-        DbSingleton()->setDataDirectory(oldDirectory);
+    if (!DbSingleton()->openDatabase())
         return fail(QStringLiteral("the copied database could not be opened"));
-    }
-    // The copy serves now; the old file (and its stale companions) may go.
-    for (const QString &suffix :
-         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-        QFile::remove(from + suffix);
     emit progress(++moved, total);
     return true;
 }
 
 void MoveFileThread::rollBack()
 {
-    for (int i = movedFiles.size() - 1; i >= 0; --i) {
-        const QPair<QString, QString> &file = movedFiles.at(i);
-        if (!moveFile(file.second, file.first))
-            LogSingleton()->writeLog(QStringLiteral("Data directory move: %1 could not be put back; it is in %2.")
-                                         .arg(file.first, file.second));
+    DbSingleton()->closeDatabase();
+    DbSingleton()->setDataDirectory(oldDirectory);
+    QString why;
+    if (journal.rollBack(&why)) {
+        errorText += QStringLiteral("; every file is back in %1").arg(QDir::toNativeSeparators(oldDirectory));
+    } else {
+        errorText += QStringLiteral("; %1, the next start of kelvo-cli or of the program tries again").arg(why);
+        LogSingleton()->writeLog(QStringLiteral("Data directory move not undone: ") + why);
     }
-    for (int i = madeFolders.size() - 1; i >= 0; --i)
-        QDir().rmdir(madeFolders.at(i));
-    movedFiles.clear();
-    madeFolders.clear();
-    errorText += QStringLiteral("; every file is back in %1").arg(QDir::toNativeSeparators(oldDirectory));
 }

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <QPair>
+#include "sync/DataDirMoveJournal.h"
+
 #include <QString>
 #include <QThread>
-#include <QVector>
 
 #include <functional>
 
 // Moves the data directory (the database, the log and every device folder) to another folder
-// without losing a file. The other files go first, each renamed (or, across disks, copied,
+// without losing a file, also when it is cut off. It runs only while no other process uses
+// either folder (their locks taken exclusively, see DataDirLock) and keeps a journal of its steps
+// in both (DataDirMoveJournal). The other files go first, each renamed (or, across disks, copied,
 // checked by size and only then removed at the old place), so that a file is whole in at least
-// one place at every moment and in exactly one place between two files. The database goes
-// last: the record store's connection is closed (write-ahead log folded in), the file copied,
-// the copy checked (same size, opens with the schema), the record store switched to it, and only
-// then the old file deleted. On any failure everything moved so far goes back, the record store
-// stays on (or returns to) the old database and nothing is lost; error() says what happened.
-// The configuration is the caller's: it names the new folder only after a successful move.
+// one place at every moment. The database goes next: copied with SQLite's online backup, which
+// takes every committed record whether or not the write-ahead log was folded in, checked (opens
+// with its tables and the same number of rows in each), flushed and named, and the record store
+// switched to it. Then config.ini is switched to the new folder, the commit point, and only then
+// the old database deleted. On any failure before the switch everything moved so far goes back,
+// the record store stays on (or returns to) the old database and config.ini is unchanged;
+// error() says what happened. A move cut off by a kill is settled the same way at the next start.
 //
 // run() (start()) moves on a thread of its own and emits moveFinish(); moveNow() moves on the
 // calling thread, as kelvo-cli does.
@@ -33,6 +36,7 @@ public:
         NotEmpty,     // the destination holds a name the data directory holds: refused
         NotCreatable, // the destination cannot be made
     };
+    // check() does not look at the program's own lock and journal files.
     // What a move from oldDir to newDir would meet, before anything is touched.
     static Check check(const QString &oldDir, const QString &newDir);
     // The number of entries (files and folders, at any depth) of a folder: the progress range.
@@ -58,18 +62,18 @@ protected:
     void run() override;
 
 private:
-    bool moveTree(const QString &from, const QString &to, bool top);
+    bool moveLocked();
+    bool moveTree(const QString &from, const QString &to);
     bool moveDatabase();
-    // Puts back what was moved so far, newest first.
+    // Puts back what was moved so far (from the journal), the record store on the old database.
     void rollBack();
     bool fail(const QString &text);
-    static bool checkDatabaseCopy(const QString &original, const QString &copy, QString *why);
+    static bool copyDatabase(const QString &from, const QString &to, QString *why);
 
     QString oldDirectory;
     QString newDirectory;
     FileMover fileMover;
-    QVector<QPair<QString, QString>> movedFiles; // from, to
-    QStringList madeFolders;                     // in the new directory, in the order made
+    DataDirMoveJournal journal;
     int total = 0;
     int moved = 0;
     bool ok = false;

@@ -1,5 +1,7 @@
 #include "sync/SyncWorkCopy.h"
 
+#include "common/DataDirNames.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,35 @@
 
 namespace {
 
-const char *const NamePrefix = "sync_";
+const char *const NamePrefix = DataDirNames::StagingFolderPrefix;
+
+// The mark of a folder this program made: a regular file of that name inside it. A folder of
+// the data directory that merely looks like a staging folder by its name is never removed.
+bool isMarked(const QString &folder)
+{
+    const QFileInfo marker(folder + QLatin1Char('/') + QLatin1String(DataDirNames::StagingMarker));
+    return marker.isFile() && !marker.isSymLink();
+}
+
+// A lock file as QLockFile writes it: the owner's process id, the application and the host, one a
+// line. Any other file of a lock's name is not the program's and stays.
+bool isLockFile(const QString &path)
+{
+    QFile file(path);
+    if (file.size() > 1024 || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    bool pid = false;
+    return lines.size() >= 3 && lines.first().toLongLong(&pid) > 0 && pid;
+}
+
+bool writeMarker(const QString &folder)
+{
+    QFile marker(folder + QLatin1Char('/') + QLatin1String(DataDirNames::StagingMarker));
+    const QByteArray text = QByteArrayLiteral("staging folder of kelvo-cli sync\n");
+    return marker.open(QIODevice::WriteOnly | QIODevice::NewOnly) && marker.write(text) == text.size() &&
+           marker.flush() && (marker.close(), marker.error() == QFileDevice::NoError);
+}
 
 // A running import may go minutes without touching its lock: no age makes a held lock stale,
 // only a dead owner does.
@@ -117,7 +147,7 @@ SyncWorkCopy::SyncWorkCopy(const QString &dataDir)
     if (!folder.isValid())
         return;
     lock = std::make_unique<QLockFile>(lockPath(folder.path()));
-    if (!tryHold(*lock))
+    if (!tryHold(*lock) || !writeMarker(folder.path()))
         lock.reset();
 }
 
@@ -168,7 +198,7 @@ int SyncWorkCopy::removeStale(const QString &dataDir, int minimumAgeSeconds)
     int removed = 0;
     for (const QFileInfo &copy : dir.entryInfoList({pattern}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         // The age first: taking the lock of a copy made a moment ago would keep its maker out.
-        if (copy.isSymLink() || copy.lastModified().toUTC() > settled)
+        if (copy.isSymLink() || copy.lastModified().toUTC() > settled || !isMarked(copy.filePath()))
             continue;
         QLockFile lock(lockPath(copy.filePath()));
         if (!tryHold(lock))
@@ -178,7 +208,7 @@ int SyncWorkCopy::removeStale(const QString &dataDir, int minimumAgeSeconds)
     }
     for (const QFileInfo &orphan : dir.entryInfoList({pattern + QStringLiteral(".lock")}, QDir::Files | QDir::Hidden)) {
         const QString copyPath = orphan.filePath().chopped(5);
-        if (QFileInfo::exists(copyPath))
+        if (QFileInfo::exists(copyPath) || orphan.isSymLink() || !isLockFile(orphan.filePath()))
             continue;
         QLockFile lock(orphan.filePath());
         // Held, it is released (and so removed) at once.

@@ -11,7 +11,8 @@
 // whole (a rename) and a run killed while copying leaves nothing half-written there. A lock file
 // beside it ("sync_XXXXXX.lock") tells other processes that it is in use. A run killed before its
 // end leaves the folder behind; removeStale(), called at every start of kelvo-cli and of the
-// program, clears those (also the whole-folder copies that earlier versions made here).
+// program, clears those. The folder carries a marker file from its creation on (".kelvo-staging"):
+// only a folder holding it is ever removed, whatever its name.
 class SyncWorkCopy
 {
 public:
@@ -31,8 +32,9 @@ public:
     // one cannot be copied or is no regular file (reading a FIFO would wait for ever).
     bool copyFilesFrom(const QString &folder, QString *error);
 
-    // A copy is stale when no living process holds its lock and it has not changed for
-    // minimumAgeSeconds: the copy exists a moment before its lock does. Removes the stale copies
+    // A copy is stale when it carries the marker, no living process holds its lock and it has
+    // not changed for minimumAgeSeconds: the copy exists a moment before its lock does (and its
+    // marker a moment after). Removes the stale copies
     // of dataDir (and locks left without a copy); the number of copies removed.
     static int removeStale(const QString &dataDir, int minimumAgeSeconds = DefaultMinimumAge);
     static constexpr int DefaultMinimumAge = 300;

@@ -8,16 +8,22 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-Config::Config(QObject *parent) : QObject(parent)
+QString Config::storedDataDir()
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);
     const QString defaultDataDir = appLocalDataDir() + QStringLiteral("/DATA");
-    dataDir = settings.value(QStringLiteral("dataDir"), defaultDataDir).toString();
+    const QString stored = settings.value(QStringLiteral("dataDir"), defaultDataDir).toString();
     // A blank entry (an edited file) would scatter the database and the log over whatever
     // the working directory is; it counts as missing.
-    if (dataDir.trimmed().isEmpty())
-        dataDir = defaultDataDir;
-    QDir().mkpath(dataDir);
+    return stored.trimmed().isEmpty() ? defaultDataDir : stored;
+}
+
+Config::Config(QObject *parent) : QObject(parent)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    dataDir = storedDataDir();
+    // Not made here: a run told to use another folder (kelvo-cli --data-dir) must leave this one
+    // alone; whoever opens the data directory makes it.
     qDebug().noquote() << QStringLiteral("Config() SETTING_FILE : ") + settingsFile();
 
     temp = settings.value(QStringLiteral("temp"), true).toBool();

@@ -57,6 +57,8 @@ public:
 
     // Writes config.ini; false (and a debug line) when the file could not be written.
     bool saveConfig();
+    // The data directory config.ini names now, read from the file (not the value of this run).
+    static QString storedDataDir();
     // Sets the data directory and writes that one key of config.ini, leaving every other key as
     // the file holds it (kelvo-cli, which otherwise never writes the file, after a move).
     bool saveDataDirOnly(const QString &value);

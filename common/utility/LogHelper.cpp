@@ -5,6 +5,7 @@
 #include "common/utility/OnceInit.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -51,6 +52,10 @@ void LogHelper::flush()
 LogHelper *LogSingleton()
 {
     static OnceInit<LogHelper> once;
-    return once.get(
-        [] { return new LogHelper(CfgSingleton()->getDataDir() + QLatin1Char('/') + QLatin1String(kz::LogFileName)); });
+    return once.get([] {
+        // The log is the first thing written into the data directory of this run.
+        const QString dataDir = CfgSingleton()->getDataDir();
+        QDir().mkpath(dataDir);
+        return new LogHelper(dataDir + QLatin1Char('/') + QLatin1String(kz::LogFileName));
+    });
 }

@@ -168,16 +168,23 @@ private slots:
     }
 
     // A work copy that a killed "kelvo-cli sync FOLDER" left lies untouched: the program
-    // removes it at start; a recent copy may belong to a running sync and stays.
+    // removes it at start; a recent copy may belong to a running sync and stays, and a folder of
+    // the same look that the program did not mark as its own is never touched.
     void staleSyncCopyRemovedAtStart()
     {
         ChildHome home;
         const QString old = home.dataDir() + "/sync_Old123";
         const QString recent = home.dataDir() + "/sync_New123";
-        QVERIFY(QDir().mkpath(old) && QDir().mkpath(recent));
+        const QString users = home.dataDir() + "/sync_backup";
+        QVERIFY(QDir().mkpath(old) && QDir().mkpath(recent) && QDir().mkpath(users));
+        for (const QString &copy : {old, recent}) {
+            QFile marker(copy + "/.kelvo-staging");
+            QVERIFY(marker.open(QIODevice::WriteOnly));
+        }
         timeval times[2]{};
         times[0].tv_sec = times[1].tv_sec = time(nullptr) - 3600;
         QCOMPARE(utimes(QFile::encodeName(old).constData(), times), 0);
+        QCOMPARE(utimes(QFile::encodeName(users).constData(), times), 0);
 
         QProcess app;
         start(app, home.environment());
@@ -185,6 +192,7 @@ private slots:
         stop(app);
         QVERIFY(!QFileInfo::exists(old));
         QVERIFY(QFileInfo::exists(recent));
+        QVERIFY(QFileInfo::exists(users));
     }
 
     // Without a record database the program first asks where the data directory lies (and what

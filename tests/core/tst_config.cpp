@@ -49,7 +49,9 @@ private slots:
         QCOMPARE(cfg.getEcgScaleY(), 150.0);
         QCOMPARE(cfg.getLastSaveDir(), QDir::currentPath());
         QCOMPARE(cfg.getDataDir(), Config::appLocalDataDir() + "/DATA");
-        QVERIFY(QFileInfo(cfg.getDataDir()).isDir());
+        // Reading the settings makes no folder: a run on another data directory leaves this one
+        // alone; the run that opens it makes it.
+        QVERIFY(!QFileInfo::exists(cfg.getDataDir()));
         // Loading never writes the file.
         QCOMPARE(QFile::exists(Config::settingsFile()), fileExists);
     }
@@ -121,7 +123,7 @@ private slots:
         QCOMPARE(loaded.getDistance(), false);
         QCOMPARE(loaded.getLanguage(), 4);
         QCOMPARE(loaded.getDataDir(), elsewhere.filePath("kelvo data"));
-        QVERIFY(QFileInfo(loaded.getDataDir()).isDir());
+        QVERIFY(!QFileInfo::exists(loaded.getDataDir()));
         QCOMPARE(loaded.isFirstStart(), false);
         QCOMPARE(loaded.getLastSaveDir(), QString("/home/u/exports"));
         QCOMPARE(loaded.isMaxSize(), true);

@@ -175,16 +175,27 @@ void TestNostrelDevice::connectWithoutMonitor()
 void TestNostrelDevice::unsafeSerialRefused_data()
 {
     QTest::addColumn<QString>("serial");
-    QTest::newRow("parent folder") << "../x";
-    QTest::newRow("slash") << "a/b";
-    QTest::newRow("blank") << "a b";
-    QTest::newRow("quote") << "a'b";
-    QTest::newRow("control character") << "a\nb";
+    QTest::addColumn<QString>("reason");
+    const QString characters = "only letters, digits, \"_\" and \"-\" are allowed.";
+    const QString reserved = "the data directory keeps that name for its own folders.";
+    QTest::newRow("parent folder") << "../x" << characters;
+    QTest::newRow("slash") << "a/b" << characters;
+    QTest::newRow("blank") << "a b" << characters;
+    QTest::newRow("quote") << "a'b" << characters;
+    QTest::newRow("control character") << "a\nb" << characters;
+    // Its folder would pass for a staging folder, a download folder of another monitor, or one
+    // the program keeps.
+    QTest::newRow("staging folder name") << "sync_ABC123" << reserved;
+    QTest::newRow("download folder of another serial") << "temp_SN0001" << reserved;
+    QTest::newRow("download folder, other case") << "TEMP_SN0001" << reserved;
+    QTest::newRow("archive folder") << "archive" << reserved;
+    QTest::newRow("backups folder") << "Backups" << reserved;
 }
 
 void TestNostrelDevice::unsafeSerialRefused()
 {
     QFETCH(QString, serial);
+    QFETCH(QString, reason);
     LogWatch log;
     addMonitor(2, serial);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -197,7 +208,7 @@ void TestNostrelDevice::unsafeSerialRefused()
     const QStringList lines = log.lines();
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QStringLiteral("Device serial number \"")));
-    QVERIFY(lines.first().endsWith(QStringLiteral("refused: only letters, digits, \"_\" and \"-\" are allowed.")));
+    QVERIFY2(lines.first().endsWith(QStringLiteral("refused: ") + reason), qPrintable(lines.first()));
 }
 
 void TestNostrelDevice::serialReadAsStored_data()

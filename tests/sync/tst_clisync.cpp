@@ -380,6 +380,17 @@ void TestCliSync::syncRefusesOtherFolders()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("is not acceptable"), qPrintable(run.err));
 
+    // Nor one that names a folder the program keeps for itself: the device's folder would pass
+    // for a staging folder, or for the download folder of monitor CLI049.
+    for (const QString serial : {"sync_ABC123", "temp_CLI049", "archive"}) {
+        const QString reserved = downloadFolder(image(49, "CLI049"), 49, serial, dir.filePath("reserved_" + serial));
+        QVERIFY(!reserved.isEmpty());
+        run = cli({"sync", reserved}, {}, dir.filePath("data_refused"));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("is not acceptable"), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(dir.filePath("data_refused/" + serial)));
+    }
+
     run = cli({"sync"}, {}, dir.filePath("data_refused"));
     QCOMPARE(run.exitCode, 2);
 }
@@ -484,25 +495,31 @@ void TestCliSync::refusedListFiles()
 }
 
 // A work copy that a killed "kelvo-cli sync FOLDER" left in the data directory is removed by
-// the next start once it has lain untouched for a while; a recent one is left alone.
+// the next start once it has lain untouched for a while; a recent one is left alone, and so is
+// every folder the program did not mark as its own, whatever its name.
 void TestCliSync::staleWorkCopyRemovedAtStart()
 {
     const QString data = dir.filePath("data_stale");
-    const auto leaveCopy = [&](const QString &name, int ageSeconds) {
+    const auto leaveFolder = [&](const QString &name, int ageSeconds, bool marked) {
         const QString copy = data + "/" + name;
-        if (!SimEnv::writeFile(copy, "ecg.dat", QByteArray(10, '\1')))
+        if (!SimEnv::writeFile(copy, "ecg.dat", QByteArray(10, '\1')) ||
+            (marked && !SimEnv::writeFile(copy, ".kelvo-staging", "staging folder of kelvo-cli sync\n")))
             return false;
         timeval times[2]{};
         times[0].tv_sec = times[1].tv_sec = time(nullptr) - ageSeconds;
         return utimes(QFile::encodeName(copy).constData(), times) == 0;
     };
-    QVERIFY(leaveCopy("sync_Old123", 3600));
-    QVERIFY(leaveCopy("sync_New123", 0));
+    QVERIFY(leaveFolder("sync_Old123", 3600, true));
+    QVERIFY(leaveFolder("sync_New123", 0, true));
+    QVERIFY(leaveFolder("sync_backup", 3600, false));
+    QVERIFY(leaveFolder("sync_photos", 3600, false));
     QVERIFY(QDir().mkpath(data + "/temp_CLI049"));
 
     QCOMPARE(cli({"devices", "--stored"}, {}, data).exitCode, 0);
     QStringList left = QDir(data).entryList({"sync_*", "temp_*"}, QDir::Dirs);
-    QCOMPARE(left, (QStringList{"sync_New123", "temp_CLI049"}));
+    QCOMPARE(left, (QStringList{"sync_backup", "sync_New123", "sync_photos", "temp_CLI049"}));
+    QVERIFY(QFileInfo(data + "/sync_backup/ecg.dat").isFile());
+    QVERIFY(QFileInfo(data + "/sync_photos/ecg.dat").isFile());
 }
 
 QTEST_GUILESS_MAIN(TestCliSync)

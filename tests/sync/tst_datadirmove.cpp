@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include <sqlite3.h>
+
 // Moving the data directory: whole when it works, nothing lost and nothing doubled when it fails.
 class TestDataDirMove : public QObject
 {
@@ -19,6 +21,7 @@ class TestDataDirMove : public QObject
 private slots:
     void init();
     void moveTakesEveryFileAndTheDatabase();
+    void recordsStillInTheWriteAheadLogMove();
     void failureHalfWayPutsEverythingBack_data();
     void failureHalfWayPutsEverythingBack();
     void refusedTargets_data();
@@ -65,8 +68,9 @@ QMap<QString, QByteArray> TestDataDirMove::files(const QString &folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = QDir(folder).relativeFilePath(path);
-        // The database's companions come and go with its connections.
-        if (name.endsWith("-wal") || name.endsWith("-shm"))
+        // The database's companions come and go with its connections, the lock file with the
+        // processes that use the folder.
+        if (name.endsWith("-wal") || name.endsWith("-shm") || name == ".kelvo-in-use")
             continue;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
@@ -86,6 +90,32 @@ void TestDataDirMove::moveTakesEveryFileAndTheDatabase()
     // The record store works on the copy now.
     QCOMPARE(DbSingleton()->databasePath(), newDir() + "/db_kelvo.db");
     QCOMPARE(DbSingleton()->recordCount("SN0001", CheckType::Ecg), 5);
+}
+
+// Another connection in a read transaction keeps the write-ahead log from being folded into the
+// database file: the records committed after its start are only in the log, and must move too.
+void TestDataDirMove::recordsStillInTheWriteAheadLogMove()
+{
+    // The first records and the tables folded in: the database file alone looks whole.
+    DbSingleton()->closeDatabase();
+    sqlite3 *reader = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(oldDir() + "/db_kelvo.db").constData(), &reader, SQLITE_OPEN_READONLY,
+                             nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(reader, "begin; select count(*) from tb_devCheck;", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVector<EcgRecord> later;
+    for (int n = 5; n < 25; ++n)
+        later.append({RecordFixture::at(n)});
+    QCOMPARE(DbSingleton()->insertEcg("SN0001", later), 20);
+
+    MoveFileThread mover(oldDir(), newDir());
+    const bool moved = mover.moveNow();
+    sqlite3_exec(reader, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    QVERIFY2(moved, qPrintable(mover.error()));
+    QCOMPARE(DbSingleton()->databasePath(), newDir() + "/db_kelvo.db");
+    QCOMPARE(DbSingleton()->recordCount("SN0001", CheckType::Ecg), 25);
+    QVERIFY(!QFileInfo::exists(oldDir() + "/db_kelvo.db-wal"));
 }
 
 void TestDataDirMove::failureHalfWayPutsEverythingBack_data()

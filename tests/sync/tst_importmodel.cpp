@@ -28,6 +28,7 @@ private slots:
     void iniPatient();
     void iniPatientFallsBackToTheOwner_data();
     void iniPatientFallsBackToTheOwner();
+    void badSerialFolderSkipped_data();
     void badSerialFolderSkipped();
     void nibpNeedsTheMedicalIdFolder();
     void runsOnItsOwnThread();
@@ -249,9 +250,18 @@ void TestImportModel::iniPatientFallsBackToTheOwner()
     QTEST(user.remarks, "remark");
 }
 
+void TestImportModel::badSerialFolderSkipped_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::newRow("climbs out of the data directory") << "../kzevil";
+    QTest::newRow("names a staging folder") << "sync_ABC123";
+    QTest::newRow("names the download folder of another monitor") << "temp_SNG0001";
+}
+
 void TestImportModel::badSerialFolderSkipped()
 {
-    ExportFolderBuilder bad(sources->path(), "Kelvo_Bad", "../kzevil");
+    QFETCH(QString, serial);
+    ExportFolderBuilder bad(sources->path(), "Kelvo_Bad", serial);
     bad.ecg({0});
     ExportFolderBuilder good(sources->path(), "Kelvo_Good", "SNG0001");
     good.ecg({1});
@@ -261,8 +271,9 @@ void TestImportModel::badSerialFolderSkipped()
     QVERIFY(results.at(0).error.contains("not acceptable"));
     QVERIFY(results.at(1).read);
     QCOMPARE(DbSingleton()->recordCount("SNG0001", CheckType::Ecg), 1);
-    QVERIFY(!DbSingleton()->isDeviceExist("../kzevil"));
+    QVERIFY(!DbSingleton()->isDeviceExist(serial));
     QVERIFY(!QFileInfo::exists(QFileInfo(dataDir()).path() + "/kzevil"));
+    QVERIFY(!QFileInfo::exists(dataDir() + "/" + serial));
     // The log lies in the data directory of the configuration (the singleton opened it there).
     QFile log(CfgSingleton()->getDataDir() + "/KelvoZevuvuz.log");
     QVERIFY(log.open(QIODevice::ReadOnly));

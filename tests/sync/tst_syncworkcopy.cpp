@@ -75,6 +75,8 @@ void TestSyncWorkCopy::copyImportsAndGoes()
         QVERIFY2(copy.copyFilesFrom(source.path(), &error), qPrintable(error));
         QCOMPARE(QDir(copyPath).entryList(QDir::Files), (QStringList{"20240101120000", "dev.dat"}));
         QVERIFY(QFileInfo::exists(copyPath + ".lock"));
+        // Marked as the program's from the start: only so may a later start remove it.
+        QVERIFY(QFileInfo(copyPath + "/.kelvo-staging").isFile());
         // In use: however old, it stays.
         QVERIFY(age(copyPath, 3600));
         QCOMPARE(SyncWorkCopy::removeStale(data.path()), 0);
@@ -99,24 +101,30 @@ void TestSyncWorkCopy::removeStale_data()
 {
     QTest::addColumn<QString>("lock"); // "none", "dead owner", "held"
     QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("marked"); // holds the marker a staging folder is made with
     QTest::addColumn<bool>("removed");
 
-    QTest::newRow("old, no lock") << "none" << 600 << true;
-    QTest::newRow("old, lock of an ended process") << "dead owner" << 600 << true;
-    QTest::newRow("old, lock of a running process") << "held" << 600 << false;
-    QTest::newRow("recent, no lock: its lock may be on the way") << "none" << 0 << false;
-    QTest::newRow("recent, lock of an ended process") << "dead owner" << 0 << false;
+    QTest::newRow("old, no lock") << "none" << 600 << true << true;
+    QTest::newRow("old, lock of an ended process") << "dead owner" << 600 << true << true;
+    QTest::newRow("old, lock of a running process") << "held" << 600 << true << false;
+    QTest::newRow("recent, no lock: its lock may be on the way") << "none" << 0 << true << false;
+    QTest::newRow("recent, lock of an ended process") << "dead owner" << 0 << true << false;
+    QTest::newRow("old, no marker: a folder of the user's") << "none" << 3600 << false << false;
+    QTest::newRow("old, dead owner's lock but no marker") << "dead owner" << 3600 << false << false;
 }
 
 void TestSyncWorkCopy::removeStale()
 {
     QFETCH(QString, lock);
     QFETCH(int, ageSeconds);
+    QFETCH(bool, marked);
     QFETCH(bool, removed);
 
     QTemporaryDir data;
     const QString copy = data.filePath("sync_Ab12Cd");
     QVERIFY(QDir().mkpath(copy) && writeFile(copy + "/ecg.dat", QByteArray(10, '\1')));
+    if (marked)
+        QVERIFY(writeFile(copy + "/.kelvo-staging", "staging folder of kelvo-cli sync\n"));
     // Neither a download folder nor another name is ever touched.
     QVERIFY(QDir().mkpath(data.filePath("temp_SN1")) && age(data.filePath("temp_SN1"), 3600));
     QVERIFY(QDir().mkpath(data.filePath("sync_long_name")) && age(data.filePath("sync_long_name"), 3600));
@@ -133,6 +141,8 @@ void TestSyncWorkCopy::removeStale()
     QVERIFY(QFileInfo::exists(data.filePath("sync_long_name")));
     if (removed)
         QVERIFY(!QFileInfo::exists(copy + ".lock"));
+    else
+        QCOMPARE(QDir(copy).entryList(QDir::Files | QDir::Hidden).contains("ecg.dat"), true);
 }
 
 QTEST_GUILESS_MAIN(TestSyncWorkCopy)
