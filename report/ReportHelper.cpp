@@ -334,8 +334,12 @@ void ReportHelper::paintInformation(const QRectF &block)
         painter->drawText(QRectF(block.left(), resultTop, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignTop, label);
         painter->setFont(textFont);
         QString result = resultText();
-        if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
+        if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1 &&
+            report.view.results.at(1).key != QLatin1String("wave"))
             result += QStringLiteral("; ") + report.view.results.at(1).text;
+        // A cut recording: the strips show the samples there are, and the report says so.
+        if (report.view.waveIncomplete)
+            result += QStringLiteral("; ") + report.view.results.constLast().text;
         painter->drawText(QRectF(block.left() + labelWidth, resultTop, 2 * column - labelWidth, rowHeight * 2),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, result);
     }

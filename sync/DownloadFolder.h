@@ -29,4 +29,9 @@ public:
     static QString firstIrregularFile(const QString &folder);
     // Whether a name is one of the files that stay (a detail, voice or Holter file).
     static bool isKeptName(const QString &name);
+    // Whether two files hold the same bytes: sizes first, the contents only when those match.
+    static bool sameContent(const QString &a, const QString &b);
+    // Moves a placed file aside (name + ".old", ".old2", ...) before a better copy takes its
+    // name; the path it now has, or empty when it could not be moved.
+    static QString setAside(const QString &path);
 };

@@ -69,9 +69,7 @@ bool DownloadImporter::checkLists(DownloadImportResult *result)
     // what was refused now.
     if (result->report.failedLists == 0)
         return true;
-    result->error = QStringLiteral("%1 list(s) of %2 could not be stored; see the log")
-                        .arg(result->report.failedLists)
-                        .arg(result->serialNumber);
+    result->error = result->report.failureText(result->serialNumber);
     return false;
 }
 
