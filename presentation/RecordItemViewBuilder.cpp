@@ -468,8 +468,8 @@ RecordItemView RecordItemViewBuilder::build(const StoredRecord &record, int mode
     const auto entry = std::find_if(std::begin(builders), std::end(builders),
                                     [&](const BuilderEntry &e) { return e.checkType == record.checkType; });
     if (entry != std::end(builders)) {
-        const Input in{record, modelCode, user, settings,
-                       record.serialNumber == listedSerial ? &listedNames : nullptr, &labels};
+        const Input in{record, modelCode, user, settings, record.serialNumber == listedSerial ? &listedNames : nullptr,
+                       &labels};
         entry->build(in, view);
         addWaveNote(in, view);
     }

@@ -4,7 +4,6 @@
 
 #include "records/LittleEndian.h"
 
-
 bool DeviceInfo::fromBytes(const QByteArray &bytes, DeviceInfo *out, int offset)
 {
     if (!out || offset < 0 || offset + Size > bytes.size())

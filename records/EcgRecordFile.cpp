@@ -89,8 +89,7 @@ bool writeEcgRecordFile(const QString &path, int heartRate, const QList<int> &co
     return file.commit();
 }
 
-bool readEcgRecordFile(const QString &path, QVector<qint16> &samples, int &heartRate, QList<int> &codes,
-                       QString *error)
+bool readEcgRecordFile(const QString &path, QVector<qint16> &samples, int &heartRate, QList<int> &codes, QString *error)
 {
     QByteArray content;
     if (CheckedFile::read(path, EcgRecordMaxFileSize, &content, error) != CheckedFile::Status::Ok)

@@ -160,8 +160,18 @@ int DownloadFolder::placeFiles(const QString &folder, const QString &target)
         if (!isKeptName(name))
             continue;
         const QString destination = QDir(target).filePath(name);
-        if (QFileInfo::exists(destination))
-            continue;
+        if (QFileInfo::exists(destination)) {
+            // The same file stays; a differing (cut, damaged) copy gives way to the new one.
+            if (sameContent(source.filePath(name), destination))
+                continue;
+            const QString aside = setAside(destination);
+            if (aside.isEmpty()) {
+                LogSingleton()->writeLog(QStringLiteral("Could not set %1 aside.").arg(destination));
+                continue;
+            }
+            LogSingleton()->writeLog(
+                QStringLiteral("%1 differs from the new download: kept as %2.").arg(destination, aside));
+        }
         if (QFile::rename(source.filePath(name), destination))
             ++moved;
         else

@@ -2,8 +2,8 @@
 
 #include "common/Constants.h"
 #include "db/DbOperator.h"
-#include "records/DevFilter.h"
 #include "device/KelvoDevice.h"
+#include "records/DevFilter.h"
 #include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
 #include "sync/Rd70RecordImporter.h"

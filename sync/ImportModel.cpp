@@ -232,10 +232,10 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     DeviceInfo info;
     QString refusal;
     if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::ExportDeviceInfoFileName), &info, nullptr, &refusal)) {
-        result.error = refusal.isEmpty() ? QStringLiteral("%1 holds no readable %2")
-                                               .arg(QDir::toNativeSeparators(path),
-                                                    QLatin1String(kz::ExportDeviceInfoFileName))
-                                         : refusal;
+        result.error = refusal.isEmpty()
+                           ? QStringLiteral("%1 holds no readable %2")
+                                 .arg(QDir::toNativeSeparators(path), QLatin1String(kz::ExportDeviceInfoFileName))
+                           : refusal;
         LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
         return result;
     }
@@ -397,8 +397,8 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
             return false;
         }
-        LogSingleton()->writeLog(QStringLiteral("Import: %1 differs from %2: the placed copy is kept as %3.")
-                                     .arg(from, to, aside));
+        LogSingleton()->writeLog(
+            QStringLiteral("Import: %1 differs from %2: the placed copy is kept as %3.").arg(from, to, aside));
     }
     if (!QFile::rename(part, to)) {
         QFile::remove(part);

@@ -13,8 +13,8 @@ struct SyncReport
     int users = 0;
     QMap<int, int> recordsByType;
     StoreCounts counts;
-    int failedLists = 0; // lists (or user lists) the record store refused; each left nothing behind
-    int storedLists = 0; // lists (or user lists) of which the record store took records
+    int failedLists = 0;  // lists (or user lists) the record store refused; each left nothing behind
+    int storedLists = 0;  // lists (or user lists) of which the record store took records
     QString firstProblem; // why the first file refused was refused, in one line (empty: see the log)
 
     // count as the record store answered: the records written, 0 for nothing, -1 refused.
@@ -39,7 +39,8 @@ struct SyncReport
     QString failureText(const QString &serialNumber) const
     {
         const QString text = QStringLiteral("%1 list(s) of %2 could not be stored").arg(failedLists).arg(serialNumber);
-        return firstProblem.isEmpty() ? text + QStringLiteral("; see the log") : text + QStringLiteral(": ") + firstProblem;
+        return firstProblem.isEmpty() ? text + QStringLiteral("; see the log")
+                                      : text + QStringLiteral(": ") + firstProblem;
     }
     int totalRecords() const
     {

@@ -120,9 +120,9 @@ void SetDataDirDlg::onImportFinished()
     importing = false;
     ui->buttonBox->setEnabled(true);
     if (!allDone)
-        MyMessageBox::information(this, tr("Message"),
-                                  tr("Not everything could be imported; the rest was:\n%1")
-                                      .arg(problems.join(QLatin1Char('\n'))));
+        MyMessageBox::information(
+            this, tr("Message"),
+            tr("Not everything could be imported; the rest was:\n%1").arg(problems.join(QLatin1Char('\n'))));
     emit done();
     accept();
 }

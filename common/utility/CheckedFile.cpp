@@ -37,8 +37,8 @@ CheckedFile::Status CheckedFile::open(QFile &file, const QString &path, qint64 m
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return Status::Missing;
-        return refuse(Status::Unreadable, QStringLiteral("%1 could not be opened: %2").arg(shown(path), qt_error_string(errno)),
-                      error);
+        return refuse(Status::Unreadable,
+                      QStringLiteral("%1 could not be opened: %2").arg(shown(path), qt_error_string(errno)), error);
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -59,8 +59,8 @@ CheckedFile::Status CheckedFile::open(QFile &file, const QString &path, qint64 m
     file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return refuse(Status::Unreadable, QStringLiteral("%1 could not be opened: %2").arg(shown(path), file.errorString()),
-                      error);
+        return refuse(Status::Unreadable,
+                      QStringLiteral("%1 could not be opened: %2").arg(shown(path), file.errorString()), error);
     }
     return Status::Ok;
 #else
@@ -78,8 +78,8 @@ CheckedFile::Status CheckedFile::open(QFile &file, const QString &path, qint64 m
                       error);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(Status::Unreadable, QStringLiteral("%1 could not be opened: %2").arg(shown(path), file.errorString()),
-                      error);
+        return refuse(Status::Unreadable,
+                      QStringLiteral("%1 could not be opened: %2").arg(shown(path), file.errorString()), error);
     return Status::Ok;
 #endif
 }
@@ -100,8 +100,8 @@ CheckedFile::Status CheckedFile::read(const QString &path, qint64 maxSize, QByte
                           .arg(maxSize),
                       error);
     if (file.error() != QFileDevice::NoError)
-        return refuse(Status::Unreadable, QStringLiteral("%1 could not be read: %2").arg(shown(path), file.errorString()),
-                      error);
+        return refuse(Status::Unreadable,
+                      QStringLiteral("%1 could not be read: %2").arg(shown(path), file.errorString()), error);
     *content = bytes;
     return Status::Ok;
 }
@@ -124,7 +124,7 @@ CheckedFile::Status CheckedFile::readHead(const QString &path, qint64 count, QBy
         return status;
     *content = file.read(count);
     if (file.error() != QFileDevice::NoError)
-        return refuse(Status::Unreadable, QStringLiteral("%1 could not be read: %2").arg(shown(path), file.errorString()),
-                      error);
+        return refuse(Status::Unreadable,
+                      QStringLiteral("%1 could not be read: %2").arg(shown(path), file.errorString()), error);
     return Status::Ok;
 }

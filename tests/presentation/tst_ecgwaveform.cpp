@@ -55,13 +55,11 @@ void TestEcgWaveform::read_data()
     QTest::newRow("extra bytes before the samples") << detailFile(three, false, 6) << false << true << 3 << false;
     QTest::newRow("shorter than its header") << detailFile({}, false).left(20) << false << false << 0 << false;
     // A cut recording: the samples it holds are shown, and it says it is incomplete.
-    QTest::newRow("fewer samples than the header says")
-        << detailFile(three, false, 0, 5) << false << true << 3 << true;
+    QTest::newRow("fewer samples than the header says") << detailFile(three, false, 0, 5) << false << true << 3 << true;
     QTest::newRow("one sample of a thousand") << detailFile({100}, true, 4, 1000) << true << true << 1 << true;
     QTest::newRow("half a sample of three")
         << detailFile(three, false, 0).left(EcgDetailHeader::Size + 1) << false << false << 0 << true;
-    QTest::newRow("extra bytes past the end")
-        << detailFile({}, false, 0).append("\x01") << false << true << 0 << false;
+    QTest::newRow("extra bytes past the end") << detailFile({}, false, 0).append("\x01") << false << true << 0 << false;
     QTest::newRow("extra count beyond the file")
         << detailFile(three, false, 0).replace(0, 2, "\xFF\x7F") << false << false << 0 << true;
 }
