@@ -342,6 +342,13 @@ private slots:
         QCOMPARE(holter.size(), 1);
         QCOMPARE(holter[0].as<HolterRecord>().duration, quint32(3600));
         QCOMPARE(holter[0].userId, Serial + "Ann");
+        // Another user's recording of the same second and length is another recording: refused,
+        // never counted as stored under Ann.
+        QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
+        StoreCounts counts;
+        QVERIFY(!db->insertHolter(Serial, QStringLiteral("20210101101010"), user(Serial, "Bob"), 3600, &counts));
+        QCOMPARE(counts.unchanged, 0);
+        QCOMPARE(db->queryRecords(CheckType::Holter, Serial).at(0).userId, Serial + "Ann");
         QVERIFY(db->deleteRecord(CheckType::Holter, Serial, QStringLiteral("20210101101010")));
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_holter")), 1);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 0);
