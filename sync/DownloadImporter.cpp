@@ -35,10 +35,12 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
 {
     DeviceInfo info;
     QString branchCode;
-    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode)) {
-        result->error = QStringLiteral("%1 holds no readable %2")
-                            .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
-                                 QLatin1String(kz::DeviceInfoFileName));
+    QString refusal;
+    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode, &refusal)) {
+        result->error = refusal.isEmpty() ? QStringLiteral("%1 holds no readable %2")
+                                                .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
+                                                     QLatin1String(kz::DeviceInfoFileName))
+                                          : refusal;
         return false;
     }
     result->serialNumber = info.serialNumber();
