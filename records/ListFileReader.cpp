@@ -14,7 +14,9 @@ ListFileReader::Result ListFileReader::readBlocks(const QString &path, int recor
     case CheckedFile::Status::Missing:
         return Result();
     case CheckedFile::Status::Unreadable:
-        // There but unreadable: the caller says so like any other refusal.
+        // A list that cannot be opened yields no rows, as a missing one does; the log says why.
+        LogSingleton()->writeLog(refused.error);
+        return Result();
     case CheckedFile::Status::NotRegular:
     case CheckedFile::Status::TooLarge:
         break;
