@@ -200,8 +200,18 @@ void ImportModel::onStartImport()
         const QStringList names = folderNames(source, &undecodable);
         for (const QString &name : names) {
             // Case-sensitive: only the monitor's own export names.
-            if (name.startsWith(QLatin1String(Prefix)) && QFileInfo(dir.filePath(name)).isDir())
+            if (!name.startsWith(QLatin1String(Prefix)) || !QFileInfo(dir.filePath(name)).isDir())
+                continue;
+            if (CheckedFile::staysInside(dir.filePath(name), source)) {
                 deviceFolders << dir.filePath(name);
+                continue;
+            }
+            FolderImportResult skipped;
+            skipped.folder = dir.filePath(name);
+            skipped.error = QStringLiteral("%1 links out of %2, folder skipped")
+                                .arg(QDir::toNativeSeparators(skipped.folder), QDir::toNativeSeparators(source));
+            LogSingleton()->writeLog(QStringLiteral("Import: ") + skipped.error);
+            done << skipped;
         }
         for (const QString &name : qAsConst(undecodable)) {
             if (!name.startsWith(QLatin1String(Prefix)))

@@ -288,6 +288,7 @@ enum Damage
     DetailLinksToDevZero,
     VoiceLinksOutOfTheFolder,
     NameNotUtf8,
+    FolderLinksOut,
 };
 
 } // namespace
@@ -309,6 +310,7 @@ void TestImportModel::whatFailsIsCountedAndSaid_data()
     QTest::newRow("a voice file a link out of the folder")
         << int(VoiceLinksOutOfTheFolder) << "links out of its folder" << 1 << 1 << 1;
     QTest::newRow("a Kelvo_ folder name not valid UTF-8") << int(NameNotUtf8) << "not valid UTF-8" << 0 << 0 << 0;
+    QTest::newRow("a Kelvo_ link to a folder elsewhere") << int(FolderLinksOut) << "links out of" << 0 << 0 << 0;
 }
 
 // Each failure of an import is counted and said in the folder's result (kelvo-cli and the
@@ -343,7 +345,6 @@ void TestImportModel::whatFailsIsCountedAndSaid()
     const QString ecgFile = a.folder + "/ECG/" + ExportFolderBuilder::at(0).toText();
     const QByteArray secret = "-----BEGIN PRIVATE KEY-----";
     QTemporaryDir elsewhere;
-    QString folder = a.folder;
     switch (damage) {
     case UserListCut:
         QVERIFY(QFile::resize(a.folder + "/usr.dat", 7));
@@ -371,10 +372,15 @@ void TestImportModel::whatFailsIsCountedAndSaid()
         QVERIFY(QFile::link(key.fileName(), ecgFile + ".wav"));
         break;
     }
+    case FolderLinksOut: {
+        const QString moved = elsewhere.filePath("Kelvo_A");
+        QVERIFY(QDir().rename(a.folder, moved));
+        QVERIFY(QFile::link(moved, a.folder));
+        break;
+    }
     case NameNotUtf8: {
         const QByteArray raw = QFile::encodeName(sources->path()) + "/Kelvo_\xff\xfe";
         QCOMPARE(::rename(QFile::encodeName(a.folder).constData(), raw.constData()), 0);
-        folder.clear();
         break;
     }
     }
@@ -390,7 +396,6 @@ void TestImportModel::whatFailsIsCountedAndSaid()
     QFile voice(dataDir() + "/SNA0001/" + ExportFolderBuilder::at(0).toText() + ".wav");
     if (voice.open(QIODevice::ReadOnly))
         QVERIFY(!voice.readAll().contains(secret));
-    Q_UNUSED(folder)
 #endif
 }
 
