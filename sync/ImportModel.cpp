@@ -22,6 +22,8 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -59,8 +61,9 @@ constexpr qint64 MaxIniSize = 64 * 1024;
 // A voice note or ".o" file: far larger than any a monitor writes.
 constexpr qint64 MaxCompanionSize = 16 * 1024 * 1024;
 
-// The names in a folder exactly as stored: those that are no valid text in the file system's
-// encoding (which QDir leaves out without a word) come back in *undecodable, shown escaped.
+// The names in a folder exactly as stored: the folders whose names are no valid text in the
+// file system's encoding (which QDir leaves out without a word) come back in *undecodable,
+// shown escaped.
 QStringList folderNames(const QString &path, QStringList *undecodable)
 {
 #ifdef Q_OS_UNIX
@@ -73,9 +76,10 @@ QStringList folderNames(const QString &path, QStringList *undecodable)
         if (raw == "." || raw == "..")
             continue;
         const QString name = QFile::decodeName(raw);
+        struct stat status;
         if (QFile::encodeName(name) == raw)
             names << name;
-        else
+        else if (::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode))
             *undecodable << QString::fromLatin1(raw.toPercentEncoding("/ _-.~"));
     }
     ::closedir(dir);
