@@ -19,8 +19,11 @@ public:
             "Imports every device folder named \"Kelvo_...\" (holding \"devi.dat\") of each FOLDER: its users\n"
             "and records, the detail and voice files and the patient details of the records' .ini files.\n"
             "Prints per device folder the records stored per type. Records already stored and files\n"
-            "already copied are left alone, so importing again changes nothing. Exit 1 when a folder\n"
-            "could not be read or not all of it could be stored; the other folders are imported.");
+            "already copied are left alone (a differing copy is replaced, the old one kept as NAME.old),\n"
+            "so importing again changes nothing. Files that are no regular files, are larger than their\n"
+            "format allows or link out of their folder are not read. Exit 1 when a folder could not be\n"
+            "read (also a \"Kelvo_\" folder whose name is not valid UTF-8), a user list is damaged, not\n"
+            "every record could be stored or not every file copied; the other folders are imported.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -59,6 +62,8 @@ private:
         if (parts.isEmpty())
             parts << QStringLiteral("no records");
         parts << QStringLiteral("%1 file(s) copied").arg(result.filesCopied);
+        if (result.filesFailed > 0)
+            parts << QStringLiteral("%1 file(s) not copied").arg(result.filesFailed);
         return parts.join(QStringLiteral(", "));
     }
 };

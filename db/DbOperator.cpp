@@ -550,10 +550,9 @@ DbOperator::Stored DbOperator::storedState(SqliteStatement *stored, const QByteA
             const bool whole = sameDevice && (!needsOwnerRow || (hasOwnerRow && storedUser == owner));
             return same && whole ? Stored::Same : Stored::Different;
         }
-        // The same measurement, stored for the user who had this place on the monitor before.
-        if (same)
-            return Stored::Same;
     }
+    // A record of another user is another record, even with the same values: it is refused
+    // (and the list said to be incomplete), never counted as stored under the first user.
     // The key is time and serial number: a record of the same second must not replace another.
     const QString holder = storedType != checkType ? QStringLiteral("a record of type %1").arg(storedType)
                                                    : QStringLiteral("a record of user %1").arg(storedUser);
@@ -574,8 +573,7 @@ bool DbOperator::isRealTime(const DeviceDateTime &time, int checkType)
     return false;
 }
 
-DbOperator::KeyState DbOperator::keyState(const QString &flowid, int checkType, const QString &userId,
-                                          const QByteArray &record)
+DbOperator::KeyState DbOperator::keyState(const QString &flowid, int checkType, const QString &userId)
 {
     QSqlQuery *owner = statement(QStringLiteral("select d.checkType, c.userid from tb_devCheck d "
                                                 "left join tb_check c on c.flowid = d.flowid where d.flowid = ?"));
@@ -593,8 +591,6 @@ DbOperator::KeyState DbOperator::keyState(const QString &flowid, int checkType, 
     owner->finish();
     if (storedType == checkType && !otherUser)
         return ownerRowMissing ? KeyState::Free : KeyState::Own;
-    if (storedType == checkType && isSameMeasurement(flowid, checkType, record))
-        return KeyState::Held;
     // The key is time and serial number: a record of the same second must not replace another.
     const QString holder = storedType != checkType ? QStringLiteral("a record of type %1").arg(storedType)
                                                    : QStringLiteral("a record of user %1").arg(storedUser);
@@ -605,29 +601,6 @@ DbOperator::KeyState DbOperator::keyState(const QString &flowid, int checkType, 
     return KeyState::Taken;
 }
 
-bool DbOperator::isSameMeasurement(const QString &flowid, int checkType, const QByteArray &record)
-{
-    const RecordTable *table = recordTable(checkType);
-    const RawLayout &layout = table->info().layout;
-    if (record.size() != layout.size)
-        return false;
-    QStringList columns;
-    for (const RawField &field : layout.fields)
-        columns << field.column;
-    QSqlQuery *stored = statement(
-        QStringLiteral("select %1 from %2 where flowid = ?").arg(columns.join(QStringLiteral(", ")), table->table()));
-    if (!stored)
-        return false;
-    stored->bindValue(0, flowid);
-    if (!run(stored, QStringLiteral("query stored record failed: ")) || !stored->next())
-        return false;
-    bool same = true;
-    for (int i = 0; same && i < layout.fields.size(); ++i)
-        same = stored->value(i).toString() == layout.value(record, layout.fields[i]).toString();
-    stored->finish();
-    return same;
-}
-
 bool DbOperator::insertHolter(const QString &serialNumber, const QString &checktime, const User &user, quint32 duration,
                               StoreCounts *counts)
 {
@@ -636,14 +609,10 @@ bool DbOperator::insertHolter(const QString &serialNumber, const QString &checkt
         return false;
     if (!isRealTime(DeviceDateTime::fromText(checktime), CheckType::Holter))
         return false;
-    // A recording whose owner was renamed on the monitor keeps its first owner.
-    HolterRecord recording;
-    recording.time = DeviceDateTime::fromText(checktime);
-    recording.duration = duration;
-    switch (keyState(checktime + serialNumber, CheckType::Holter, user.userId, records::toBytes(recording))) {
+    // A recording of another user under the same key is refused like any other clash.
+    switch (keyState(checktime + serialNumber, CheckType::Holter, user.userId)) {
     case KeyState::Taken:
         return false;
-    case KeyState::Held:
     case KeyState::Own:
         if (counts)
             ++counts->unchanged;
@@ -738,7 +707,7 @@ int DbOperator::insertMultiTests(const QString &serialNumber, const User &user, 
         if (!isRealTime(record.time, CheckType::MultiTest))
             continue;
         const QString checktime = record.time.toText();
-        const KeyState key = keyState(checktime + serialNumber, CheckType::MultiTest, QString(), QByteArray());
+        const KeyState key = keyState(checktime + serialNumber, CheckType::MultiTest, QString());
         if (key != KeyState::Free && key != KeyState::Own)
             continue;
         holder->bindValue(0, checktime);

@@ -197,13 +197,10 @@ private:
     {
         Free,  // nothing under the key (or rows of it missing: written again whole)
         Own,   // stored for this type and owner already
-        Held,  // the same measurement, stored for another user: a user renamed on the monitor
-        Taken, // another record holds the key (logged): never written over
+        Taken, // another record (another type, or another user's) holds the key (logged): never written over
     };
-    // For a record of checkType and userId (empty: no owner to compare) under flowid; record is
-    // its device form, to tell the same measurement from another one (empty: never the same).
-    KeyState keyState(const QString &flowid, int checkType, const QString &userId, const QByteArray &record);
-    bool isSameMeasurement(const QString &flowid, int checkType, const QByteArray &record);
+    // For a record of checkType and userId (empty: no owner to compare) under flowid.
+    KeyState keyState(const QString &flowid, int checkType, const QString &userId);
     // What is stored under a record's key, read with RecordTable::storedSql() in one lookup:
     // nothing (or not all of it), the same, other values, or another record's key (logged).
     enum class Stored

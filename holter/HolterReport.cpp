@@ -1,5 +1,6 @@
 #include "holter/HolterReport.h"
 
+#include "common/utility/CheckedFile.h"
 #include "presentation/RecordTimeText.h"
 #include "presentation/ValueTexts.h"
 #include "records/HolterHeader.h"
@@ -57,9 +58,10 @@ bool HolterReport::loadFile(const QString &filePath)
     path = filePath;
     if (filePath.isEmpty())
         return fail(QStringLiteral("no file"));
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+    QFile file;
+    QString refusal;
+    if (CheckedFile::open(file, filePath, HolterHeader::MaxFileSize, &refusal) != CheckedFile::Status::Ok)
+        return fail(refusal.isEmpty() ? QStringLiteral("%1 is not there").arg(filePath) : refusal);
     // The front (header and strip table) is read whole, the samples a piece at a time: a day's
     // recording never lies in memory both packed and decoded.
     QByteArray front = file.read(HeaderSize);

@@ -1,5 +1,7 @@
 #include "presentation/EcgWaveform.h"
 
+#include "common/utility/CheckedFile.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -17,22 +19,28 @@ bool parseHeader(const QByteArray &bytes, bool wideHeader, EcgDetailHeader *head
     return wideHeader ? EcgDetailHeader::fromWideBytes(bytes, header) : EcgDetailHeader::fromBytes(bytes, header);
 }
 
-// The samples run to the end of the file; a file cut before the length its header gives is not
-// a recording to show.
+// The sample bytes after the header and its extra bytes (negative: the file ends before them).
+qint64 sampleBytes(qint64 fileSize, bool wideHeader, const EcgDetailHeader &header)
+{
+    return fileSize - (qint64(headerSize(wideHeader)) + header.extraBytes);
+}
+
+// The samples run to the end of the file. A file cut before the length its header gives still
+// shows what it holds (and says it is incomplete); one without a single sample shows nothing.
 bool holdsData(qint64 fileSize, bool wideHeader, const EcgDetailHeader &header)
 {
-    const qint64 available = fileSize - (qint64(headerSize(wideHeader)) + header.extraBytes);
-    return available >= 0 && available >= qint64(header.dataLength);
+    const qint64 available = sampleBytes(fileSize, wideHeader, header);
+    return available >= 2 || (available >= 0 && available >= qint64(header.dataLength));
 }
 
 } // namespace
 
 EcgWaveform EcgWaveform::read(const QString &path, bool wideHeader)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (CheckedFile::read(path, EcgDetailHeader::MaxFileSize, &bytes) != CheckedFile::Status::Ok)
         return {};
-    return fromBytes(file.readAll(), wideHeader);
+    return fromBytes(bytes, wideHeader);
 }
 
 EcgWaveform EcgWaveform::fromBytes(const QByteArray &bytes, bool wideHeader)
@@ -41,7 +49,8 @@ EcgWaveform EcgWaveform::fromBytes(const QByteArray &bytes, bool wideHeader)
     if (!parseHeader(bytes, wideHeader, &waveform.header) || !holdsData(bytes.size(), wideHeader, waveform.header))
         return waveform;
     const qint64 start = qint64(headerSize(wideHeader)) + waveform.header.extraBytes;
-    const qint64 available = bytes.size() - start;
+    const qint64 available = sampleBytes(bytes.size(), wideHeader, waveform.header);
+    waveform.incomplete = available < qint64(waveform.header.dataLength);
     const qint64 count = available / 2;
     waveform.samples.resize(int(count));
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData() + start);
@@ -53,8 +62,8 @@ EcgWaveform EcgWaveform::fromBytes(const QByteArray &bytes, bool wideHeader)
 
 bool EcgWaveform::readHeader(const QString &path, bool wideHeader, EcgDetailHeader *header)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (CheckedFile::open(file, path, EcgDetailHeader::MaxFileSize) != CheckedFile::Status::Ok)
         return false;
     return parseHeader(file.read(headerSize(wideHeader)), wideHeader, header) &&
            holdsData(file.size(), wideHeader, *header);

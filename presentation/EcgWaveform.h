@@ -6,14 +6,16 @@
 #include <QVector>
 
 // The waveform of an ECG-type record as the views draw it: the detail file's header and its
-// samples. Invalid (no review, no thumbnail) when the file cannot be read, is shorter than its
-// header, or holds fewer sample bytes than the header says; nothing past the data is read.
+// samples. Invalid (no review, no thumbnail) when the file cannot be read (no regular file, or
+// larger than a detail file can be), is shorter than its header or holds no sample. A file
+// holding fewer sample bytes than its header says gives the samples it holds, marked incomplete.
 struct EcgWaveform
 {
     static constexpr double HandheldUnitsPerMillivolt = 779.9732209273494;
     static constexpr double Rd70UnitsPerMillivolt = 1000.0;
 
     bool valid = false;
+    bool incomplete = false; // fewer samples than the header gives: a cut recording
     EcgDetailHeader header;
     QVector<qint16> samples;
 

@@ -38,10 +38,11 @@ struct RecordItemView
     QVector<Field> fields;
     QVector<Result> results;
 
-    bool hasVoice = false;   // the record's voice flag: the voice button applies
-    bool reviewable = false; // the review button applies (a waveform, or the sleep record's oxygen file)
-    bool hasWave = false;    // a waveform was loaded: thumbnail, review and print
-    EcgDetailHeader header;  // of the detail file (RD70 records: empty)
+    bool hasVoice = false;       // the record's voice flag: the voice button applies
+    bool reviewable = false;     // the review button applies (a waveform, or the sleep record's oxygen file)
+    bool hasWave = false;        // a waveform was loaded: thumbnail, review and print
+    bool waveIncomplete = false; // the detail file holds fewer samples than its header gives
+    EcgDetailHeader header;      // of the detail file (RD70 records: empty)
     QVector<qint16> samples;
     double unitsPerMillivolt = EcgWaveform::HandheldUnitsPerMillivolt;
     int heartRate = 0; // of the waveform, for the measuring dialog

@@ -112,7 +112,17 @@ bool loadWaveform(const Input &in, RecordItemView &view, bool wideHeader)
     view.header = wave.header;
     view.samples = wave.samples;
     view.heartRate = wave.header.heartRate;
+    // The samples that exist are shown all the same; what shows them says the rest is missing.
+    view.waveIncomplete = wave.incomplete;
     return true;
+}
+
+// Said after the record's own results (the list, the report, the exports).
+void addWaveNote(const Input &in, RecordItemView &view)
+{
+    if (view.waveIncomplete)
+        addResult(view, QStringLiteral("wave"),
+                  in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Recording incomplete")), QString());
 }
 
 void addEcgFigures(const Input &in, RecordItemView &view, int heartRate, int qrs, int qt, int qtc)
@@ -475,10 +485,12 @@ RecordItemView RecordItemViewBuilder::build(const StoredRecord &record, int mode
     view.timeText = RecordTimeText::text(record.time, settings.language);
     const auto entry = std::find_if(std::begin(builders), std::end(builders),
                                     [&](const BuilderEntry &e) { return e.checkType == record.checkType; });
-    if (entry != std::end(builders))
-        entry->build(Input{record, modelCode, user, settings,
-                           record.serialNumber == listedSerial ? &listedNames : nullptr, &labels},
-                     view);
+    if (entry != std::end(builders)) {
+        const Input in{record, modelCode, user, settings, record.serialNumber == listedSerial ? &listedNames : nullptr,
+                       &labels};
+        entry->build(in, view);
+        addWaveNote(in, view);
+    }
     return view;
 }
 

@@ -1,8 +1,8 @@
 #include "records/DeviceInfo.h"
 
-#include "records/LittleEndian.h"
+#include "common/utility/CheckedFile.h"
 
-#include <QFile>
+#include "records/LittleEndian.h"
 
 bool DeviceInfo::fromBytes(const QByteArray &bytes, DeviceInfo *out, int offset)
 {
@@ -38,12 +38,12 @@ QByteArray DeviceInfo::toBytes() const
     return block;
 }
 
-bool DeviceInfo::readDeviceFile(const QString &path, DeviceInfo *out, QString *branchCode)
+bool DeviceInfo::readDeviceFile(const QString &path, DeviceInfo *out, QString *branchCode, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    if (CheckedFile::read(path, MaxFileSize, &content, error) != CheckedFile::Status::Ok)
         return false;
-    return parseDeviceFile(file.readAll(), out, branchCode);
+    return parseDeviceFile(content, out, branchCode);
 }
 
 bool DeviceInfo::parseDeviceFile(const QByteArray &content, DeviceInfo *out, QString *branchCode)

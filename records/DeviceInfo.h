@@ -27,7 +27,11 @@ struct DeviceInfo
 
     // "dev.dat": the record, then the branch code as Latin-1 up to the end of the line.
     // False when the file cannot be opened or holds no complete record.
-    static bool readDeviceFile(const QString &path, DeviceInfo *out, QString *branchCode = nullptr);
+    // error (when given) says why a file that is there was not read.
+    static bool readDeviceFile(const QString &path, DeviceInfo *out, QString *branchCode = nullptr,
+                               QString *error = nullptr);
+    // The largest "dev.dat" or "devi.dat": the identity and a short branch-code line.
+    static constexpr qint64 MaxFileSize = 4096;
     static bool parseDeviceFile(const QByteArray &content, DeviceInfo *out, QString *branchCode = nullptr);
     static QByteArray deviceFileBytes(const DeviceInfo &info, const QString &branchCode);
 };

@@ -10,6 +10,9 @@ struct EcgDetailHeader
 {
     static constexpr int Size = 29;
     static constexpr int WideSize = 44;
+    // The largest detail file: the wide header, the most extra bytes its 16-bit field allows and
+    // an hour of samples (250 a second, 2 bytes each), longer than any handheld recording.
+    static constexpr qint64 MaxFileSize = WideSize + 0xFFFF + 250 * 2 * 3600;
 
     quint16 extraBytes = 0; // bytes between the header and the first sample
     quint32 dataLength = 0; // sample data in bytes; duration in seconds is dataLength / 500

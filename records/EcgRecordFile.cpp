@@ -1,8 +1,8 @@
 #include "records/EcgRecordFile.h"
 
 #include "common/Constants.h"
+#include "common/utility/CheckedFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,14 +89,14 @@ bool writeEcgRecordFile(const QString &path, int heartRate, const QList<int> &co
     return file.commit();
 }
 
-bool readEcgRecordFile(const QString &path, QVector<qint16> &samples, int &heartRate, QList<int> &codes)
+bool readEcgRecordFile(const QString &path, QVector<qint16> &samples, int &heartRate, QList<int> &codes, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    if (CheckedFile::read(path, EcgRecordMaxFileSize, &content, error) != CheckedFile::Status::Ok)
         return false;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
         return false;
     const QJsonObject root = document.object();
     for (const QString &key : {KeyVersion, KeyHeartRate, KeyCodes, KeySamples}) {
@@ -111,7 +111,16 @@ bool readEcgRecordFile(const QString &path, QVector<qint16> &samples, int &heart
     const QJsonArray codeArray = root.value(KeyCodes).toArray();
     for (const QJsonValue &code : codeArray)
         codes.append(code.toInt());
-    samples = unpackSamples(QByteArray::fromBase64(root.value(KeySamples).toString().toLatin1()));
+    const QByteArray packed = QByteArray::fromBase64(root.value(KeySamples).toString().toLatin1());
+    if (packed.size() / 2 > EcgRecordMaxSamples) {
+        if (error)
+            *error = QStringLiteral("%1 holds %2 samples, more than the monitor records (%3), not read")
+                         .arg(path)
+                         .arg(packed.size() / 2)
+                         .arg(EcgRecordMaxSamples);
+        return false;
+    }
+    samples = unpackSamples(packed);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "records/LittleEndian.h"
 
-#include <QFile>
+#include "common/utility/CheckedFile.h"
 
 bool HolterHeader::fromBytes(const QByteArray &bytes, HolterHeader *out)
 {
@@ -26,10 +26,8 @@ bool HolterHeader::fromBytes(const QByteArray &bytes, HolterHeader *out)
 
 bool HolterHeader::readFile(const QString &path, HolterHeader *out)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return fromBytes(file.read(Size), out);
+    QByteArray head;
+    return CheckedFile::readHead(path, Size, &head) == CheckedFile::Status::Ok && fromBytes(head, out);
 }
 
 QByteArray HolterHeader::toBytes() const

@@ -8,6 +8,9 @@
 // byte 20 on are kept as bytes here; the Holter analysis reads them itself.
 struct HolterHeader
 {
+    // The largest recording file: two days of unpacked samples (125 a second, 2 bytes each),
+    // twice the longest recording a monitor makes, with room for the header and strip table.
+    static constexpr qint64 MaxFileSize = 125 * 2 * 48 * 3600 + 4 * 1024 * 1024;
     static constexpr int Size = 62;
 
     quint32 waveSize = 0;

@@ -1,31 +1,27 @@
 #include "records/ListFileReader.h"
 
+#include "common/utility/CheckedFile.h"
 #include "common/utility/LogHelper.h"
 #include "records/CheckType.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 ListFileReader::Result ListFileReader::readBlocks(const QString &path, int recordSize, int headerSize)
 {
     Result refused;
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        refused.error = QStringLiteral("%1 is not a regular file, not read").arg(path);
-        return refused;
-    }
-    const qint64 limit = maxFileSize(qMax(recordSize, 0), headerSize);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    switch (CheckedFile::read(path, maxFileSize(qMax(recordSize, 0), headerSize), &content, &refused.error)) {
+    case CheckedFile::Status::Ok:
+        return readBlocks(content, recordSize, headerSize, path);
+    case CheckedFile::Status::Missing:
         return Result();
-    // Read one byte past the bound: a file that grows after the check is refused all the same.
-    const QByteArray content = file.read(limit + 1);
-    if (content.size() > limit) {
-        refused.error =
-            QStringLiteral("%1 is larger than any monitor's list (%2 bytes at most), not read").arg(path).arg(limit);
-        return refused;
+    case CheckedFile::Status::Unreadable:
+        // A list that cannot be opened yields no rows, as a missing one does; the log says why.
+        LogSingleton()->writeLog(refused.error);
+        return Result();
+    case CheckedFile::Status::NotRegular:
+    case CheckedFile::Status::TooLarge:
+        break;
     }
-    return readBlocks(content, recordSize, headerSize, path);
+    return refused;
 }
 
 ListFileReader::Result ListFileReader::readBlocks(const QByteArray &content, int recordSize, int headerSize,
@@ -46,6 +42,7 @@ ListFileReader::Result ListFileReader::readBlocks(const QByteArray &content, int
     const int tail = (content.size() - headerSize) % recordSize;
     if (tail != 0) {
         result.shortTail = true;
+        result.tailBytes = tail;
         LogSingleton()->writeLog(QStringLiteral("short record dropped: %1 ends with %2 of %3 bytes")
                                      .arg(nameForLog)
                                      .arg(tail)

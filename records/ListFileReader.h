@@ -6,10 +6,11 @@
 #include <QVector>
 
 // The one reader of the device's list files: a plain array of fixed-size records after an
-// optional header. A file that cannot be opened is an empty list, not an error. A final block
-// shorter than a record (a file cut by a broken transfer) is dropped and logged once. A path
-// that is no regular file (a FIFO would block the reader for good) or that is larger than any
-// monitor's list is refused unread, with the reason in Result::error for the caller to log.
+// optional header. A file that is not there or cannot be opened is an empty list, not an error
+// (the latter is logged). A final block shorter than a record (a file cut by a broken transfer)
+// is dropped and logged once. A path that is no regular file (a FIFO would block the reader for
+// good) or that is larger than any monitor's list is refused unread (CheckedFile), with the
+// reason in Result::error for the caller to log.
 class ListFileReader
 {
 public:
@@ -18,6 +19,7 @@ public:
         bool opened = false;    // the file was there and readable
         bool headerOk = true;   // the header (when the layout has one) was complete
         bool shortTail = false; // a partial record at the end was dropped
+        int tailBytes = 0;      // its bytes
         QString error;          // why the file was refused unread; empty when it was not
         QVector<QByteArray> blocks;
     };

@@ -1,9 +1,9 @@
 #include "records/OxygenSeries.h"
 
+#include "common/utility/CheckedFile.h"
 #include "common/utility/LogHelper.h"
 
 #include <QDir>
-#include <QFile>
 
 OxygenSeries OxygenSeries::fromBytes(const QByteArray &bytes)
 {
@@ -20,10 +20,13 @@ OxygenSeries OxygenSeries::fromBytes(const QByteArray &bytes)
 
 OxygenSeries OxygenSeries::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString error;
+    if (CheckedFile::read(path, MaxFileSize, &bytes, &error) != CheckedFile::Status::Ok) {
+        if (!error.isEmpty())
+            LogSingleton()->writeLog(error);
         return OxygenSeries();
-    const QByteArray bytes = file.readAll();
+    }
     if (bytes.size() % 2 != 0)
         LogSingleton()->writeLog(QStringLiteral("oxygen file %1 ends with half an entry; the last byte is left out")
                                      .arg(QDir::toNativeSeparators(path)));

@@ -10,6 +10,8 @@ struct OxygenSeries
 {
     static constexpr int SecondsPerEntry = 2;
     static constexpr int NoValue = 255;
+    // Two nights' worth: no monitor records a longer series into one file.
+    static constexpr qint64 MaxFileSize = 2 * 48 * 3600 / SecondsPerEntry;
 
     struct Entry
     {
@@ -20,7 +22,8 @@ struct OxygenSeries
     bool found = false; // the file was there and could be read
     QVector<Entry> entries;
 
-    // A trailing odd byte (a cut-off entry) is dropped and logged.
+    // A trailing odd byte (a cut-off entry) is dropped and logged; a file that is no regular
+    // file or larger than MaxFileSize is not read (logged).
     static OxygenSeries read(const QString &path);
     static OxygenSeries fromBytes(const QByteArray &bytes);
 };

@@ -345,8 +345,12 @@ void ReportHelper::paintInformation(const QRectF &block)
     // The result under the two columns, a row or two as it needs; the remarks across both columns
     // above it, in the room it leaves.
     QString result = resultText();
-    if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1)
+    if (report.checkType == CheckType::DailyCheck && report.view.results.size() > 1 &&
+        report.view.results.at(1).key != QLatin1String("wave"))
         result += QStringLiteral("; ") + report.view.results.at(1).text;
+    // A cut recording: the strips show the samples there are, and the report says so.
+    if (report.view.waveIncomplete)
+        result += QStringLiteral("; ") + report.view.results.constLast().text;
     const int resultFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRectF resultBox(0, 0, 2 * column - labelWidth, 2 * rowHeight);
     painter->setFont(textFont);

@@ -1,6 +1,7 @@
 #include "sync/DeviceFileDownloadStrategy.h"
 
 #include "common/Constants.h"
+#include "common/utility/CheckedFile.h"
 #include "common/utility/LogHelper.h"
 #include "device/XDumper2.h"
 #include "records/ListFileReader.h"
@@ -58,10 +59,10 @@ void DeviceFileDownloadStrategy::countDone()
 bool DeviceFileDownloadStrategy::readRecords(const QString &path, int recordSize, int headerSize,
                                              QVector<QByteArray> *records)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    if (CheckedFile::read(path, ListFileReader::maxFileSize(recordSize, headerSize), &content) !=
+        CheckedFile::Status::Ok)
         return false;
-    const QByteArray content = file.readAll();
     const int whole = content.size() < headerSize
                           ? content.size()
                           : headerSize + (content.size() - headerSize) / recordSize * recordSize;

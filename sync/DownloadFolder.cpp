@@ -1,6 +1,7 @@
 #include "sync/DownloadFolder.h"
 
 #include "common/Constants.h"
+#include "common/utility/CheckedFile.h"
 #include "common/utility/DiskSync.h"
 #include "common/utility/LogHelper.h"
 #include "records/CheckType.h"
@@ -113,6 +114,34 @@ QString DownloadFolder::firstIrregularFile(const QString &folder)
 #endif
 }
 
+bool DownloadFolder::sameContent(const QString &a, const QString &b)
+{
+    QFile first;
+    QFile second;
+    if (CheckedFile::open(first, a, CheckedFile::NoLimit) != CheckedFile::Status::Ok ||
+        CheckedFile::open(second, b, CheckedFile::NoLimit) != CheckedFile::Status::Ok || first.size() != second.size())
+        return false;
+    constexpr qint64 ChunkSize = 1 << 16;
+    while (!first.atEnd()) {
+        const QByteArray chunk = first.read(ChunkSize);
+        if (chunk.isEmpty() || chunk != second.read(chunk.size()))
+            return false;
+    }
+    return second.atEnd();
+}
+
+QString DownloadFolder::setAside(const QString &path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + (n == 1 ? QStringLiteral(".old") : QStringLiteral(".old%1").arg(n));
+        if (renameNoReplace(path, aside))
+            return aside;
+        if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink())
+            return QString();
+    }
+    return QString();
+}
+
 bool DownloadFolder::isKeptName(const QString &name)
 {
     return !name.contains(QLatin1Char('.')) || name.contains(QLatin1String(".wav"));
@@ -131,8 +160,18 @@ int DownloadFolder::placeFiles(const QString &folder, const QString &target)
         if (!isKeptName(name))
             continue;
         const QString destination = QDir(target).filePath(name);
-        if (QFileInfo::exists(destination))
-            continue;
+        if (QFileInfo::exists(destination)) {
+            // The same file stays; a differing (cut, damaged) copy gives way to the new one.
+            if (sameContent(source.filePath(name), destination))
+                continue;
+            const QString aside = setAside(destination);
+            if (aside.isEmpty()) {
+                LogSingleton()->writeLog(QStringLiteral("Could not set %1 aside.").arg(destination));
+                continue;
+            }
+            LogSingleton()->writeLog(
+                QStringLiteral("%1 differs from the new download: kept as %2.").arg(destination, aside));
+        }
         if (QFile::rename(source.filePath(name), destination))
             ++moved;
         else
@@ -168,12 +207,19 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
     const QStringList present = listNames(target, false);
     const QSet<QString> placed(present.cbegin(), present.cend());
     QVector<QPair<QString, QString>> copies; // the folder's name, the name kept
+    QSet<QString> replaced;                  // kept names whose placed copy differs: set aside
     for (const QString &name : names) {
         QString kept = renamed.value(name);
         if (kept.isEmpty() && name != holterFile && isKeptName(name))
             kept = name;
-        if (kept.isEmpty() || placed.contains(kept))
+        if (kept.isEmpty())
             continue;
+        if (placed.contains(kept)) {
+            // A copy cut or damaged before is replaced by this one; the same file stays as it is.
+            if (sameContent(source.filePath(name), into.filePath(kept)))
+                continue;
+            replaced.insert(kept);
+        }
         copies.append({name, kept});
     }
     if (copies.isEmpty())
@@ -185,9 +231,19 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
         return -1;
     }
     QStringList failed;
+    QString firstReason;
     QVector<QPair<QString, QString>> staged;
     for (const auto &copy : qAsConst(copies)) {
-        if (staging.stage(source.filePath(copy.first), copy.second))
+        const QString from = source.filePath(copy.first);
+        // A link may name a file of the folder, never one elsewhere: that is not the monitor's.
+        if (!CheckedFile::staysInside(from, folder)) {
+            failed << copy.first;
+            LogSingleton()->writeLog(QStringLiteral("%1 links out of its folder, not copied.").arg(from));
+            if (firstReason.isEmpty())
+                firstReason = QStringLiteral("%1 links out of its folder").arg(QDir::toNativeSeparators(from));
+            continue;
+        }
+        if (staging.stage(from, copy.second))
             staged.append(copy);
         else
             failed << copy.first;
@@ -198,6 +254,15 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
         LogSingleton()->writeLog(QStringLiteral("Could not flush the files staged in %1.").arg(staging.path()));
     int moved = 0;
     for (const auto &copy : qAsConst(staged)) {
+        if (replaced.contains(copy.second)) {
+            const QString aside = setAside(into.filePath(copy.second));
+            if (aside.isEmpty()) {
+                failed << copy.first;
+                continue;
+            }
+            LogSingleton()->writeLog(QStringLiteral("%1 differs from %2: the placed copy is kept as %3.")
+                                         .arg(source.filePath(copy.first), into.filePath(copy.second), aside));
+        }
         // Never over a file: one placed meanwhile by another run stays.
         if (renameNoReplace(QDir(staging.path()).filePath(copy.second), into.filePath(copy.second)))
             ++moved;
@@ -211,7 +276,10 @@ int DownloadFolder::copyKeptFiles(const QString &folder, const QString &target, 
     }
     for (const QString &name : qAsConst(failed))
         LogSingleton()->writeLog(QStringLiteral("Could not copy %1 to %2.").arg(source.filePath(name), target));
-    if (!failed.isEmpty() && error)
+    if (!failed.isEmpty() && error) {
         *error = QStringLiteral("%1 file(s) could not be copied into %2").arg(failed.size()).arg(target);
+        if (!firstReason.isEmpty())
+            *error += QStringLiteral(": ") + firstReason;
+    }
     return moved;
 }

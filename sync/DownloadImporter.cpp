@@ -2,8 +2,8 @@
 
 #include "common/Constants.h"
 #include "db/DbOperator.h"
-#include "records/DevFilter.h"
 #include "device/KelvoDevice.h"
+#include "records/DevFilter.h"
 #include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
 #include "sync/Rd70RecordImporter.h"
@@ -35,10 +35,12 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
 {
     DeviceInfo info;
     QString branchCode;
-    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode)) {
-        result->error = QStringLiteral("%1 holds no readable %2")
-                            .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
-                                 QLatin1String(kz::DeviceInfoFileName));
+    QString refusal;
+    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode, &refusal)) {
+        result->error = refusal.isEmpty() ? QStringLiteral("%1 holds no readable %2")
+                                                .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
+                                                     QLatin1String(kz::DeviceInfoFileName))
+                                          : refusal;
         return false;
     }
     result->serialNumber = info.serialNumber();
@@ -69,9 +71,7 @@ bool DownloadImporter::checkLists(DownloadImportResult *result)
     // what was refused now.
     if (result->report.failedLists == 0)
         return true;
-    result->error = QStringLiteral("%1 list(s) of %2 could not be stored; see the log")
-                        .arg(result->report.failedLists)
-                        .arg(result->serialNumber);
+    result->error = result->report.failureText(result->serialNumber);
     return false;
 }
 

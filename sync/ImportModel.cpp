@@ -1,18 +1,30 @@
 #include "sync/ImportModel.h"
 
 #include "common/Constants.h"
+#include "common/utility/CheckedFile.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "device/KelvoDevice.h"
 #include "records/CheckType.h"
 #include "records/DeviceDateTime.h"
 #include "records/DeviceInfo.h"
+#include "records/EcgDetailHeader.h"
+#include "records/OxygenSeries.h"
+#include "sync/DownloadFolder.h"
 #include "sync/KelvoProSyncStrategy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -44,6 +56,42 @@ struct TypeFolder
     int iniKeys;
 };
 
+// A record's ".ini" holds a few short lines.
+constexpr qint64 MaxIniSize = 64 * 1024;
+// A voice note or ".o" file: far larger than any a monitor writes.
+constexpr qint64 MaxCompanionSize = 16 * 1024 * 1024;
+
+// The names in a folder exactly as stored: the folders whose names are no valid text in the
+// file system's encoding (which QDir leaves out without a word) come back in *undecodable,
+// shown escaped.
+QStringList folderNames(const QString &path, QStringList *undecodable)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        const QString name = QFile::decodeName(raw);
+        struct stat status;
+        if (QFile::encodeName(name) == raw)
+            names << name;
+        else if (::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode))
+            *undecodable << QString::fromLatin1(raw.toPercentEncoding("/ _-.~"));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    std::sort(undecodable->begin(), undecodable->end());
+    return names;
+#else
+    Q_UNUSED(undecodable)
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+#endif
+}
+
 // In the order the type folders are imported.
 // clang-format off
 const TypeFolder typeFolders[] = {
@@ -65,10 +113,14 @@ const TypeFolder typeFolders[] = {
 QMap<QString, QString> readBaseInfo(const QString &path)
 {
     QMap<QString, QString> values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString error;
+    if (CheckedFile::read(path, MaxIniSize, &bytes, &error) != CheckedFile::Status::Ok) {
+        if (!error.isEmpty())
+            LogSingleton()->writeLog(QStringLiteral("Import: ") + error);
         return values;
-    const QString text = QTextCodec::codecForLocale()->toUnicode(file.read(64 * 1024));
+    }
+    const QString text = QTextCodec::codecForLocale()->toUnicode(bytes);
     bool inGroup = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.trimmed();
@@ -93,6 +145,15 @@ ImportModel::ImportModel(const QString &sources, const QString &dataDir, QObject
     : QObject(parent), sourcePaths(sources), dataDirectory(dataDir)
 {
     qRegisterMetaType<FolderImportResult>();
+}
+
+bool ImportModel::allDone() const
+{
+    for (const FolderImportResult &result : done) {
+        if (!result.read || !result.error.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 bool ImportModel::allRead() const
@@ -139,11 +200,33 @@ void ImportModel::onStartImport()
             done << unreadable;
             continue;
         }
-        const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList undecodable;
+        const QStringList names = folderNames(source, &undecodable);
         for (const QString &name : names) {
             // Case-sensitive: only the monitor's own export names.
-            if (name.startsWith(QLatin1String(Prefix)))
+            if (!name.startsWith(QLatin1String(Prefix)) || !QFileInfo(dir.filePath(name)).isDir())
+                continue;
+            if (CheckedFile::staysInside(dir.filePath(name), source)) {
                 deviceFolders << dir.filePath(name);
+                continue;
+            }
+            FolderImportResult skipped;
+            skipped.folder = dir.filePath(name);
+            skipped.error = QStringLiteral("%1 links out of %2, folder skipped")
+                                .arg(QDir::toNativeSeparators(skipped.folder), QDir::toNativeSeparators(source));
+            LogSingleton()->writeLog(QStringLiteral("Import: ") + skipped.error);
+            done << skipped;
+        }
+        for (const QString &name : qAsConst(undecodable)) {
+            if (!name.startsWith(QLatin1String(Prefix)))
+                continue;
+            // No path of the program can name it: said and counted, never passed over in silence.
+            FolderImportResult skipped;
+            skipped.folder = dir.filePath(name);
+            skipped.error = QStringLiteral("%1: the folder name is not valid UTF-8, folder skipped")
+                                .arg(QDir::toNativeSeparators(skipped.folder));
+            LogSingleton()->writeLog(QStringLiteral("Import: ") + skipped.error);
+            done << skipped;
         }
     }
     for (int i = 0; i < deviceFolders.size(); ++i) {
@@ -161,10 +244,12 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     result.folder = path;
     const QString folder = path + QLatin1Char('/');
     DeviceInfo info;
-    QFile deviceFile(folder + QLatin1String(kz::ExportDeviceInfoFileName));
-    if (!deviceFile.open(QIODevice::ReadOnly) || !DeviceInfo::fromBytes(deviceFile.read(DeviceInfo::Size), &info)) {
-        result.error = QStringLiteral("%1 holds no readable %2")
-                           .arg(QDir::toNativeSeparators(path), QLatin1String(kz::ExportDeviceInfoFileName));
+    QString refusal;
+    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::ExportDeviceInfoFileName), &info, nullptr, &refusal)) {
+        result.error = refusal.isEmpty()
+                           ? QStringLiteral("%1 holds no readable %2")
+                                 .arg(QDir::toNativeSeparators(path), QLatin1String(kz::ExportDeviceInfoFileName))
+                           : refusal;
         LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
         return result;
     }
@@ -194,10 +279,14 @@ FolderImportResult ImportModel::importDevice(const QString &path)
             importType(strategy, typeFolder, i, &result);
     }
     result.report = strategy.report();
+    QStringList problems;
     if (result.report.failedLists > 0)
-        result.error = QStringLiteral("%1 list(s) of %2 could not be stored; see the log")
-                           .arg(result.report.failedLists)
-                           .arg(result.serialNumber);
+        problems << result.report.failureText(result.serialNumber);
+    if (result.filesFailed > 0)
+        problems << QStringLiteral("%1 file(s) could not be copied into the data directory: %2")
+                        .arg(result.filesFailed)
+                        .arg(result.firstCopyProblem);
+    result.error = problems.join(QStringLiteral("; "));
     return result;
 }
 
@@ -231,6 +320,7 @@ void ImportModel::importType(KelvoProSyncStrategy &strategy, const QString &type
         break;
     }
     const QString target = dataDirectory + QLatin1Char('/') + serial + QLatin1Char('/');
+    const QString deviceFolder = QFileInfo(QDir::cleanPath(typeFolder)).path();
     for (const auto &list : qAsConst(lists)) {
         if (!QFileInfo::exists(list.first))
             continue;
@@ -242,39 +332,106 @@ void ImportModel::importType(KelvoProSyncStrategy &strategy, const QString &type
             const DeviceDateTime time = DeviceDateTime::fromBytes(record, 0, &ok);
             if (!ok || !time.isValid())
                 continue;
-            result->filesCopied += copyDetailFiles(typeFolder, time.toText(), target);
+            copyDetailFiles(deviceFolder, typeFolder, time.toText(), target, result);
             applyIni(typeFolder, time.toText(), serial, type.iniKeys, list.second);
         }
     }
 }
 
-int ImportModel::copyDetailFiles(const QString &typeFolder, const QString &time, const QString &target)
+void ImportModel::copyDetailFiles(const QString &deviceFolder, const QString &typeFolder, const QString &time,
+                                  const QString &target, FolderImportResult *result)
 {
-    int copied = 0;
-    for (const QString &name : {time, time + QStringLiteral(".wav"), time + QStringLiteral(".o")}) {
-        const QString from = typeFolder + name;
-        const QString to = target + name;
-        if (!QFileInfo(from).isFile() || QFileInfo::exists(to))
+    const struct
+    {
+        QString name;
+        qint64 maxSize;
+    } files[] = {
+        // The detail file: an ECG waveform or a sleep record's oxygen series.
+        {time, qMax(EcgDetailHeader::MaxFileSize, OxygenSeries::MaxFileSize)},
+        {time + QStringLiteral(".wav"), MaxCompanionSize},
+        {time + QStringLiteral(".o"), MaxCompanionSize},
+    };
+    for (const auto &file : files) {
+        const QString from = typeFolder + file.name;
+        const QString to = target + file.name;
+        const QFileInfo source(from);
+        if (!source.exists() && !source.isSymLink())
             continue;
-        // Copied under another name first: a run cut off never leaves half a file under the real one.
-        const QString part = to + QStringLiteral(".part");
-        QFile::remove(part);
-        if (QFile::copy(from, part) && QFile::rename(part, to)) {
-            ++copied;
-        } else {
-            QFile::remove(part);
-            LogSingleton()->writeLog(QStringLiteral("Import: could not copy %1 to %2.").arg(from, to));
+        QString error;
+        if (!CheckedFile::staysInside(from, deviceFolder))
+            error = QStringLiteral("%1 links out of its folder, not copied").arg(QDir::toNativeSeparators(from));
+        else if (QFileInfo::exists(to) && DownloadFolder::sameContent(from, to))
+            continue;
+        else if (copyFile(from, to, file.maxSize, &error)) {
+            ++result->filesCopied;
+            continue;
         }
+        LogSingleton()->writeLog(QStringLiteral("Import: ") + error);
+        ++result->filesFailed;
+        if (result->firstCopyProblem.isEmpty())
+            result->firstCopyProblem = error;
     }
-    return copied;
+}
+
+bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSize, QString *error)
+{
+    QFile source;
+    if (CheckedFile::open(source, from, maxSize, error) != CheckedFile::Status::Ok) {
+        if (error->isEmpty())
+            *error = QStringLiteral("%1 is gone, not copied").arg(QDir::toNativeSeparators(from));
+        return false;
+    }
+    // Written under another name first: a run cut off (or a full disk) never leaves half a file
+    // under the real one.
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    QFile copy(part);
+    bool written = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    constexpr qint64 ChunkSize = 1 << 16;
+    while (written && !source.atEnd()) {
+        const QByteArray chunk = source.read(ChunkSize);
+        written = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
+    }
+    written = written && copy.flush();
+    const QString why = copy.errorString();
+    copy.close();
+    written = written && copy.error() == QFileDevice::NoError;
+    if (!written) {
+        QFile::remove(part);
+        *error = QStringLiteral("%1 could not be copied to %2: %3")
+                     .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), why);
+        return false;
+    }
+    // A differing copy placed before (cut by a full disk, say) is kept aside, not lost.
+    if (QFileInfo::exists(to)) {
+        const QString aside = DownloadFolder::setAside(to);
+        if (aside.isEmpty()) {
+            QFile::remove(part);
+            *error = QStringLiteral("%1 differs from %2, which could not be set aside")
+                         .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+            return false;
+        }
+        LogSingleton()->writeLog(
+            QStringLiteral("Import: %1 differs from %2: the placed copy is kept as %3.").arg(from, to, aside));
+    }
+    if (!QFile::rename(part, to)) {
+        QFile::remove(part);
+        *error = QStringLiteral("%1 could not be renamed to %2").arg(part, QDir::toNativeSeparators(to));
+        return false;
+    }
+    return true;
 }
 
 void ImportModel::applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys,
                            const User &owner)
 {
     const QString path = typeFolder + time + QStringLiteral(".ini");
-    if (iniKeys == NoIni || !QFileInfo(path).isFile())
+    if (iniKeys == NoIni || !QFileInfo::exists(path))
         return;
+    if (!CheckedFile::staysInside(path, typeFolder)) {
+        LogSingleton()->writeLog(QStringLiteral("Import: %1 links out of its folder, not read.").arg(path));
+        return;
+    }
     const QMap<QString, QString> values = readBaseInfo(path);
     // What the .ini does not carry stays unknown (no name, gender -1, no date), never a default:
     // the views show the list owner's details there, or "--" without one.

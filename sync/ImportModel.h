@@ -31,6 +31,8 @@ public:
     // not be read (those are named in results() too, with read false).
     QVector<FolderImportResult> results() const { return done; }
     bool allRead() const;
+    // Every device folder read and stored whole, every file copied.
+    bool allDone() const;
 
     // The source folders of a ";"-separated text; "/" becomes "\" only where that is the
     // native separator (elsewhere it would break every path).
@@ -52,8 +54,12 @@ private:
     FolderImportResult importDevice(const QString &folder);
     void importType(KelvoProSyncStrategy &strategy, const QString &typeFolder, int typeIndex,
                     FolderImportResult *result);
-    // Copies t, t + ".wav" and t + ".o" of a record from typeFolder; an existing target stays.
-    int copyDetailFiles(const QString &typeFolder, const QString &time, const QString &target);
+    // Copies t, t + ".wav" and t + ".o" of a record from typeFolder; the same file already
+    // there stays, a differing one is set aside and replaced. Counts into result.
+    void copyDetailFiles(const QString &deviceFolder, const QString &typeFolder, const QString &time,
+                         const QString &target, FolderImportResult *result);
+    // One file, through a ".part" file renamed into place; false with *error when it failed.
+    static bool copyFile(const QString &from, const QString &to, qint64 maxSize, QString *error);
     void applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys,
                   const User &owner);
 

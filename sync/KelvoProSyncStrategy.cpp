@@ -1,6 +1,7 @@
 #include "sync/KelvoProSyncStrategy.h"
 
 #include "common/Constants.h"
+#include "common/utility/CheckedFile.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "records/CheckType.h"
@@ -95,6 +96,7 @@ void KelvoProSyncStrategy::endBatch()
     const SyncReport done = syncReport;
     syncReport = batchStart;
     syncReport.failedLists = done.failedLists + qMax(1, done.storedLists - batchStart.storedLists);
+    syncReport.firstProblem = done.firstProblem;
 }
 
 void KelvoProSyncStrategy::storeUsers(const QString &folder)
@@ -163,18 +165,21 @@ QVector<QByteArray> KelvoProSyncStrategy::storeListFile(int checkType, const QSt
 void KelvoProSyncStrategy::syncHolter(const QString &folder)
 {
     const QString path = folder + listFileName(CheckType::Holter);
-    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
-        // Opening a FIFO would wait for ever; placed, it would pass for a downloaded recording.
-        refused(QStringLiteral("%1 is not a regular file, not read").arg(path));
+    QByteArray head;
+    QString error;
+    switch (CheckedFile::readHead(path, HolterHeader::Size, &head, &error)) {
+    case CheckedFile::Status::Ok:
+        break;
+    case CheckedFile::Status::Missing:
+        return;
+    default:
+        // A FIFO is never opened to wait; placed, it would pass for a downloaded recording.
+        refused(error);
         dropFromFolder(path);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     HolterHeader header;
-    const bool complete = HolterHeader::fromBytes(file.read(HolterHeader::Size), &header);
-    file.close();
+    const bool complete = HolterHeader::fromBytes(head, &header);
     if (!complete) {
         // Left in the folder it would be placed in the data directory under its device name.
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 has no complete header, not stored.").arg(path));

@@ -3,6 +3,7 @@
 #include "db/StoreCounts.h"
 
 #include <QMap>
+#include <QString>
 
 // What one synchronisation stored: the users written and, per check type, the records the
 // record store accepted; of those, how many were new, changed or already stored as they are
@@ -12,8 +13,9 @@ struct SyncReport
     int users = 0;
     QMap<int, int> recordsByType;
     StoreCounts counts;
-    int failedLists = 0; // lists (or user lists) the record store refused; each left nothing behind
-    int storedLists = 0; // lists (or user lists) of which the record store took records
+    int failedLists = 0;  // lists (or user lists) the record store refused; each left nothing behind
+    int storedLists = 0;  // lists (or user lists) of which the record store took records
+    QString firstProblem; // why the first file refused was refused, in one line (empty: see the log)
 
     // count as the record store answered: the records written, 0 for nothing, -1 refused.
     void addRecords(int checkType, int count)
@@ -32,6 +34,13 @@ struct SyncReport
         addRecords(checkType, count);
         if (count >= 0 && count < offered)
             ++failedLists;
+    }
+    // The one line that says a synchronisation of serialNumber did not store everything.
+    QString failureText(const QString &serialNumber) const
+    {
+        const QString text = QStringLiteral("%1 list(s) of %2 could not be stored").arg(failedLists).arg(serialNumber);
+        return firstProblem.isEmpty() ? text + QStringLiteral("; see the log")
+                                      : text + QStringLiteral(": ") + firstProblem;
     }
     int totalRecords() const
     {

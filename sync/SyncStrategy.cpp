@@ -15,5 +15,7 @@ bool SyncStrategy::refused(const QString &error)
         return false;
     LogSingleton()->writeLog(error);
     ++syncReport.failedLists;
+    if (syncReport.firstProblem.isEmpty())
+        syncReport.firstProblem = error;
     return true;
 }

@@ -108,13 +108,21 @@ void SetDataDirDlg::finishImport()
 
 void SetDataDirDlg::onImportFinished()
 {
-    const bool allRead = model && model->allRead();
+    const bool allDone = model && model->allDone();
+    QStringList problems;
+    if (model) {
+        for (const FolderImportResult &result : model->results()) {
+            if (!result.error.isEmpty())
+                problems << result.error;
+        }
+    }
     finishImport();
     importing = false;
     ui->buttonBox->setEnabled(true);
-    if (!allRead)
-        MyMessageBox::information(this, tr("Message"),
-                                  tr("Some folders could not be read; the others were imported. See the log."));
+    if (!allDone)
+        MyMessageBox::information(
+            this, tr("Message"),
+            tr("Not everything could be imported; the rest was:\n%1").arg(problems.join(QLatin1Char('\n'))));
     emit done();
     accept();
 }

@@ -342,6 +342,13 @@ private slots:
         QCOMPARE(holter.size(), 1);
         QCOMPARE(holter[0].as<HolterRecord>().duration, quint32(3600));
         QCOMPARE(holter[0].userId, Serial + "Ann");
+        // Another user's recording of the same second and length is another recording: refused,
+        // never counted as stored under Ann.
+        QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
+        StoreCounts counts;
+        QVERIFY(!db->insertHolter(Serial, QStringLiteral("20210101101010"), user(Serial, "Bob"), 3600, &counts));
+        QCOMPARE(counts.unchanged, 0);
+        QCOMPARE(db->queryRecords(CheckType::Holter, Serial).at(0).userId, Serial + "Ann");
         QVERIFY(db->deleteRecord(CheckType::Holter, Serial, QStringLiteral("20210101101010")));
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_holter")), 0);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 0);
@@ -629,8 +636,9 @@ private slots:
 
     // The key is time and serial number for every type. A second record under a key another
     // record holds is passed over (fewer written than given), and the first stays as it was;
-    // the same measurement again for a user renamed on the monitor counts as stored. A time that
-    // is not a real date (what a failed transfer leaves) is never stored.
+    // so is another user's record with the same values (it is another record, never counted as
+    // stored under the first user). A time that is not a real date (what a failed transfer
+    // leaves) is never stored.
     void recordKeysNeverWrittenOver_data()
     {
         QTest::addColumn<int>("firstType");
@@ -647,8 +655,8 @@ private slots:
             << int(CheckType::Ecg) << QString() << int(CheckType::Oximeter) << QString() << 0 << 0 << QString();
         QTest::newRow("two users' Daily Checks in one second")
             << int(CheckType::DailyCheck) << ann << int(CheckType::DailyCheck) << bob << 7 << 0 << ann;
-        QTest::newRow("the same Daily Check for a renamed user")
-            << int(CheckType::DailyCheck) << ann << int(CheckType::DailyCheck) << bob << 0 << 1 << ann;
+        QTest::newRow("another user's Daily Check with the same values")
+            << int(CheckType::DailyCheck) << ann << int(CheckType::DailyCheck) << bob << 0 << 0 << ann;
         QTest::newRow("a Daily Check again for its own user")
             << int(CheckType::DailyCheck) << ann << int(CheckType::DailyCheck) << ann << 7 << 1 << ann;
         QTest::newRow("a pedometer day in a Daily Check's second")

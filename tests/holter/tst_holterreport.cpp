@@ -11,6 +11,10 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 Q_DECLARE_METATYPE(QVector<int>)
 
 // Reading a Holter recording: samples, refused files, the figures as texts and the screening.
@@ -36,6 +40,7 @@ private slots:
     void screening();
     void pauseStripsSkipFlagsWithoutData();
     void loadFileFromDisk();
+    void notRegularOrHugeFilesRefused();
 };
 
 void TestHolterReport::packedGroupDecodes()
@@ -321,6 +326,35 @@ void TestHolterReport::loadFileFromDisk()
     QVERIFY(!report.loadFile(dir.filePath("absent")));
     QVERIFY(!report.isLoaded());
     QVERIFY(!report.loadFile(QString()));
+}
+
+// A FIFO in a recording's place is never waited on, a device never read, and a file larger
+// than any recording is refused before a byte of it is read.
+void TestHolterReport::notRegularOrHugeFilesRefused()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs and device links need a Unix file system");
+#else
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("20240307140509");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath("20240307140510");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    const QString huge = dir.filePath("20240307140511");
+    {
+        HolterFileBuilder file;
+        QFile out(huge);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.build());
+        QVERIFY(out.resize(HolterHeader::MaxFileSize + 1));
+    }
+    for (const QString &path : {fifo, zero, huge}) {
+        HolterReport report;
+        QVERIFY2(!report.loadFile(path), qPrintable(path));
+        QVERIFY2(report.errorString().contains(path == huge ? "larger than its format allows" : "not a regular file"),
+                 qPrintable(report.errorString()));
+    }
+#endif
 }
 
 QTEST_MAIN(TestHolterReport) // the scale marks paint text

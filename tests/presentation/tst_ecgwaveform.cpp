@@ -1,6 +1,7 @@
 #include "presentation/EcgWaveform.h"
 #include "presentation/ThumbnailGeometry.h"
 
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -25,12 +26,17 @@ QByteArray detailFile(const QVector<qint16> &samples, bool wide, quint16 extra =
 
 } // namespace
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 class TestEcgWaveform : public QObject
 {
     Q_OBJECT
 private slots:
     void read_data();
     void read();
+    void notRegularFilesRefused();
     void thumbnailRows();
     void thumbnailScale_data();
     void thumbnailScale();
@@ -42,15 +48,20 @@ void TestEcgWaveform::read_data()
     QTest::addColumn<bool>("wide");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("incomplete");
     const QVector<qint16> three{100, -200, 300};
-    QTest::newRow("29-byte header") << detailFile(three, false) << false << true << 3;
-    QTest::newRow("44-byte header") << detailFile(three, true) << true << true << 3;
-    QTest::newRow("extra bytes before the samples") << detailFile(three, false, 6) << false << true << 3;
-    QTest::newRow("shorter than its header") << detailFile({}, false).left(20) << false << false << 0;
-    QTest::newRow("fewer samples than the header says") << detailFile(three, false, 0, 5) << false << false << 0;
-    QTest::newRow("extra bytes past the end") << detailFile({}, false, 0).append("\x01") << false << true << 0;
+    QTest::newRow("29-byte header") << detailFile(three, false) << false << true << 3 << false;
+    QTest::newRow("44-byte header") << detailFile(three, true) << true << true << 3 << false;
+    QTest::newRow("extra bytes before the samples") << detailFile(three, false, 6) << false << true << 3 << false;
+    QTest::newRow("shorter than its header") << detailFile({}, false).left(20) << false << false << 0 << false;
+    // A cut recording: the samples it holds are shown, and it says it is incomplete.
+    QTest::newRow("fewer samples than the header says") << detailFile(three, false, 0, 5) << false << true << 3 << true;
+    QTest::newRow("one sample of a thousand") << detailFile({100}, true, 4, 1000) << true << true << 1 << true;
+    QTest::newRow("half a sample of three")
+        << detailFile(three, false, 0).left(EcgDetailHeader::Size + 1) << false << false << 0 << true;
+    QTest::newRow("extra bytes past the end") << detailFile({}, false, 0).append("\x01") << false << true << 0 << false;
     QTest::newRow("extra count beyond the file")
-        << detailFile(three, false, 0).replace(0, 2, "\xFF\x7F") << false << false << 0;
+        << detailFile(three, false, 0).replace(0, 2, "\xFF\x7F") << false << false << 0 << true;
 }
 
 void TestEcgWaveform::read()
@@ -62,9 +73,38 @@ void TestEcgWaveform::read()
     const EcgWaveform waveform = EcgWaveform::fromBytes(bytes, wide);
     QCOMPARE(waveform.valid, valid);
     QCOMPARE(waveform.samples.size(), samples);
+    if (valid)
+        QTEST(waveform.incomplete, "incomplete");
     if (samples == 3)
         QCOMPARE(waveform.samples, (QVector<qint16>{100, -200, 300}));
     QVERIFY(!EcgWaveform::read(QStringLiteral("/nonexistent/20260101000000"), false).valid);
+}
+
+// A FIFO is never waited on and a link to a device never read: the record simply has no
+// waveform (the list, the report, the exports and kelvo-cli all read it here).
+void TestEcgWaveform::notRegularFilesRefused()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs and device links need a Unix file system");
+#else
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("20260101000000");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath("20260101000001");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    const QString large = dir.filePath("20260101000002");
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(detailFile({1, 2, 3}, false)) > 0);
+        QVERIFY(file.resize(EcgDetailHeader::MaxFileSize + 1));
+    }
+    for (const QString &path : {fifo, zero, large}) {
+        QVERIFY2(!EcgWaveform::read(path, false).valid, qPrintable(path));
+        EcgDetailHeader header;
+        QVERIFY2(!EcgWaveform::readHeader(path, false, &header), qPrintable(path));
+    }
+#endif
 }
 
 // Three rows of count / 3 samples from the left edge, each on its baseline; a sample out of

@@ -88,7 +88,7 @@ private slots:
     void texts_data();
     void texts();
     void ecgWithoutDetailFile();
-    void shortDetailFileShowsNoWaveform();
+    void shortDetailFileShowsWhatItHolds();
     void rd70Recording();
     void unitsFollowTheSettings();
     void labelsAreTranslated();
@@ -468,13 +468,22 @@ void TestRecordItemView::ecgWithoutDetailFile()
     QCOMPARE(view.results.first().icon, QString(":/happy"));
 }
 
-void TestRecordItemView::shortDetailFileShowsNoWaveform()
+void TestRecordItemView::shortDetailFileShowsWhatItHolds()
 {
-    // The header says 2,500 samples; the file holds 50.
+    // The header says 2,500 samples; the file holds 50: those are shown, and the item (the
+    // report and the exports read the same view) says the recording is incomplete.
     const RecordItemView view = viewOf(CheckType::Ecg, "K0", 6);
-    QVERIFY(!view.hasWave);
-    QVERIFY(view.samples.isEmpty());
-    QCOMPARE(view.field("qrs")->value, QString("--"));
+    QVERIFY(view.hasWave);
+    QVERIFY(view.waveIncomplete);
+    QCOMPARE(view.samples.size(), 50);
+    QCOMPARE(view.field("qrs")->value, QString("100ms"));
+    QCOMPARE(view.results.constLast().key, QString("wave"));
+    QCOMPARE(view.results.constLast().text, QString("Recording incomplete"));
+    QVERIFY(view.resultText().endsWith("Recording incomplete"));
+    // A whole recording says nothing of the kind.
+    const RecordItemView whole = viewOf(CheckType::Ecg, "K0", 1);
+    QVERIFY(!whole.waveIncomplete);
+    QVERIFY(!whole.resultText().contains("incomplete"));
 }
 
 void TestRecordItemView::rd70Recording()

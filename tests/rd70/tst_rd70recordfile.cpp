@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 class TestRd70RecordFile : public QObject
 {
     Q_OBJECT
@@ -90,6 +94,53 @@ private slots:
         QCOMPARE(readEcgRecordFile(path, samples, heartRate, codes), readable);
         if (readable)
             QCOMPARE(samples, QVector<qint16>({16384}));
+    }
+
+    // The monitor counts a record's samples in 14 bits: a file holding more (30 million made
+    // a report run for minutes) is no RD70 record and is not read.
+    void samplesBoundedByTheMonitor_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("as many as the monitor counts") << EcgRecordMaxSamples << true;
+        QTest::newRow("one more") << EcgRecordMaxSamples + 1 << false;
+        QTest::newRow("larger than the file can be") << 100000 << false;
+    }
+    void samplesBoundedByTheMonitor()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("record_ecg_20240305140709"));
+        QVERIFY(writeEcgRecordFile(path, 60, {0}, QVector<qint16>(count, 16384)));
+        QVector<qint16> samples;
+        int heartRate = 0;
+        QList<int> codes;
+        QString error;
+        QCOMPARE(readEcgRecordFile(path, samples, heartRate, codes, &error), readable);
+        QCOMPARE(error.isEmpty(), readable);
+        QCOMPARE(samples.size(), readable ? count : 0);
+    }
+
+    void notRegularFilesRefused()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("FIFOs and device links need a Unix file system");
+#else
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("record_ecg_20240305140709"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = dir.filePath(QStringLiteral("record_ecg_20240305140710"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        for (const QString &path : {fifo, zero}) {
+            QVector<qint16> samples;
+            int heartRate = 0;
+            QList<int> codes;
+            QString error;
+            QVERIFY(!readEcgRecordFile(path, samples, heartRate, codes, &error));
+            QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+        }
+#endif
     }
 
     void missingFileRefused()

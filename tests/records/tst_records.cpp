@@ -9,8 +9,10 @@
 #include "records/HolterHeader.h"
 #include "records/ListFileReader.h"
 #include "records/ListRecords.h"
+#include "records/OxygenSeries.h"
 #include "records/User.h"
 #include "records/UserRecord.h"
+#include "records/XUserRecord.h"
 
 #include <QtTest>
 
@@ -323,6 +325,9 @@ private slots:
         const qint64 multiMax = 10 + 65535 * 72;
         QTest::newRow("FIFO") << "list" << int(CheckType::Ecg) << qint64(-1) << true;
         QTest::newRow("usr.dat as a FIFO") << "users" << 0 << qint64(-1) << true;
+        // A cut user list would silently drop its last user's lists: it is said to be damaged.
+        QTest::newRow("usr.dat cut to 7 bytes") << "users" << 0 << qint64(7) << true;
+        QTest::newRow("xusr.dat cut to 30 bytes") << "xusers" << 0 << qint64(30) << true;
         QTest::newRow("largest ECG list") << "list" << int(CheckType::Ecg) << ecgMax << false;
         QTest::newRow("ECG list one byte larger") << "list" << int(CheckType::Ecg) << ecgMax + 1 << true;
         QTest::newRow("largest multi-test list") << "list" << int(CheckType::MultiTest) << multiMax << false;
@@ -350,6 +355,8 @@ private slots:
         int records = 0;
         if (reader == "users") {
             records = UserRecord::readFile(path, &error).size();
+        } else if (reader == "xusers") {
+            records = XUserRecord::readFile(path, &error).size();
         } else {
             const ListFileReader::Result result = ListFileReader::readCheckTypeList(checkType, path);
             error = result.error;
@@ -362,6 +369,21 @@ private slots:
         } else {
             QCOMPARE(records, 65535);
         }
+    }
+
+    // A sleep record's oxygen file in the data directory: a FIFO in its place is not waited on,
+    // a device not read, a file larger than two nights' series refused.
+    void oxygenSeriesRefusesWhatIsNoSeries()
+    {
+        const QString fifo = dir.filePath("oxygen_fifo");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = dir.filePath("oxygen_zero");
+        QVERIFY(QFile::link("/dev/zero", zero));
+        const QString largest = writeFile("oxygen_largest", QByteArray(int(OxygenSeries::MaxFileSize), '\x60'));
+        const QString larger = writeFile("oxygen_larger", QByteArray(int(OxygenSeries::MaxFileSize) + 2, '\x60'));
+        for (const QString &path : {fifo, zero, larger})
+            QVERIFY2(!OxygenSeries::read(path).found, qPrintable(path));
+        QCOMPARE(OxygenSeries::read(largest).entries.size(), int(OxygenSeries::MaxFileSize / 2));
     }
 
     void multiTestHeader_data()

@@ -37,6 +37,7 @@ private slots:
     void everyEcgPageSaysItsScaleAndMonitor();
     void jpgSize();
     void pdfOfOneAndOfSeveralRecords();
+    void cutRecordingPrintedAndSaidIncomplete();
     void commandLineErrors_data();
     void commandLineErrors();
     void sleepChartsSpanTenHours();
@@ -332,6 +333,34 @@ void TestReport::pdfOfOneAndOfSeveralRecords()
         &code);
     QCOMPARE(code, 0);
     QCOMPARE(QImage(jpg).size(), QSize(1050, 3 * 1495));
+}
+
+// A detail file cut after 10 of its 30 seconds: the report draws the 10 seconds there are and
+// says the recording is incomplete.
+void TestReport::cutRecordingPrintedAndSaidIncomplete()
+{
+    QVERIFY(RecordFixture::storeDevice("R2", 0));
+    EcgRecord cut;
+    cut.time = RecordFixture::at(40);
+    QCOMPARE(DbSingleton()->insertEcg("R2", {cut}), 1);
+    QVERIFY(fixture.writeDetailFile("R2", cut.time, RecordFixture::header(72, 96, 380, 410, 5, 0),
+                                    RecordFixture::ecgSamples(30 * 250)));
+    QVERIFY(QFile::resize(dir.path() + "/R2/" + cut.time.toText(), EcgDetailHeader::Size + 10 * 250 * 2));
+    const QVector<StoredRecord> stored = DbSingleton()->queryRecords(CheckType::Ecg, "R2");
+    QCOMPARE(stored.size(), 1);
+    const ReportRecord record = ReportRecord::load(stored.first(), RecordItemViewBuilder::settingsFromConfig());
+    QCOMPARE(record.view.samples.size(), 10 * 250);
+    ReportHelper helper;
+    QVERIFY(helper.setRecord(record));
+    QCOMPARE(helper.stripCount(), 2);
+    const QString pdf = dir.path() + "/cut.pdf";
+    QString error;
+    QVERIFY2(ReportDocument::writePdf({record}, pdf, "cut", &error), qPrintable(error));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains("Recording incomplete"), qPrintable(words));
 }
 
 void TestReport::commandLineErrors_data()

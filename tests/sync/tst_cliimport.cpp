@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 // kelvo-cli import and data-dir, run as the user runs them, each with a home of its own.
 class TestCliImport : public QObject
 {
@@ -13,6 +17,7 @@ class TestCliImport : public QObject
 private slots:
     void init();
     void importPrintsPerDeviceFolder();
+    void importSaysWhatItCouldNotRead();
     void dataDirPrintsAndMoves();
     void dataDirMoveRefused_data();
     void dataDirMoveRefused();
@@ -73,6 +78,28 @@ void TestCliImport::importPrintsPerDeviceFolder()
     const Run records = cli({"--data-dir", data, "records", "--serial", "SNA0001", "--type", "1"});
     QCOMPARE(records.exitCode, 0);
     QCOMPARE(records.out.split('\n', Qt::SkipEmptyParts).size(), 3);
+}
+
+// A FIFO named devi.dat is refused at once (it once made the import wait for ever); a cut
+// usr.dat is said, and both fail the run while the rest is imported.
+void TestCliImport::importSaysWhatItCouldNotRead()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs need a Unix file system");
+#else
+    ExportFolderBuilder fifo(home->filePath("usb"), "Kelvo_A", "SNA0001");
+    QVERIFY(QFile::remove(fifo.folder + "/devi.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo.folder + "/devi.dat").constData(), 0600), 0);
+    ExportFolderBuilder cut(home->filePath("usb"), "Kelvo_B", "SNB0001");
+    cut.ecg({0});
+    cut.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{{ExportFolderBuilder::at(5)}});
+    QVERIFY(QFile::resize(cut.folder + "/usr.dat", 7));
+    const Run run = cli({"--data-dir", home->filePath("data"), "import", home->filePath("usb")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("devi.dat is not a regular file"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("usr.dat is damaged"), qPrintable(run.err));
+    QVERIFY2(run.out.contains("SNB0001: ECG 1, 3 file(s) copied"), qPrintable(run.out));
+#endif
 }
 
 void TestCliImport::dataDirPrintsAndMoves()

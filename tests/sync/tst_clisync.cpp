@@ -37,6 +37,7 @@ private slots:
     void refusedListFiles_data();
     void refusedListFiles();
     void staleWorkCopyRemovedAtStart();
+    void linksOutRefusedDamagedCopiesReplaced();
 
 private:
     struct Run
@@ -520,6 +521,40 @@ void TestCliSync::staleWorkCopyRemovedAtStart()
     QCOMPARE(left, (QStringList{"sync_backup", "sync_New123", "sync_photos", "temp_CLI049"}));
     QVERIFY(QFileInfo(data + "/sync_backup/ecg.dat").isFile());
     QVERIFY(QFileInfo(data + "/sync_photos/ecg.dat").isFile());
+}
+
+// sync FOLDER never follows a link out of the folder (a private key once became a
+// "waveform"): it says so and fails. A placed copy that differs from the folder's (cut by a
+// full disk, say) is replaced by it, the old one kept aside as NAME.old.
+void TestCliSync::linksOutRefusedDamagedCopiesReplaced()
+{
+    const QString data = dir.filePath("data_links");
+    const QString folder = downloadFolder(image(49, "CLI049"), 49, "CLI049", dir.filePath("links_CLI049"));
+    QVERIFY(!folder.isEmpty());
+    Run run = cli({"sync", folder}, {}, data);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QStringList placed = QDir(data + "/CLI049").entryList(QDir::Files, QDir::Name);
+    QCOMPARE(placed.size(), 3);
+
+    const QString damaged = data + "/CLI049/" + placed.at(0);
+    QVERIFY(QFile::resize(damaged, 5));
+    QFile key(dir.filePath("id_key"));
+    const QByteArray secret = "-----BEGIN PRIVATE KEY-----";
+    QVERIFY(key.open(QIODevice::WriteOnly) && key.write(secret) == secret.size());
+    key.close();
+    QVERIFY(QFile::remove(folder + "/" + placed.at(1)));
+    QVERIFY(QFile::link(key.fileName(), folder + "/" + placed.at(1)));
+    QVERIFY(QFile::remove(data + "/CLI049/" + placed.at(1)));
+
+    run = cli({"sync", folder}, {}, data);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("links out of its folder"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(data + "/CLI049/" + placed.at(1)));
+    QFile replaced(damaged);
+    QFile original(folder + "/" + placed.at(0));
+    QVERIFY(replaced.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(replaced.readAll(), original.readAll());
+    QCOMPARE(QFileInfo(damaged + ".old").size(), qint64(5));
 }
 
 QTEST_GUILESS_MAIN(TestCliSync)

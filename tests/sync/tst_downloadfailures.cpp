@@ -488,7 +488,10 @@ void TestDownloadFailures::staleListsNeverStored()
     QVERIFY(SimEnv::writeFile(image, "usr.dat", UserRecord::writeList(users)));
     QVERIFY(QFile::remove(image + "/" + dailyList));
     const DownloadRun third = rig.download();
-    QVERIFY2(third.result.ok, qPrintable(third.result.error));
+    // The renamed user's other lists hold the records stored for the first name: under its new
+    // key each is another user's record in a taken second, refused and said, never moved.
+    QVERIFY(!third.result.ok);
+    QVERIFY2(third.result.error.contains("could not be stored"), qPrintable(third.result.error));
     QVERIFY(DbSingleton()->isUserExist(serial + "Renamed"));
     QCOMPARE(dailyChecksOf(serial + "Renamed"), 0);
     QCOMPARE(dailyChecksOf(firstOwner), 2);

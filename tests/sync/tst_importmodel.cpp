@@ -15,6 +15,11 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/mount.h>
+#include <sys/stat.h>
+#endif
+
 // The import of exported device folders, on folders and record stores made in each test.
 class TestImportModel : public QObject
 {
@@ -32,6 +37,11 @@ private slots:
     void badSerialFolderSkipped();
     void nibpNeedsTheMedicalIdFolder();
     void runsOnItsOwnThread();
+    void twoUsersInOneSecondClash();
+    void whatFailsIsCountedAndSaid_data();
+    void whatFailsIsCountedAndSaid();
+    void fullDiskCopiesCounted();
+    void differingCopyReplacedAndKeptAside();
 
 private:
     QString dataDir() const { return data->path(); }
@@ -303,7 +313,9 @@ void TestImportModel::runsOnItsOwnThread()
     connect(&thread, &QThread::finished, model, &QObject::deleteLater);
     QSignalSpy progress(model, &ImportModel::progress);
     QSignalSpy finished(model, &ImportModel::importFinished);
-    connect(model, &ImportModel::importFinished, &thread, &QThread::quit);
+    // Direct: a queued quit could wait behind the spy's own wake-up, and the main thread is
+    // blocked in wait() by then.
+    connect(model, &ImportModel::importFinished, &thread, &QThread::quit, Qt::DirectConnection);
     thread.start();
     QMetaObject::invokeMethod(model, &ImportModel::onStartImport, Qt::QueuedConnection);
     QVERIFY(finished.wait(60000));
@@ -314,6 +326,228 @@ void TestImportModel::runsOnItsOwnThread()
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.first().at(0).toInt(), 1);
     QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::Ecg), 3);
+}
+
+// Two users' Daily Checks of the same second with the same values: the second is another
+// record, refused and said, never counted as stored under the first user.
+void TestImportModel::twoUsersInOneSecondClash()
+{
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    UserRecord ann;
+    ann.id = 1;
+    ann.name = "Ann";
+    UserRecord bob;
+    bob.id = 2;
+    bob.name = "Bob";
+    QVERIFY(a.write("usr.dat", UserRecord::writeList({ann, bob})));
+    DailyCheckRecord check;
+    check.time = ExportFolderBuilder::at(3);
+    check.hr = 71;
+    a.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{check});
+    a.list("Daily Check/2dlc.dat", QVector<DailyCheckRecord>{check});
+    const QVector<FolderImportResult> results = import(sources->path());
+    QCOMPARE(results.size(), 1);
+    QVERIFY(results.at(0).read);
+    QVERIFY2(results.at(0).error.contains("could not be stored"), qPrintable(results.at(0).error));
+    QCOMPARE(results.at(0).report.counts.added, 1);
+    QCOMPARE(results.at(0).report.counts.unchanged, 0);
+    QCOMPARE(DbSingleton()->queryRecords(CheckType::DailyCheck, "SNA0001", "SNA0001Ann").size(), 1);
+    QCOMPARE(DbSingleton()->queryRecords(CheckType::DailyCheck, "SNA0001", "SNA0001Bob").size(), 0);
+    // A rerun says it again.
+    QVERIFY(!import(sources->path()).at(0).error.isEmpty());
+}
+
+namespace {
+
+enum Damage
+{
+    UserListCut,
+    XUserListCut,
+    DeviceFileFifo,
+    DetailFifo,
+    DetailLinksToDevZero,
+    VoiceLinksOutOfTheFolder,
+    NameNotUtf8,
+    FolderLinksOut,
+};
+
+} // namespace
+
+void TestImportModel::whatFailsIsCountedAndSaid_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("notCopied");
+    QTest::addColumn<int>("dailyChecks"); // stored for the usr.dat user
+    QTest::addColumn<int>("spotChecks");  // stored for the xusr.dat user
+
+    QTest::newRow("usr.dat cut to 7 bytes") << int(UserListCut) << "usr.dat is damaged" << 0 << 0 << 1;
+    QTest::newRow("xusr.dat ends with half a user") << int(XUserListCut) << "xusr.dat is damaged" << 0 << 1 << 1;
+    QTest::newRow("devi.dat a FIFO") << int(DeviceFileFifo) << "not a regular file" << 0 << 0 << 0;
+    QTest::newRow("a detail file a FIFO") << int(DetailFifo) << "not a regular file" << 1 << 1 << 1;
+    QTest::newRow("a detail file a link to /dev/zero")
+        << int(DetailLinksToDevZero) << "links out of its folder" << 1 << 1 << 1;
+    QTest::newRow("a voice file a link out of the folder")
+        << int(VoiceLinksOutOfTheFolder) << "links out of its folder" << 1 << 1 << 1;
+    QTest::newRow("a Kelvo_ folder name not valid UTF-8") << int(NameNotUtf8) << "not valid UTF-8" << 0 << 0 << 0;
+    QTest::newRow("a Kelvo_ link to a folder elsewhere") << int(FolderLinksOut) << "links out of" << 0 << 0 << 0;
+}
+
+// Each failure of an import is counted and said in the folder's result (kelvo-cli and the
+// dialog then exit 1 or show a box); none hangs, none passes in silence.
+void TestImportModel::whatFailsIsCountedAndSaid()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs, links and raw file names need a Unix file system");
+#else
+    QFETCH(int, damage);
+    QFETCH(QString, said);
+    QFETCH(int, notCopied);
+    QFETCH(int, dailyChecks);
+    QFETCH(int, spotChecks);
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    XUserRecord second;
+    second.id = 2;
+    second.medicalId = "M02";
+    second.name = "Cy";
+    XUserRecord first;
+    first.id = 1;
+    first.medicalId = "M01";
+    first.name = "Bo";
+    QVERIFY(a.write("xusr.dat", XUserRecord::writeList({first, second})));
+    DailyCheckRecord check;
+    check.time = ExportFolderBuilder::at(1);
+    a.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{check});
+    SpotCheckRecord spot;
+    spot.time = ExportFolderBuilder::at(2);
+    a.list("Spot Check/1spc.dat", QVector<SpotCheckRecord>{spot});
+    a.ecg({0});
+    const QString ecgFile = a.folder + "/ECG/" + ExportFolderBuilder::at(0).toText();
+    const QByteArray secret = "-----BEGIN PRIVATE KEY-----";
+    QTemporaryDir elsewhere;
+    switch (damage) {
+    case UserListCut:
+        QVERIFY(QFile::resize(a.folder + "/usr.dat", 7));
+        break;
+    case XUserListCut:
+        QVERIFY(QFile::resize(a.folder + "/xusr.dat", XUserRecord::Size + 30));
+        break;
+    case DeviceFileFifo:
+        QVERIFY(QFile::remove(a.folder + "/devi.dat"));
+        QCOMPARE(::mkfifo(QFile::encodeName(a.folder + "/devi.dat").constData(), 0600), 0);
+        break;
+    case DetailFifo:
+        QVERIFY(QFile::remove(ecgFile));
+        QCOMPARE(::mkfifo(QFile::encodeName(ecgFile).constData(), 0600), 0);
+        break;
+    case DetailLinksToDevZero:
+        QVERIFY(QFile::remove(ecgFile));
+        QVERIFY(QFile::link("/dev/zero", ecgFile));
+        break;
+    case VoiceLinksOutOfTheFolder: {
+        QFile key(elsewhere.filePath("id_key"));
+        QVERIFY(key.open(QIODevice::WriteOnly) && key.write(secret) == secret.size());
+        key.close();
+        QVERIFY(QFile::remove(ecgFile + ".wav"));
+        QVERIFY(QFile::link(key.fileName(), ecgFile + ".wav"));
+        break;
+    }
+    case FolderLinksOut: {
+        const QString moved = elsewhere.filePath("Kelvo_A");
+        QVERIFY(QDir().rename(a.folder, moved));
+        QVERIFY(QFile::link(moved, a.folder));
+        break;
+    }
+    case NameNotUtf8: {
+        const QByteArray raw = QFile::encodeName(sources->path()) + "/Kelvo_\xff\xfe";
+        QCOMPARE(::rename(QFile::encodeName(a.folder).constData(), raw.constData()), 0);
+        break;
+    }
+    }
+
+    const QVector<FolderImportResult> results = import(sources->path());
+    QCOMPARE(results.size(), 1);
+    const FolderImportResult &result = results.first();
+    QVERIFY2(result.error.contains(said), qPrintable(result.error));
+    QCOMPARE(result.filesFailed, notCopied);
+    QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::DailyCheck), dailyChecks);
+    QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::SpotCheck), spotChecks);
+    // Nothing that came through a link out of the folder lies in the data directory.
+    QFile voice(dataDir() + "/SNA0001/" + ExportFolderBuilder::at(0).toText() + ".wav");
+    if (voice.open(QIODevice::ReadOnly))
+        QVERIFY(!voice.readAll().contains(secret));
+#endif
+}
+
+// Waveforms that do not fit on the disk are counted and said, and again on a rerun, where
+// none of them lies half written under its name.
+void TestImportModel::fullDiskCopiesCounted()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs a small tmpfs");
+#else
+    QTemporaryDir small;
+    if (::mount("tmpfs", QFile::encodeName(small.path()).constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("a small tmpfs cannot be mounted here (needs root); the full disk is not tried");
+    struct Unmount
+    {
+        QString path;
+        ~Unmount()
+        {
+            DbSingleton()->closeDatabase();
+            ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
+        }
+    } unmount{small.path()};
+    DbSingleton()->setDataDirectory(small.path());
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    a.ecg({0, 1, 2, 3});
+    for (int n = 0; n < 4; ++n)
+        QVERIFY(a.write("ECG/" + ExportFolderBuilder::at(n).toText(), QByteArray(400 * 1024, char('0' + n))));
+    for (int run = 0; run < 2; ++run) {
+        ImportModel model(sources->path(), small.path());
+        model.onStartImport();
+        const FolderImportResult result = model.results().first();
+        QVERIFY(result.filesFailed > 0);
+        QVERIFY2(result.error.contains("could not be copied"), qPrintable(result.error));
+        QVERIFY(!model.allDone());
+        for (int n = 0; n < 4; ++n) {
+            QFile placed(small.path() + "/SNA0001/" + ExportFolderBuilder::at(n).toText());
+            if (placed.exists())
+                QCOMPARE(placed.size(), qint64(400 * 1024));
+        }
+    }
+#endif
+}
+
+// A copy placed before that differs from the folder's (cut, damaged) is replaced on the next
+// import; the old one is kept aside, and the same file is left as it is.
+void TestImportModel::differingCopyReplacedAndKeptAside()
+{
+    ExportFolderBuilder a(sources->path(), "Kelvo_A", "SNA0001");
+    a.ecg({0});
+    const QString t = ExportFolderBuilder::at(0).toText();
+    QVERIFY(import(sources->path()).at(0).error.isEmpty());
+    const QString placed = dataDir() + "/SNA0001/" + t;
+    QVERIFY(QFile::resize(placed, 3));
+    {
+        // Same size, other bytes.
+        QFile voice(dataDir() + "/SNA0001/" + t + ".wav");
+        QVERIFY(voice.open(QIODevice::ReadWrite));
+        voice.write("X");
+    }
+    const FolderImportResult again = import(sources->path()).at(0);
+    QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
+    QCOMPARE(again.filesCopied, 2);
+    for (const QString &name : {t, t + ".wav"}) {
+        QFile file(dataDir() + "/SNA0001/" + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "detail " + name.toLatin1());
+    }
+    QFile old(placed + ".old");
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("det"));
+    QVERIFY(QFileInfo::exists(dataDir() + "/SNA0001/" + t + ".wav.old"));
+    QCOMPARE(import(sources->path()).at(0).filesCopied, 0);
 }
 
 QTEST_GUILESS_MAIN(TestImportModel)

@@ -1,3 +1,4 @@
+#include "sync/DownloadFolder.h"
 #include "sync/SyncWorkCopy.h"
 
 #include <QDir>
@@ -59,6 +60,8 @@ private slots:
     void copyRefusesFifo();
     void removeStale_data();
     void removeStale();
+    void placedCopyReplacedOnlyWhenItDiffers_data();
+    void placedCopyReplacedOnlyWhenItDiffers();
 };
 
 void TestSyncWorkCopy::copyImportsAndGoes()
@@ -143,6 +146,39 @@ void TestSyncWorkCopy::removeStale()
         QVERIFY(!QFileInfo::exists(copy + ".lock"));
     else
         QCOMPARE(QDir(copy).entryList(QDir::Files | QDir::Hidden).contains("ecg.dat"), true);
+}
+
+void TestSyncWorkCopy::placedCopyReplacedOnlyWhenItDiffers_data()
+{
+    QTest::addColumn<QByteArray>("placed");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("the same file stays") << QByteArray("wave bytes") << false;
+    QTest::newRow("a cut copy is replaced") << QByteArray("wave") << true;
+    QTest::newRow("a damaged copy of the same size is replaced") << QByteArray("wave byteX") << true;
+}
+
+// A download placed again: a copy in the device's folder that differs from the new one (only
+// names were compared once) gives way to it and is kept aside; the same one is left alone.
+void TestSyncWorkCopy::placedCopyReplacedOnlyWhenItDiffers()
+{
+    QFETCH(QByteArray, placed);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString download = dir.filePath("temp_SN1");
+    const QString target = dir.filePath("SN1");
+    QVERIFY(QDir().mkpath(download) && QDir().mkpath(target));
+    QVERIFY(writeFile(download + "/20260101000000", "wave bytes"));
+    QVERIFY(writeFile(target + "/20260101000000", placed));
+    QCOMPARE(DownloadFolder::placeFiles(download, target), replaced ? 1 : 0);
+    QFile now(target + "/20260101000000");
+    QVERIFY(now.open(QIODevice::ReadOnly));
+    QCOMPARE(now.readAll(), QByteArray("wave bytes"));
+    QFile aside(target + "/20260101000000.old");
+    QCOMPARE(aside.exists(), replaced);
+    if (replaced) {
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), placed);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSyncWorkCopy)

@@ -45,6 +45,7 @@ private slots:
     void subdirectoryRefused();
     void moveTakesEveryFileAndTheWindowFollows();
     void importDialogTakesExportedFolders();
+    void importDialogSaysWhatItCouldNotImport();
     void aboutVersionLine_data();
     void aboutVersionLine();
 };
@@ -175,6 +176,28 @@ void TestSettingDlg::importDialogTakesExportedFolders()
     for (int row = 0; row < model->rowCount(); ++row)
         serials << model->item(row)->data(CheckDispController::SerialRole).toString();
     QVERIFY2(serials.contains("KI0001"), qPrintable(serials.join(",")));
+}
+
+// A cut usr.dat imports what it can and says why the rest is missing, in a box.
+void TestSettingDlg::importDialogSaysWhatItCouldNotImport()
+{
+    QTemporaryDir exported;
+    ExportFolderBuilder device(exported.path(), "Kelvo_KC0001", "KC0001");
+    device.ecg({1});
+    device.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{{ExportFolderBuilder::at(5)}});
+    QVERIFY(QFile::resize(device.folder + "/usr.dat", 7));
+    DialogSeam::reset();
+    QTest::mouseClick(window->findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    auto *importer = window->findChild<SetDataDirDlg *>();
+    QVERIFY(importer);
+    importer->findChild<QLineEdit *>("editSource")->setText(exported.path());
+    importer->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<SetDataDirDlg *>(), 30000);
+    QCOMPARE(DbSingleton()->queryRecords(CheckType::Ecg, "KC0001").size(), 1);
+    const QStringList shown = DialogSeam::shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith("Message: Not everything could be imported"), qPrintable(shown.first()));
+    QVERIFY2(shown.first().contains("usr.dat is damaged"), qPrintable(shown.first()));
 }
 
 void TestSettingDlg::aboutVersionLine_data()
