@@ -71,7 +71,9 @@ bool loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Setting
     const QString path = HolterReportDocument::recordingPath(record, settings.dataDirectory);
     if (report->loadFile(path))
         return true;
-    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), report->errorString());
+    // The reason names the file where the reader's own words do not.
+    const QString why = report->errorString();
+    *error = why.contains(path) ? why : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
     return false;
 }
 

@@ -84,7 +84,7 @@ void TestHolterExport::missingRecordingSaysSo()
     QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(DialogSeam::shown().last(), "Message: Create PDF file failed.\n" +
                                              QDir::toNativeSeparators(dir.filePath("HX/20240309140509")) +
-                                             ": No such file or directory");
+                                             " is not there");
 }
 
 void TestHolterExport::cancelledFolderWritesNothing()
