@@ -5,6 +5,7 @@
 #include "common/config/LanguageChoice.h"
 #include "common/config/UiLanguage.h"
 #include "db/DbOperator.h"
+#include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/EcgWaveform.h"
 #include "presentation/MultiTestDataDecorator.h"
 #include "presentation/RecordTimeText.h"
@@ -288,7 +289,7 @@ void buildDaily(const Input &in, RecordItemView &view)
     addLead(in, view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
     QString result;
     if (wave)
-        result = model53 ? ResultTexts::pulseResultText(qint8(h.result))
+        result = model53 ? DailyCheckFilterKeys::resultText(h)
                          : ResultTexts::ecgAnalysisTexts(h.result, 2).join(QLatin1Char(','));
     view.results.prepend({QStringLiteral("ecg"), result, ResultTexts::faceIcon(rec.ecgFace)});
 }

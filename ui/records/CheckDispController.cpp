@@ -196,6 +196,11 @@ void CheckDispController::loadRecords()
 void CheckDispController::fillList()
 {
     loadRecords();
+    // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
+    // every choice in them use these.
+    dailyKeys = filter.modelCode == 53 && filter.checkType == CheckType::DailyCheck
+                    ? DailyCheckFilterKeys(CfgSingleton()->getDataDir(), records)
+                    : DailyCheckFilterKeys();
     showRecords();
 }
 
@@ -525,44 +530,14 @@ QString CheckDispController::allUsersText()
     return tr("All Users");
 }
 
-namespace {
-
-// The pulse result and the user letter of a model-53 Daily Check.
-struct DailyKey
-{
-    QString result;
-    QString letter;
-};
-
-DailyKey dailyKey(const StoredRecord &record, int modelCode)
-{
-    const RecordItemView view = RecordItemViewBuilder(RecordItemViewBuilder::settingsFromConfig())
-                                    .build(record, modelCode, RecordItemViewBuilder::placeholderUser());
-    return {view.results.isEmpty() ? QString() : view.results.first().text, view.userLetter};
-}
-
-} // namespace
-
 QStringList CheckDispController::resultTexts() const
 {
-    QStringList texts;
-    for (const StoredRecord &record : records) {
-        const QString text = dailyKey(record, filter.modelCode).result;
-        if (!text.isEmpty() && !texts.contains(text))
-            texts << text;
-    }
-    return texts;
+    return dailyKeys.resultTexts();
 }
 
 QStringList CheckDispController::userLetters() const
 {
-    QStringList letters;
-    for (const StoredRecord &record : records) {
-        const QString letter = dailyKey(record, filter.modelCode).letter;
-        if (!letter.isEmpty() && !letters.contains(letter))
-            letters << letter;
-    }
-    return letters;
+    return dailyKeys.userLetters();
 }
 
 void CheckDispController::applyFilter(const QString &resultText, const QString &userText)
@@ -572,9 +547,8 @@ void CheckDispController::applyFilter(const QString &resultText, const QString &
     const bool anyUser = userText == allUsersText();
     if (!anyResult || !anyUser) {
         QVector<StoredRecord> kept;
-        for (const StoredRecord &record : records) {
-            const DailyKey key = dailyKey(record, filter.modelCode);
-            if ((anyResult || key.result == resultText) && (anyUser || key.letter == userText))
+        for (const StoredRecord &record : qAsConst(records)) {
+            if (dailyKeys.matches(record, resultText, anyResult, userText, anyUser))
                 kept << record;
         }
         records = kept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/StoredRecord.h"
+#include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/RecordTree.h"
 
 #include <QObject>
@@ -130,8 +131,9 @@ private:
     MyListWidget *list = nullptr;
     QStandardItemModel *model = nullptr;
     Filter filter;
-    QVector<StoredRecord> records; // in list order; row i shows records[i]
-    QSet<QListWidgetItem *> made;  // the rows that have their item widget now
+    QVector<StoredRecord> records;  // in list order; row i shows records[i]
+    DailyCheckFilterKeys dailyKeys; // of the list as filled, before any filter
+    QSet<QListWidgetItem *> made;   // the rows that have their item widget now
     bool filling = false;
     bool voicePlaying = false;
     bool viewerOpen = false;
