@@ -306,6 +306,9 @@ void TestRecordList::everyKindLaysOutItsView()
     for (const RecordItemView::Result &result : view.results) {
         if (auto *text = widget->findChild<QLabel *>("result_" + result.key))
             QCOMPARE(text->text(), result.text);
+        // A face says in words what it judges, unless the item shows a single value.
+        if (!result.icon.isEmpty() && view.fields.size() > 1)
+            QVERIFY2(!result.text.isEmpty(), qPrintable("a lone face: " + result.key));
     }
     QCOMPARE(widget->findChild<QLabel *>("labelTime")->text(), view.timeText);
     QCOMPARE(item->thumbnailRect().isEmpty(), !review);
