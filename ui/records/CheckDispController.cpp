@@ -50,6 +50,7 @@ CheckDispController::CheckDispController(QObject *parent) : QObject(parent), pla
 {
     connect(this, &CheckDispController::playSound, player, &SoundPlay::playSound);
     connect(player, &SoundPlay::playFinish, this, &CheckDispController::onPlayFinish);
+    connect(player, &SoundPlay::playFailed, this, &CheckDispController::onPlayFailed);
 }
 
 CheckDispController::~CheckDispController() = default;
@@ -298,6 +299,8 @@ CheckItemBase *CheckDispController::itemAt(int row)
     }
     list->setItemWidget(entry, ItemWidgetTable::widgetOf(item));
     item->setListItem(entry);
+    if (voicePlaying && record.flowid == playingFlowid)
+        item->setVoicePlaying(true);
     made.insert(entry);
     return item;
 }
@@ -463,6 +466,8 @@ void CheckDispController::onPlayVoice(CheckItemBase *item)
     if (!item || voicePlaying)
         return;
     voicePlaying = true;
+    playingFlowid = item->record().flowid;
+    item->setVoicePlaying(true);
     emit playSound(RecordFiles(CfgSingleton()->getDataDir(), item->serialNumber(), item->record().time)
                        .detailFile(QStringLiteral(".wav")));
 }
@@ -470,6 +475,17 @@ void CheckDispController::onPlayVoice(CheckItemBase *item)
 void CheckDispController::onPlayFinish()
 {
     voicePlaying = false;
+    for (QListWidgetItem *entry : qAsConst(made)) {
+        auto *item = dynamic_cast<CheckItemBase *>(list->itemWidget(entry));
+        if (item && item->isVoicePlaying())
+            item->setVoicePlaying(false);
+    }
+    playingFlowid.clear();
+}
+
+void CheckDispController::onPlayFailed(const QString &reason)
+{
+    DialogSeam::warning(list, tr("Message"), reason);
 }
 
 void CheckDispController::onItemDoubleClick(QListWidgetItem *entry)

@@ -93,6 +93,8 @@ signals:
 
 public slots:
     void onPlayFinish();
+    // The voice note could not be played: the reason in a box.
+    void onPlayFailed(const QString &reason);
     void onDeleteCheckItem(CheckItemBase *item);
     void onReviewCheckItem(CheckItemBase *item);
     void onPlayVoice(CheckItemBase *item);
@@ -136,6 +138,7 @@ private:
     QSet<QListWidgetItem *> made;   // the rows that have their item widget now
     bool filling = false;
     bool voicePlaying = false;
+    QString playingFlowid; // the record whose voice note plays
     bool viewerOpen = false;
     SoundPlay *player;
 };
