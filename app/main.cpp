@@ -15,6 +15,7 @@
 #include "sync/SyncWorkCopy.h"
 #include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
+#include "ui/ScreenFit.h"
 #include "ui/SetDataDirDlg.h"
 
 #include <QApplication>
@@ -125,6 +126,8 @@ int main(int argc, char *argv[])
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, &QCoreApplication::quit);
 
     applyStyleSheet(app);
+    // Every window and dialog opens inside the screen's available area.
+    ScreenFit::install();
     ensureDataLocation();
     writeStartLog();
     // Copies of download folders that killed "kelvo-cli sync" runs left in the data directory.

@@ -11,6 +11,7 @@
 #include "ui/MyMessageBox.h"
 #include "ui/RecordExport.h"
 #include "ui/ReportDispatch.h"
+#include "ui/ScreenFit.h"
 #include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
@@ -44,6 +45,8 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
       syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    // The window and every dialog fit the screen they open on (a saved geometry too).
+    ScreenFit::install();
 
     if (CfgSingleton()->getLanguage() == 2) {
         setWindowTitle(QCoreApplication::translate("zh_cn verion", "Kelvo Zevuvuz Pro"));
