@@ -71,6 +71,7 @@ private slots:
     void geometryRestored();
     void savedGeometryIsFittedToTheScreen_data();
     void savedGeometryIsFittedToTheScreen();
+    void listHeaderSaysWhoseRecords();
     void screenshots();
 };
 
@@ -601,6 +602,32 @@ void TestMainWindow::savedGeometryIsFittedToTheScreen()
     openWindow();
     QCOMPARE(window->frameGeometry(), expected);
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+void TestMainWindow::listHeaderSaysWhoseRecords()
+{
+    auto *header = window->findChild<QLabel *>("labelListHeader");
+    QVERIFY(header);
+    const auto deviceName = [this](const QString &serial) {
+        return window->treeModel()->itemFromIndex(node(serial))->text();
+    };
+    select(node("K0", CheckType::Ecg));
+    QVERIFY(header->isVisible());
+    QCOMPARE(header->text(), deviceName("K0") + QString::fromUtf8(" \u203a ECG Recorder: 2 records"));
+
+    const QModelIndex daily = node("K0", CheckType::DailyCheck);
+    select(daily.model()->index(0, 0, daily));
+    QCOMPARE(header->text(), deviceName("K0") + QString::fromUtf8(" \u203a Daily Check \u203a M6_Ann Lee: 1 record"));
+
+    // The model-53 filter: how many of how many.
+    select(node("K53", CheckType::DailyCheck));
+    QCOMPARE(header->text(), deviceName("K53") + QString::fromUtf8(" \u203a ZoravAdure: 4 records"));
+    window->findChild<QComboBox *>("comboBox_user")->setCurrentText("A");
+    QCOMPARE(header->text(), deviceName("K53") + QString::fromUtf8(" \u203a ZoravAdure: 2 of 4 records"));
+
+    // The device panel says whose device it is itself.
+    select(node("K0"));
+    QVERIFY(header->isHidden());
 }
 
 void TestMainWindow::screenshots()
