@@ -21,7 +21,7 @@ public:
     };
 
     DailyCheckFilterKeys() = default;
-    // The device's folder is listed once; a record without a detail file is not looked for.
+    // The device's folder is opened once and each record's header read within it.
     DailyCheckFilterKeys(const QString &dataDirectory, const QVector<StoredRecord> &records);
 
     // The pulse-result text of a model-53 Daily Check's detail header, as its item shows it.
@@ -36,7 +36,9 @@ public:
                  bool anyLetter) const;
 
 private:
-    Key read(const StoredRecord &record, const QSet<QString> *folderNames) const;
+    class DetailFolder;
+    // folder: the record's device folder, opened (nullptr: read by the full path).
+    Key read(const StoredRecord &record, const DetailFolder *folder) const;
 
     QString dataDirectory;
     QHash<QString, Key> keys;

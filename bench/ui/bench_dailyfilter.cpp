@@ -10,6 +10,7 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
@@ -119,8 +120,13 @@ int main(int argc, char **argv)
         controller.applyFilter(CheckDispController::allResultsText(), CheckDispController::allUsersText());
     }) << "\n";
 
+    // Its parts: the records from the store, and the filter values alone.
+    QVector<StoredRecord> records;
+    out << "store query ms: "
+        << medianMs([&] { records = DbSingleton()->queryRecords(CheckType::DailyCheck, Serial, QString()); }) << "\n";
+    out << "filter values ms: " << medianMs([&] { DailyCheckFilterKeys keys(dir, records); }) << "\n";
+
     // The former way: a full item view per record (detail file read whole), once per box.
-    const QVector<StoredRecord> records = controller.loadedRecords();
     const RecordItemViewBuilder builder(RecordItemViewBuilder::settingsFromConfig());
     QElapsedTimer former;
     former.start();
