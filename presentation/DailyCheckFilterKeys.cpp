@@ -80,12 +80,13 @@ DailyCheckFilterKeys::DailyCheckFilterKeys(const QString &dataDirectory, const Q
     // found is turned into texts here, in list order.
     constexpr int NoWaveform = -1;
     QVector<int> resultBytes(records.size(), NoWaveform);
+    int *found = resultBytes.data(); // detached once, here: the threads write distinct entries
     const auto readRange = [&](int begin, int end) {
         EcgDetailHeader header;
         for (int i = begin; i < end; ++i) {
             const StoredRecord &record = records.at(i);
             if (record.serialNumber == serial && folder.readWideHeader(record.time.toText(), &header))
-                resultBytes[i] = header.result;
+                found[i] = header.result;
         }
     };
     const int half = records.size() / 2;
