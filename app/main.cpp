@@ -17,6 +17,7 @@
 #include "sync/SyncWorkCopy.h"
 #include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
+#include "ui/ScreenFit.h"
 #include "ui/SetDataDirDlg.h"
 
 #include <QApplication>
@@ -127,6 +128,8 @@ int main(int argc, char *argv[])
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, &QCoreApplication::quit);
 
     applyStyleSheet(app);
+    // Every window and dialog opens inside the screen's available area.
+    ScreenFit::install();
     ensureDataLocation();
     // Held until the program ends: no kelvo-cli move of the data directory runs meanwhile. A move
     // cut off earlier is settled first, and the data are where it left them.

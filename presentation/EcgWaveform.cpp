@@ -65,6 +65,10 @@ bool EcgWaveform::readHeader(const QString &path, bool wideHeader, EcgDetailHead
     QFile file;
     if (CheckedFile::open(file, path, EcgDetailHeader::MaxFileSize) != CheckedFile::Status::Ok)
         return false;
-    return parseHeader(file.read(headerSize(wideHeader)), wideHeader, header) &&
-           holdsData(file.size(), wideHeader, *header);
+    return headerFromBytes(file.read(headerSize(wideHeader)), file.size(), wideHeader, header);
+}
+
+bool EcgWaveform::headerFromBytes(const QByteArray &head, qint64 fileSize, bool wideHeader, EcgDetailHeader *header)
+{
+    return parseHeader(head, wideHeader, header) && holdsData(fileSize, wideHeader, *header);
 }

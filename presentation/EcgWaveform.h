@@ -25,4 +25,6 @@ struct EcgWaveform
     // The header alone, true exactly when read() would give a valid waveform: the figures the
     // views show, without reading the samples.
     static bool readHeader(const QString &path, bool wideHeader, EcgDetailHeader *header);
+    // The same for the first bytes of a file of fileSize bytes.
+    static bool headerFromBytes(const QByteArray &head, qint64 fileSize, bool wideHeader, EcgDetailHeader *header);
 };

@@ -5,6 +5,7 @@
 #include "common/config/LanguageChoice.h"
 #include "common/config/UiLanguage.h"
 #include "db/DbOperator.h"
+#include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/EcgWaveform.h"
 #include "presentation/MultiTestDataDecorator.h"
 #include "presentation/RecordTimeText.h"
@@ -326,7 +327,11 @@ void buildSpot(const Input &in, RecordItemView &view)
     addCheckOximetry(in, view, rec.oxi, rec.pi, rec.oxiFace);
     add(view, QStringLiteral("temp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Temperature:")),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
-    addResult(view, QStringLiteral("temp"), QString(), rec.temp ? ResultTexts::faceIcon(rec.tempFace) : QString());
+    // The temperature's face says in words what it judges, as the ECG's and the SpO2's do; no
+    // face without a temperature or a judgement.
+    const QString tempResult = rec.temp ? ResultTexts::bodyTemperatureResult(rec.tempFace) : QString();
+    addResult(view, QStringLiteral("temp"), tempResult,
+              tempResult.isEmpty() ? QString() : ResultTexts::faceIcon(rec.tempFace));
 }
 
 void buildSlm(const Input &in, RecordItemView &view)

@@ -45,6 +45,12 @@ const CodeText BloodOxygen[] = {
     {1, QT_TRANSLATE_NOOP("ResultTexts", "Low Blood Oxygen")},
 };
 
+// The face a Spot Check gives its body temperature, in words beside it.
+const CodeText BodyTemperature[] = {
+    {0, QT_TRANSLATE_NOOP("ResultTexts", "Normal body temperature")},
+    {1, QT_TRANSLATE_NOOP("ResultTexts", "Abnormal body temperature")},
+};
+
 const CodeText SleepOxygen[] = {
     {0, QT_TRANSLATE_NOOP("ResultTexts", "No abnormalities detected")},
     {1, QT_TRANSLATE_NOOP("ResultTexts", "Blood Oxygen drops detected")},
@@ -197,6 +203,11 @@ QString ResultTexts::bloodPressureResult(int systolic, int diastolic)
 QString ResultTexts::bloodOxygenResult(int code)
 {
     return lookUp(BloodOxygen, code, tr("Unable to Analyze"));
+}
+
+QString ResultTexts::bodyTemperatureResult(int code)
+{
+    return lookUp(BodyTemperature, code, QString());
 }
 
 QString ResultTexts::sleepOxygenIcon(int code)

@@ -31,6 +31,8 @@ public:
     static QString faceIcon(int code);
     static QString bloodPressureResult(int systolic, int diastolic);
     static QString bloodOxygenResult(int code);
+    // A Spot Check's temperature face: 0 normal, 1 abnormal, otherwise empty (and no face).
+    static QString bodyTemperatureResult(int code);
     static QString sleepOxygenIcon(int code);
     static QString sleepOxygenResult(int code);
     static QString measuringModeText(int code);

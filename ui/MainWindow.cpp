@@ -4,6 +4,7 @@
 #include "common/config/IOnConfigChanged.h"
 #include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
+#include "presentation/RecordListCaption.h"
 #include "presentation/RecordTree.h"
 #include "records/CheckType.h"
 #include "ui/Aboutme.h"
@@ -11,6 +12,7 @@
 #include "ui/MyMessageBox.h"
 #include "ui/RecordExport.h"
 #include "ui/ReportDispatch.h"
+#include "ui/ScreenFit.h"
 #include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
@@ -44,6 +46,8 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
       syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    // The window and every dialog fit the screen they open on (a saved geometry too).
+    ScreenFit::install();
 
     if (CfgSingleton()->getLanguage() == 2) {
         setWindowTitle(QCoreApplication::translate("zh_cn verion", "Kelvo Zevuvuz Pro"));
@@ -175,6 +179,7 @@ void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QMode
         break;
     }
     updatePrintButtons();
+    updateListHeader();
 }
 
 void MainWindow::fillFilterBoxes()
@@ -202,6 +207,7 @@ void MainWindow::on_comboBox_user_currentIndexChanged(const QString &)
 {
     dispController->applyFilter(ui->comboBox_result->currentText(), ui->comboBox_user->currentText());
     updatePrintButtons();
+    updateListHeader();
 }
 
 void MainWindow::on_comboBox_result_currentIndexChanged(const QString &)
@@ -223,6 +229,26 @@ void MainWindow::updatePrintButtons()
     const bool printable = canPrint();
     ui->btnPrint->setEnabled(printable);
     ui->btnPDF->setEnabled(printable);
+}
+
+void MainWindow::updateListHeader()
+{
+    QStandardItem *item = currentItem();
+    const int kind = kindOf(item);
+    if (kind != RecordTree::PlainTypeNode && kind != RecordTree::TypeWithUsersNode && kind != RecordTree::UserNode) {
+        ui->labelListHeader->clear();
+        ui->labelListHeader->hide();
+        return;
+    }
+    QStandardItem *type = kind == RecordTree::UserNode ? item->parent() : item;
+    const QString user = kind == RecordTree::UserNode ? item->data(Role::NameRole).toString() : QString();
+    const int total = item->data(Role::CountRole).toInt();
+    const bool filtered = ui->comboBox_user->isVisibleTo(this) &&
+                          (ui->comboBox_user->currentIndex() > 0 || ui->comboBox_result->currentIndex() > 0);
+    const int shown = filtered ? dispController->loadedRecords().size() : total;
+    ui->labelListHeader->setText(
+        RecordListCaption::text(deviceOf(item)->text(), type->data(Role::NameRole).toString(), user, shown, total));
+    ui->labelListHeader->show();
 }
 
 void MainWindow::onProfileWidgetClicked()
@@ -322,6 +348,8 @@ void MainWindow::onDeleteCheckItem(const QString &serialNumber, int checkType, c
 {
     dispController->lowerCount(serialNumber, checkType, userId);
     updatePrintButtons();
+    // The record leaves the list after this signal: the count is read once it has.
+    QMetaObject::invokeMethod(this, &MainWindow::updateListHeader, Qt::QueuedConnection);
 }
 
 QModelIndex MainWindow::findNode(const QString &serialNumber, int kind, int checkType, const QString &userId) const

@@ -68,6 +68,8 @@ private:
     QStandardItem *currentItem() const;
     static QStandardItem *deviceOf(QStandardItem *item);
     void updatePrintButtons();
+    // The line above the list: whose records it shows and how many.
+    void updateListHeader();
     void showDataDirectory(const QString &dataDirectory);
     // Makes the first device current and fills the panel for it.
     void selectFirstDevice();

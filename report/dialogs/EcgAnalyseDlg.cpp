@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 EcgAnalyseDlg::EcgAnalyseDlg(QWidget *parent)
@@ -16,7 +17,11 @@ EcgAnalyseDlg::EcgAnalyseDlg(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinimizeButtonHint) |
                    Qt::WindowMaximizeButtonHint);
-    setFixedSize(1741, 610);
+    // Its full size where the screen holds it; on a smaller screen the grid scales down to fit
+    // and the controls below it keep to the edges.
+    setMaximumSize(1741, 610);
+    setMinimumSize(600, 300);
+    resize(1741, 610);
     setStyleSheet(StyleSheet::load(QStringLiteral(":/res/qss/analyse.qss")));
     connect(ui->scrollBar, &QScrollBar::valueChanged, this, &EcgAnalyseDlg::onScrollBarValueChanged);
 }
@@ -39,6 +44,29 @@ void EcgAnalyseDlg::setData(int heartRate, const QVector<qint16> &samples, doubl
     ui->scrollBar->setValue(0);
     updateDifferences();
     update();
+}
+
+void EcgAnalyseDlg::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    ui->scrollBar->setGeometry(40, h - 56, w - 41, ui->scrollBar->height());
+    for (QWidget *part : {static_cast<QWidget *>(ui->btnRuler), static_cast<QWidget *>(ui->lblRuler),
+                          static_cast<QWidget *>(ui->btnMax), static_cast<QWidget *>(ui->btnMin)})
+        part->move(part->x(), h - 32);
+    // The read-outs keep their distance from the right edge, as at the full width of 1741.
+    const struct
+    {
+        QWidget *part;
+        int fromRight;
+        int fromBottom;
+    } readOuts[] = {{ui->labelTimeIcon, 1741 - 1330, 30},
+                    {ui->labelTimeDiff, 1741 - 1360, 32},
+                    {ui->labelEcgIcon, 1741 - 1520, 30},
+                    {ui->labelEcgDiff, 1741 - 1550, 32}};
+    for (const auto &readOut : readOuts)
+        readOut.part->move(w - readOut.fromRight, h - readOut.fromBottom);
 }
 
 void EcgAnalyseDlg::updateDifferences()

@@ -22,7 +22,8 @@ public:
 
     void setData(int heartRate, const QVector<qint16> &samples, double unitsPerMillivolt);
     const EcgRulerModel &model() const { return rulers; }
-    static QRectF waveRect() { return QRectF(40, 30, 1700, 500); }
+    // 1700 x 500 at the dialog's full size; smaller when the screen holds no more.
+    QRectF waveRect() const { return QRectF(40, 30, width() - 41, height() - 110); }
     bool rulersShown() const { return showRulers; }
 
 public slots:
@@ -37,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void updateDifferences();

@@ -2,6 +2,7 @@
 // here; and kelvo-cli records --json printing the same as "shown".
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "records/EcgRecordFile.h"
@@ -89,6 +90,7 @@ private slots:
     void texts();
     void ecgWithoutDetailFile();
     void shortDetailFileShowsWhatItHolds();
+    void dailyCheckFilterKeysAreWhatTheItemsShow();
     void rd70Recording();
     void unitsFollowTheSettings();
     void labelsAreTranslated();
@@ -466,6 +468,54 @@ void TestRecordItemView::ecgWithoutDetailFile()
     QCOMPARE(view.field("hr")->value, QString("--"));
     QCOMPARE(view.results.first().text, QString());
     QCOMPARE(view.results.first().icon, QString(":/happy"));
+}
+
+// The model-53 filter's values, worked out once per list from the stored values and the detail
+// headers alone, are the texts each record's item shows: also without a file, or with one cut
+// short before its samples end (the item shows the samples there are, and its result).
+void TestRecordItemView::dailyCheckFilterKeysAreWhatTheItemsShow()
+{
+    DbOperator *db = DbSingleton();
+    DeviceInfo info;
+    info.sn = "KF53";
+    info.hwMajor = 53;
+    QVERIFY(db->insertDevice(info, QString()));
+    User owner;
+    owner.name = " ";
+    owner.userId = "KF53 ";
+    QCOMPARE(db->insertUsers("KF53", {owner}), 1);
+    QVector<DailyCheckRecord> dailies(4);
+    const int results[] = {5, 0, 0, 2};    // irregular, regular, (no file), (cut short)
+    const quint8 letters[] = {2, 1, 1, 0}; // B, A, A, none
+    for (int i = 0; i < 4; ++i) {
+        dailies[i].time = at(61 + i);
+        dailies[i].bpFlag = letters[i];
+    }
+    QCOMPARE(db->insertDailyCheck("KF53", owner.userId, dailies), 4);
+    writeFile("KF53", at(61).toText(), detailFile(66, 90, 370, 400, 0, results[0], 2500, true));
+    writeFile("KF53", at(62).toText(), detailFile(66, 90, 370, 400, 0, results[1], 2500, true));
+    writeFile("KF53", at(64).toText(), detailFile(66, 90, 370, 400, 0, results[3], 2500, true).left(44 + 100));
+
+    const QVector<StoredRecord> records = db->queryRecords(CheckType::DailyCheck, "KF53");
+    QCOMPARE(records.size(), 4);
+    const DailyCheckFilterKeys keys(dir.path(), records);
+    // Newest first, as the list shows them.
+    QCOMPARE(keys.resultTexts(), QStringList({"Slow heart rate", "Regular heart beat", "Irregular heart beat"}));
+    QCOMPARE(keys.userLetters(), QStringList({"A", "B"}));
+    RecordItemViewBuilder::Settings settings;
+    settings.dataDirectory = dir.path();
+    for (const StoredRecord &record : records) {
+        const RecordItemView view =
+            RecordItemViewBuilder(settings).build(record, 53, RecordItemViewBuilder::reportUserFor(record));
+        const DailyCheckFilterKeys::Key key = keys.key(record);
+        QCOMPARE(key.result, view.results.first().text);
+        QCOMPARE(key.letter, view.userLetter);
+    }
+    QCOMPARE(keys.key(records.at(0)).result, QString("Slow heart rate")); // cut short
+    QCOMPARE(keys.key(records.at(1)).result, QString()); // no file
+    QVERIFY(keys.matches(records.at(2), "Regular heart beat", false, "A", false));
+    QVERIFY(!keys.matches(records.at(3), "Regular heart beat", false, "B", true));
+    QVERIFY(keys.matches(records.at(3), QString(), true, "B", false));
 }
 
 void TestRecordItemView::shortDetailFileShowsWhatItHolds()

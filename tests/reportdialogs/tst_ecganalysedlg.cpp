@@ -5,9 +5,11 @@
 #include "report/dialogs/EcgAnalyseDlg.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
+#include "ui/ScreenFit.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -26,6 +28,8 @@ private slots:
     void setDataLaysOutTheControls();
     void rulerToggle();
     void clickWheelAndMaximum();
+    // Last: it fits every window to the screen from here on.
+    void fitsASmallScreen();
 };
 
 void TestEcgAnalyseDlg::setDataLaysOutTheControls_data()
@@ -111,6 +115,33 @@ void TestEcgAnalyseDlg::clickWheelAndMaximum()
         bar->setValue(25);
         dialog.grab().save(QString::fromLocal8Bit(dir) + "/ecg-measure.png");
     }
+}
+
+// On a screen narrower than its 1741 pixels (offscreen: 800 x 600) the dialog opens inside the
+// screen, its grid scaled down and its buttons and read-outs within it; a click on the grid
+// still finds its time.
+void TestEcgAnalyseDlg::fitsASmallScreen()
+{
+    ScreenFit::install();
+    EcgAnalyseDlg dialog;
+    dialog.setData(72, RecordFixture::ecgSamples(7500, 72), 779.9732209273494);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY(available.contains(dialog.frameGeometry()));
+    QVERIFY(dialog.width() < 1741);
+    for (const char *name : {"scrollBar", "btnRuler", "lblRuler", "btnMax", "btnMin", "labelTimeIcon", "labelTimeDiff",
+                             "labelEcgIcon", "labelEcgDiff"}) {
+        auto *part = dialog.findChild<QWidget *>(name);
+        QVERIFY2(part && dialog.rect().contains(part->geometry()), name);
+    }
+    const QRectF wave = dialog.waveRect();
+    QCOMPARE(wave.width(), dialog.width() - 41.0);
+    QVERIFY(wave.bottom() < dialog.findChild<QScrollBar *>("scrollBar")->y());
+    // Two sevenths across the window: 2 s, as at the full size.
+    QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(wave.left() + wave.width() * 2 / 7.0), int(wave.center().y())));
+    QVERIFY(std::abs(dialog.model().rulerTime(EcgRulerModel::RulerB) - 2.0) <= 7.0 / wave.width());
 }
 
 QTEST_MAIN(TestEcgAnalyseDlg)

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -69,6 +70,9 @@ private slots:
     void unitChangeRendersAgain();
     void geometryRestored_data();
     void geometryRestored();
+    void savedGeometryIsFittedToTheScreen_data();
+    void savedGeometryIsFittedToTheScreen();
+    void listHeaderSaysWhoseRecords();
     void screenshots();
 };
 
@@ -580,7 +584,8 @@ void TestMainWindow::geometryRestored_data()
 void TestMainWindow::geometryRestored()
 {
     QFETCH(bool, maximised);
-    window->resize(900, 600);
+    // A geometry that fits the screen (800 x 600 offscreen) comes back as it was.
+    window->resize(700, 500);
     window->move(40, 50);
     auto *splitter = window->findChild<QSplitter *>("splitter");
     splitter->setSizes({310, 590});
@@ -590,17 +595,69 @@ void TestMainWindow::geometryRestored()
     QCoreApplication::processEvents();
     window->close();
     QCOMPARE(CfgSingleton()->isMaxSize(), maximised);
-    QCOMPARE(CfgSingleton()->getMainwindowSize(), QSize(900, 600));
+    QCOMPARE(CfgSingleton()->getMainwindowSize(), QSize(700, 500));
 
     window.reset();
     openWindow();
     QCOMPARE(window->isMaximized(), maximised);
     // A maximised window lays its splitter out anew for the larger size.
     if (!maximised) {
-        QCOMPARE(window->size(), QSize(900, 600));
+        QCOMPARE(window->size(), QSize(700, 500));
         QCOMPARE(window->pos(), QPoint(40, 50));
         QCOMPARE(window->findChild<QSplitter *>("splitter")->sizes(), sizes);
     }
+}
+
+void TestMainWindow::savedGeometryIsFittedToTheScreen_data()
+{
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("expected");
+    // The offscreen screen's available area is 800 x 600; its windows have a frame of 2 pixels
+    // on every side. The window cannot be narrower than its tool bar (about 580).
+    QTest::newRow("saved at twice the scale") << QPoint(0, 0) << QSize(2400, 1600) << QRect(0, 0, 800, 600);
+    QTest::newRow("wider only, placed right") << QPoint(300, 20) << QSize(1741, 400) << QRect(0, 20, 800, 404);
+    QTest::newRow("off the bottom right") << QPoint(300, 400) << QSize(700, 400) << QRect(96, 196, 704, 404);
+    QTest::newRow("off the top left") << QPoint(-200, -50) << QSize(700, 400) << QRect(0, 0, 704, 404);
+}
+
+void TestMainWindow::savedGeometryIsFittedToTheScreen()
+{
+    QFETCH(QPoint, pos);
+    QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+    window.reset();
+    CfgSingleton()->setMainwindowPos(pos);
+    CfgSingleton()->setMainwindowSize(size);
+    openWindow();
+    QCOMPARE(window->frameGeometry(), expected);
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+void TestMainWindow::listHeaderSaysWhoseRecords()
+{
+    auto *header = window->findChild<QLabel *>("labelListHeader");
+    QVERIFY(header);
+    const auto deviceName = [this](const QString &serial) {
+        return window->treeModel()->itemFromIndex(node(serial))->text();
+    };
+    select(node("K0", CheckType::Ecg));
+    QVERIFY(header->isVisible());
+    QCOMPARE(header->text(), deviceName("K0") + QString::fromUtf8(" \u203a ECG Recorder: 2 records"));
+
+    const QModelIndex daily = node("K0", CheckType::DailyCheck);
+    select(daily.model()->index(0, 0, daily));
+    QCOMPARE(header->text(), deviceName("K0") + QString::fromUtf8(" \u203a Daily Check \u203a M6_Ann Lee: 1 record"));
+
+    // The model-53 filter: how many of how many.
+    select(node("K53", CheckType::DailyCheck));
+    QCOMPARE(header->text(), deviceName("K53") + QString::fromUtf8(" \u203a ZoravAdure: 4 records"));
+    window->findChild<QComboBox *>("comboBox_user")->setCurrentText("A");
+    QCOMPARE(header->text(), deviceName("K53") + QString::fromUtf8(" \u203a ZoravAdure: 2 of 4 records"));
+
+    // The device panel says whose device it is itself.
+    select(node("K0"));
+    QVERIFY(header->isHidden());
 }
 
 void TestMainWindow::screenshots()

@@ -15,6 +15,7 @@
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/ReviewInterface.h"
+#include "ui/records/SoundPlay.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,6 +50,8 @@ private slots:
     void deleteKeyDeletesTheSelection();
     void model53Filter();
     void voiceOneAtATime();
+    void voiceButtonShowsPlaying();
+    void aNoteThatCannotBePlayedSaysWhy();
     void treeModelRoles();
     void formFontsAreInstalledFamilies_data();
     void formFontsAreInstalledFamilies();
@@ -310,6 +313,9 @@ void TestRecordList::everyKindLaysOutItsView()
         else // a result with an icon alone may have no text label
             QVERIFY2(result.text.isEmpty() || widget->findChild<QLabel *>("icon_" + result.key),
                      qPrintable(result.key));
+        // A face says in words what it judges, unless the item shows a single value.
+        if (!result.icon.isEmpty() && view.fields.size() > 1)
+            QVERIFY2(!result.text.isEmpty(), qPrintable("a lone face: " + result.key));
     }
     // The multi-test item shows the result of each measurement it holds.
     if (checkType == CheckType::MultiTest) {
@@ -530,6 +536,50 @@ void TestRecordList::model53Filter()
     QCOMPARE(controller->itemAt(0)->view().userLetter, QString("A"));
     controller->applyFilter(CheckDispController::allResultsText(), CheckDispController::allUsersText());
     QCOMPARE(list->count(), 4);
+}
+
+void TestRecordList::voiceButtonShowsPlaying()
+{
+    show("K0", CheckType::Ecg);
+    CheckItemBase *item = controller->itemAt(0);
+    QVERIFY(item->view().hasVoice);
+    auto *widget = dynamic_cast<QWidget *>(item);
+    auto *button = widget->findChild<QPushButton *>("btnVoice");
+    QVERIFY(button);
+    item->setHovered(false);
+    QVERIFY(!button->isVisibleTo(widget));
+
+    // Playing: the button stays shown, marked, with a tool tip that says so, hovered or not.
+    // (Nothing is played here: the machine may have no sound.)
+    QObject::disconnect(controller, &CheckDispController::playSound, nullptr, nullptr);
+    controller->onPlayVoice(item);
+    QVERIFY(button->isVisibleTo(widget));
+    QCOMPARE(button->property("playing").toBool(), true);
+    QCOMPARE(button->toolTip(), QString("Playing the voice note"));
+    item->setHovered(true);
+    item->setHovered(false);
+    QVERIFY(button->isVisibleTo(widget));
+
+    // A note that cannot be played says why in a box; its end takes the mark away.
+    DialogSeam::reset();
+    controller->onPlayFailed(SoundPlay::noAudioOutputText());
+    controller->onPlayFinish();
+    QCOMPARE(DialogSeam::shown(), QStringList("Message: " + SoundPlay::noAudioOutputText()));
+    QCOMPARE(button->property("playing").toBool(), false);
+    QVERIFY(!button->isVisibleTo(widget));
+    QVERIFY(!controller->isVoicePlaying());
+}
+
+void TestRecordList::aNoteThatCannotBePlayedSaysWhy()
+{
+    // No such file (and, on a machine without sound, no audio output): a reason, then the end.
+    SoundPlay player;
+    QSignalSpy failed(&player, &SoundPlay::playFailed);
+    QSignalSpy finished(&player, &SoundPlay::playFinish);
+    player.playSound(fixture.path("K0", "no-such-note.wav"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!failed.first().first().toString().isEmpty());
 }
 
 void TestRecordList::voiceOneAtATime()

@@ -50,6 +50,7 @@ CheckDispController::CheckDispController(QObject *parent) : QObject(parent), pla
 {
     connect(this, &CheckDispController::playSound, player, &SoundPlay::playSound);
     connect(player, &SoundPlay::playFinish, this, &CheckDispController::onPlayFinish);
+    connect(player, &SoundPlay::playFailed, this, &CheckDispController::onPlayFailed);
 }
 
 CheckDispController::~CheckDispController() = default;
@@ -196,6 +197,11 @@ void CheckDispController::loadRecords()
 void CheckDispController::fillList()
 {
     loadRecords();
+    // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
+    // every choice in them use these.
+    dailyKeys = filter.modelCode == 53 && filter.checkType == CheckType::DailyCheck
+                    ? DailyCheckFilterKeys(CfgSingleton()->getDataDir(), records)
+                    : DailyCheckFilterKeys();
     showRecords();
 }
 
@@ -293,6 +299,8 @@ CheckItemBase *CheckDispController::itemAt(int row)
     }
     list->setItemWidget(entry, ItemWidgetTable::widgetOf(item));
     item->setListItem(entry);
+    if (voicePlaying && record.flowid == playingFlowid)
+        item->setVoicePlaying(true);
     made.insert(entry);
     return item;
 }
@@ -458,6 +466,8 @@ void CheckDispController::onPlayVoice(CheckItemBase *item)
     if (!item || voicePlaying)
         return;
     voicePlaying = true;
+    playingFlowid = item->record().flowid;
+    item->setVoicePlaying(true);
     emit playSound(RecordFiles(CfgSingleton()->getDataDir(), item->serialNumber(), item->record().time)
                        .detailFile(QStringLiteral(".wav")));
 }
@@ -465,6 +475,17 @@ void CheckDispController::onPlayVoice(CheckItemBase *item)
 void CheckDispController::onPlayFinish()
 {
     voicePlaying = false;
+    for (QListWidgetItem *entry : qAsConst(made)) {
+        auto *item = dynamic_cast<CheckItemBase *>(list->itemWidget(entry));
+        if (item && item->isVoicePlaying())
+            item->setVoicePlaying(false);
+    }
+    playingFlowid.clear();
+}
+
+void CheckDispController::onPlayFailed(const QString &reason)
+{
+    DialogSeam::warning(list, tr("Message"), reason);
 }
 
 void CheckDispController::onItemDoubleClick(QListWidgetItem *entry)
@@ -525,44 +546,14 @@ QString CheckDispController::allUsersText()
     return tr("All Users");
 }
 
-namespace {
-
-// The pulse result and the user letter of a model-53 Daily Check.
-struct DailyKey
-{
-    QString result;
-    QString letter;
-};
-
-DailyKey dailyKey(const StoredRecord &record, int modelCode)
-{
-    const RecordItemView view = RecordItemViewBuilder(RecordItemViewBuilder::settingsFromConfig())
-                                    .build(record, modelCode, RecordItemViewBuilder::placeholderUser());
-    return {view.results.isEmpty() ? QString() : view.results.first().text, view.userLetter};
-}
-
-} // namespace
-
 QStringList CheckDispController::resultTexts() const
 {
-    QStringList texts;
-    for (const StoredRecord &record : records) {
-        const QString text = dailyKey(record, filter.modelCode).result;
-        if (!text.isEmpty() && !texts.contains(text))
-            texts << text;
-    }
-    return texts;
+    return dailyKeys.resultTexts();
 }
 
 QStringList CheckDispController::userLetters() const
 {
-    QStringList letters;
-    for (const StoredRecord &record : records) {
-        const QString letter = dailyKey(record, filter.modelCode).letter;
-        if (!letter.isEmpty() && !letters.contains(letter))
-            letters << letter;
-    }
-    return letters;
+    return dailyKeys.userLetters();
 }
 
 void CheckDispController::applyFilter(const QString &resultText, const QString &userText)
@@ -572,9 +563,8 @@ void CheckDispController::applyFilter(const QString &resultText, const QString &
     const bool anyUser = userText == allUsersText();
     if (!anyResult || !anyUser) {
         QVector<StoredRecord> kept;
-        for (const StoredRecord &record : records) {
-            const DailyKey key = dailyKey(record, filter.modelCode);
-            if ((anyResult || key.result == resultText) && (anyUser || key.letter == userText))
+        for (const StoredRecord &record : qAsConst(records)) {
+            if (dailyKeys.matches(record, resultText, anyResult, userText, anyUser))
                 kept << record;
         }
         records = kept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/StoredRecord.h"
+#include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/RecordTree.h"
 
 #include <QObject>
@@ -92,6 +93,8 @@ signals:
 
 public slots:
     void onPlayFinish();
+    // The voice note could not be played: the reason in a box.
+    void onPlayFailed(const QString &reason);
     void onDeleteCheckItem(CheckItemBase *item);
     void onReviewCheckItem(CheckItemBase *item);
     void onPlayVoice(CheckItemBase *item);
@@ -130,10 +133,12 @@ private:
     MyListWidget *list = nullptr;
     QStandardItemModel *model = nullptr;
     Filter filter;
-    QVector<StoredRecord> records; // in list order; row i shows records[i]
-    QSet<QListWidgetItem *> made;  // the rows that have their item widget now
+    QVector<StoredRecord> records;  // in list order; row i shows records[i]
+    DailyCheckFilterKeys dailyKeys; // of the list as filled, before any filter
+    QSet<QListWidgetItem *> made;   // the rows that have their item widget now
     bool filling = false;
     bool voicePlaying = false;
+    QString playingFlowid; // the record whose voice note plays
     bool viewerOpen = false;
     SoundPlay *player;
 };

@@ -6,11 +6,13 @@
 #include "ui/records/ItemWidgetEvents.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -127,8 +129,9 @@ void CheckItemBase::syncCheckFromSelection()
         selectBox->setChecked(entry->isSelected());
 }
 
-void CheckItemBase::setHovered(bool hovered)
+void CheckItemBase::setHovered(bool isHovered)
 {
+    hovered = isHovered;
     if (selectBox)
         selectBox->setVisible(hovered);
     if (deleteButton)
@@ -136,7 +139,21 @@ void CheckItemBase::setHovered(bool hovered)
     if (reviewButton)
         reviewButton->setVisible(hovered && shown.reviewable);
     if (voiceButton)
-        voiceButton->setVisible(hovered && shown.hasVoice);
+        voiceButton->setVisible((hovered || voicePlaying) && shown.hasVoice);
+}
+
+void CheckItemBase::setVoicePlaying(bool playing)
+{
+    voicePlaying = playing;
+    if (!voiceButton)
+        return;
+    // The style sheet marks the button by this property; a changed property needs a new polish.
+    voiceButton->setProperty("playing", playing);
+    voiceButton->style()->unpolish(voiceButton);
+    voiceButton->style()->polish(voiceButton);
+    voiceButton->setToolTip(playing ? QCoreApplication::translate("CheckItemBase", "Playing the voice note")
+                                    : QCoreApplication::translate("CheckItemBase", "Play the voice note"));
+    setHovered(hovered);
 }
 
 QRect CheckItemBase::thumbnailRect() const

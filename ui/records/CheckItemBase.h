@@ -54,6 +54,9 @@ public:
 
     // Shows the selection box and the buttons that apply while the pointer is over the item.
     void setHovered(bool hovered);
+    // The record's voice note is playing: its button stays shown and pressed in until it ends.
+    void setVoicePlaying(bool playing);
+    bool isVoicePlaying() const { return voicePlaying; }
 
     // The thumbnail's rectangle in the item, empty without a waveform.
     virtual QRect thumbnailRect() const;
@@ -91,4 +94,6 @@ private:
     QPushButton *voiceButton = nullptr;
     QListWidgetItem *entry = nullptr;
     ItemWidgetEvents *events = nullptr;
+    bool hovered = false;
+    bool voicePlaying = false;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The line above the record list that says whose records it shows and how many: the device,
+// the measurement type and the user of the tree's node, and the count ("2 of 4" while the
+// model-53 filter hides some).
+class RecordListCaption
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordListCaption)
+public:
+    // user may be empty (a type node); total is the count before any filter.
+    static QString text(const QString &device, const QString &type, const QString &user, int shown, int total);
+};
