@@ -23,7 +23,7 @@ public:
             "so importing again changes nothing. Files that are no regular files, are larger than their\n"
             "format allows or link out of their folder are not read. Exit 1 when a folder could not be\n"
             "read (also a \"Kelvo_\" folder whose name is not valid UTF-8), a user list is damaged, not\n"
-            "every record could be stored or not every file copied; the other folders are imported.");
+            "every record could be stored or not every file copied or read; the other folders are imported.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -64,6 +64,8 @@ private:
         parts << QStringLiteral("%1 file(s) copied").arg(result.filesCopied);
         if (result.filesFailed > 0)
             parts << QStringLiteral("%1 file(s) not copied").arg(result.filesFailed);
+        if (result.filesUnread > 0)
+            parts << QStringLiteral("%1 file(s) not read").arg(result.filesUnread);
         return parts.join(QStringLiteral(", "));
     }
 };

@@ -1,6 +1,7 @@
 #include "sync/DownloadImporter.h"
 
 #include "common/Constants.h"
+#include "common/utility/CheckedFile.h"
 #include "db/DbOperator.h"
 #include "device/KelvoDevice.h"
 #include "records/DevFilter.h"
@@ -33,10 +34,11 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
 bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QString &shownAs,
                                    DownloadImportResult *result, QMap<QString, QString> *placedNames)
 {
+    const QString deviceFile = folder + QLatin1String(kz::DeviceInfoFileName);
     DeviceInfo info;
     QString branchCode;
-    QString refusal;
-    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::DeviceInfoFileName), &info, &branchCode, &refusal)) {
+    QString refusal = CheckedFile::linkOutRefusal(deviceFile, folder);
+    if (!refusal.isEmpty() || !DeviceInfo::readDeviceFile(deviceFile, &info, &branchCode, &refusal)) {
         result->error = refusal.isEmpty() ? QStringLiteral("%1 holds no readable %2")
                                                 .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
                                                      QLatin1String(kz::DeviceInfoFileName))

@@ -15,6 +15,8 @@ struct FolderImportResult
     int filesCopied = 0;      // detail, voice and ".o" files copied (or copied over a differing copy)
     int filesFailed = 0;      // those that could not be copied (refused, or the copy failed)
     QString firstCopyProblem; // why the first of them was not copied
+    int filesUnread = 0;      // record ".ini" files refused unread (a link out, no regular file)
+    QString firstReadProblem; // why the first of them was refused
     QString error;
 };
 

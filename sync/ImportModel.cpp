@@ -108,18 +108,15 @@ const TypeFolder typeFolders[] = {
 };
 // clang-format on
 
-// The "BASEINFO" group of a record's ".ini" file, in the locale's text codec. Read by hand:
-// QSettings would turn a remark holding a comma into a list.
-QMap<QString, QString> readBaseInfo(const QString &path)
+// The "BASEINFO" group of a record's ".ini" file, in the locale's text codec, into *values. Read
+// by hand: QSettings would turn a remark holding a comma into a list. Why the file was refused
+// unread, or empty.
+QString readBaseInfo(const QString &path, QMap<QString, QString> *values)
 {
-    QMap<QString, QString> values;
     QByteArray bytes;
     QString error;
-    if (CheckedFile::read(path, MaxIniSize, &bytes, &error) != CheckedFile::Status::Ok) {
-        if (!error.isEmpty())
-            LogSingleton()->writeLog(QStringLiteral("Import: ") + error);
-        return values;
-    }
+    if (CheckedFile::read(path, MaxIniSize, &bytes, &error) != CheckedFile::Status::Ok)
+        return error;
     const QString text = QTextCodec::codecForLocale()->toUnicode(bytes);
     bool inGroup = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
@@ -134,9 +131,9 @@ QMap<QString, QString> readBaseInfo(const QString &path)
         QString value = line.mid(equals + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
             value = value.mid(1, value.size() - 2);
-        values.insert(line.left(equals).trimmed(), value);
+        values->insert(line.left(equals).trimmed(), value);
     }
-    return values;
+    return QString();
 }
 
 } // namespace
@@ -243,9 +240,10 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     FolderImportResult result;
     result.folder = path;
     const QString folder = path + QLatin1Char('/');
+    const QString deviceFile = folder + QLatin1String(kz::ExportDeviceInfoFileName);
     DeviceInfo info;
-    QString refusal;
-    if (!DeviceInfo::readDeviceFile(folder + QLatin1String(kz::ExportDeviceInfoFileName), &info, nullptr, &refusal)) {
+    QString refusal = CheckedFile::linkOutRefusal(deviceFile, path);
+    if (!refusal.isEmpty() || !DeviceInfo::readDeviceFile(deviceFile, &info, nullptr, &refusal)) {
         result.error = refusal.isEmpty()
                            ? QStringLiteral("%1 holds no readable %2")
                                  .arg(QDir::toNativeSeparators(path), QLatin1String(kz::ExportDeviceInfoFileName))
@@ -272,6 +270,7 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     KelvoProSyncStrategy strategy;
     strategy.setSerialNumber(result.serialNumber);
     strategy.setModelCode(info.hwMajor);
+    strategy.setReadFolder(path);
     strategy.storeUsers(folder);
     for (int i = 0; i < int(sizeof(typeFolders) / sizeof(typeFolders[0])); ++i) {
         const QString typeFolder = folder + QLatin1String(typeFolders[i].name) + QLatin1Char('/');
@@ -286,6 +285,8 @@ FolderImportResult ImportModel::importDevice(const QString &path)
         problems << QStringLiteral("%1 file(s) could not be copied into the data directory: %2")
                         .arg(result.filesFailed)
                         .arg(result.firstCopyProblem);
+    if (result.filesUnread > 0)
+        problems << QStringLiteral("%1 file(s) could not be read: %2").arg(result.filesUnread).arg(result.firstReadProblem);
     result.error = problems.join(QStringLiteral("; "));
     return result;
 }
@@ -333,7 +334,7 @@ void ImportModel::importType(KelvoProSyncStrategy &strategy, const QString &type
             if (!ok || !time.isValid())
                 continue;
             copyDetailFiles(deviceFolder, typeFolder, time.toText(), target, result);
-            applyIni(typeFolder, time.toText(), serial, type.iniKeys, list.second);
+            applyIni(typeFolder, time.toText(), serial, type.iniKeys, list.second, result);
         }
     }
 }
@@ -423,16 +424,23 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
 }
 
 void ImportModel::applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys,
-                           const User &owner)
+                           const User &owner, FolderImportResult *result)
 {
     const QString path = typeFolder + time + QStringLiteral(".ini");
     if (iniKeys == NoIni || !QFileInfo::exists(path))
         return;
-    if (!CheckedFile::staysInside(path, typeFolder)) {
-        LogSingleton()->writeLog(QStringLiteral("Import: %1 links out of its folder, not read.").arg(path));
+    QMap<QString, QString> values;
+    QString refusal = CheckedFile::linkOutRefusal(path, typeFolder);
+    if (refusal.isEmpty())
+        refusal = readBaseInfo(path, &values);
+    if (!refusal.isEmpty()) {
+        // The record stays, without these details; the import says it was not whole.
+        LogSingleton()->writeLog(QStringLiteral("Import: ") + refusal);
+        ++result->filesUnread;
+        if (result->firstReadProblem.isEmpty())
+            result->firstReadProblem = refusal;
         return;
     }
-    const QMap<QString, QString> values = readBaseInfo(path);
     // What the .ini does not carry stays unknown (no name, gender -1, no date), never a default:
     // the views show the list owner's details there, or "--" without one.
     ReportUser user;

@@ -52,6 +52,7 @@ void KelvoProSyncStrategy::sync(QString folder)
 {
     syncReport = SyncReport();
     renamedFiles.clear();
+    readFolder = folder;
     beginBatch();
     storeUsers(folder);
     for (const SyncStep &step : steps()) {
@@ -101,10 +102,14 @@ void KelvoProSyncStrategy::endBatch()
 
 void KelvoProSyncStrategy::storeUsers(const QString &folder)
 {
+    // A user list that links out of the folder is refused: none of its users' lists is read.
+    const QString users = folder + QLatin1String(kz::UserFileName);
+    const QString xUsers = folder + QLatin1String(kz::XUserFileName);
     QString error;
-    userList = UserRecord::readFile(folder + QLatin1String(kz::UserFileName), &error);
+    userList = linksOut(users) ? QVector<UserRecord>() : UserRecord::readFile(users, &error);
     refused(error);
-    xUserList = XUserRecord::readFile(folder + QLatin1String(kz::XUserFileName), &error);
+    error.clear();
+    xUserList = linksOut(xUsers) ? QVector<XUserRecord>() : XUserRecord::readFile(xUsers, &error);
     refused(error);
     syncUsers();
 }
@@ -149,6 +154,8 @@ void KelvoProSyncStrategy::syncList(const QString &folder, const SyncStep &step)
 
 QVector<QByteArray> KelvoProSyncStrategy::storeListFile(int checkType, const QString &path, const User &owner)
 {
+    if (linksOut(path))
+        return {};
     const ListFileReader::Result list = ListFileReader::readCheckTypeList(checkType, path);
     if (refused(list.error) || list.blocks.isEmpty())
         return {};
@@ -166,14 +173,16 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
 {
     const QString path = folder + listFileName(CheckType::Holter);
     QByteArray head;
-    QString error;
-    switch (CheckedFile::readHead(path, HolterHeader::Size, &head, &error)) {
+    QString error = CheckedFile::linkOutRefusal(path, readFolder);
+    switch (error.isEmpty() ? CheckedFile::readHead(path, HolterHeader::Size, &head, &error)
+                            : CheckedFile::Status::Unreadable) {
     case CheckedFile::Status::Ok:
         break;
     case CheckedFile::Status::Missing:
         return;
     default:
-        // A FIFO is never opened to wait; placed, it would pass for a downloaded recording.
+        // A FIFO is never opened to wait, a link out of the folder never followed; placed, either
+        // would pass for a downloaded recording.
         refused(error);
         dropFromFolder(path);
         return;
@@ -242,6 +251,8 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
         if (!DbSingleton()->ensureMultiTestReportUser(serialNumber, user))
             ++syncReport.failedLists;
         const QString path = folder + QString::number(rec.id) + baseName;
+        if (linksOut(path))
+            continue;
         ListFileReader::Result details;
         const QVector<MultiTestRecord> list =
             ListFileReader::readList<MultiTestRecord>(path, MultiTestRecord::HeaderSize, &details);

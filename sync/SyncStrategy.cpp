@@ -1,5 +1,6 @@
 #include "sync/SyncStrategy.h"
 
+#include "common/utility/CheckedFile.h"
 #include "common/utility/LogHelper.h"
 
 SyncStrategy::~SyncStrategy() = default;
@@ -18,4 +19,9 @@ bool SyncStrategy::refused(const QString &error)
     if (syncReport.firstProblem.isEmpty())
         syncReport.firstProblem = error;
     return true;
+}
+
+bool SyncStrategy::linksOut(const QString &path)
+{
+    return refused(CheckedFile::linkOutRefusal(path, readFolder));
 }

@@ -18,6 +18,10 @@ public:
     // folder ends in "/". The base has nothing to read.
     virtual void sync(QString folder);
 
+    // The folder whose files are read (sync() reads its own): a file in it that links out of it
+    // is refused unread.
+    void setReadFolder(const QString &folder) { readFolder = folder; }
+
     // A folder that must stay as it is (one the user chose outside the data directory) is only
     // read: nothing in it is renamed or removed, and files to be kept under another name are
     // listed in placedNames() instead. Otherwise the folder is a download folder that the
@@ -37,10 +41,13 @@ protected:
     // A list file refused unread (error not empty: no regular file, or larger than any
     // monitor's list): logged and counted as a failed list. True when refused.
     bool refused(const QString &error);
+    // A file of readFolder that links out of it: refused as above. True when refused.
+    bool linksOut(const QString &path);
 
     QString serialNumber;
     int modelCode = 0;
     bool folderKept = false;
+    QString readFolder;
     QMap<QString, QString> renamedFiles;
     SyncReport syncReport;
 };

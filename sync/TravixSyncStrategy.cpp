@@ -8,8 +8,11 @@
 void TravixSyncStrategy::sync(QString folder)
 {
     syncReport = SyncReport();
-    const ListFileReader::Result list = ListFileReader::readCheckTypeList(
-        CheckType::TravixDailyCheck, folder + QLatin1String(TravixDownloadStrategy::ListFileName));
+    readFolder = folder;
+    const QString path = folder + QLatin1String(TravixDownloadStrategy::ListFileName);
+    if (linksOut(path))
+        return;
+    const ListFileReader::Result list = ListFileReader::readCheckTypeList(CheckType::TravixDailyCheck, path);
     if (refused(list.error) || list.blocks.isEmpty())
         return;
     syncReport.addList(CheckType::TravixDailyCheck,

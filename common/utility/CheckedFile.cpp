@@ -115,6 +115,13 @@ bool CheckedFile::staysInside(const QString &path, const QString &folder)
     return target.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
 }
 
+QString CheckedFile::linkOutRefusal(const QString &path, const QString &folder)
+{
+    if (!QFileInfo::exists(path) || staysInside(path, folder))
+        return QString();
+    return QStringLiteral("%1 links out of its folder, not read").arg(shown(path));
+}
+
 CheckedFile::Status CheckedFile::readHead(const QString &path, qint64 count, QByteArray *content, QString *error)
 {
     content->clear();

@@ -32,4 +32,7 @@ public:
     // Whether path, its links followed, still lies inside folder (a file of a folder may be a
     // link to another file of it, never to one elsewhere). A missing path is not inside.
     static bool staysInside(const QString &path, const QString &folder);
+    // Why a file of folder is not read: it is there but, its links followed, lies outside
+    // folder ("PATH links out of its folder, not read"). Empty when it stays inside or is absent.
+    static QString linkOutRefusal(const QString &path, const QString &folder);
 };

@@ -81,7 +81,8 @@ void TestCliImport::importPrintsPerDeviceFolder()
 }
 
 // A FIFO named devi.dat is refused at once (it once made the import wait for ever); a cut
-// usr.dat is said, and both fail the run while the rest is imported.
+// usr.dat, a list that links out of its folder and a FIFO in place of an ".ini" are said, and
+// each fails the run while the rest is imported.
 void TestCliImport::importSaysWhatItCouldNotRead()
 {
 #ifndef Q_OS_UNIX
@@ -94,11 +95,24 @@ void TestCliImport::importSaysWhatItCouldNotRead()
     cut.ecg({0});
     cut.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{{ExportFolderBuilder::at(5)}});
     QVERIFY(QFile::resize(cut.folder + "/usr.dat", 7));
+    ExportFolderBuilder linked(home->filePath("usb"), "Kelvo_C", "SNC0001");
+    linked.ecg({0});
+    QCOMPARE(::mkfifo(QFile::encodeName(linked.folder + "/ECG/" + ExportFolderBuilder::at(0).toText() + ".ini")
+                          .constData(),
+                      0600),
+             0);
+    linked.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{{ExportFolderBuilder::at(5)}});
+    const QString outside = home->filePath("1dlc.dat");
+    QVERIFY(QFile::rename(linked.folder + "/Daily Check/1dlc.dat", outside));
+    QVERIFY(QFile::link(outside, linked.folder + "/Daily Check/1dlc.dat"));
     const Run run = cli({"--data-dir", home->filePath("data"), "import", home->filePath("usb")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("devi.dat is not a regular file"), qPrintable(run.err));
     QVERIFY2(run.err.contains("usr.dat is damaged"), qPrintable(run.err));
     QVERIFY2(run.out.contains("SNB0001: ECG 1, 3 file(s) copied"), qPrintable(run.out));
+    QVERIFY2(run.err.contains("1dlc.dat links out of its folder"), qPrintable(run.err));
+    QVERIFY2(run.err.contains(".ini is not a regular file"), qPrintable(run.err));
+    QVERIFY2(run.out.contains("SNC0001: ECG 1, 3 file(s) copied, 1 file(s) not read"), qPrintable(run.out));
 #endif
 }
 

@@ -450,49 +450,85 @@ void TestCliSync::killedSyncRunsAgain()
 void TestCliSync::refusedListFiles_data()
 {
     QTest::addColumn<bool>("insideDataDir");
-    QTest::addColumn<QString>("list"); // "fifo", "broken link", or "oversized": larger than any monitor's
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("model");   // 49: ecg.dat and the user lists; 19: also 1rec.dat
+    QTest::addColumn<QString>("name"); // the file of the folder that is replaced
+    // "fifo", "broken link", "oversized": larger than any monitor's, "link out": moved out of the
+    // folder and linked back, "link inside": moved within the folder and linked back.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("message"); // empty: nothing is refused
 
-    QTest::newRow("FIFO in a download folder of the data directory") << true << "fifo"
+    QTest::newRow("FIFO in a download folder of the data directory") << true << 49 << "ecg.dat" << "fifo"
                                                                      << "could not be stored";
-    QTest::newRow("FIFO in a folder elsewhere") << false << "fifo"
+    QTest::newRow("FIFO in a folder elsewhere") << false << 49 << "ecg.dat" << "fifo"
                                                 << "ecg.dat is not a regular file";
-    QTest::newRow("broken link in a folder elsewhere") << false << "broken link"
+    QTest::newRow("broken link in a folder elsewhere") << false << 49 << "ecg.dat" << "broken link"
                                                        << "ecg.dat is not a regular file";
-    QTest::newRow("oversized list in a download folder of the data directory") << true << "oversized"
+    QTest::newRow("oversized list in a download folder of the data directory") << true << 49 << "ecg.dat"
+                                                                               << "oversized"
                                                                                << "could not be stored";
-    QTest::newRow("oversized list in a folder elsewhere") << false << "oversized"
+    QTest::newRow("oversized list in a folder elsewhere") << false << 49 << "ecg.dat" << "oversized"
                                                           << "could not be stored";
+    QTest::newRow("list a link out of a folder elsewhere") << false << 49 << "ecg.dat" << "link out"
+                                                           << "ecg.dat links out of its folder";
+    QTest::newRow("list a link out of a download folder of the data directory")
+        << true << 49 << "ecg.dat" << "link out" << "ecg.dat links out of its folder";
+    QTest::newRow("usr.dat a link out of a folder elsewhere") << false << 49 << "usr.dat" << "link out"
+                                                              << "usr.dat links out of its folder";
+    QTest::newRow("xusr.dat a link out of a folder elsewhere") << false << 49 << "xusr.dat" << "link out"
+                                                               << "xusr.dat links out of its folder";
+    QTest::newRow("dev.dat a link out of a folder elsewhere") << false << 49 << "dev.dat" << "link out"
+                                                              << "dev.dat links out of its folder";
+    QTest::newRow("multi-test list a link out of a folder elsewhere")
+        << false << 19 << "1rec.dat" << "link out" << "1rec.dat links out of its folder";
+    QTest::newRow("list a link to a file of a folder elsewhere") << false << 49 << "ecg.dat" << "link inside"
+                                                                 << "";
 }
 
-// A list that is no regular file (reading a FIFO would wait for ever) or larger than any
-// monitor's is refused unread: the sync ends, says it failed, and stores the other lists.
+// A list that is no regular file (reading a FIFO would wait for ever), larger than any
+// monitor's or a link out of its folder is refused unread: the sync ends, says it failed, and
+// stores the other lists. A link to another file of the folder is read as that file.
 void TestCliSync::refusedListFiles()
 {
     QFETCH(bool, insideDataDir);
+    QFETCH(int, model);
+    QFETCH(QString, name);
     QFETCH(QString, list);
     QFETCH(QString, message);
 
     static int row = 0;
+    const QString serial = QStringLiteral("CLI%1").arg(model, 3, 10, QLatin1Char('0'));
     const QString data = dir.filePath(QStringLiteral("data_refused_list%1").arg(++row));
-    const QString where = insideDataDir ? data + "/temp_CLI049" : dir.filePath(QStringLiteral("refused%1").arg(row));
-    const QString folder = downloadFolder(image(49, "CLI049"), 49, "CLI049", where);
+    const QString where = insideDataDir ? data + "/temp_" + serial : dir.filePath(QStringLiteral("refused%1").arg(row));
+    const QString folder = downloadFolder(image(model, serial), model, serial, where);
     QVERIFY(!folder.isEmpty());
-    QVERIFY(QFile::remove(folder + "/ecg.dat"));
+    const QString path = folder + "/" + name;
+    const QString moved = list == "link inside" ? folder + "/kept/" + name
+                                                : dir.filePath(QStringLiteral("moved%1_%2").arg(row).arg(name));
+    if (list.startsWith("link")) {
+        QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+        QVERIFY(QFile::rename(path, moved));
+    } else
+        QVERIFY(QFile::remove(path));
     if (list == "fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(folder + "/ecg.dat").constData(), 0600), 0);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (list == "broken link")
-        QVERIFY(QFile::link(folder + "/gone.dat", folder + "/ecg.dat"));
+        QVERIFY(QFile::link(folder + "/gone.dat", path));
+    else if (list == "link out")
+        QVERIFY(QFile::link(moved, path));
+    else if (list == "link inside")
+        QVERIFY(QFile::link("kept/" + name, path));
     else
-        QVERIFY(SimEnv::writeFile(folder, "ecg.dat", QByteArray(65535 * 10 + 1, '\1')));
+        QVERIFY(SimEnv::writeFile(folder, name, QByteArray(65535 * 10 + 1, '\1')));
     // A folder among the files (a user's notes, say) is no list and no reason to refuse.
     QVERIFY(QDir(folder).mkdir("notes"));
 
     const Run run = cli({"sync", folder}, {}, data, QProcessEnvironment(), 30000);
-    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.exitCode, message.isEmpty() ? 0 : 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    if (message == "could not be stored")
+    if (message == "could not be stored" || message.isEmpty())
         QVERIFY2(run.out.contains("users: 4"), qPrintable(run.out.join('\n')));
+    if (message.isEmpty())
+        QVERIFY2(run.out.contains("  ECG (1): 3"), qPrintable(run.out.join('\n')));
 }
 
 // A work copy that a killed "kelvo-cli sync FOLDER" left in the data directory is removed by

@@ -369,6 +369,13 @@ enum Damage
     VoiceLinksOutOfTheFolder,
     NameNotUtf8,
     FolderLinksOut,
+    DeviceFileLinksOut,
+    UserListLinksOut,
+    XUserListLinksOut,
+    ListLinksOut,
+    ListLinksInside,
+    IniFifo,
+    IniLinksOut,
 };
 
 } // namespace
@@ -391,6 +398,19 @@ void TestImportModel::whatFailsIsCountedAndSaid_data()
         << int(VoiceLinksOutOfTheFolder) << "links out of its folder" << 1 << 1 << 1;
     QTest::newRow("a Kelvo_ folder name not valid UTF-8") << int(NameNotUtf8) << "not valid UTF-8" << 0 << 0 << 0;
     QTest::newRow("a Kelvo_ link to a folder elsewhere") << int(FolderLinksOut) << "links out of" << 0 << 0 << 0;
+    QTest::newRow("devi.dat a link out of the folder")
+        << int(DeviceFileLinksOut) << "devi.dat links out of its folder" << 0 << 0 << 0;
+    QTest::newRow("usr.dat a link out of the folder")
+        << int(UserListLinksOut) << "usr.dat links out of its folder" << 0 << 0 << 1;
+    QTest::newRow("xusr.dat a link out of the folder")
+        << int(XUserListLinksOut) << "xusr.dat links out of its folder" << 0 << 1 << 0;
+    QTest::newRow("a list a link out of the folder")
+        << int(ListLinksOut) << "1dlc.dat links out of its folder" << 0 << 0 << 1;
+    // Nothing fails: a link to another file of the folder is read as that file.
+    QTest::newRow("a list a link to a file of the folder") << int(ListLinksInside) << "" << 0 << 1 << 1;
+    QTest::newRow("an .ini a FIFO") << int(IniFifo) << ".ini is not a regular file" << 0 << 1 << 1;
+    QTest::newRow("an .ini a link out of the folder")
+        << int(IniLinksOut) << ".ini links out of its folder" << 0 << 1 << 1;
 }
 
 // Each failure of an import is counted and said in the folder's result (kelvo-cli and the
@@ -463,12 +483,41 @@ void TestImportModel::whatFailsIsCountedAndSaid()
         QCOMPARE(::rename(QFile::encodeName(a.folder).constData(), raw.constData()), 0);
         break;
     }
+    case DeviceFileLinksOut:
+    case UserListLinksOut:
+    case XUserListLinksOut:
+    case ListLinksOut: {
+        // The file itself, moved out of the folder and linked back in.
+        const QString name = damage == DeviceFileLinksOut  ? "devi.dat"
+                             : damage == UserListLinksOut  ? "usr.dat"
+                             : damage == XUserListLinksOut ? "xusr.dat"
+                                                           : "Daily Check/1dlc.dat";
+        const QString moved = elsewhere.filePath(QFileInfo(name).fileName());
+        QVERIFY(QFile::rename(a.folder + "/" + name, moved));
+        QVERIFY(QFile::link(moved, a.folder + "/" + name));
+        break;
+    }
+    case ListLinksInside:
+        QVERIFY(QDir(a.folder).mkdir("kept"));
+        QVERIFY(QFile::rename(a.folder + "/Daily Check/1dlc.dat", a.folder + "/kept/1dlc.dat"));
+        QVERIFY(QFile::link("../kept/1dlc.dat", a.folder + "/Daily Check/1dlc.dat"));
+        break;
+    case IniFifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(ecgFile + ".ini").constData(), 0600), 0);
+        break;
+    case IniLinksOut: {
+        QFile ini(elsewhere.filePath("patient.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write("[BASEINFO]\nName=Eve\n") > 0);
+        ini.close();
+        QVERIFY(QFile::link(ini.fileName(), ecgFile + ".ini"));
+        break;
+    }
     }
 
     const QVector<FolderImportResult> results = import(sources->path());
     QCOMPARE(results.size(), 1);
     const FolderImportResult &result = results.first();
-    QVERIFY2(result.error.contains(said), qPrintable(result.error));
+    QVERIFY2(said.isEmpty() ? result.error.isEmpty() : result.error.contains(said), qPrintable(result.error));
     QCOMPARE(result.filesFailed, notCopied);
     QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::DailyCheck), dailyChecks);
     QCOMPARE(DbSingleton()->recordCount("SNA0001", CheckType::SpotCheck), spotChecks);
@@ -476,6 +525,7 @@ void TestImportModel::whatFailsIsCountedAndSaid()
     QFile voice(dataDir() + "/SNA0001/" + ExportFolderBuilder::at(0).toText() + ".wav");
     if (voice.open(QIODevice::ReadOnly))
         QVERIFY(!voice.readAll().contains(secret));
+    QVERIFY(!DbSingleton()->queryReportUser(ExportFolderBuilder::at(0).toText() + "SNA0001", nullptr));
 #endif
 }
 
