@@ -4,6 +4,8 @@
 #include "common/utility/LogHelper.h"
 #include "records/CheckType.h"
 
+#include <QDir>
+
 ListFileReader::Result ListFileReader::readBlocks(const QString &path, int recordSize, int headerSize)
 {
     Result refused;
@@ -57,4 +59,14 @@ ListFileReader::Result ListFileReader::readCheckTypeList(int checkType, const QS
     if (!info)
         return Result();
     return readBlocks(path, info->layout.size, info->headerSize);
+}
+
+QString ListFileReader::userListError(const Result &read, const QString &path, int recordSize)
+{
+    if (!read.error.isEmpty() || !read.shortTail)
+        return read.error;
+    return QStringLiteral("%1 is damaged: it ends with %2 of the %3 bytes of a user record, whose lists are not read")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(read.tailBytes)
+        .arg(recordSize);
 }

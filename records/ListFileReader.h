@@ -48,6 +48,24 @@ public:
         return list;
     }
 
+    // The users of "usr.dat" or "xusr.dat". The per-user lists are read by the users found here,
+    // so a file cut inside a user record is an error (in *error), not a shorter list.
+    template <typename User>
+    static QVector<User> readUsers(const QString &path, QString *error)
+    {
+        const Result read = readBlocks(path, User::Size);
+        if (error)
+            *error = userListError(read, path, User::Size);
+        QVector<User> list;
+        for (const QByteArray &block : read.blocks) {
+            User user;
+            if (User::fromBytes(block, &user))
+                list.append(user);
+        }
+        return list;
+    }
+    static QString userListError(const Result &read, const QString &path, int recordSize);
+
     // The records of a list file by check-type code, as bytes (record size and header from the
     // check-type table); an unknown code gives an empty result.
     static Result readCheckTypeList(int checkType, const QString &path);

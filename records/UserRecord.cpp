@@ -3,7 +3,6 @@
 #include "records/ListFileReader.h"
 #include "records/LittleEndian.h"
 
-#include <QDir>
 
 bool UserRecord::fromBytes(const QByteArray &bytes, UserRecord *out, int offset)
 {
@@ -41,25 +40,7 @@ QByteArray UserRecord::toBytes() const
 
 QVector<UserRecord> UserRecord::readFile(const QString &path, QString *error)
 {
-    QVector<UserRecord> list;
-    const ListFileReader::Result read = ListFileReader::readBlocks(path, Size);
-    if (error) {
-        *error = read.error;
-        // The per-user lists are read by the users found here: a cut list must not pass for
-        // a shorter one.
-        if (read.shortTail && error->isEmpty())
-            *error = QStringLiteral("%1 is damaged: it ends with %2 of the %3 bytes of a user record, whose lists "
-                                    "are not read")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(read.tailBytes)
-                         .arg(Size);
-    }
-    for (const QByteArray &block : read.blocks) {
-        UserRecord rec;
-        if (fromBytes(block, &rec))
-            list.append(rec);
-    }
-    return list;
+    return ListFileReader::readUsers<UserRecord>(path, error);
 }
 
 QByteArray UserRecord::writeList(const QVector<UserRecord> &list)

@@ -3,7 +3,6 @@
 #include "records/ListFileReader.h"
 #include "records/LittleEndian.h"
 
-#include <QDir>
 
 bool XUserRecord::fromBytes(const QByteArray &bytes, XUserRecord *out, int offset)
 {
@@ -43,25 +42,7 @@ QByteArray XUserRecord::toBytes() const
 
 QVector<XUserRecord> XUserRecord::readFile(const QString &path, QString *error)
 {
-    QVector<XUserRecord> list;
-    const ListFileReader::Result read = ListFileReader::readBlocks(path, Size);
-    if (error) {
-        *error = read.error;
-        // The per-user lists are read by the users found here: a cut list must not pass for
-        // a shorter one.
-        if (read.shortTail && error->isEmpty())
-            *error = QStringLiteral("%1 is damaged: it ends with %2 of the %3 bytes of a user record, whose lists "
-                                    "are not read")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(read.tailBytes)
-                         .arg(Size);
-    }
-    for (const QByteArray &block : read.blocks) {
-        XUserRecord rec;
-        if (fromBytes(block, &rec))
-            list.append(rec);
-    }
-    return list;
+    return ListFileReader::readUsers<XUserRecord>(path, error);
 }
 
 QByteArray XUserRecord::writeList(const QVector<XUserRecord> &list)
