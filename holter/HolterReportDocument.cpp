@@ -1,6 +1,7 @@
 #include "holter/HolterReportDocument.h"
 
 #include "holter/HolterReportHelper.h"
+#include "db/DbOperator.h"
 #include "records/RecordFiles.h"
 #include "report/ReportDocument.h"
 
@@ -17,6 +18,12 @@ ReportRecord HolterReportDocument::patientOf(const StoredRecord &record,
     patient.record = record;
     patient.user = RecordItemViewBuilder::reportUserFor(record);
     patient.serialNumber = record.serialNumber;
+    // The monitor's model for the foot of the ECG pages.
+    StoredDevice device;
+    if (DbSingleton()->queryDevice(record.serialNumber, &device)) {
+        patient.modelCode = device.info.hwMajor;
+        patient.branchCode = device.branchCode;
+    }
     patient.settings = settings;
     return patient;
 }

@@ -12,6 +12,7 @@ class HolterReportDocument
 {
 public:
     static QString recordingPath(const StoredRecord &record, const QString &dataDirectory);
+    // The patient and the monitor (model, branch) of the recording's pages.
     static ReportRecord patientOf(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);
     // linesPerPage: 30 or 60.
     static bool writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage, const QString &path,

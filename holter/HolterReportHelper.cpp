@@ -169,7 +169,8 @@ void HolterReportHelper::paintEcgPage(const QRectF &content, int index)
     const double waveWidth = content.right() - waveLeft;
     const double perSecond = waveWidth / 30.0;
     // 30 lines: 5 mm per millivolt; 60 lines (half the height): 2.5 mm.
-    const double yScale = mm(lines == 60 ? 2.5 : 5.0) / UnitsPerMillivolt;
+    const double millimetresPerMillivolt = lines == 60 ? 2.5 : 5.0;
+    const double yScale = mm(millimetresPerMillivolt) / UnitsPerMillivolt;
 
     const QVector<qint16> &wave = holter.samples();
     const qint64 first = pageLayout.firstSample(index);
@@ -213,6 +214,11 @@ void HolterReportHelper::paintEcgPage(const QRectF &content, int index)
     }
     painter->setPen(textPen);
     painter->setFont(bodyFont);
-    painter->drawText(QRectF(content.left(), content.bottom() - mm(6), content.width(), mm(6)), Qt::AlignCenter,
-                      QStringLiteral("%1/%2").arg(index + 1).arg(pages));
+    // Below the last line, where the page number always was: 30 seconds across the wave's width.
+    const QString scale = ReportPageParts::ecgScaleText(waveWidth / mm(1) / 30.0, millimetresPerMillivolt,
+                                                        HolterSummaryTexts(holter).lead());
+    ReportPageParts::paintEcgFoot(painter, QRectF(content.left(), content.bottom() - mm(5.5), content.width(), mm(5.5)),
+                                  scale, QStringLiteral("%1/%2").arg(index + 1).arg(pages),
+                                  ReportPageParts::monitorText(patient.modelCode, patient.serialNumber,
+                                                               patient.branchCode));
 }

@@ -2,6 +2,7 @@
 
 #include "holter/HolterReport.h"
 #include "holter/HolterStripTexts.h"
+#include "holter/HolterSummaryTexts.h"
 #include "holter/HolterWaveDrawing.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "report/ReportPageParts.h"
@@ -118,5 +119,13 @@ void HolterStripReportHelper::paintPage(const QRectF &page, int index)
     const QRectF date(left + half, content.bottom() - mm(8), mm(15), mm(6));
     painter->drawText(date, Qt::AlignLeft | Qt::AlignVCenter, tr("Date:"));
     painter->drawLine(QPointF(date.right(), date.bottom()), QPointF(content.right(), date.bottom()));
+
+    // In the bottom margin: 10 seconds across the grid's width, 14 millivolts down its height.
+    painter->setFont(valueFont);
+    ReportPageParts::paintEcgFoot(
+        painter, QRectF(left, content.bottom() + mm(1.5), content.width(), mm(4.5)),
+        ReportPageParts::ecgScaleText(grid.width() / mm(1) / 10.0, grid.height() / mm(1) / 14.0,
+                                      HolterSummaryTexts(holter).lead()),
+        QStringLiteral("1/1"), ReportPageParts::monitorText(patient.modelCode, patient.serialNumber, patient.branchCode));
     painter->restore();
 }

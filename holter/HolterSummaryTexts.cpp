@@ -24,6 +24,12 @@ QString HolterSummaryTexts::pauseStrips() const
 }
 
 // A missing figure stays "--" without a unit after it.
+QString HolterSummaryTexts::lead() const
+{
+    const QString name = report.leadName();
+    return name.isEmpty() ? ValueTexts::placeholder() : name;
+}
+
 QString HolterSummaryTexts::withMs(const QString &figure) const
 {
     return figure == ValueTexts::placeholder() ? figure : QStringLiteral("%1 ms").arg(figure);

@@ -18,6 +18,7 @@ public:
     QString startTime() const;   // "HH:mm"
     QString totalStrips() const; // "20 (1 minute)"
     QString pauseStrips() const; // "2 Strips"
+    QString lead() const;        // "CC5", "--" when the header names none
     QString withMs(const QString &figure) const;
     QString withPercent(const QString &figure) const;
     // A strip of the screening list: its start "d-MMM-yyyy h:mm" in the given locale.

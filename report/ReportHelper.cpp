@@ -517,21 +517,18 @@ void ReportHelper::paintPageFoot(const QRectF &content, int index)
     painter->setFont(textFont);
     // In the bottom margin, below the grid and the signature lines: neither moves.
     const QRectF line(content.left(), content.bottom() + mm(1.5), content.width(), mm(4.5));
-    painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("%1/%2").arg(index + 1).arg(pages));
-    painter->drawText(line, Qt::AlignLeft | Qt::AlignTop, scaleText());
-    painter->drawText(line, Qt::AlignRight | Qt::AlignTop, monitorText());
+    ReportPageParts::paintEcgFoot(painter, line, scaleText(), QStringLiteral("%1/%2").arg(index + 1).arg(pages),
+                                  monitorText());
 }
 
 QString ReportHelper::scaleText() const
 {
-    return tr("25 mm/s   %1 mm/mV   Lead: %2").arg(QString::number(gridMillimetresPerMillivolt()), leadText());
+    return ReportPageParts::ecgScaleText(25, gridMillimetresPerMillivolt(), leadText());
 }
 
 QString ReportHelper::monitorText() const
 {
-    return tr("%1   SN: %2")
-        .arg(DevFilter::modelName(report.modelCode, report.serialNumber, report.branchCode),
-             DevFilter::displaySerial(report.serialNumber));
+    return ReportPageParts::monitorText(report.modelCode, report.serialNumber, report.branchCode);
 }
 
 QString ReportHelper::leadText() const

@@ -1,6 +1,7 @@
 #include "report/ReportPageParts.h"
 
 #include "presentation/DeviceBranding.h"
+#include "records/DevFilter.h"
 #include "report/ReportRecord.h"
 
 #include <QCoreApplication>
@@ -88,4 +89,27 @@ void ReportPageParts::paintSignature(QPainter *painter, double left, double top,
         painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
         painter->drawLine(QPointF(box.right(), box.bottom()), QPointF(x + half - 10 * pxPerMm, box.bottom()));
     }
+}
+
+QString ReportPageParts::ecgScaleText(double millimetresPerSecond, double millimetresPerMillivolt, const QString &lead)
+{
+    const auto millimetres = [](double value) { return QString::number(qRound(value * 100) / 100.0); };
+    return QCoreApplication::translate("ReportHelper", "%1 mm/s   %2 mm/mV   Lead: %3")
+        .arg(millimetres(millimetresPerSecond), millimetres(millimetresPerMillivolt), lead);
+}
+
+QString ReportPageParts::monitorText(int modelCode, const QString &serial, const QString &branchCode)
+{
+    if (DevFilter::isRD70(serial))
+        return DevFilter::displayName(modelCode, serial, branchCode);
+    return QCoreApplication::translate("ReportHelper", "%1   SN: %2")
+        .arg(DevFilter::modelName(modelCode, serial, branchCode), serial);
+}
+
+void ReportPageParts::paintEcgFoot(QPainter *painter, const QRectF &line, const QString &scale,
+                                   const QString &pageNumber, const QString &monitor)
+{
+    painter->drawText(line, Qt::AlignLeft | Qt::AlignTop, scale);
+    painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop, pageNumber);
+    painter->drawText(line, Qt::AlignRight | Qt::AlignTop, monitor);
 }

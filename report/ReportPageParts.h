@@ -9,8 +9,8 @@ class QPainter;
 struct ReportRecord;
 
 // What every report page has alike: the header band with the title and the device's logo, the
-// "Date:" and "Physician:" lines to sign, pictures scaled into a box, and the fonts and pens of
-// a given size in millimetres.
+// "Date:" and "Physician:" lines to sign, the foot line of an ECG page, pictures scaled into a
+// box, and the fonts and pens of a given size in millimetres.
 class ReportPageParts
 {
 public:
@@ -27,4 +27,15 @@ public:
     // The two fill-in lines, side by side across width from left, at top.
     static void paintSignature(QPainter *painter, double left, double top, double width, const QFont &labelFont,
                                double pixelsPerMillimetre);
+
+    // The foot of every ECG page, so that a copy tells its scale and source: the paper speed and
+    // the gain the strips are really drawn at, and the lead ("25 mm/s   10 mm/mV   Lead: LEAD I",
+    // millimetres to two decimals at most); the monitor's model and serial number ("Kelvo Tarn
+    // SN: ..."), an RD70 as the tree names it (all RD70s share one made-up serial number).
+    static QString ecgScaleText(double millimetresPerSecond, double millimetresPerMillivolt, const QString &lead);
+    static QString monitorText(int modelCode, const QString &serial, const QString &branchCode);
+    // The scale at the left, the page number in the middle, the monitor at the right of line, in
+    // the painter's font and pen.
+    static void paintEcgFoot(QPainter *painter, const QRectF &line, const QString &scale, const QString &pageNumber,
+                             const QString &monitor);
 };

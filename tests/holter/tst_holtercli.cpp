@@ -142,8 +142,10 @@ void TestHolterCli::pdfPages_data()
 {
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<int>("pages");
-    QTest::newRow("15 minutes a page") << "15" << 3;
-    QTest::newRow("30 minutes a page") << "30" << 2;
+    QTest::addColumn<QString>("scale");
+    // On A4 the 30 seconds of a line span 172 mm; 60 lines a page have half the height.
+    QTest::newRow("15 minutes a page") << "15" << 3 << "5.73 mm/s 5 mm/mV Lead: CC5";
+    QTest::newRow("30 minutes a page") << "30" << 2 << "5.73 mm/s 2.5 mm/mV Lead: CC5";
 }
 
 void TestHolterCli::pdfPages()
@@ -169,6 +171,18 @@ void TestHolterCli::pdfPages()
                                "830 ms", "110 ms", "35 ms"};
     for (const QString &text : expected)
         QVERIFY2(shown.contains(text), qPrintable(text));
+
+    // Every ECG page says its scale, lead and monitor.
+    QFETCH(QString, scale);
+    for (int page = 2; page <= pages; ++page) {
+        QProcess foot;
+        foot.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        QVERIFY(foot.waitForFinished(30000));
+        const QString line = QString::fromUtf8(foot.readAllStandardOutput()).simplified();
+        QVERIFY2(line.contains(scale), qPrintable(QString("page %1: %2").arg(page).arg(line)));
+        QVERIFY2(line.contains("Kelvo Tarn SN: HC"), qPrintable(QString("page %1: %2").arg(page).arg(line)));
+        QVERIFY2(line.contains(QString("%1/%2").arg(page).arg(pages)), qPrintable(line));
+    }
 }
 
 void TestHolterCli::errors_data()

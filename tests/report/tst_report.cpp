@@ -256,11 +256,17 @@ void TestReport::everyEcgPageSaysItsScaleAndMonitor_data()
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("monitor");
+    QTest::addColumn<QString>("notShown");
 
-    // The Multi Test page draws its strips at 8.5 mm a millivolt (a smaller grid square).
-    QTest::newRow("ECG Recorder, 78 s") << "R0" << int(CheckType::Ecg) << 4 << 3 << "25 mm/s 10 mm/mV Lead: LEAD I";
+    // The Multi Test page draws its strips at 8.5 mm a millivolt (a smaller grid square). Every
+    // RD70 has the same made-up serial number: its foot names the monitor as the tree does.
+    QTest::newRow("ECG Recorder, 78 s") << "R0" << int(CheckType::Ecg) << 4 << 3 << "25 mm/s 10 mm/mV Lead: LEAD I"
+                                        << "Kelvo Tarn SN: R0" << "";
     QTest::newRow("Multi Test, 40 s") << "R19" << int(CheckType::MultiTest) << 40 << 2
-                                      << "25 mm/s 8.5 mm/mV Lead: LEAD II";
+                                      << "25 mm/s 8.5 mm/mV Lead: LEAD II" << "Kelvo Tarn SN: R19" << "";
+    QTest::newRow("RD70, 10 s") << "RD70_000001" << int(CheckType::Ecg) << 1 << 1 << "25 mm/s 10 mm/mV Lead: --"
+                                << "RD70" << "SN:";
 }
 
 void TestReport::everyEcgPageSaysItsScaleAndMonitor()
@@ -270,6 +276,8 @@ void TestReport::everyEcgPageSaysItsScaleAndMonitor()
     QFETCH(int, minute);
     QFETCH(int, pages);
     QFETCH(QString, scale);
+    QFETCH(QString, monitor);
+    QFETCH(QString, notShown);
     const ReportRecord record = report(checkType, minute, serial);
     QVERIFY(record.hasWave());
     const QString pdf = dir.path() + "/scale-" + serial + ".pdf";
@@ -281,7 +289,8 @@ void TestReport::everyEcgPageSaysItsScaleAndMonitor()
         QVERIFY(text.waitForFinished(30000));
         const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         QVERIFY2(words.contains(scale), qPrintable(QString("page %1: %2").arg(page).arg(words)));
-        QVERIFY2(words.contains("Kelvo Tarn SN: " + serial), qPrintable(QString("page %1: %2").arg(page).arg(words)));
+        QVERIFY2(words.contains(monitor), qPrintable(QString("page %1: %2").arg(page).arg(words)));
+        QVERIFY2(notShown.isEmpty() || !words.contains(notShown), qPrintable(words));
         QVERIFY2(words.contains(QString("%1/%2").arg(page).arg(pages)), qPrintable(words));
     }
 }

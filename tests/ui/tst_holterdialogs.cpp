@@ -285,6 +285,17 @@ void TestHolterDialogs::viewersSavePdf()
     DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
     review.findChild<QPushButton *>("btnSavePdf")->click();
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed.\nthe folder does not exist"));
+    // The strip's page says its scale (A4: 10 seconds across 186 mm, 14 mV down 104 mm), its
+    // lead and its monitor.
+    const QString strip = dir.filePath("strip.pdf");
+    DialogSeam::answerNextFile(strip);
+    review.findChild<QPushButton *>("btnSavePdf")->click();
+    QProcess words;
+    words.start("pdftotext", {strip, "-"});
+    QVERIFY(words.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(words.readAllStandardOutput()).simplified();
+    QVERIFY2(shown.contains("18.6 mm/s 7.44 mm/mV Lead: LEAD II"), qPrintable(shown));
+    QVERIFY2(shown.contains("Kelvo Tarn SN: HD"), qPrintable(shown));
 
     // Print goes through the print dialog of the seam; here a printer writing a PDF: the
     // viewer's pages.
