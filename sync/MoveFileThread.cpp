@@ -33,11 +33,22 @@ bool isFolderOwnFile(const QString &name)
     return name == QLatin1String(DataDirNames::InUseLock) || name.startsWith(QLatin1String(DataDirNames::MoveJournal));
 }
 
+// The path with every symbolic link of its existing part resolved: a folder still to be made
+// below a link into the data directory lies inside it all the same.
 QString cleanAbsolute(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return QDir::cleanPath(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        missing.prepend(existing.mid(slash + 1));
+        existing.truncate(slash);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    missing.prepend(canonical.isEmpty() ? existing : canonical);
+    return QDir::cleanPath(missing.join(QLatin1Char('/')));
 }
 
 // An SQLite connection closed by its destructor.
