@@ -267,7 +267,9 @@ bool MoveFileThread::moveLocked()
                 fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
             good = good && moveTree(entry.filePath(), target);
         } else {
-            good = fileMover(entry.filePath(), target);
+            // The log goes on in its new place, also when it was copied across disks.
+            const bool isLog = cleanAbsolute(LogSingleton()->path()) == cleanAbsolute(entry.filePath());
+            good = isLog ? LogSingleton()->moveTo(target, fileMover) : fileMover(entry.filePath(), target);
             if (!good)
                 fail(QStringLiteral("%1 could not be moved to %2")
                          .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(target)));
@@ -392,8 +394,14 @@ void MoveFileThread::rollBack()
 {
     DbSingleton()->closeDatabase();
     DbSingleton()->setDataDirectory(oldDirectory);
+    const QString movedLog = LogSingleton()->path();
     QString why;
-    if (journal.rollBack(&why)) {
+    const bool back = journal.rollBack(&why);
+    // The log file went back with the rest: the lines follow it.
+    if (QFileInfo(movedLog).path() == newDirectory && !QFileInfo::exists(movedLog) &&
+        QFileInfo::exists(oldDirectory + QLatin1Char('/') + QFileInfo(movedLog).fileName()))
+        LogSingleton()->reopen(oldDirectory + QLatin1Char('/') + QFileInfo(movedLog).fileName());
+    if (back) {
         errorText += QStringLiteral("; every file is back in %1").arg(QDir::toNativeSeparators(oldDirectory));
     } else {
         errorText += QStringLiteral("; %1, the next start of kelvo-cli or of the program tries again").arg(why);
