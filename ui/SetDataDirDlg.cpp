@@ -129,6 +129,11 @@ void SetDataDirDlg::onImportFinished()
 
 void SetDataDirDlg::on_buttonBox_rejected()
 {
+    reject();
+}
+
+void SetDataDirDlg::reject()
+{
     if (!importing)
-        reject();
+        QDialog::reject();
 }

@@ -30,6 +30,8 @@ public slots:
     void on_btnGetAppPath_clicked();
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();
+    // Refused while the import runs (Esc, the close button): the dialog ends with the import.
+    void reject() override;
 
 private slots:
     void onImportFinished();

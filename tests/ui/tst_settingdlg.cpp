@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +48,7 @@ private slots:
     void moveTakesEveryFileAndTheWindowFollows();
     void importDialogTakesExportedFolders();
     void importDialogSaysWhatItCouldNotImport();
+    void importDialogRefusesEscWhileImporting();
     void aboutVersionLine_data();
     void aboutVersionLine();
 };
@@ -198,6 +201,32 @@ void TestSettingDlg::importDialogSaysWhatItCouldNotImport()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().startsWith("Message: Not everything could be imported"), qPrintable(shown.first()));
     QVERIFY2(shown.first().contains("usr.dat is damaged"), qPrintable(shown.first()));
+}
+
+// Esc and the close button leave the dialog open while it imports; it closes itself at the end.
+void TestSettingDlg::importDialogRefusesEscWhileImporting()
+{
+    QTemporaryDir exported;
+    for (int n = 0; n < 3; ++n)
+        ExportFolderBuilder(exported.path(), QString("Kelvo_KE000%1").arg(n), QString("KE000%1").arg(n)).ecg({1, 2});
+    QTest::mouseClick(window->findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    QPointer<SetDataDirDlg> importer = window->findChild<SetDataDirDlg *>();
+    QVERIFY(importer);
+    QSignalSpy done(importer.data(), &SetDataDirDlg::done);
+    QSignalSpy rejected(importer.data(), &QDialog::rejected);
+    importer->findChild<QLineEdit *>("editSource")->setText(exported.path());
+    importer->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    // The end of the import reaches the dialog through the event loop, which has not run yet.
+    QVERIFY(importer->isImporting());
+    QTest::keyClick(importer.data(), Qt::Key_Escape);
+    QVERIFY(importer && importer->isVisible());
+    QVERIFY(!importer->close());
+    QVERIFY(importer->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!importer, 30000);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(rejected.count(), 0);
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(DbSingleton()->queryRecords(CheckType::Ecg, QString("KE000%1").arg(n)).size(), 2);
 }
 
 void TestSettingDlg::aboutVersionLine_data()
