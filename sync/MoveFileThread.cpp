@@ -33,11 +33,22 @@ bool isFolderOwnFile(const QString &name)
     return name == QLatin1String(DataDirNames::InUseLock) || name.startsWith(QLatin1String(DataDirNames::MoveJournal));
 }
 
+// The path with every symbolic link of its existing part resolved: a folder still to be made
+// below a link into the data directory lies inside it all the same.
 QString cleanAbsolute(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return QDir::cleanPath(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        missing.prepend(existing.mid(slash + 1));
+        existing.truncate(slash);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    missing.prepend(canonical.isEmpty() ? existing : canonical);
+    return QDir::cleanPath(missing.join(QLatin1Char('/')));
 }
 
 // An SQLite connection closed by its destructor.
@@ -256,7 +267,9 @@ bool MoveFileThread::moveLocked()
                 fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
             good = good && moveTree(entry.filePath(), target);
         } else {
-            good = fileMover(entry.filePath(), target);
+            // The log goes on in its new place, also when it was copied across disks.
+            const bool isLog = cleanAbsolute(LogSingleton()->path()) == cleanAbsolute(entry.filePath());
+            good = isLog ? LogSingleton()->moveTo(target, fileMover) : fileMover(entry.filePath(), target);
             if (!good)
                 fail(QStringLiteral("%1 could not be moved to %2")
                          .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(target)));
@@ -381,8 +394,14 @@ void MoveFileThread::rollBack()
 {
     DbSingleton()->closeDatabase();
     DbSingleton()->setDataDirectory(oldDirectory);
+    const QString movedLog = LogSingleton()->path();
     QString why;
-    if (journal.rollBack(&why)) {
+    const bool back = journal.rollBack(&why);
+    // The log file went back with the rest: the lines follow it.
+    if (QFileInfo(movedLog).path() == newDirectory && !QFileInfo::exists(movedLog) &&
+        QFileInfo::exists(oldDirectory + QLatin1Char('/') + QFileInfo(movedLog).fileName()))
+        LogSingleton()->reopen(oldDirectory + QLatin1Char('/') + QFileInfo(movedLog).fileName());
+    if (back) {
         errorText += QStringLiteral("; every file is back in %1").arg(QDir::toNativeSeparators(oldDirectory));
     } else {
         errorText += QStringLiteral("; %1, the next start of kelvo-cli or of the program tries again").arg(why);

@@ -1,7 +1,10 @@
 #include "ui/SetDataDirDlg.h"
 
+#include "common/Constants.h"
 #include "common/config/Config.h"
+#include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
+#include "sync/DataDirMoveJournal.h"
 #include "sync/ImportModel.h"
 #include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
@@ -9,6 +12,7 @@
 #include "ui_SetDataDirDlg.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 SetDataDirDlg::SetDataDirDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SetDataDirDlg)
@@ -49,18 +53,21 @@ void SetDataDirDlg::on_buttonBox_accepted()
 {
     if (importing)
         return;
-    const QString dataDir = QDir::cleanPath(QDir::fromNativeSeparators(ui->editDataDir->text().trimmed()));
-    if (dataDir.isEmpty())
+    const QString typed = QDir::fromNativeSeparators(ui->editDataDir->text().trimmed());
+    if (typed.isEmpty())
+        return;
+    // Stored as an absolute path: a relative one would name another folder at the next start
+    // from another working folder.
+    QString dataDir = QDir::cleanPath(QDir(typed).absolutePath());
+    const QString current = QDir::cleanPath(CfgSingleton()->getDataDir());
+    if (dataDir != current && !leaveRecords(current, dataDir))
         return;
     if (!QDir().mkpath(dataDir)) {
         MyMessageBox::information(this, tr("Message"), tr("Create directory failed."));
         return;
     }
-    Config *config = CfgSingleton();
-    if (dataDir != QDir::cleanPath(config->getDataDir())) {
-        config->setDataDir(dataDir);
-        config->saveConfig();
-    }
+    if (dataDir != current && !switchDataDir(current, &dataDir))
+        return;
     // On a first use nothing has opened the record store yet: the import needs to know where.
     DbSingleton()->setDataDirectory(dataDir);
     const QString sources = ui->editSource->text().trimmed();
@@ -93,6 +100,42 @@ void SetDataDirDlg::on_buttonBox_accepted()
     connect(model, &ImportModel::importFinished, this, &SetDataDirDlg::onImportFinished, Qt::QueuedConnection);
     thread->start();
     emit startImport();
+}
+
+bool SetDataDirDlg::leaveRecords(const QString &from, const QString &to)
+{
+    if (!QFileInfo::exists(from + QLatin1Char('/') + QLatin1String(kz::DbFileName)))
+        return true;
+    return DialogSeam::question(this, tr("Message"),
+                                tr("The records stored so far stay in %1 and are not shown while the data directory "
+                                   "is %2. To take them along, choose the new folder in the settings instead: they "
+                                   "are moved there.\n\nUse %2 as the data directory?")
+                                    .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool SetDataDirDlg::switchDataDir(const QString &from, QString *to)
+{
+    // No move of the new folder may run while this process uses it; one cut off there is settled.
+    const QString typed = *to;
+    QString chosen = *to;
+    QString note;
+    QString error;
+    if (!DataDirMoveJournal::settle(&chosen, &note, &error)) {
+        QString previous = from;
+        QString ignored;
+        DataDirMoveJournal::settle(&previous, &ignored, &ignored);
+        MyMessageBox::information(this, tr("Message"),
+                                  tr("%1 cannot be used now:\n%2").arg(QDir::toNativeSeparators(typed), error));
+        return false;
+    }
+    if (!note.isEmpty())
+        LogSingleton()->writeLog(note);
+    Config *config = CfgSingleton();
+    config->setDataDir(chosen);
+    config->saveConfig();
+    *to = chosen;
+    return true;
 }
 
 void SetDataDirDlg::finishImport()
@@ -129,6 +172,11 @@ void SetDataDirDlg::onImportFinished()
 
 void SetDataDirDlg::on_buttonBox_rejected()
 {
+    reject();
+}
+
+void SetDataDirDlg::reject()
+{
     if (!importing)
-        reject();
+        QDialog::reject();
 }

@@ -30,12 +30,20 @@ public slots:
     void on_btnGetAppPath_clicked();
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();
+    // Refused while the import runs (Esc, the close button): the dialog ends with the import.
+    void reject() override;
 
 private slots:
     void onImportFinished();
 
 private:
     void finishImport();
+    // The records stay where they are when another folder becomes the data directory: true when
+    // from holds none, or the user agrees to leave them there.
+    bool leaveRecords(const QString &from, const QString &to);
+    // Makes *to the data directory of this process (its lock held, a move cut off there settled:
+    // *to becomes the folder that holds the data then) and of config.ini.
+    bool switchDataDir(const QString &from, QString *to);
 
     Ui::SetDataDirDlg *ui;
     ImportModel *model = nullptr;

@@ -95,7 +95,10 @@ void SettingDlg::on_buttonBox_accepted()
     if (moving)
         return;
     oldDirectory = QDir::cleanPath(CfgSingleton()->getDataDir());
-    newDirectory = QDir::cleanPath(QDir::fromNativeSeparators(ui->editDataDir->text().trimmed()));
+    const QString typed = QDir::fromNativeSeparators(ui->editDataDir->text().trimmed());
+    // Stored as an absolute path: a relative one would name another folder at the next start
+    // from another working folder.
+    newDirectory = typed.isEmpty() ? QString() : QDir::cleanPath(QDir(typed).absolutePath());
     if (newDirectory.isEmpty() || newDirectory == oldDirectory) {
         storeChoices();
         accept();

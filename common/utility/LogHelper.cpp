@@ -49,6 +49,28 @@ void LogHelper::flush()
         file.flush();
 }
 
+bool LogHelper::moveTo(const QString &path, const std::function<bool(const QString &, const QString &)> &mover)
+{
+    QMutexLocker locker(&lock);
+    const QString from = file.fileName();
+    if (file.isOpen())
+        file.close();
+    const bool moved = mover(from, path);
+    file.setFileName(moved ? path : from);
+    opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    return moved;
+}
+
+bool LogHelper::reopen(const QString &path)
+{
+    QMutexLocker locker(&lock);
+    if (file.isOpen())
+        file.close();
+    file.setFileName(path);
+    opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    return opened;
+}
+
 LogHelper *LogSingleton()
 {
     static OnceInit<LogHelper> once;

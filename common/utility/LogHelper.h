@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QObject>
 
+#include <functional>
+
 // The support log: one line per event in dataDir/KelvoZevuvuz.log, written from any thread.
 class LogHelper : public QObject
 {
@@ -25,6 +27,12 @@ public:
     QString path() const { return file.fileName(); }
     // Pushes buffered lines to disk; tests and the command-line tool read the file back.
     void flush();
+    // Moves the log file to path with mover and goes on writing there; no line is written
+    // meanwhile. When mover fails the log stays where it was. Across disks the file is copied
+    // and the original removed: without reopening, lines would go into the removed file.
+    bool moveTo(const QString &path, const std::function<bool(const QString &, const QString &)> &mover);
+    // Goes on writing into the file at path (appended), as after the log file was moved there.
+    bool reopen(const QString &path);
 
 private:
     bool opened = false;

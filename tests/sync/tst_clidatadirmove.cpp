@@ -25,6 +25,8 @@ private slots:
     void moveRefusedWhileInUse();
     void killedMoveSettled_data();
     void killedMoveSettled();
+    void movedDataDirStoredAbsoluteWithItsLog_data();
+    void movedDataDirStoredAbsoluteWithItsLog();
 
 private:
     struct Run
@@ -255,6 +257,43 @@ void TestCliDataDirMove::killedMoveSettled()
         QCOMPARE(files(newDir()), filesBefore);
         QVERIFY(!QFileInfo::exists(oldDir()));
     }
+}
+
+void TestCliDataDirMove::movedDataDirStoredAbsoluteWithItsLog_data()
+{
+    QTest::addColumn<bool>("relative"); // NEWDIR given relative to the working folder
+    QTest::addColumn<bool>("otherDisk"); // every file copied, as onto another file system
+    QTest::newRow("relative path") << true << false;
+    QTest::newRow("another disk") << false << true;
+}
+
+// config.ini names the folder wherever the next run starts, and the log goes on in the new folder
+// (across disks the old log file is copied and removed: a log still open there writes into nothing).
+void TestCliDataDirMove::movedDataDirStoredAbsoluteWithItsLog()
+{
+    QFETCH(bool, relative);
+    QFETCH(bool, otherDisk);
+    QProcessEnvironment extra;
+    if (otherDisk) {
+        const QString killLibrary = QString::fromLocal8Bit(qgetenv("KZ_KILL_LIB"));
+        if (killLibrary.isEmpty())
+            QSKIP("no kill library on this platform");
+        extra.insert("LD_PRELOAD", killLibrary);
+        extra.insert("KZ_OTHER_DISK", QFileInfo(home->path()).canonicalFilePath() + "/disk2/");
+    }
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(home->path()));
+    const Run move = cli({"data-dir", "--move", relative ? QString("disk2/NEW") : newDir()}, extra);
+    QVERIFY(QDir::setCurrent(workingFolder));
+    QVERIFY2(move.exitCode == 0, qPrintable(move.err));
+    QCOMPARE(storedDataDir(), QFileInfo(newDir()).canonicalFilePath());
+    QCOMPARE(files(newDir()), filesBefore);
+    QCOMPARE(tableRows(newDir()), rowsBefore);
+    QFile log(newDir() + "/KelvoZevuvuz.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    QVERIFY2(lines.contains("Data directory moved from"), lines.right(300).constData());
+    QVERIFY(!QFileInfo::exists(oldDir() + "/KelvoZevuvuz.log"));
 }
 
 QTEST_GUILESS_MAIN(TestCliDataDirMove)

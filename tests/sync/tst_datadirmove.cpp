@@ -157,6 +157,8 @@ void TestDataDirMove::refusedTargets_data()
     QTest::newRow("subdirectory") << "DATA/sub" << int(MoveFileThread::Check::Subdirectory) << false;
     QTest::newRow("subdirectory, cleaned path")
         << "DATA/./x/../sub" << int(MoveFileThread::Check::Subdirectory) << false;
+    // "link" leads into the data directory: a folder still to be made below it lies inside too.
+    QTest::newRow("subdirectory through a link") << "link/sub" << int(MoveFileThread::Check::Subdirectory) << false;
     QTest::newRow("the same folder moves nothing") << "DATA/" << int(MoveFileThread::Check::Same) << true;
     QTest::newRow("target holds a name of the data") << "full" << int(MoveFileThread::Check::NotEmpty) << false;
     QTest::newRow("target is a file") << "afile" << int(MoveFileThread::Check::NotCreatable) << false;
@@ -167,10 +169,14 @@ void TestDataDirMove::refusedTargets()
     QFETCH(QString, target);
     QDir().mkpath(base->filePath("full/SN0001"));
     QFile(base->filePath("afile")).open(QIODevice::WriteOnly);
+    QVERIFY(QFile::link(oldDir(), base->filePath("link")));
     const QString path = base->filePath(target);
-    QTEST(int(MoveFileThread::check(oldDir(), path)), "check");
+    QFETCH(int, check);
+    QCOMPARE(int(MoveFileThread::check(oldDir(), path)), check);
     MoveFileThread mover(oldDir(), path);
     QTEST(mover.moveNow(), "ok");
+    if (check == int(MoveFileThread::Check::Subdirectory))
+        QVERIFY2(mover.error().contains("inside the data directory"), qPrintable(mover.error()));
     QCOMPARE(files(oldDir()), before);
     QVERIFY(!QFileInfo::exists(oldDir() + "/sub"));
     QCOMPARE(DbSingleton()->recordCount("SN0001", CheckType::Ecg), 5);

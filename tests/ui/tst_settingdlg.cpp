@@ -20,8 +20,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,9 +46,13 @@ private slots:
     void initTestCase();
     void unitsSwitchTheListsTexts();
     void subdirectoryRefused();
+    void moveTakesEveryFileAndTheWindowFollows_data();
     void moveTakesEveryFileAndTheWindowFollows();
     void importDialogTakesExportedFolders();
     void importDialogSaysWhatItCouldNotImport();
+    void importDialogRefusesEscWhileImporting();
+    void importDialogAsksBeforeLeavingTheRecords_data();
+    void importDialogAsksBeforeLeavingTheRecords();
     void aboutVersionLine_data();
     void aboutVersionLine();
 };
@@ -132,15 +139,29 @@ void TestSettingDlg::subdirectoryRefused()
     QTRY_VERIFY(!window->findChild<SettingDlg *>());
 }
 
+void TestSettingDlg::moveTakesEveryFileAndTheWindowFollows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("relative"); // typed relative to the working folder
+    QTest::newRow("absolute path") << "MOVED" << false;
+    // Stored absolute: the next start from another working folder finds the records.
+    QTest::newRow("relative path") << "MOVED2" << true;
+}
+
 void TestSettingDlg::moveTakesEveryFileAndTheWindowFollows()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, relative);
     const QString oldDir = CfgSingleton()->getDataDir();
-    const QString newDir = dir.path() + "/MOVED";
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString newDir = QDir::currentPath() + "/" + typed;
     SettingDlg *settings = openSettings();
     QVERIFY(settings);
-    settings->findChild<QLineEdit *>("editDataDir")->setText(newDir);
+    settings->findChild<QLineEdit *>("editDataDir")->setText(relative ? typed : newDir);
     settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<SettingDlg *>(), 30000);
+    QVERIFY(QDir::setCurrent(workingFolder));
     QCOMPARE(CfgSingleton()->getDataDir(), newDir);
     QVERIFY(QFileInfo::exists(newDir + "/db_kelvo.db"));
     QVERIFY(QFileInfo::exists(newDir + "/T0/" + RecordFixture::at(2).toText()));
@@ -198,6 +219,73 @@ void TestSettingDlg::importDialogSaysWhatItCouldNotImport()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().startsWith("Message: Not everything could be imported"), qPrintable(shown.first()));
     QVERIFY2(shown.first().contains("usr.dat is damaged"), qPrintable(shown.first()));
+}
+
+// Esc and the close button leave the dialog open while it imports; it closes itself at the end.
+void TestSettingDlg::importDialogRefusesEscWhileImporting()
+{
+    QTemporaryDir exported;
+    for (int n = 0; n < 3; ++n)
+        ExportFolderBuilder(exported.path(), QString("Kelvo_KE000%1").arg(n), QString("KE000%1").arg(n)).ecg({1, 2});
+    QTest::mouseClick(window->findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    QPointer<SetDataDirDlg> importer = window->findChild<SetDataDirDlg *>();
+    QVERIFY(importer);
+    QSignalSpy done(importer.data(), &SetDataDirDlg::done);
+    QSignalSpy rejected(importer.data(), &QDialog::rejected);
+    importer->findChild<QLineEdit *>("editSource")->setText(exported.path());
+    importer->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    // The end of the import reaches the dialog through the event loop, which has not run yet.
+    QVERIFY(importer->isImporting());
+    QTest::keyClick(importer.data(), Qt::Key_Escape);
+    QVERIFY(importer && importer->isVisible());
+    QVERIFY(!importer->close());
+    QVERIFY(importer->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!importer, 30000);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(rejected.count(), 0);
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(DbSingleton()->queryRecords(CheckType::Ecg, QString("KE000%1").arg(n)).size(), 2);
+}
+
+void TestSettingDlg::importDialogAsksBeforeLeavingTheRecords_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("stays") << int(QMessageBox::No);
+    QTest::newRow("switches") << int(QMessageBox::Yes);
+}
+
+// Another folder typed in the import dialog leaves the records behind: only when the user says so,
+// and the folder is stored absolute although typed relative.
+void TestSettingDlg::importDialogAsksBeforeLeavingTheRecords()
+{
+    QFETCH(int, answer);
+    const QString current = CfgSingleton()->getDataDir();
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString other = QDir::currentPath() + "/OTHER";
+    DialogSeam::reset();
+    DialogSeam::answerNext(QMessageBox::StandardButton(answer));
+    QTest::mouseClick(window->findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    QPointer<SetDataDirDlg> importer = window->findChild<SetDataDirDlg *>();
+    QVERIFY(importer);
+    importer->findChild<QLineEdit *>("editDataDir")->setText("OTHER");
+    importer->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(QDir::setCurrent(workingFolder));
+    const QStringList shown = DialogSeam::shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QString("stay in %1").arg(QDir::toNativeSeparators(current))),
+             qPrintable(shown.first()));
+    if (answer == QMessageBox::No) {
+        QVERIFY(importer->isVisible());
+        QCOMPARE(CfgSingleton()->getDataDir(), current);
+        importer->reject();
+        QTRY_VERIFY(!importer);
+        return;
+    }
+    QTRY_VERIFY(!importer);
+    QCOMPARE(CfgSingleton()->getDataDir(), other);
+    QCOMPARE(QSettings(Config::settingsFile(), QSettings::IniFormat).value("dataDir").toString(), other);
+    QVERIFY(window->findChild<QLabel *>("labelDataDir")->text().endsWith(QDir::toNativeSeparators(other)));
 }
 
 void TestSettingDlg::aboutVersionLine_data()
