@@ -332,8 +332,10 @@ void ReportHelper::paintInformation(const QRectF &block)
     // beside them room for "11:49 PM Mar 3, 2024".
     const double column = block.width() * 0.40;
     QStringList labels{tr("Result:"), tr("ECG:"), tr("Doctor:")};
-    for (const Line &line : informationLines())
-        labels << line.label;
+    for (const QVector<Line> *group : {&lines, &wrapping}) {
+        for (const Line &line : *group)
+            labels << line.label;
+    }
     const double labelWidth = ReportPageParts::labelColumnWidth(painter, labelFont, labels, mm(28), mm(2));
     double y = block.top() + mm(3);
     for (int i = 0; i < lines.size(); ++i) {

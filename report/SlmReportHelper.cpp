@@ -93,8 +93,10 @@ void SlmReportHelper::paintInformation(const QRectF &block)
     const double column = block.width() / 2;
     // Labels of at least 32 mm, as wide as the widest label needs.
     QStringList labels;
-    for (const Line &line : informationLines())
-        labels << line.label;
+    for (const QVector<Line> *group : {&lines, &wrapping}) {
+        for (const Line &line : *group)
+            labels << line.label;
+    }
     const double labelWidth = ReportPageParts::labelColumnWidth(painter, labelFont, labels, mm(32), mm(2));
     // The remarks across the block under the two columns, down to its border.
     double top = block.top() + mm(4) + perColumn * rowHeight;
