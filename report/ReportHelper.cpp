@@ -328,9 +328,15 @@ void ReportHelper::paintInformation(const QRectF &block)
     // Two columns of label and value; the lead picture at the right.
     const int perColumn = (lines.size() + 1) / 2;
     const double rowHeight = mm(5.5);
-    // Two columns of 70 mm (a label of 28 mm, room for "11:49 PM Mar 3, 2024" beside it).
+    // Two columns of 70 mm: labels of at least 28 mm, as wide as the widest label needs, and
+    // beside them room for "11:49 PM Mar 3, 2024".
     const double column = block.width() * 0.40;
-    const double labelWidth = mm(28);
+    QStringList labels{tr("Result:"), tr("ECG:"), tr("Doctor:")};
+    for (const QVector<Line> *group : {&lines, &wrapping}) {
+        for (const Line &line : *group)
+            labels << line.label;
+    }
+    const double labelWidth = ReportPageParts::labelColumnWidth(painter, labelFont, labels, mm(28), mm(2));
     double y = block.top() + mm(3);
     for (int i = 0; i < lines.size(); ++i) {
         const int col = i / perColumn;
@@ -338,9 +344,8 @@ void ReportHelper::paintInformation(const QRectF &block)
         const double left = block.left() + col * column;
         painter->setFont(labelFont);
         painter->drawText(QRectF(left, top, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, lines[i].label);
-        painter->setFont(textFont);
-        painter->drawText(QRectF(left + labelWidth, top, column - labelWidth - mm(2), rowHeight),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i].value);
+        ReportPageParts::drawFitted(painter, QRectF(left + labelWidth, top, column - labelWidth - mm(2), rowHeight),
+                          Qt::AlignLeft | Qt::AlignVCenter, lines[i].value, textFont);
     }
     // The result under the two columns, a row or two as it needs; the remarks across both columns
     // above it, in the room it leaves.

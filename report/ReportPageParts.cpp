@@ -5,6 +5,7 @@
 #include "report/ReportRecord.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -24,6 +25,31 @@ QPen ReportPageParts::pen(const QColor &colour, double width)
     p.setWidthF(width);
     p.setCapStyle(Qt::FlatCap);
     return p;
+}
+
+double ReportPageParts::labelColumnWidth(QPainter *painter, const QFont &font, const QStringList &labels,
+                                         double minimum, double gap)
+{
+    const QFontMetricsF metrics(font, painter->device());
+    double widest = 0;
+    for (const QString &label : labels)
+        widest = qMax(widest, metrics.horizontalAdvance(label));
+    return qMax(minimum, widest + gap);
+}
+
+void ReportPageParts::drawFitted(QPainter *painter, const QRectF &box, int flags, const QString &text,
+                                 const QFont &font)
+{
+    QFont fitted = font;
+    const int full = font.pixelSize();
+    for (int size = full; size >= qMax(1, full / 2); --size) {
+        fitted.setPixelSize(size);
+        if (QFontMetricsF(fitted, painter->device()).horizontalAdvance(text) <= box.width())
+            break;
+    }
+    painter->setFont(fitted);
+    painter->drawText(box, flags | Qt::TextSingleLine, text);
+    painter->setFont(font);
 }
 
 void ReportPageParts::drawWrapped(QPainter *painter, const QRectF &box, const QString &text, const QFont &font)

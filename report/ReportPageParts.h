@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 struct ReportRecord;
@@ -21,6 +22,12 @@ public:
     // where it can, in font made smaller step by step (to half its size) until all of it fits.
     // Nothing is cut off: at the smallest size it is drawn whole all the same.
     static void drawWrapped(QPainter *painter, const QRectF &box, const QString &text, const QFont &font);
+    // The width of a column of labels: the widest of them in font and a gap before the values,
+    // at least minimum (short labels keep the page's usual alignment).
+    static double labelColumnWidth(QPainter *painter, const QFont &font, const QStringList &labels, double minimum,
+                                   double gap);
+    // A one-line text in box, in font made smaller step by step (to half its size) until it fits.
+    static void drawFitted(QPainter *painter, const QRectF &box, int flags, const QString &text, const QFont &font);
     // The translated "Report" (its own context in the Simplified Chinese edition) and the logo.
     static void paintHeader(QPainter *painter, const QRectF &band, const ReportRecord &record, const QFont &titleFont,
                             double pixelsPerMillimetre);

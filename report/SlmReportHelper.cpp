@@ -91,7 +91,13 @@ void SlmReportHelper::paintInformation(const QRectF &block)
     const int perColumn = (lines.size() + 1) / 2;
     const double rowHeight = mm(6.5);
     const double column = block.width() / 2;
-    const double labelWidth = mm(32);
+    // Labels of at least 32 mm, as wide as the widest label needs.
+    QStringList labels;
+    for (const QVector<Line> *group : {&lines, &wrapping}) {
+        for (const Line &line : *group)
+            labels << line.label;
+    }
+    const double labelWidth = ReportPageParts::labelColumnWidth(painter, labelFont, labels, mm(32), mm(2));
     // The remarks across the block under the two columns, down to its border.
     double top = block.top() + mm(4) + perColumn * rowHeight;
     for (const Line &line : qAsConst(wrapping)) {
@@ -111,9 +117,8 @@ void SlmReportHelper::paintInformation(const QRectF &block)
         const double top = block.top() + mm(4) + (i % perColumn) * rowHeight;
         painter->setFont(labelFont);
         painter->drawText(QRectF(left, top, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, lines[i].label);
-        painter->setFont(textFont);
-        painter->drawText(QRectF(left + labelWidth, top, column - labelWidth, rowHeight),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i].value);
+        ReportPageParts::drawFitted(painter, QRectF(left + labelWidth, top, column - labelWidth - mm(2), rowHeight),
+                                    Qt::AlignLeft | Qt::AlignVCenter, lines[i].value, textFont);
     }
     painter->setPen(borderPen);
     painter->drawLine(QPointF(block.left(), block.bottom()), QPointF(block.right(), block.bottom()));

@@ -25,6 +25,10 @@ SummaryDlg::SummaryDlg(const ReportRecord &record, QWidget *parent)
     // Unknown gender and birth date stay unknown until someone sets them.
     ui->comboGender->setPlaceholderText(tr("not set"));
     OptionalDate::prepare(ui->editBirthday, tr("not set"));
+    // Room for at least five lines of comments (a remark as long as the report's edit dialog
+    // allows, also beside a longer caption), more when the dialog is taller.
+    const int frame = 2 * (ui->editComments->frameWidth() + int(ui->editComments->document()->documentMargin()));
+    ui->editComments->setMinimumHeight(5 * ui->editComments->fontMetrics().lineSpacing() + frame);
     for (int box = 0; box < HolterScreen::BoxCount; ++box) {
         boxes[box] = findChild<QCheckBox *>(QStringLiteral("chkScreen%1").arg(box));
         boxes[box]->setText(HolterScreen::label(box));
@@ -57,7 +61,7 @@ void SummaryDlg::showPatient()
     OptionalDate::show(ui->editBirthday, user.birthday);
     ui->editPhysician->setText(user.physician);
     ui->editIndications->setText(user.indication);
-    ui->editComments->setText(user.remarks);
+    ui->editComments->setPlainText(user.remarks);
 }
 
 void SummaryDlg::showRecording()
@@ -102,10 +106,12 @@ void SummaryDlg::setEditable(bool editable)
 {
     editing = editable;
     const QString style = editable ? QStringLiteral("background: white") : QStringLiteral("background: #F0F0F0");
-    for (QLineEdit *edit : {ui->editName, ui->editId, ui->editPhysician, ui->editIndications, ui->editComments}) {
+    for (QLineEdit *edit : {ui->editName, ui->editId, ui->editPhysician, ui->editIndications}) {
         edit->setReadOnly(!editable);
         edit->setStyleSheet(style);
     }
+    ui->editComments->setReadOnly(!editable);
+    ui->editComments->setStyleSheet(style);
     ui->comboGender->setEnabled(editable);
     ui->editBirthday->setReadOnly(!editable);
     ui->btnEdit->setText(editable ? tr("Save") : tr("Edit"));
@@ -121,7 +127,7 @@ bool SummaryDlg::savePatient()
     user.birthday = OptionalDate::value(ui->editBirthday);
     user.physician = ui->editPhysician->text().trimmed();
     user.indication = ui->editIndications->text().trimmed();
-    user.remarks = ui->editComments->text().trimmed();
+    user.remarks = ui->editComments->toPlainText().trimmed();
     if (!DbSingleton()->saveReportUser(user)) {
         DialogSeam::warning(this, tr("error"), tr("fail to save"));
         return false;

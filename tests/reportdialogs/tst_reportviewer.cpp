@@ -9,6 +9,7 @@
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "report/ReportHelper.h"
+#include "report/SlmReportHelper.h"
 #include "report/dialogs/EcgAnalyseDlg.h"
 #include "report/dialogs/EditDlg.h"
 #include "report/dialogs/ReportPrinter.h"
@@ -17,7 +18,9 @@
 #include "report/dialogs/SlmReportViewer.h"
 #include "res/ResourceInit.h"
 #include "support/FullDisk.h"
+#include "support/OfferedLanguages.h"
 #include "support/RecordFixture.h"
+#include "support/TextRecorder.h"
 #include "ui/DialogSeam.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/CheckItemBase.h"
@@ -72,6 +75,8 @@ private slots:
     void widgetSizePerScale_data();
     void widgetSizePerScale();
     void zoomStaysWithinLimits();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
     void pagesLieOnTheDesk();
     void jpgThroughTheSaveDialog();
     void jpgFailureIsShown();
@@ -233,6 +238,64 @@ void TestReportViewer::pagesLieOnTheDesk()
     const QByteArray shots = qgetenv("KZ_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         viewer.grab().save(QString::fromLocal8Bit(shots) + "/report-viewer.png");
+}
+
+void TestReportViewer::everyTextShowsWhole_data()
+{
+    OfferedLanguages::addRows();
+}
+
+// The first page of an ECG, a multi-test and a sleep report at every scale the viewer zooms
+// to: on each line every text ends before the next one begins (a label never runs into its
+// value, a name as long as a monitor keeps included), and none runs off the page.
+void TestReportViewer::everyTextShowsWhole()
+{
+    QFETCH(int, languageCode);
+    const OfferedLanguages::Installed language(languageCode);
+    QVERIFY(language.isLoaded());
+    const struct
+    {
+        int checkType;
+        int minute;
+    } kinds[] = {{CheckType::Ecg, Recordings[0].minute}, {CheckType::MultiTest, MultiTestMinute},
+                 {CheckType::SleepMonitor, SleepMinute}};
+    for (const auto &kind : kinds) {
+        ReportRecord record = report(kind.checkType, kind.minute);
+        record.user.name = QStringLiteral("Wilhelmine Mayer-Oberwalder Wenz"); // 32 characters
+        for (double scale = 3.0; scale <= 7.0; scale += 0.5) {
+            ReportHelper ecg;
+            SlmReportHelper sleep;
+            BasePaintHelper *helper = kind.checkType == CheckType::SleepMonitor ? static_cast<BasePaintHelper *>(&sleep)
+                                                                                 : &ecg;
+            helper->setPixelsPerMillimetre(float(scale));
+            QVERIFY(helper->setRecord(record));
+            const QRectF paper(0, 0, 210 * scale, 297 * scale);
+            TextRecorder page(paper.size().toSize());
+            QPainter painter(&page);
+            helper->setPainter(&painter);
+            helper->paintPage(paper, 0);
+            helper->setPainter(nullptr);
+            painter.end();
+
+            QMap<int, QVector<TextRecorder::Text>> lines; // by baseline
+            for (const TextRecorder::Text &text : page.texts())
+                lines[qRound(text.baseline.y())].append(text);
+            QVERIFY(lines.size() > 10);
+            const QString where = QStringLiteral("type %1 at %2 px/mm: ").arg(kind.checkType).arg(scale);
+            for (QVector<TextRecorder::Text> &line : lines) {
+                std::sort(line.begin(), line.end(), [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
+                    return a.baseline.x() < b.baseline.x();
+                });
+                for (int i = 0; i + 1 < line.size(); ++i) {
+                    const double gap = line[i + 1].baseline.x() - line[i].right();
+                    // A text painted in runs goes on exactly where its last run ended.
+                    QVERIFY2(qAbs(gap) < 0.5 || gap >= 0.5 * scale,
+                             qPrintable(where + "\"" + line[i].text + "\" runs into \"" + line[i + 1].text + '"'));
+                }
+                QVERIFY2(line.constLast().right() <= paper.right(), qPrintable(where + line.constLast().text));
+            }
+        }
+    }
 }
 
 void TestReportViewer::jpgThroughTheSaveDialog()

@@ -1,4 +1,5 @@
 #include "holter/HolterFileBuilder.h"
+#include "support/OfferedLanguages.h"
 #include "support/RecordFixture.h"
 
 #include "common/config/Config.h"
@@ -13,16 +14,21 @@
 #include "holter/dialogs/SummaryDlg.h"
 #include "holter/dialogs/TimeButton.h"
 #include "holter/dialogs/ViewAllEcgDlg.h"
+#include "res/ResourceInit.h"
 #include "ui/DialogSeam.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +40,8 @@ class TestHolterDialogs : public QObject
 private slots:
     void initTestCase();
     void summaryShowsTheRecording();
+    void summaryShowsEveryTextWhole_data();
+    void summaryShowsEveryTextWhole();
     void screeningFillsTheList();
     void editSaveStoresThePatient();
     void unknownPatientStaysUnknownUntilSet();
@@ -65,6 +73,7 @@ ReportRecord TestHolterDialogs::record(const QString &time) const
 
 void TestHolterDialogs::initTestCase()
 {
+    initKzResources();
     QVERIFY(dir.isValid());
     CfgSingleton()->setDataDir(dir.path());
     CfgSingleton()->setTotalLinesPerPage(30);
@@ -103,6 +112,60 @@ void TestHolterDialogs::summaryShowsTheRecording()
     QCOMPARE(summary.findChild<QLineEdit *>("editName")->text(), QStringLiteral("Ann Lee"));
     QCOMPARE(text(&summary, "lblFound"), QStringLiteral("0 strips found"));
     QCOMPARE(summary.findChild<QListWidget *>("listStrips")->count(), 0);
+}
+
+void TestHolterDialogs::summaryShowsEveryTextWhole_data()
+{
+    OfferedLanguages::addRows();
+}
+
+// In every language, every caption, value and button shows its whole text; the patient's
+// fields show a name as long as a monitor keeps (32 characters) and a remark as long as the
+// report's edit dialog takes (150) whole.
+void TestHolterDialogs::summaryShowsEveryTextWhole()
+{
+    QFETCH(int, languageCode);
+    const OfferedLanguages::Installed language(languageCode);
+    QVERIFY(language.isLoaded());
+    ReportRecord patient = record(Time);
+    const QString name = QStringLiteral("Wilhelmine Mayer-Oberwalder Wenz");
+    QCOMPARE(name.size(), 32);
+    patient.user.name = name;
+    patient.user.indication = QStringLiteral("Palpitations on exertion");
+    patient.user.remarks = QStringLiteral("Wakes at night with a racing heart; ") +
+                           QStringLiteral("no chest pain. Wore the recorder from the afternoon on, took it off ") +
+                           QStringLiteral("for the shower once. Bisoprolol 5 mg mornings.");
+    QCOMPARE(patient.user.remarks.size(), 150);
+    SummaryDlg summary(patient);
+    summary.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&summary));
+
+    for (QLabel *label : summary.findChildren<QLabel *>()) {
+        if (label->isVisible())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+    }
+    for (QAbstractButton *button : summary.findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    }
+    for (QGroupBox *group : summary.findChildren<QGroupBox *>())
+        QVERIFY2(group->width() >= group->fontMetrics().horizontalAdvance(group->title()), qPrintable(group->title()));
+    for (const char *field : {"editName", "editIndications", "editId", "editPhysician"}) {
+        auto *edit = summary.findChild<QLineEdit *>(field);
+        // The room a line edit leaves its text: its width less the frame and text margins.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        const QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= text.width() - 4,
+                 qPrintable(QStringLiteral("%1: %2 in %3").arg(field).arg(edit->text()).arg(text.width())));
+    }
+    auto *comments = summary.findChild<QPlainTextEdit *>("editComments");
+    QVERIFY(comments);
+    QCOMPARE(comments->toPlainText(), patient.user.remarks);
+    QCOMPARE(comments->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(comments->horizontalScrollBar()->maximum(), 0);
+    auto *birthday = summary.findChild<QDateEdit *>("editBirthday");
+    QVERIFY(birthday->width() >= birthday->sizeHint().width());
 }
 
 void TestHolterDialogs::screeningFillsTheList()

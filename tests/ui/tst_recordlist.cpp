@@ -331,6 +331,39 @@ void TestRecordList::everyKindLaysOutItsView()
     QCOMPARE(widget->findChild<QLabel *>("labelTime")->text(), view.timeText);
     QCOMPARE(item->thumbnailRect().isEmpty(), !review);
 
+    // Hovering shows the box and the buttons beside the content: no text moves, the thumbnail
+    // keeps its place, and nothing shown covers it or a text.
+    QCoreApplication::processEvents();
+    QMap<QLabel *, QRect> placed;
+    for (QLabel *label : widget->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(widget))
+            placed.insert(label, QRect(label->mapTo(widget, QPoint()), label->size()));
+    }
+    const QRect thumbnail = item->thumbnailRect();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(widget, &enter);
+    QCoreApplication::processEvents();
+    QCOMPARE(item->thumbnailRect(), thumbnail);
+    QList<QWidget *> shownOnHover{item->checkBox()};
+    for (QPushButton *button : widget->findChildren<QPushButton *>())
+        shownOnHover << button;
+    QVERIFY(item->checkBox()->isVisibleTo(widget));
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
+        QCOMPARE(QRect(it.key()->mapTo(widget, QPoint()), it.key()->size()), it.value());
+        for (QWidget *shown : qAsConst(shownOnHover)) {
+            if (shown->isVisibleTo(widget) && !it.key()->text().isEmpty())
+                QVERIFY2(!QRect(shown->mapTo(widget, QPoint()), shown->size()).intersects(it.value()),
+                         qPrintable(shown->objectName() + " over " + it.key()->objectName()));
+        }
+    }
+    for (QWidget *shown : qAsConst(shownOnHover)) {
+        if (shown->isVisibleTo(widget))
+            QVERIFY2(!QRect(shown->mapTo(widget, QPoint()), shown->size()).intersects(thumbnail),
+                     qPrintable(shown->objectName()));
+    }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+
     const QString shots = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
         list->resize(900, height + 24);

@@ -45,11 +45,19 @@ void CheckItemBase::attach(QWidget *self, QCheckBox *box, QPushButton *del, QPus
     events = new ItemWidgetEvents(this, self);
     self->installEventFilter(events);
     QObject::connect(box, &QCheckBox::toggled, events, &ItemWidgetEvents::onCheckToggled);
+    // Hidden, the box and the buttons keep their room: showing them on hover moves no text.
+    const auto keepRoom = [](QWidget *hidden) {
+        QSizePolicy policy = hidden->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        hidden->setSizePolicy(policy);
+    };
+    keepRoom(box);
     for (QPushButton *button : {del, review, voice}) {
         if (!button)
             continue;
         button->setFixedSize(32, 32);
         button->setIconSize(QSize(32, 32));
+        keepRoom(button);
     }
     // The buttons ask; the controller acts on the request.
     QObject::connect(del, &QPushButton::clicked, signalObject, [this] { emit signalObject->deleteRecord(this); });
@@ -162,7 +170,9 @@ QRect CheckItemBase::thumbnailRect() const
         return QRect();
     const QWidget *column = widget->findChild<QWidget *>(QStringLiteral("textColumn"));
     const int left = column ? column->geometry().right() + 5 : 0;
-    return QRect(QPoint(left, 10), QPoint(widget->width() - 10, widget->height() - 10));
+    // Up to the button column (its room is kept while the buttons are hidden), else the edge.
+    const int right = deleteButton ? deleteButton->geometry().left() - 10 : widget->width() - 10;
+    return QRect(QPoint(left, 10), QPoint(right, widget->height() - 10));
 }
 
 void CheckItemBase::paintItem()
