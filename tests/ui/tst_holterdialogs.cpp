@@ -1,4 +1,5 @@
 #include "holter/HolterFileBuilder.h"
+#include "support/FileJobs.h"
 #include "support/RecordFixture.h"
 
 #include "common/config/Config.h"
@@ -275,6 +276,7 @@ void TestHolterDialogs::viewersSavePdf()
     const QString pdf = dir.filePath("holter.pdf");
     DialogSeam::answerNextFile(pdf);
     viewer.findChild<QPushButton *>("btnSavePdf")->click();
+    QVERIFY(fileJobsEnded());
     QVERIFY(QFileInfo(pdf).size() > 0);
     QVERIFY2(DialogSeam::shown().first().contains("HD_Holter_20240307140509.pdf"),
              qPrintable(DialogSeam::shown().first()));
@@ -284,6 +286,7 @@ void TestHolterDialogs::viewersSavePdf()
     DialogSeam::reset();
     DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
     review.findChild<QPushButton *>("btnSavePdf")->click();
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed.\nthe folder does not exist"));
 
     // Print goes through the print dialog of the seam; here a printer writing a PDF: the

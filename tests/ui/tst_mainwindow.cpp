@@ -7,6 +7,7 @@
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
 #include "res/ResourceInit.h"
+#include "support/FileJobs.h"
 #include "support/RecordFixture.h"
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
@@ -346,6 +347,7 @@ void TestMainWindow::printAsksForAPrinterAndPdfIsWritten()
     const QString pdf = out.path() + "/selection.pdf";
     DialogSeam::answerNextFile(pdf);
     QTest::mouseClick(button("btnPDF"), Qt::LeftButton);
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().size(), 2);
     QVERIFY2(DialogSeam::shown().last().startsWith("Save As: "), qPrintable(DialogSeam::shown().last()));
     QVERIFY2(DialogSeam::shown().last().contains("/K0_Report_"), qPrintable(DialogSeam::shown().last()));
@@ -371,6 +373,7 @@ void TestMainWindow::mixedSelectionIsNamedAfterItsFirstReport()
     QTemporaryDir out;
     DialogSeam::answerNextFile(out.path() + "/mixed.pdf");
     QTest::mouseClick(button("btnPDF"), Qt::LeftButton);
+    QVERIFY(fileJobsEnded());
     DialogSeam::answerNextPrint(out.path() + "/printed.pdf");
     QTest::mouseClick(button("btnPrint"), Qt::LeftButton);
     QVERIFY(QFile::rename(newer + ".away", newer));
