@@ -36,15 +36,17 @@ RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
     const EdfRecordingSource source(RecordItemViewBuilder::settingsFromConfig());
     return start(
         parent, EdfRecordingSource::fileName(record), tr("EDF+ File(*.edf)"),
-        [source, record](const QString &path, JobProgress *, QString *error) { return source.writeFile(record, path, error); });
+        [source, record](const QString &path, JobProgress *progress, QString *error) {
+            return source.writeFile(record, path, error, progress);
+        });
 }
 
 RecordExport *RecordExport::csv(QWidget *parent, const RecordListCsv::Selection &selection)
 {
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
     return start(parent, RecordListCsv::fileName(selection), tr("CSV File(*.csv)"),
-                 [selection, settings](const QString &path, JobProgress *, QString *error) {
-                     return RecordListCsv::write(selection, settings, path, error);
+                 [selection, settings](const QString &path, JobProgress *progress, QString *error) {
+                     return RecordListCsv::write(selection, settings, path, error, progress);
                  });
 }
 
@@ -55,5 +57,7 @@ RecordExport *RecordExport::fhir(QWidget *parent, const FhirBundleExport::Select
         chosen.dataDirectory = CfgSingleton()->getDataDir(); // read here, not on the export's thread
     return start(
         parent, FhirBundleExport::fileName(chosen), tr("FHIR Bundle(*.json)"),
-        [chosen](const QString &path, JobProgress *, QString *error) { return FhirBundleExport::write(chosen, path, error); });
+        [chosen](const QString &path, JobProgress *progress, QString *error) {
+            return FhirBundleExport::write(chosen, path, error, progress);
+        });
 }
