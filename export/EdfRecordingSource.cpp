@@ -122,8 +122,9 @@ bool EdfRecordingSource::fromHolter(const StoredRecord &record, const HolterRepo
     return true;
 }
 
-bool EdfRecordingSource::writeFile(const StoredRecord &record, const QString &path, QString *error) const
+bool EdfRecordingSource::writeFile(const StoredRecord &record, const QString &path, QString *error,
+                                   JobProgress *progress) const
 {
     EdfRecording recording;
-    return fromRecord(record, &recording, error) && EdfWriter::write(recording, path, error);
+    return fromRecord(record, &recording, error) && EdfWriter::write(recording, path, error, progress);
 }

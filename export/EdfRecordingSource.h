@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utility/JobProgress.h"
+
 #include "db/StoredRecord.h"
 #include "export/EdfRecording.h"
 #include "presentation/RecordItemViewBuilder.h"
@@ -25,7 +27,8 @@ public:
     // is read from its file here.
     bool fromRecord(const StoredRecord &record, EdfRecording *out, QString *error) const;
     // The record's EDF+ file at path (EdfWriter).
-    bool writeFile(const StoredRecord &record, const QString &path, QString *error) const;
+    bool writeFile(const StoredRecord &record, const QString &path, QString *error,
+                   JobProgress *progress = nullptr) const;
     // A Holter recording already loaded (the review's shared instance, or one read here).
     bool fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out, QString *error) const;
 

@@ -12,6 +12,7 @@
 #include <edflib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cmath>
 #include <vector>
@@ -283,7 +284,7 @@ QString EdfWriter::signalLabel(const QString &lead)
     return (name.isEmpty() ? QStringLiteral("ECG") : QStringLiteral("ECG ") + name).left(16);
 }
 
-bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *error)
+bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *error, JobProgress *progress)
 {
     const int rate = rec.samplesPerSecond;
     if (rec.samples.isEmpty() || rate <= 0 || rec.unitsPerMillivolt <= 0)
@@ -324,7 +325,13 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
     std::vector<short> block(size_t(rate), 0);
     const qint16 *samples = rec.samples.constData();
     const qint64 total = rec.samples.size();
+    if (progress)
+        progress->setTotal(int(std::min<qint64>(records, INT_MAX)));
     for (qint64 r = 0; r < records; ++r) {
+        if (JobProgress::cancelled(progress))
+            return fail(error, QStringLiteral("cancelled")); // the target, never committed, stays
+        if (progress)
+            progress->advance();
         const qint64 from = r * rate;
         const qint64 count = std::min<qint64>(rate, total - from);
         for (qint64 i = 0; i < count; ++i)
@@ -340,6 +347,8 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
     if (!file.close())
         return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
 
+    if (JobProgress::cancelled(progress))
+        return fail(error, QStringLiteral("cancelled"));
     if (!part.copyTo(&target) || !target.commit())
         return fail(error, target.failed() ? target.failure()
                                            : QStringLiteral("%1 could not be written: %2")

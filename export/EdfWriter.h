@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utility/JobProgress.h"
+
 #include "export/EdfRecording.h"
 
 #include <QString>
@@ -12,7 +14,9 @@
 class EdfWriter
 {
 public:
-    static bool write(const EdfRecording &recording, const QString &path, QString *error);
+    // progress: the data records as they are written; once cancelled, no file (error "cancelled").
+    static bool write(const EdfRecording &recording, const QString &path, QString *error,
+                      JobProgress *progress = nullptr);
 
     // The signal label: "ECG " and the lead without its "Lead" word ("ECG II"), at most 16
     // characters; "ECG" alone when the lead is unknown.

@@ -44,7 +44,8 @@ bool fail(QString *error, const QString &text)
 
 } // namespace
 
-bool FhirBundleExport::write(const Selection &selection, const QString &path, QString *error)
+bool FhirBundleExport::write(const Selection &selection, const QString &path, QString *error,
+                             const JobProgress *progress)
 {
     DbOperator *db = DbSingleton();
     StoredDevice device;
@@ -77,8 +78,10 @@ bool FhirBundleExport::write(const Selection &selection, const QString &path, QS
                     patients.keep(patient);
                 for (const QJsonObject &entry : entries)
                     written = written && writer.add(entry);
-                return written;
+                return written && !JobProgress::cancelled(progress);
             });
+        if (JobProgress::cancelled(progress))
+            return fail(error, QStringLiteral("cancelled")); // the writer, never committed, drops its file
         if (visited < 0)
             return fail(error, QStringLiteral("the %1 records of %2 could not be read")
                                    .arg(QString::fromLatin1(type.name), selection.serialNumber));

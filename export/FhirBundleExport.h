@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utility/JobProgress.h"
+
 #include <QSet>
 #include <QString>
 
@@ -17,7 +19,9 @@ public:
     };
 
     // False, with *error saying why, when the device is not stored or the file cannot be written.
-    static bool write(const Selection &selection, const QString &path, QString *error);
+    // progress: once cancelled, no file (error "cancelled").
+    static bool write(const Selection &selection, const QString &path, QString *error,
+                      const JobProgress *progress = nullptr);
     // "<serial>_fhir.json".
     static QString fileName(const Selection &selection);
 };

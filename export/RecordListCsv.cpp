@@ -96,7 +96,7 @@ QString RecordListCsv::fileName(const Selection &selection)
 }
 
 bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
-                          const QString &path, QString *error)
+                          const QString &path, QString *error, const JobProgress *progress)
 {
     DbOperator *db = DbSingleton();
     StoredDevice device;
@@ -122,8 +122,10 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
                 const int listed = db->forEachRecord(
                     info->code, selection.serialNumber, selection.userKey, [&](const StoredRecord &rec) {
                         visit(*info, rec, shown.build(rec, device.info.hwMajor, patients.userFor(rec)));
-                        return true;
+                        return !JobProgress::cancelled(progress); // a cancelled list reads no further
                     });
+                if (JobProgress::cancelled(progress))
+                    return fail(error, QStringLiteral("cancelled"));
                 if (listed < 0)
                     return fail(error, QStringLiteral("the records of type %1 could not be read").arg(info->code));
             }
@@ -168,6 +170,8 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
             file.write(CsvText::line(line));
         }))
         return false;
+    if (JobProgress::cancelled(progress))
+        return fail(error, QStringLiteral("cancelled")); // the file, never committed, is dropped
     if (!file.commit())
         return fail(error, file.failure());
     return true;

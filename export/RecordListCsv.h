@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utility/JobProgress.h"
+
 #include "presentation/RecordItemViewBuilder.h"
 
 #include <QString>
@@ -20,7 +22,7 @@ public:
     // False, with *error, when the device is not stored, the records cannot be read or the file
     // cannot be written. settings: the units and language of the shown texts.
     static bool write(const Selection &selection, const RecordItemViewBuilder::Settings &settings, const QString &path,
-                      QString *error);
+                      QString *error, const JobProgress *progress = nullptr);
     // "<serial>.csv", or "<serial>_<type>.csv" for one type ("K0_Daily_Check.csv").
     static QString fileName(const Selection &selection);
 };

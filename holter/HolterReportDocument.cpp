@@ -29,11 +29,11 @@ ReportRecord HolterReportDocument::patientOf(const StoredRecord &record,
 }
 
 bool HolterReportDocument::writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage,
-                                    const QString &path, QString *error)
+                                    const QString &path, QString *error, JobProgress *progress)
 {
     HolterReportHelper helper(report, linesPerPage);
     helper.setRecord(patient);
     const QString title =
         QStringLiteral("%1 Holter ECG Report %2").arg(patient.serialNumber, patient.record.time.toText());
-    return ReportDocument::writePdf({&helper}, path, title, error);
+    return ReportDocument::writePdf({&helper}, path, title, error, progress);
 }

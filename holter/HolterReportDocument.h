@@ -4,6 +4,7 @@
 #include "report/ReportRecord.h"
 
 class HolterReport;
+class JobProgress;
 
 // The Holter report of a stored recording as a file: where its recording lies, the patient its
 // pages show, and its PDF written through the one PDF path of the reports. The window's export
@@ -16,5 +17,5 @@ public:
     static ReportRecord patientOf(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);
     // linesPerPage: 30 or 60.
     static bool writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage, const QString &path,
-                         QString *error);
+                         QString *error, JobProgress *progress = nullptr);
 };

@@ -2,14 +2,23 @@
 
 #include <QStringList>
 
-QString RecordListCaption::text(const QString &device, const QString &type, const QString &user, int shown, int total)
+QString RecordListCaption::whose(const QString &device, const QString &type, const QString &user)
 {
-    QStringList whose;
+    QStringList parts;
     for (const QString &part : {device, type, user}) {
         if (!part.trimmed().isEmpty())
-            whose << part.trimmed();
+            parts << part.trimmed();
     }
-    const QString count = shown == total ? (total == 1 ? tr("1 record") : tr("%1 records").arg(total))
-                                         : tr("%1 of %2 records").arg(shown).arg(total);
-    return tr("%1: %2").arg(whose.join(QStringLiteral(" \u203a ")), count);
+    return parts.join(QStringLiteral(" \u203a "));
+}
+
+QString RecordListCaption::count(int records)
+{
+    return records == 1 ? tr("1 record") : tr("%1 records").arg(records);
+}
+
+QString RecordListCaption::text(const QString &device, const QString &type, const QString &user, int shown, int total)
+{
+    const QString counted = shown == total ? count(total) : tr("%1 of %2 records").arg(shown).arg(total);
+    return tr("%1: %2").arg(whose(device, type, user), counted);
 }

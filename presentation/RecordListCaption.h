@@ -12,4 +12,8 @@ class RecordListCaption
 public:
     // user may be empty (a type node); total is the count before any filter.
     static QString text(const QString &device, const QString &type, const QString &user, int shown, int total);
+    // "K0 › Daily Check › M6_Ann Lee": the parts given, in that order.
+    static QString whose(const QString &device, const QString &type, const QString &user);
+    // "1 record", "3 records"
+    static QString count(int records);
 };

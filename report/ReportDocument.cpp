@@ -92,7 +92,7 @@ QString ReportDocument::jpgFileName(const ReportRecord &record)
 }
 
 bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,
-                              QString *error)
+                              QString *error, JobProgress *progress)
 {
     std::vector<std::unique_ptr<BasePaintHelper>> owned;
     std::vector<BasePaintHelper *> helpers;
@@ -114,11 +114,11 @@ bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QStrin
             *error = QStringLiteral("no record with a waveform");
         return false;
     }
-    return writePdf(helpers, path, title, error);
+    return writePdf(helpers, path, title, error, progress);
 }
 
 bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, const QString &path, const QString &title,
-                              QString *error)
+                              QString *error, JobProgress *progress)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -127,6 +127,12 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
     };
     if (helpers.empty())
         return fail(QStringLiteral("nothing to write"));
+    if (progress) {
+        int pages = 0;
+        for (const BasePaintHelper *helper : helpers)
+            pages += helper->pageCount();
+        progress->setTotal(pages);
+    }
     // Streamed into a file that takes the target's place only once it is complete: a failed
     // report never leaves half a file under the chosen name, nor destroys a file that was there.
     // QPdfWriter says nothing of failed writes; the file keeps them.
@@ -149,14 +155,20 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
             helper->setPainter(&painter);
             helper->setPixelsPerMillimetre(pxPerMm);
             // A full disk is not worth the painting of every further page.
-            for (int i = 0; i < helper->pageCount() && !file.failed(); ++i) {
+            for (int i = 0; i < helper->pageCount() && !file.failed() && !JobProgress::cancelled(progress); ++i) {
                 if (!first)
                     writer.newPage();
                 first = false;
                 helper->paintPage(page, i);
+                if (progress)
+                    progress->advance();
             }
         }
         painter.end();
+        if (JobProgress::cancelled(progress)) {
+            file.cancel();
+            return fail(cancelledReason());
+        }
         if (first)
             return fail(QStringLiteral("no page to write"));
     }
@@ -165,7 +177,7 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
     return true;
 }
 
-QImage ReportDocument::image(const ReportRecord &record)
+QImage ReportDocument::image(const ReportRecord &record, JobProgress *progress)
 {
     std::unique_ptr<BasePaintHelper> helper = painterFor(record.checkType);
     if (!helper || !record.hasReportContent())
@@ -178,14 +190,26 @@ QImage ReportDocument::image(const ReportRecord &record)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBackgroundMode(Qt::TransparentMode);
     helper->setPainter(&painter);
-    for (int i = 0; i < helper->pageCount(); ++i)
+    if (progress)
+        progress->setTotal(helper->pageCount() + 1); // the last step: the encoding
+    for (int i = 0; i < helper->pageCount(); ++i) {
+        if (JobProgress::cancelled(progress))
+            return QImage();
         helper->paintPage(QRectF(0, 5 + i * JpgPageStride, JpgPageWidth, JpgPageHeight), i);
+        if (progress)
+            progress->advance();
+    }
     return image;
 }
 
-bool ReportDocument::writeJpg(const ReportRecord &record, const QString &path, QString *error)
+bool ReportDocument::writeJpg(const ReportRecord &record, const QString &path, QString *error, JobProgress *progress)
 {
-    const QImage picture = image(record);
+    const QImage picture = image(record, progress);
+    if (JobProgress::cancelled(progress)) {
+        if (error)
+            *error = cancelledReason();
+        return false;
+    }
     if (picture.isNull()) {
         if (error)
             *error = QStringLiteral("the record has no waveform");
@@ -208,10 +232,20 @@ bool ReportDocument::writeJpg(const ReportRecord &record, const QString &path, Q
             *error = writer.errorString();
         return false;
     }
+    if (JobProgress::cancelled(progress)) {
+        if (error)
+            *error = cancelledReason();
+        return false; // the file, never committed, is removed
+    }
     if (file.write(encoded.data()) != encoded.data().size() || !file.commit()) {
         if (error)
             *error = file.reason();
         return false;
     }
     return true;
+}
+
+QString ReportDocument::cancelledReason()
+{
+    return QStringLiteral("cancelled");
 }

@@ -2,6 +2,8 @@
 
 #include "report/ReportRecord.h"
 
+#include "common/utility/JobProgress.h"
+
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -22,14 +24,20 @@ public:
     static bool hasReport(int checkType);
 
     // records: in the order their pages are wanted. title: the PDF's title metadata.
+    // progress (optional): the pages as they are painted; once cancelled, no file is left and
+    // the target stays as it was.
     static bool writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,
-                         QString *error);
+                         QString *error, JobProgress *progress = nullptr);
     // The one PDF writing path: painters already given their records (scale and painter are
     // set here), their pages one after the other. Other reports (the Holter report) use it too.
     static bool writePdf(const std::vector<BasePaintHelper *> &helpers, const QString &path, const QString &title,
-                         QString *error);
-    static QImage image(const ReportRecord &record);
-    static bool writeJpg(const ReportRecord &record, const QString &path, QString *error);
+                         QString *error, JobProgress *progress = nullptr);
+    // A null image when the record has none, or when cancelled.
+    static QImage image(const ReportRecord &record, JobProgress *progress = nullptr);
+    static bool writeJpg(const ReportRecord &record, const QString &path, QString *error,
+                         JobProgress *progress = nullptr);
+    // The reason of a job stopped by its user.
+    static QString cancelledReason();
 
     // "<serial> Report <checktime>"
     static QString pdfTitle(const ReportRecord &record);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QQueue>
 
 #include <cstdio>
@@ -18,6 +19,7 @@ namespace {
 QQueue<QMessageBox::StandardButton> buttonAnswers;
 QQueue<QString> fileAnswers;
 QQueue<QString> printAnswers;
+int progressCancels = 0;
 QStringList shownBoxes;
 
 } // namespace
@@ -114,6 +116,23 @@ bool DialogSeam::print(QWidget *parent, QPrinter *printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+QProgressDialog *DialogSeam::progress(QWidget *parent, const QString &title, const QString &label)
+{
+    // Not noted among the boxes: it asks nothing and closes by itself.
+    auto *dialog = new QProgressDialog(label, QCoreApplication::translate("DialogSeam", "Cancel"), 0, 0, parent);
+    dialog->setWindowTitle(title);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(200);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setValue(0); // starts the 200 ms until it shows
+    if (progressCancels > 0) {
+        --progressCancels;
+        dialog->cancel();
+    }
+    return dialog;
+}
+
 void DialogSeam::answerNext(QMessageBox::StandardButton button)
 {
     buttonAnswers.enqueue(button);
@@ -129,6 +148,11 @@ void DialogSeam::answerNextPrint(const QString &pdfPath)
     printAnswers.enqueue(pdfPath);
 }
 
+void DialogSeam::cancelNextProgress()
+{
+    ++progressCancels;
+}
+
 QStringList DialogSeam::shown()
 {
     return shownBoxes;
@@ -139,5 +163,6 @@ void DialogSeam::reset()
     buttonAnswers.clear();
     fileAnswers.clear();
     printAnswers.clear();
+    progressCancels = 0;
     shownBoxes.clear();
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 // Every modal question, notice and file dialog of the window goes through here, so that tests
@@ -32,6 +33,9 @@ public:
     // printer writes a PDF file) or answerNext() (Ok prints, any other button cancels); with
     // nobody to click it cancels.
     static bool print(QWidget *parent, QPrinter *printer);
+    // The progress dialog of a long print or file: window-modal, shown once the work has taken
+    // 200 ms, with Cancel. Answered in advance by cancelNextProgress() (cancelled as it opens).
+    static QProgressDialog *progress(QWidget *parent, const QString &title, const QString &label);
 
     // For tests: the answers of the next questions, print and file dialogs, in order, and what was
     // shown so far ("title: text" per box or dialog).
@@ -39,6 +43,8 @@ public:
     static void answerNextFile(const QString &path);
     // The next print dialog is accepted with a printer that writes the pages as a PDF to path.
     static void answerNextPrint(const QString &pdfPath);
+    // The next progress dialog is cancelled as soon as it opens, before any work is done.
+    static void cancelNextProgress();
     static QStringList shown();
     static void reset();
 

@@ -4,11 +4,13 @@
 #include "common/config/IOnConfigChanged.h"
 #include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
+#include "presentation/DeleteQuestion.h"
 #include "presentation/RecordListCaption.h"
 #include "presentation/RecordTree.h"
 #include "records/CheckType.h"
 #include "ui/Aboutme.h"
 #include "ui/DeviceWidget.h"
+#include "ui/DialogSeam.h"
 #include "ui/MyMessageBox.h"
 #include "ui/RecordExport.h"
 #include "ui/ReportDispatch.h"
@@ -525,10 +527,18 @@ void MainWindow::onTreeViewCtxMenu(const QPoint &pos)
     menu->popup(ui->treeView->viewport()->mapToGlobal(pos));
 }
 
+bool MainWindow::confirmDeletion(const QString &question)
+{
+    // No is the default: Enter on a box opened by mistake deletes nothing.
+    return DialogSeam::ask(this, QMessageBox::Warning, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No) == QMessageBox::Yes;
+}
+
 void MainWindow::deleteAllOfDevice(const QString &serialNumber)
 {
-    if (MyMessageBox::information(this, tr("Delete"), tr("Are you sure you want to delete all items?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+    const QStandardItem *node = dispController->deviceItem(serialNumber);
+    if (!confirmDeletion(DeleteQuestion::allOfDevice(node ? node->text() : serialNumber,
+                                                     RecordEraser::deviceRecordCount(serialNumber))))
         return;
     bool failed = false;
     RecordEraser(CfgSingleton()->getDataDir()).eraseDevice(serialNumber, &failed);
@@ -544,8 +554,8 @@ void MainWindow::deleteAllOfDevice(const QString &serialNumber)
 
 void MainWindow::deleteAllOfType()
 {
-    if (MyMessageBox::information(this, tr("Delete"), tr("Are you sure you want to delete all items?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+    // The list's records: while the model-53 filter hides some, those shown.
+    if (!confirmDeletion(dispController->deletionQuestion(false, dispController->loadedRecords().size())))
         return;
     QVector<int> rows;
     for (int row = 0; row < dispController->loadedRecords().size(); ++row)
@@ -561,8 +571,7 @@ void MainWindow::deleteSelectedOfType()
         MyMessageBox::information(this, tr("Message"), tr("No items are selected."));
         return;
     }
-    if (MyMessageBox::information(this, tr("Delete"), tr("Are you sure you want to delete all selected items?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+    if (!confirmDeletion(dispController->deletionQuestion(true, rows.size())))
         return;
     dispController->deleteRows(rows);
     updatePrintButtons();
@@ -571,8 +580,10 @@ void MainWindow::deleteSelectedOfType()
 void MainWindow::deleteMultiTestUser(QStandardItem *userNode)
 {
     const QString text = userNode->text();
-    if (MyMessageBox::information(this, tr("Delete"), tr("You are deleting %1. Do you want to continue?").arg(text),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+    const QStandardItem *device = deviceOf(userNode);
+    if (!confirmDeletion(DeleteQuestion::patient(device ? device->text() : QString(),
+                                                 userNode->data(Role::NameRole).toString(),
+                                                 userNode->data(Role::CountRole).toInt())))
         return;
     const QString medicalId = userNode->data(Role::UserIdRole).toString();
     const QString serial = userNode->data(Role::SerialRole).toString();

@@ -76,6 +76,8 @@ private:
     void fillFilterBoxes();
     void runReport(bool pdf);
     void deleteAllOfDevice(const QString &serialNumber);
+    // Asks question with Yes and No, No the default; true for Yes.
+    bool confirmDeletion(const QString &question);
     void deleteAllOfType();
     void deleteSelectedOfType();
     void deleteMultiTestUser(QStandardItem *userNode);

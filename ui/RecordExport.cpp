@@ -4,10 +4,9 @@
 #include "export/EdfRecordingSource.h"
 #include "ui/DialogSeam.h"
 
-#include <QApplication>
-#include <QThread>
+#include "ui/FileJob.h"
 
-#include <memory>
+#include <QFileInfo>
 
 RecordExport::RecordExport(QWidget *parent, const QString &path) : window(parent), path(path) {}
 
@@ -20,25 +19,15 @@ RecordExport *RecordExport::start(QWidget *parent, const QString &name, const QS
     CfgSingleton()->setLastSaveDir(path);
 
     auto *running = new RecordExport(parent, path);
-    struct Outcome
-    {
-        bool ok = false;
-        QString error;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    QThread *thread = QThread::create([job, path, outcome] { outcome->ok = job(path, &outcome->error); });
-    thread->setObjectName(QStringLiteral("export"));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    // finished is emitted by the ending thread; the outcome is taken over on ours.
-    connect(thread, &QThread::finished, running, [running, thread, outcome] {
-        thread->deleteLater();
-        QApplication::restoreOverrideCursor();
-        if (!outcome->ok)
-            DialogSeam::warning(running->window, tr("Export"), tr("Export failed: %1").arg(outcome->error));
-        emit running->finished(outcome->ok, running->path);
+    FileJob *fileJob = FileJob::start(parent, {tr("Export"), tr("Exporting %1 ...").arg(QFileInfo(path).fileName()),
+                                           tr("Export failed: %1")},
+                                  [write = std::move(job), path](JobProgress *progress, QString *error) {
+                                      return write(path, progress, error);
+                                  });
+    connect(fileJob, &FileJob::finished, running, [running](bool ok) {
+        emit running->finished(ok, running->path);
         running->deleteLater();
     });
-    thread->start();
     return running;
 }
 
@@ -47,15 +36,17 @@ RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
     const EdfRecordingSource source(RecordItemViewBuilder::settingsFromConfig());
     return start(
         parent, EdfRecordingSource::fileName(record), tr("EDF+ File(*.edf)"),
-        [source, record](const QString &path, QString *error) { return source.writeFile(record, path, error); });
+        [source, record](const QString &path, JobProgress *progress, QString *error) {
+            return source.writeFile(record, path, error, progress);
+        });
 }
 
 RecordExport *RecordExport::csv(QWidget *parent, const RecordListCsv::Selection &selection)
 {
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
     return start(parent, RecordListCsv::fileName(selection), tr("CSV File(*.csv)"),
-                 [selection, settings](const QString &path, QString *error) {
-                     return RecordListCsv::write(selection, settings, path, error);
+                 [selection, settings](const QString &path, JobProgress *progress, QString *error) {
+                     return RecordListCsv::write(selection, settings, path, error, progress);
                  });
 }
 
@@ -66,5 +57,7 @@ RecordExport *RecordExport::fhir(QWidget *parent, const FhirBundleExport::Select
         chosen.dataDirectory = CfgSingleton()->getDataDir(); // read here, not on the export's thread
     return start(
         parent, FhirBundleExport::fileName(chosen), tr("FHIR Bundle(*.json)"),
-        [chosen](const QString &path, QString *error) { return FhirBundleExport::write(chosen, path, error); });
+        [chosen](const QString &path, JobProgress *progress, QString *error) {
+            return FhirBundleExport::write(chosen, path, error, progress);
+        });
 }

@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QString>
 
+#include "common/utility/JobProgress.h"
+
 #include <functional>
 
 class QWidget;
 
 // The window's exports: asks for the file through the dialog seam, remembers its folder, writes
-// on a worker thread while the window stays responsive (busy cursor), and says so when it
+// on a worker thread (FileJob) while the window stays responsive, and says so when it
 // failed. Each start returns at once with the running export, or nullptr when no file was chosen;
 // the export deletes itself after finished().
 class RecordExport : public QObject
@@ -28,7 +30,7 @@ signals:
     void finished(bool ok, const QString &path);
 
 private:
-    using Job = std::function<bool(const QString &path, QString *error)>;
+    using Job = std::function<bool(const QString &path, JobProgress *progress, QString *error)>;
     RecordExport(QWidget *parent, const QString &path);
     static RecordExport *start(QWidget *parent, const QString &name, const QString &filter, Job job);
 

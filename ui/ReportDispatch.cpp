@@ -8,10 +8,12 @@
 #include "report/ReportDocument.h"
 #include "report/dialogs/ReportPrinter.h"
 #include "ui/DialogSeam.h"
+#include "ui/FileJob.h"
 #include "ui/MyMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 #include <vector>
@@ -57,9 +59,13 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
     if (path.isEmpty())
         return;
     CfgSingleton()->setLastSaveDir(path);
-    QString error;
-    if (!ReportDocument::writePdf(reports, path, ReportDocument::pdfTitle(reports.first()), &error))
-        DialogSeam::failure(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("create pdf failed"), error);
+    const QString title = ReportDocument::pdfTitle(reports.first());
+    FileJob::start(parent,
+                   {ReportDispatch::tr("Message"), ReportDispatch::tr("Saving %1 ...").arg(QFileInfo(path).fileName()),
+                    ReportDispatch::tr("create pdf failed")},
+                   [reports, path, title](JobProgress *progress, QString *error) {
+                       return ReportDocument::writePdf(reports, path, title, error, progress);
+                   });
 }
 
 // A selected Holter recording read into a report of its own, so that an open review keeps its
@@ -111,19 +117,27 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
     CfgSingleton()->setLastSaveDir(dir + QLatin1Char('/'));
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
     const int lines = CfgSingleton()->getTotalLinesPerPage();
-    for (const StoredRecord &record : selection.records) {
-        HolterReport report;
-        const QString path = QStringLiteral("%1/%2_%3_%4.pdf")
-                                 .arg(dir, record.serialNumber, ReportDispatch::tr("Holter"), record.time.toText());
-        QString error;
-        if (!loadHolter(record, settings, &report, &error) ||
-            !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines, path,
-                                            &error)) {
-            DialogSeam::failure(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("Create PDF file failed."),
-                                error);
-            return;
-        }
-    }
+    const QString holter = ReportDispatch::tr("Holter");
+    const QVector<StoredRecord> records = selection.records;
+    // Each recording read and written on the worker: a cancel drops the file being written (those
+    // finished before stay, each complete).
+    FileJob::start(parent,
+                   {ReportDispatch::tr("Message"), ReportDispatch::tr("Saving the Holter reports ..."),
+                    ReportDispatch::tr("Create PDF file failed.")},
+                   [records, settings, lines, dir, holter](JobProgress *progress, QString *error) {
+                       for (const StoredRecord &record : records) {
+                           if (progress->cancelled())
+                               return false;
+                           HolterReport report;
+                           const QString path = QStringLiteral("%1/%2_%3_%4.pdf")
+                                                    .arg(dir, record.serialNumber, holter, record.time.toText());
+                           if (!loadHolter(record, settings, &report, error) ||
+                               !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings),
+                                                               lines, path, error, progress))
+                               return false;
+                       }
+                       return true;
+                   });
 }
 
 // Record reports (ECG, Daily and Spot Check, ZoravAdure, Multi Test), the sleep report and the

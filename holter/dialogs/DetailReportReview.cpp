@@ -11,7 +11,7 @@
 DetailReportReview::DetailReportReview(const HolterReport &report, int strip, const ReportRecord &record,
                                        QWidget *parent)
     : QDialog(parent), ui(new Ui::DetailReportReview), name(HolterStripTexts::reportName(report.stripTime(strip))),
-      start(report.stripTime(strip)), patient(record), helper(std::make_unique<HolterStripReportHelper>(report, strip)),
+      start(report.stripTime(strip)), patient(record), holter(report), strip(strip), helper(std::make_unique<HolterStripReportHelper>(report, strip)),
       page(new DetailReportWidget)
 {
     ui->setupUi(this);
@@ -22,6 +22,18 @@ DetailReportReview::DetailReportReview(const HolterReport &report, int strip, co
     ui->scrollArea->setWidget(page);
 }
 
+HolterReportOutput::Painter DetailReportReview::painter() const
+{
+    const HolterReport *report = &holter; // outlives this review's print and files
+    const int index = strip;
+    const ReportRecord record = patient;
+    return [report, index, record] {
+        auto made = std::make_unique<HolterStripReportHelper>(*report, index);
+        made->setRecord(record);
+        return std::unique_ptr<BasePaintHelper>(std::move(made));
+    };
+}
+
 DetailReportReview::~DetailReportReview()
 {
     delete ui;
@@ -29,7 +41,7 @@ DetailReportReview::~DetailReportReview()
 
 void DetailReportReview::on_btnPrint_clicked()
 {
-    HolterReportOutput::print(helper.get(), this);
+    HolterReportOutput::print(painter(), this);
     page->relayout();
 }
 
@@ -37,7 +49,7 @@ void DetailReportReview::on_btnSavePdf_clicked()
 {
     // No ":" of the title in a file name.
     HolterReportOutput::savePdf(
-        helper.get(), QStringLiteral("%1_ECG_%2.pdf").arg(patient.serialNumber, start.toString("yyyyMMddHHmm")), name,
+        painter(), QStringLiteral("%1_ECG_%2.pdf").arg(patient.serialNumber, start.toString("yyyyMMddHHmm")), name,
         tr("Tip"), this);
     page->relayout();
 }

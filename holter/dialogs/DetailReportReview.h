@@ -1,5 +1,6 @@
 #pragma once
 
+#include "holter/dialogs/HolterReportOutput.h"
 #include "report/ReportRecord.h"
 
 #include <QDateTime>
@@ -28,10 +29,14 @@ private slots:
     void on_btnSavePdf_clicked();
 
 private:
+    HolterReportOutput::Painter painter() const;
+
     Ui::DetailReportReview *ui;
     QString name;
     QDateTime start;
     ReportRecord patient;
+    const HolterReport &holter;
+    int strip;
     std::unique_ptr<HolterStripReportHelper> helper;
     DetailReportWidget *page;
 };

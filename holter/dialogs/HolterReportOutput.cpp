@@ -5,13 +5,17 @@
 #include "report/ReportDocument.h"
 #include "report/dialogs/ReportPrinter.h"
 #include "ui/DialogSeam.h"
+#include "ui/FileJob.h"
 
-void HolterReportOutput::print(BasePaintHelper *helper, QWidget *parent)
+#include <QFileInfo>
+
+void HolterReportOutput::print(const Painter &painter, QWidget *parent)
 {
-    ReportPrinter::printPages(parent, {helper});
+    const std::unique_ptr<BasePaintHelper> helper = painter();
+    ReportPrinter::printPages(parent, {helper.get()});
 }
 
-void HolterReportOutput::savePdf(BasePaintHelper *helper, const QString &proposedName, const QString &title,
+void HolterReportOutput::savePdf(const Painter &painter, const QString &proposedName, const QString &title,
                                  const QString &failureTitle, QWidget *parent)
 {
     const QString path = DialogSeam::saveFileName(parent, tr("Save as"),
@@ -20,13 +24,10 @@ void HolterReportOutput::savePdf(BasePaintHelper *helper, const QString &propose
     if (path.isEmpty())
         return;
     CfgSingleton()->setLastSaveDir(path);
-    const float screenScale = helper->pixelsPerMillimetre();
-    helper->setPaper(true);
-    QString error;
-    const bool written = ReportDocument::writePdf({helper}, path, title, &error);
-    helper->setPainter(nullptr);
-    helper->setPaper(false);
-    helper->setPixelsPerMillimetre(screenScale);
-    if (!written)
-        DialogSeam::failure(parent, failureTitle, tr("Create PDF file failed."), error);
+    FileJob::start(parent, {failureTitle, tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("Create PDF file failed.")},
+                   [painter, path, title](JobProgress *progress, QString *error) {
+                       const std::unique_ptr<BasePaintHelper> helper = painter();
+                       helper->setPaper(true);
+                       return ReportDocument::writePdf({helper.get()}, path, title, error, progress);
+                   });
 }

@@ -40,6 +40,18 @@ void HolterReportViewer::rebuild(int linesPerPage)
     pages->setHelper(helper.get());
 }
 
+HolterReportOutput::Painter HolterReportViewer::painter() const
+{
+    const HolterReport *report = &holter; // outlives this viewer's print and files
+    const int lines = ui->comboMinutes->currentData().toInt();
+    const ReportRecord record = patient;
+    return [report, lines, record] {
+        auto made = std::make_unique<HolterReportHelper>(*report, lines);
+        made->setRecord(record);
+        return std::unique_ptr<BasePaintHelper>(std::move(made));
+    };
+}
+
 void HolterReportViewer::on_comboMinutes_currentIndexChanged(int index)
 {
     const int lines = ui->comboMinutes->itemData(index).toInt();
@@ -49,7 +61,7 @@ void HolterReportViewer::on_comboMinutes_currentIndexChanged(int index)
 
 void HolterReportViewer::on_btnPrint_clicked()
 {
-    HolterReportOutput::print(helper.get(), this);
+    HolterReportOutput::print(painter(), this);
     pages->relayout();
 }
 
@@ -63,7 +75,7 @@ void HolterReportViewer::on_btnSavePdf_clicked()
 {
     const QString start = holter.startTime().toString(QStringLiteral("yyyyMMddHHmmss"));
     HolterReportOutput::savePdf(
-        helper.get(), QStringLiteral("%1_%2_%3.pdf").arg(patient.serialNumber, tr("Holter"), start),
+        painter(), QStringLiteral("%1_%2_%3.pdf").arg(patient.serialNumber, tr("Holter"), start),
         QStringLiteral("%1 Holter ECG Report %2").arg(patient.serialNumber, start), tr("Message"), this);
     pages->relayout();
 }

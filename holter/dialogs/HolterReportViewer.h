@@ -1,5 +1,6 @@
 #pragma once
 
+#include "holter/dialogs/HolterReportOutput.h"
 #include "report/ReportRecord.h"
 
 #include <QDialog>
@@ -32,6 +33,7 @@ private slots:
 
 private:
     void rebuild(int linesPerPage);
+    HolterReportOutput::Painter painter() const;
 
     Ui::HolterReportViewer *ui;
     const HolterReport &holter;

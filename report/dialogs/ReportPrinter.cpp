@@ -5,8 +5,11 @@
 #include "ui/DialogSeam.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 
 #include <functional>
 
@@ -22,15 +25,30 @@ QString target(const QPrinter *printer)
     return printer->printerName();
 }
 
-// Asks for the printer and paints; a failure goes to the box and the log.
-bool printThrough(QWidget *parent, const std::function<int(QPrinter *, QString *)> &paint)
+using Paint = std::function<int(QPrinter *, QString *, JobProgress *, const std::function<void()> &)>;
+
+// Asks for the printer and paints under the progress dialog; a failure goes to the box and the log.
+bool printThrough(QWidget *parent, const Paint &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!DialogSeam::print(parent, &printer))
         return false;
+    JobProgress progress;
+    std::unique_ptr<QProgressDialog> dialog(
+        DialogSeam::progress(parent, ReportPrinter::tr("Print"), ReportPrinter::tr("Printing ...")));
+    if (dialog->wasCanceled())
+        progress.cancel();
+    QObject::connect(dialog.get(), &QProgressDialog::canceled, [&progress] { progress.cancel(); });
+    // Window-modal: setValue also handles the window's events, so it stays drawn and Cancel works.
+    const auto pagePainted = [&progress, &dialog] {
+        dialog->setMaximum(progress.total());
+        dialog->setValue(qMin(progress.done(), progress.total()));
+    };
     QString error;
-    if (paint(&printer, &error) > 0)
-        return true;
+    const int painted = paint(&printer, &error, &progress, pagePainted);
+    dialog->hide();
+    if (painted > 0 || progress.cancelled())
+        return painted > 0 && !progress.cancelled();
     DialogSeam::failure(parent, ReportPrinter::tr("Message"), ReportPrinter::tr("Print failed"), error);
     return false;
 }
@@ -39,17 +57,22 @@ bool printThrough(QWidget *parent, const std::function<int(QPrinter *, QString *
 
 bool ReportPrinter::print(QWidget *parent, const QVector<ReportRecord> &records)
 {
-    return printThrough(parent,
-                        [&records](QPrinter *printer, QString *error) { return paint(printer, records, error); });
+    return printThrough(parent, [&records](QPrinter *printer, QString *error, JobProgress *progress,
+                                           const std::function<void()> &pagePainted) {
+        return paint(printer, records, error, progress, pagePainted);
+    });
 }
 
 bool ReportPrinter::printPages(QWidget *parent, const std::vector<BasePaintHelper *> &helpers)
 {
-    return printThrough(parent,
-                        [&helpers](QPrinter *printer, QString *error) { return paintPages(printer, helpers, error); });
+    return printThrough(parent, [&helpers](QPrinter *printer, QString *error, JobProgress *progress,
+                                           const std::function<void()> &pagePainted) {
+        return paintPages(printer, helpers, error, progress, pagePainted);
+    });
 }
 
-int ReportPrinter::paint(QPrinter *printer, const QVector<ReportRecord> &records, QString *error)
+int ReportPrinter::paint(QPrinter *printer, const QVector<ReportRecord> &records, QString *error,
+                         JobProgress *progress, const std::function<void()> &pagePainted)
 {
     // Every record with a report: ECG-bearing records with their waveform, and sleep records.
     std::vector<std::unique_ptr<BasePaintHelper>> owned;
@@ -62,10 +85,11 @@ int ReportPrinter::paint(QPrinter *printer, const QVector<ReportRecord> &records
         helpers.push_back(helper.get());
         owned.push_back(std::move(helper));
     }
-    return paintPages(printer, helpers, error);
+    return paintPages(printer, helpers, error, progress, pagePainted);
 }
 
-int ReportPrinter::paintPages(QPrinter *printer, const std::vector<BasePaintHelper *> &helpers, QString *error)
+int ReportPrinter::paintPages(QPrinter *printer, const std::vector<BasePaintHelper *> &helpers, QString *error,
+                              JobProgress *progress, const std::function<void()> &pagePainted)
 {
     const auto failed = [error](const QString &why) {
         if (error)
@@ -77,6 +101,13 @@ int ReportPrinter::paintPages(QPrinter *printer, const std::vector<BasePaintHelp
         pageCount += helper->pageCount();
     if (pageCount == 0)
         return failed(QStringLiteral("no record with a report to print"));
+    if (progress)
+        progress->setTotal(pageCount);
+    if (JobProgress::cancelled(progress))
+        return 0;
+    // A PDF file this print makes is removed again when it is cancelled; one that was there stays.
+    const bool toNewFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
+                           !QFileInfo::exists(printer->outputFileName());
     printer->setFullPage(true);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter;
@@ -94,17 +125,28 @@ int ReportPrinter::paintPages(QPrinter *printer, const std::vector<BasePaintHelp
         helper->setPaper(true);
         helper->setPixelsPerMillimetre(pxPerMm);
         helper->setPainter(&painter);
-        for (int i = 0; i < helper->pageCount() && pagesStarted; ++i) {
+        for (int i = 0; i < helper->pageCount() && pagesStarted && !JobProgress::cancelled(progress); ++i) {
             if (painted > 0)
                 pagesStarted = printer->newPage();
             if (pagesStarted) {
                 helper->paintPage(page, i);
                 ++painted;
+                if (progress)
+                    progress->advance();
+                if (pagePainted)
+                    pagePainted();
             }
         }
         helper->setPainter(nullptr);
         helper->setPaper(onPaper);
         helper->setPixelsPerMillimetre(screenScale);
+    }
+    if (JobProgress::cancelled(progress)) {
+        printer->abort();
+        painter.end();
+        if (toNewFile)
+            QFile::remove(printer->outputFileName());
+        return 0;
     }
     const bool ended = painter.end();
     if (!pagesStarted)

@@ -11,8 +11,11 @@
 #include "report/dialogs/ReportPrinter.h"
 #include "report/dialogs/ReportWidget.h"
 #include "ui/DialogSeam.h"
+#include "ui/FileJob.h"
 #include "ui/RecordExport.h"
 #include "ui/StyleSheet.h"
+
+#include <QFileInfo>
 
 #include "ui_ReportViewer.h"
 
@@ -80,9 +83,12 @@ void ReportViewer::on_btnPDF1_clicked()
     const QString path = askFileName(tr("Save As"), ReportDocument::pdfFileName(report), tr("PDF File(*.pdf)"));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!ReportDocument::writePdf({report}, path, ReportDocument::pdfTitle(report), &error))
-        DialogSeam::failure(this, tr("Message"), tr("create pdf failed"), error);
+    const ReportRecord record = report;
+    const QString title = ReportDocument::pdfTitle(report);
+    FileJob::start(this, {tr("Message"), tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("create pdf failed")},
+                   [record, path, title](JobProgress *progress, QString *error) {
+                       return ReportDocument::writePdf({record}, path, title, error, progress);
+                   });
 }
 
 void ReportViewer::on_btnSaveJpg_clicked()
@@ -91,9 +97,12 @@ void ReportViewer::on_btnSaveJpg_clicked()
     if (path.isEmpty())
         return;
     // Said aloud: a picture that silently was not written looks like one that was.
-    QString error;
-    if (!ReportDocument::writeJpg(report, path, &error))
-        DialogSeam::failure(this, tr("Message"), tr("Save JPG file failed."), error);
+    const ReportRecord record = report;
+    FileJob::start(this,
+                   {tr("Message"), tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("Save JPG file failed.")},
+                   [record, path](JobProgress *progress, QString *error) {
+                       return ReportDocument::writeJpg(record, path, error, progress);
+                   });
 }
 
 void ReportViewer::on_btnMeasureEcg_clicked()

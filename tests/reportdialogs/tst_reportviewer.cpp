@@ -17,6 +17,7 @@
 #include "report/dialogs/ReportWidget.h"
 #include "report/dialogs/SlmReportViewer.h"
 #include "res/ResourceInit.h"
+#include "support/FileJobs.h"
 #include "support/FullDisk.h"
 #include "support/OfferedLanguages.h"
 #include "support/RecordFixture.h"
@@ -33,6 +34,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -82,6 +84,9 @@ private slots:
     void jpgFailureIsShown();
     void pdfThroughTheSaveDialog();
     void pdfOnAFullDiskIsShown();
+    void cancelledFileIsNotLeft_data();
+    void cancelledFileIsNotLeft();
+    void progressWhileWriting();
     void printing();
     void measureOpensTheAnalysis();
     void patientSavedWithTheRecord();
@@ -306,6 +311,7 @@ void TestReportViewer::jpgThroughTheSaveDialog()
     const QString path = dir.filePath("picture.jpg");
     DialogSeam::answerNextFile(path);
     click(viewer, "btnSaveJpg");
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown(), QStringList() << "Save as: " + dir.filePath("exports/K0_Report_" +
                                                                               RecordFixture::at(2).toText() + ".jpg"));
     QImageReader reader(path);
@@ -326,6 +332,7 @@ void TestReportViewer::jpgFailureIsShown()
     viewer.setData(report(CheckType::Ecg, 1));
     DialogSeam::answerNextFile(dir.filePath("no such folder/picture.jpg"));
     click(viewer, "btnSaveJpg");
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Save JPG file failed.\nthe folder does not exist"));
 }
 
@@ -336,6 +343,7 @@ void TestReportViewer::pdfThroughTheSaveDialog()
     const QString path = dir.filePath("report.pdf");
     DialogSeam::answerNextFile(path);
     click(viewer, "btnPDF1");
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().size(), 1);
     QVERIFY(DialogSeam::shown().first().startsWith("Save As: "));
     QVERIFY(DialogSeam::shown().first().endsWith("/K0_Report_" + RecordFixture::at(3).toText() + ".pdf"));
@@ -345,6 +353,7 @@ void TestReportViewer::pdfThroughTheSaveDialog()
 
     DialogSeam::answerNextFile(dir.filePath("no such folder/report.pdf"));
     click(viewer, "btnPDF1");
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed\nthe folder does not exist"));
     QVERIFY(!QFile::exists(dir.filePath("no such folder/report.pdf")));
 }
@@ -361,11 +370,89 @@ void TestReportViewer::pdfOnAFullDiskIsShown()
     viewer.setData(report(CheckType::Ecg, 3));
     DialogSeam::answerNextFile(disk.filePath("report.pdf"));
     click(viewer, "btnPDF1");
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: create pdf failed\nthe disk is full"));
     QCOMPARE(disk.names(), (QStringList{"filler", "report.pdf"}));
     QFile kept(disk.filePath("report.pdf"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the old file"));
+}
+
+// Cancel in the progress dialog: no file under the name, none beside it, a file that was there
+// stays as it was, and no box (the user asked for it).
+void TestReportViewer::cancelledFileIsNotLeft_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("pdf") << "btnPDF1" << "report.pdf" << false;
+    QTest::newRow("pdf over a file") << "btnPDF1" << "report.pdf" << true;
+    QTest::newRow("jpg") << "btnSaveJpg" << "picture.jpg" << false;
+    QTest::newRow("jpg over a file") << "btnSaveJpg" << "picture.jpg" << true;
+    QTest::newRow("print to a file") << "btnPrint1" << "printed.pdf" << false;
+}
+
+void TestReportViewer::cancelledFileIsNotLeft()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    QTemporaryDir out(dir.filePath("cancel-XXXXXX"));
+    const QString path = out.filePath(name);
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write("the old file"), qint64(12));
+    }
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 3));
+    if (button == "btnPrint1")
+        DialogSeam::answerNextPrint(path);
+    else
+        DialogSeam::answerNextFile(path);
+    DialogSeam::cancelNextProgress();
+    click(viewer, qPrintable(button));
+    QVERIFY(fileJobsEnded());
+    QCOMPARE(DialogSeam::shown().size(), 1); // the file or print dialog, no box
+    const QStringList left = QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(left, existing ? QStringList(name) : QStringList());
+    if (existing) {
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the old file"));
+    }
+}
+
+// The PDF is written while the viewer stays responsive, under a window-modal progress dialog
+// with Cancel; it closes by itself when the file is complete.
+void TestReportViewer::progressWhileWriting()
+{
+    ReportViewer viewer;
+    viewer.setData(report(CheckType::Ecg, 3));
+    const QString path = dir.filePath("progress.pdf");
+    DialogSeam::answerNextFile(path);
+    click(viewer, "btnPDF1");
+    auto *progress = viewer.findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    QCOMPARE(progress->windowModality(), Qt::WindowModal);
+    QCOMPARE(progress->minimumDuration(), 200);
+    QVERIFY(progress->findChild<QPushButton *>());
+    QVERIFY(fileJobsEnded());
+    QVERIFY(QFileInfo(path).size() > 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!viewer.findChild<QProgressDialog *>());
+
+    // The picture for the documentation: a long report part-way.
+    const QByteArray shots = qgetenv("KZ_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        std::unique_ptr<QProgressDialog> shown(
+            DialogSeam::progress(&viewer, "Message", "Saving K0_Holter_20260304220000.pdf ..."));
+        shown->setMaximum(97);
+        shown->setValue(41);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        shown->grab().save(QString::fromLocal8Bit(shots) + "/progress-dialog.png");
+    }
 }
 
 void TestReportViewer::printing()

@@ -1,5 +1,6 @@
 #include "export/EdfFileReader.h"
 #include "holter/HolterFileBuilder.h"
+#include "support/FileJobs.h"
 #include "support/LocalZone.h"
 #include "support/RecordFixture.h"
 
@@ -42,6 +43,8 @@ private slots:
     void menuFollowsTheSelection();
     void edfAndCsvFromTheList();
     void failureIsShownAndCancelWritesNothing();
+    void cancelledExportLeavesNoFile_data();
+    void cancelledExportLeavesNoFile();
     void reportViewersExportEdf();
     void screenshot();
 
@@ -237,6 +240,32 @@ void TestExportWindow::failureIsShownAndCancelWritesNothing()
     QVERIFY(exportTo(action(menu.get(), "actionExportCsv"), dir.filePath("no/such/folder/list.csv")));
     QVERIFY(DialogSeam::shown().last().startsWith("Export: Export failed: "));
     QVERIFY(DialogSeam::shown().last().contains("could not be written"));
+}
+
+// Cancel in the export's progress dialog: no file under the name, none beside it, no box.
+void TestExportWindow::cancelledExportLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("edf") << "actionExportEdf" << "ecg.edf";
+    QTest::newRow("csv") << "actionExportCsv" << "list.csv";
+    QTest::newRow("fhir") << "actionExportFhir" << "bundle.json";
+}
+
+void TestExportWindow::cancelledExportLeavesNoFile()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    selectType(CheckType::Ecg);
+    window->findChild<MyListWidget *>("listWidget")->item(0)->setSelected(true);
+    std::unique_ptr<QMenu> menu(window->listContextMenu());
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.filePath(name));
+    DialogSeam::cancelNextProgress();
+    this->action(menu.get(), qPrintable(action))->trigger();
+    QVERIFY(fileJobsEnded());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    QCOMPARE(DialogSeam::shown().size(), 1); // the save dialog
 }
 
 void TestExportWindow::reportViewersExportEdf()

@@ -1,4 +1,5 @@
 #include "holter/HolterFileBuilder.h"
+#include "support/FileJobs.h"
 #include "support/OfferedLanguages.h"
 #include "support/RecordFixture.h"
 
@@ -338,6 +339,7 @@ void TestHolterDialogs::viewersSavePdf()
     const QString pdf = dir.filePath("holter.pdf");
     DialogSeam::answerNextFile(pdf);
     viewer.findChild<QPushButton *>("btnSavePdf")->click();
+    QVERIFY(fileJobsEnded());
     QVERIFY(QFileInfo(pdf).size() > 0);
     QVERIFY2(DialogSeam::shown().first().contains("HD_Holter_20240307140509.pdf"),
              qPrintable(DialogSeam::shown().first()));
@@ -347,12 +349,14 @@ void TestHolterDialogs::viewersSavePdf()
     DialogSeam::reset();
     DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
     review.findChild<QPushButton *>("btnSavePdf")->click();
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Tip: Create PDF file failed.\nthe folder does not exist"));
     // The strip's page says its scale (A4: 10 seconds across 186 mm, 14 mV down 104 mm), its
     // lead and its monitor.
     const QString strip = dir.filePath("strip.pdf");
     DialogSeam::answerNextFile(strip);
     review.findChild<QPushButton *>("btnSavePdf")->click();
+    QVERIFY(fileJobsEnded());
     QProcess words;
     words.start("pdftotext", {strip, "-"});
     QVERIFY(words.waitForFinished(30000));

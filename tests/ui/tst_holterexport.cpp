@@ -1,4 +1,5 @@
 #include "holter/HolterFileBuilder.h"
+#include "support/FileJobs.h"
 #include "support/RecordFixture.h"
 
 #include "common/config/Config.h"
@@ -22,6 +23,7 @@ private slots:
     void oneFilePerRecording();
     void missingRecordingSaysSo();
     void cancelledFolderWritesNothing();
+    void cancelledProgressLeavesNoFile();
     void printGivesTheReportPages();
     void printOfAMissingRecordingSaysWhy();
 
@@ -69,6 +71,7 @@ void TestHolterExport::oneFilePerRecording()
     DialogSeam::answerNextFile(out.path());
     ReportDispatch::run(ReportDispatch::Output::Pdf,
                         {"HX", CheckType::Holter, recordings({"20240307140509", "20240308140509"})}, nullptr);
+    QVERIFY(fileJobsEnded());
     QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"HX_Holter_20240307140509.pdf", "HX_Holter_20240308140509.pdf"}));
     QCOMPARE(DialogSeam::shown().size(), 1); // the folder dialog, no box
@@ -81,6 +84,7 @@ void TestHolterExport::missingRecordingSaysSo()
     DialogSeam::answerNextFile(out.path());
     ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, recordings({"20240309140509"})},
                         nullptr);
+    QVERIFY(fileJobsEnded());
     QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(DialogSeam::shown().last(), "Message: Create PDF file failed.\n" +
                                              QDir::toNativeSeparators(dir.filePath("HX/20240309140509")) +
@@ -105,6 +109,19 @@ int pageCount(const QString &pdf)
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+// Cancel in the progress dialog: no report file, complete or partial, and no box.
+void TestHolterExport::cancelledProgressLeavesNoFile()
+{
+    QTemporaryDir out;
+    DialogSeam::answerNextFile(out.path());
+    DialogSeam::cancelNextProgress();
+    ReportDispatch::run(ReportDispatch::Output::Pdf,
+                        {"HX", CheckType::Holter, recordings({"20240307140509", "20240308140509"})}, nullptr);
+    QVERIFY(fileJobsEnded());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    QCOMPARE(DialogSeam::shown().size(), 1); // the folder dialog, no box
+}
+
 void TestHolterExport::printGivesTheReportPages()
 {
     // The pages of each recording as its own report file has them, one recording after the other.
@@ -112,6 +129,7 @@ void TestHolterExport::printGivesTheReportPages()
     DialogSeam::answerNextFile(out.path());
     const QVector<StoredRecord> both = recordings({"20240307140509", "20240308140509"});
     ReportDispatch::run(ReportDispatch::Output::Pdf, {"HX", CheckType::Holter, both}, nullptr);
+    QVERIFY(fileJobsEnded());
     const int first = pageCount(out.filePath("HX_Holter_20240307140509.pdf"));
     const int second = pageCount(out.filePath("HX_Holter_20240308140509.pdf"));
     QVERIFY(first > 1 && second > 1);

@@ -7,6 +7,7 @@
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
 #include "res/ResourceInit.h"
+#include "support/FileJobs.h"
 #include "support/RecordFixture.h"
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
@@ -61,6 +62,8 @@ private slots:
     void printEnableRule();
     void printAsksForAPrinterAndPdfIsWritten();
     void mixedSelectionIsNamedAfterItsFirstReport();
+    void deleteQuestionsNameWhatAndDefaultToNo_data();
+    void deleteQuestionsNameWhatAndDefaultToNo();
     void deleteAllOfADevice();
     void deleteAllOfATypeAndSelected();
     void deletingAMultiTestUserStoresItHidden();
@@ -346,6 +349,7 @@ void TestMainWindow::printAsksForAPrinterAndPdfIsWritten()
     const QString pdf = out.path() + "/selection.pdf";
     DialogSeam::answerNextFile(pdf);
     QTest::mouseClick(button("btnPDF"), Qt::LeftButton);
+    QVERIFY(fileJobsEnded());
     QCOMPARE(DialogSeam::shown().size(), 2);
     QVERIFY2(DialogSeam::shown().last().startsWith("Save As: "), qPrintable(DialogSeam::shown().last()));
     QVERIFY2(DialogSeam::shown().last().contains("/K0_Report_"), qPrintable(DialogSeam::shown().last()));
@@ -371,6 +375,7 @@ void TestMainWindow::mixedSelectionIsNamedAfterItsFirstReport()
     QTemporaryDir out;
     DialogSeam::answerNextFile(out.path() + "/mixed.pdf");
     QTest::mouseClick(button("btnPDF"), Qt::LeftButton);
+    QVERIFY(fileJobsEnded());
     DialogSeam::answerNextPrint(out.path() + "/printed.pdf");
     QTest::mouseClick(button("btnPrint"), Qt::LeftButton);
     QVERIFY(QFile::rename(newer + ".away", newer));
@@ -386,6 +391,58 @@ void TestMainWindow::mixedSelectionIsNamedAfterItsFirstReport()
     }
 }
 
+// Each question names the device (and type) and the number of records; unanswered (Enter on
+// the box) it keeps them all.
+void TestMainWindow::deleteQuestionsNameWhatAndDefaultToNo_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("action"); // a menu entry of the node, or "Delete" the key
+    QTest::addColumn<int>("selected");   // list rows selected first
+    QTest::addColumn<QString>("question"); // after the device's name
+    QTest::newRow("device") << "KDEL" << 0 << "actionDeleteAll" << 0 << "?\nThis cannot be undone.";
+    QTest::newRow("type") << "KTYPE" << int(CheckType::DailyCheck) << "actionDeleteAll" << 0
+                          << " \u203a ZoravAdure?\nThis cannot be undone.";
+    QTest::newRow("selected") << "KTYPE" << int(CheckType::DailyCheck) << "actionDeleteSelected" << 2
+                              << " \u203a ZoravAdure?\nThis cannot be undone.";
+    QTest::newRow("one selected, key") << "KTYPE" << int(CheckType::DailyCheck) << "Delete" << 1
+                                       << " \u203a ZoravAdure?\nThis cannot be undone.";
+}
+
+void TestMainWindow::deleteQuestionsNameWhatAndDefaultToNo()
+{
+    QFETCH(QString, serial);
+    QFETCH(int, checkType);
+    QFETCH(QString, action);
+    QFETCH(int, selected);
+    QFETCH(QString, question);
+    const auto stored = [serial] {
+        int count = 0;
+        for (int type : {int(CheckType::Ecg), int(CheckType::Oximeter), int(CheckType::Thermometer),
+                         int(CheckType::DailyCheck)})
+            count += DbSingleton()->recordCount(serial, type);
+        return count;
+    };
+    const int before = stored();
+    select(node(serial, checkType));
+    for (int row = 0; row < selected; ++row)
+        list()->item(row)->setSelected(true);
+    if (action == "Delete")
+        QTest::keyClick(list(), Qt::Key_Delete);
+    else
+        QVERIFY(triggerMenu(node(serial, checkType), qPrintable(action)));
+
+    const QString device = window->treeModel()->itemFromIndex(node(serial))->text();
+    const QString what = selected == 1 ? QString("the selected record")
+                       : selected > 1  ? QString("the %1 selected records").arg(selected)
+                                       : QString("all %1 records").arg(before);
+    const QString of = checkType == 0 ? "of the device " : "of ";
+    QCOMPARE(DialogSeam::shown(),
+             QStringList((action == "Delete" ? "Message: Delete " : "Delete: Delete ") + what + " " + of + device +
+                         question));
+    QCOMPARE(stored(), before);
+}
+
 void TestMainWindow::deleteAllOfADevice()
 {
     const QString oxiKey = RecordFixture::at(50).toText() + "KDEL";
@@ -398,7 +455,9 @@ void TestMainWindow::deleteAllOfADevice()
     DialogSeam::answerNext(QMessageBox::Yes);
     QVERIFY(triggerMenu(node("KDEL"), "actionDeleteAll"));
     QCOMPARE(DialogSeam::shown().size(), 2);
-    QCOMPARE(DialogSeam::shown().at(0), QString("Delete: Are you sure you want to delete all items?"));
+    QCOMPARE(DialogSeam::shown().at(0), "Delete: Delete all 5 records of the device " +
+                                            window->treeModel()->itemFromIndex(node("KDEL"))->text() +
+                                            "?\nThis cannot be undone.");
     QVERIFY2(DialogSeam::shown().at(1).startsWith("Error: Fail to delete: "), qPrintable(DialogSeam::shown().at(1)));
     QCOMPARE(DbSingleton()->recordCount("KDEL", CheckType::Ecg), 0);
     QCOMPARE(DbSingleton()->recordCount("KDEL", CheckType::Oximeter), 1);
@@ -438,7 +497,9 @@ void TestMainWindow::deleteAllOfATypeAndSelected()
     list()->item(3)->setSelected(true);
     DialogSeam::answerNext(QMessageBox::Yes);
     QVERIFY(triggerMenu(node("KTYPE", CheckType::DailyCheck), "actionDeleteSelected"));
-    QCOMPARE(DialogSeam::shown().last(), QString("Delete: Are you sure you want to delete all selected items?"));
+    QCOMPARE(DialogSeam::shown().last(), "Delete: Delete the selected record of " +
+                                             window->treeModel()->itemFromIndex(node("KTYPE"))->text() +
+                                             " \u203a ZoravAdure?\nThis cannot be undone.");
     QCOMPARE(list()->count(), 3);
     QCOMPARE(DbSingleton()->recordCount("KTYPE", CheckType::DailyCheck), 3);
     QVERIFY(window->treeModel()->itemFromIndex(node("KTYPE", CheckType::DailyCheck))->text().endsWith("  (3)"));
@@ -471,11 +532,13 @@ void TestMainWindow::deletingAMultiTestUserStoresItHidden()
     QCOMPARE(window->treeModel()->rowCount(type), 2);
     QVERIFY(window->treeModel()->itemFromIndex(type)->text().endsWith("  (4)"));
     const QModelIndex user = node("KM", CheckType::MultiTest, "M7");
-    const QString userText = window->treeModel()->itemFromIndex(user)->text();
+    const QString userName = window->treeModel()->itemFromIndex(user)->data(Role::NameRole).toString();
 
     DialogSeam::answerNext(QMessageBox::Yes);
     QVERIFY(triggerMenu(user, "actionDeleteUser"));
-    QCOMPARE(DialogSeam::shown(), QStringList("Delete: You are deleting " + userText + ". Do you want to continue?"));
+    QCOMPARE(DialogSeam::shown(),
+             QStringList("Delete: Delete the patient " + userName + " and their 2 records on " + window->treeModel()->itemFromIndex(node("KM"))->text() +
+                         "?\nThis cannot be undone."));
     QVERIFY(DbSingleton()->isMultiTestUserHidden("KM", "M7"));
     QVERIFY(!DbSingleton()->isMultiTestUserHidden("KM", "M8"));
     QVERIFY(DbSingleton()->queryRecords(CheckType::MultiTest, "KM", "M7").isEmpty());

@@ -546,7 +546,8 @@ void TestRecordList::deleteKeyDeletesTheSelection()
     DialogSeam::answerNext(QMessageBox::Yes);
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(list->count(), 2);
-    QCOMPARE(DialogSeam::shown().last(), QString("Message: Are you sure you want to delete all selected items?"));
+    QCOMPARE(DialogSeam::shown().last(),
+             QString("Message: Delete the 2 selected records of KEYS \u203a Thermometer?\nThis cannot be undone."));
     // Newest first: rows 0 and 2 were minutes 3 and 1.
     QStringList left;
     for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Thermometer, serial))

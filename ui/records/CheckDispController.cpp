@@ -4,6 +4,7 @@
 #include "db/DbOperator.h"
 #include "holter/HolterReportDocument.h"
 #include "holter/dialogs/SummaryDlg.h"
+#include "presentation/DeleteQuestion.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/RecordTreeBuilder.h"
 #include "presentation/TypeNodeTable.h"
@@ -368,6 +369,26 @@ QVector<StoredRecord> CheckDispController::selectedRecords() const
     return selected;
 }
 
+QString CheckDispController::deletionQuestion(bool selectedOnly, int records) const
+{
+    const QStandardItem *device = deviceItem(filter.serialNumber);
+    QString type = TypeNodeTable::typeName(filter.checkType);
+    QString user;
+    for (int row = 0; device && row < device->rowCount(); ++row) {
+        const QStandardItem *typeNode = device->child(row);
+        if (typeNode->data(CheckTypeRole).toInt() != filter.checkType)
+            continue;
+        type = typeNode->data(NameRole).toString();
+        for (int userRow = 0; !filter.userId.isEmpty() && userRow < typeNode->rowCount(); ++userRow) {
+            if (typeNode->child(userRow)->data(UserIdRole).toString() == filter.userId)
+                user = typeNode->child(userRow)->data(NameRole).toString();
+        }
+    }
+    const QString deviceName = device ? device->text() : filter.serialNumber;
+    return selectedOnly ? DeleteQuestion::selected(deviceName, type, user, records)
+                        : DeleteQuestion::allOfList(deviceName, type, user, records);
+}
+
 QString CheckDispController::questionFor(const CheckItemBase *item) const
 {
     return tr("Delete") + QLatin1Char(' ') + TypeNodeTable::typeName(item->record().checkType) + tr(" item: ") +
@@ -415,7 +436,7 @@ void CheckDispController::onDeleteCheckItem(CheckItemBase *item)
     if (row < 0)
         return;
     if (DialogSeam::question(list, tr("Message"), questionFor(item), QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::Yes) == QMessageBox::No)
+                             QMessageBox::No) != QMessageBox::Yes)
         return;
     deleteRow(row);
 }
@@ -508,8 +529,8 @@ void CheckDispController::onKeyDown(QKeyEvent *event)
         return;
     switch (event->key()) {
     case Qt::Key_Delete: {
-        if (DialogSeam::question(list, tr("Message"), tr("Are you sure you want to delete all selected items?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::No)
+        if (DialogSeam::question(list, tr("Message"), deletionQuestion(true, rows.size()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         deleteRows(rows);
         break;

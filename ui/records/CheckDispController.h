@@ -67,6 +67,9 @@ public:
     QString listSerial() const { return filter.serialNumber; }
     int listCheckType() const { return filter.checkType; }
     QString listUserId() const { return filter.userId; }
+    // The question before deleting records of the list shown (all of them, or the selected),
+    // naming its device, type and user as the tree does.
+    QString deletionQuestion(bool selectedOnly, int records) const;
 
     // The model-53 Daily Check filter: the distinct pulse results and user letters of the list.
     QStringList resultTexts() const;

@@ -19,6 +19,14 @@ bool RecordEraser::erase(const StoredRecord &record) const
     return true;
 }
 
+int RecordEraser::deviceRecordCount(const QString &serialNumber)
+{
+    int count = 0;
+    for (const CheckTypeInfo &info : checkTypeTable())
+        count += DbSingleton()->recordCount(serialNumber, info.code);
+    return count;
+}
+
 int RecordEraser::eraseDevice(const QString &serialNumber, bool *failed) const
 {
     *failed = false;

@@ -18,6 +18,8 @@ public:
     // stops at the first record the store refuses: the records before it are gone, that one and
     // the rest stay. Returns the number deleted; *failed says whether the run stopped early.
     int eraseDevice(const QString &serialNumber, bool *failed) const;
+    // The records eraseDevice would erase.
+    static int deviceRecordCount(const QString &serialNumber);
 
 private:
     QString dataDir;
