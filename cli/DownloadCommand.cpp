@@ -81,7 +81,7 @@ private:
 
 } // namespace
 
-// Downloads one attached monitor and stores what it holds, as the sync dialog does.
+// Downloads one attached monitor (or each in turn) and stores what it holds, as the sync dialog does.
 class DownloadCommand : public CliCommand
 {
 public:
@@ -90,18 +90,24 @@ public:
     QString usage() const override
     {
         return QStringLiteral(
-            "kelvo-cli [--data-dir DIR] download [--serial SN]\n"
-            "Finds the attached monitors, downloads the one with serial number SN (or the only one),\n"
-            "stores its users and records and moves its detail, voice and Holter files into the\n"
-            "data directory. Shows file and byte progress, then a summary.");
+            "kelvo-cli [--data-dir DIR] download [--serial SN | --all]\n"
+            "Finds the attached monitors, downloads the one with serial number SN (or the only one,\n"
+            "or with --all every one in turn), stores its users and records and moves its detail,\n"
+            "voice and Holter files into the data directory. Shows file and byte progress, then a\n"
+            "summary per monitor. With --all the exit status is 1 when any monitor failed.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
         QString serial;
+        bool all = false;
         for (int i = 0; i < args.size(); ++i) {
-            if (args.at(i) == QLatin1String("--serial") && i + 1 < args.size()) {
+            if (args.at(i) == QLatin1String("--serial") && i + 1 < args.size() && !all) {
                 serial = args.at(++i);
+                continue;
+            }
+            if (args.at(i) == QLatin1String("--all") && serial.isEmpty()) {
+                all = true;
                 continue;
             }
             err << "kelvo-cli download: unexpected argument " << args.at(i) << "\n";
@@ -123,6 +129,14 @@ public:
             err << "kelvo-cli download: no monitor found\n";
             return cli::Failure;
         }
+        if (all) {
+            int status = cli::Ok;
+            for (const std::shared_ptr<KelvoDevice> &device : devices) {
+                if (downloadOne(manager, device, out, err) != cli::Ok)
+                    status = cli::Failure;
+            }
+            return status;
+        }
         if (serial.isEmpty() && devices.size() == 1)
             index = 0;
         if (index < 0) {
@@ -134,7 +148,13 @@ public:
             return serial.isEmpty() ? cli::UsageError : cli::Failure;
         }
 
-        const std::shared_ptr<KelvoDevice> device = devices.at(index);
+        return downloadOne(manager, devices.at(index), out, err);
+    }
+
+private:
+    static int downloadOne(DeviceManager &manager, const std::shared_ptr<KelvoDevice> &device, QTextStream &out,
+                           QTextStream &err)
+    {
         out << "downloading " << device->displayName() << "\n" << Qt::flush;
         ProgressPrinter progress(out, isatty(fileno(stdout)) != 0);
         DownloadOptions options;

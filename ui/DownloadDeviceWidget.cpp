@@ -34,6 +34,9 @@ DownloadDeviceWidget::DownloadDeviceWidget(const std::shared_ptr<KelvoDevice> &d
     ui->labelVersion->setText(tr("Software Version:") + QLatin1Char(' ') + dev->version());
     resetBar(ui->progressBar);
     resetBar(ui->progressBarSingleFile);
+    // The card is one target: a click anywhere on it (the serial-number line too) reaches the
+    // list, which selects it or, on a double click, downloads it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setDownloadLayout(false);
 }
 
@@ -56,9 +59,9 @@ void DownloadDeviceWidget::setDownloadLayout(bool on)
     ui->labelProgress->setVisible(on);
     ui->progressBar->setVisible(on);
     ui->progressBarSingleFile->setVisible(on);
-    // The card's height follows its lines: the list row is resized to the new hint.
-    layout()->activate();
-    adjustSize();
+    // The card's height follows its lines: the list row is resized to the new hint. Its width
+    // stays the row's: the list places the card, a card sized to its own hint would shrink.
+    layout()->invalidate();
     emit sigResized(sizeHint());
 }
 

@@ -327,6 +327,8 @@ void MainWindow::onSettingsChanged()
     showDataDirectory(dataDirectory);
     syncDlg->setDataDirectory(dataDirectory);
     dispController->buildTree();
+    // A tree built anew knows no connection: the attached monitors stay online.
+    markAttachedOnline();
     selectFirstDevice();
 }
 
@@ -402,6 +404,14 @@ void MainWindow::setOnline(QStandardItem *deviceNode, bool online)
 {
     deviceNode->setData(online, Role::OnlineRole);
     deviceNode->setIcon(online ? onlineIcon : offlineIcon);
+}
+
+void MainWindow::markAttachedOnline()
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem *device = model->item(row);
+        setOnline(device, syncDlg->deviceWidget(device->data(Role::SerialRole).toString()) != nullptr);
+    }
 }
 
 void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList &newConn)

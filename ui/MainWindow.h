@@ -82,6 +82,8 @@ private:
     void deleteSelectedOfType();
     void deleteMultiTestUser(QStandardItem *userNode);
     void setOnline(QStandardItem *deviceNode, bool online);
+    // Every device node online exactly when its monitor is attached (after the tree is built anew).
+    void markAttachedOnline();
     // The node of a device with this kind, check type and user, after its subtree was rebuilt.
     QModelIndex findNode(const QString &serialNumber, int kind, int checkType, const QString &userId) const;
     void restoreGeometry();

@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QStyle>
 
+#include <algorithm>
+
 SyncDlg::SyncDlg(const DownloadOptions &options, QWidget *parent) : QDialog(parent), ui(new Ui::SyncDlg)
 {
     ui->setupUi(this);
@@ -101,10 +103,11 @@ void SyncDlg::refreshDevList()
         delete ui->listWidget->takeItem(row);
         // A monitor unplugged during its download takes the download with it.
         if (serial == downloadingSerial) {
-            showResult(tr("%1 was disconnected; the download failed.").arg(downloadingName), true);
+            report(serial, tr("%1 was disconnected; the download failed.").arg(downloadingName), true);
             clearDownloading();
         }
     }
+    const bool wasEmpty = ui->listWidget->count() == 0;
     QStringList added;
     for (const std::shared_ptr<KelvoDevice> &device : devices) {
         if (deviceWidget(device->serialNumber()))
@@ -112,11 +115,15 @@ void SyncDlg::refreshDevList()
         addDevice(device);
         added << device->serialNumber();
     }
+    // The current card is the selected one: arrows move on from it and its mark shows.
     if (ui->listWidget->selectedItems().isEmpty() && ui->listWidget->count() > 0)
-        ui->listWidget->item(0)->setSelected(true);
+        ui->listWidget->setCurrentRow(0);
     const bool empty = ui->listWidget->count() == 0;
     ui->listWidget->setVisible(!empty);
     ui->labelNoMonitor->setVisible(empty);
+    // The first monitor to appear takes the keys: arrows choose, Enter downloads.
+    if (wasEmpty && !empty)
+        ui->listWidget->setFocus();
     if (ui->labelResult->text().isEmpty() && !empty)
         showResult(tr("Select a monitor and press Download."), false);
     updateButtons();
@@ -126,7 +133,9 @@ void SyncDlg::refreshDevList()
 
 void SyncDlg::updateButtons()
 {
-    ui->btnDownload->setEnabled(!session->isBusy() && !isDownloading() && selectedWidget() != nullptr);
+    const bool idle = !session->isBusy() && !isDownloading();
+    ui->btnDownload->setEnabled(idle && selectedWidget() != nullptr);
+    ui->btnDownloadAll->setEnabled(idle && ui->listWidget->count() > 0);
 }
 
 void SyncDlg::on_btnRefresh_clicked()
@@ -143,16 +152,56 @@ void SyncDlg::on_btnDownload_clicked()
     DownloadDeviceWidget *card = selectedWidget();
     if (!card)
         return;
-    if (!session->start(card->device())) {
-        // Gone from the manager's list since ours was read.
+    batch = false;
+    if (!startDownload(card))
         refreshDevList();
+    updateButtons();
+}
+
+void SyncDlg::on_btnDownloadAll_clicked()
+{
+    if (isDownloading() || session->isBusy() || ui->listWidget->count() == 0)
+        return;
+    queued.clear();
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        if (DownloadDeviceWidget *card = widgetAt(row))
+            queued << card->serialNumber();
+    }
+    batch = true;
+    outcomes.clear();
+    startNextQueued();
+    updateButtons();
+}
+
+void SyncDlg::startNextQueued()
+{
+    while (!queued.isEmpty()) {
+        const QString serial = queued.takeFirst();
+        DownloadDeviceWidget *card = deviceWidget(serial);
+        // Unplugged while it waited: it has no turn, and says so.
+        if (!card || !startDownload(card)) {
+            report(serial, tr("%1 was disconnected; it was not downloaded.").arg(DevFilter::displaySerial(serial)),
+                   true);
+            continue;
+        }
         return;
     }
+}
+
+bool SyncDlg::startDownload(DownloadDeviceWidget *card)
+{
+    // False when the monitor has gone from the manager's list since ours was read.
+    if (!session->start(card->device()))
+        return false;
     downloadingSerial = card->serialNumber();
     downloadingName = card->device()->displayName();
     card->startDownload();
-    showResult(tr("Downloading %1...").arg(downloadingName), false);
-    updateButtons();
+    const QString text = tr("Downloading %1...").arg(downloadingName);
+    if (batch)
+        report(downloadingSerial, text, false);
+    else
+        showResult(text, false);
+    return true;
 }
 
 void SyncDlg::on_btnOK_clicked()
@@ -192,14 +241,16 @@ void SyncDlg::onDownloadFinished(const DownloadImportResult &result)
 {
     const bool current = !downloadingSerial.isEmpty() && downloadingSerial == result.serialNumber;
     const QString name = current ? downloadingName : DevFilter::displaySerial(result.serialNumber);
-    if (current || !isDownloading()) {
+    if (current || !isDownloading() || batch) {
         if (!result.downloaded)
-            showResult(tr("The download of %1 failed; nothing was stored.").arg(name), true);
+            report(result.serialNumber, tr("The download of %1 failed; nothing was stored.").arg(name), true);
         else
-            showResult(resultText(name, result), !result.ok);
+            report(result.serialNumber, resultText(name, result), !result.ok);
     }
     if (current)
         clearDownloading();
+    if (batch && !session->isBusy())
+        startNextQueued();
     updateButtons();
     if (result.downloaded)
         emit downloadEnd(result.serialNumber);
@@ -228,6 +279,27 @@ void SyncDlg::showResult(const QString &text, bool failure)
     // Colours follow property selectors: the style is applied again to see them.
     ui->labelResult->style()->unpolish(ui->labelResult);
     ui->labelResult->style()->polish(ui->labelResult);
+}
+
+void SyncDlg::report(const QString &serialNumber, const QString &text, bool failure)
+{
+    if (!batch) {
+        showResult(text, failure);
+        return;
+    }
+    auto it = std::find_if(outcomes.begin(), outcomes.end(),
+                           [&serialNumber](const Outcome &outcome) { return outcome.serialNumber == serialNumber; });
+    if (it == outcomes.end())
+        outcomes.append({serialNumber, text, failure});
+    else
+        *it = {serialNumber, text, failure};
+    QStringList lines;
+    bool anyFailure = false;
+    for (const Outcome &outcome : qAsConst(outcomes)) {
+        lines << outcome.text;
+        anyFailure = anyFailure || outcome.failure;
+    }
+    showResult(lines.join(QLatin1Char('\n')), anyFailure);
 }
 
 void SyncDlg::clearDownloading()

@@ -20,8 +20,8 @@ namespace Ui {
 class SyncDlg;
 }
 
-// The attached monitors, one card each, and the download of the selected one with its progress
-// and, when it is stored, what was stored. Owns the program's device manager, so it follows
+// The attached monitors, one card each, and the download of the selected one (or of every one,
+// in turn) with its progress and, when it is stored, what was stored. Owns the program's device manager, so it follows
 // plugging and unplugging all the time it exists (also while hidden) and tells the main window.
 // Downloads and their imports run through a DownloadSession, never on this thread.
 class SyncDlg : public QDialog
@@ -34,7 +34,8 @@ public:
     // Stops the device manager first: it ends every running download and disconnects.
     ~SyncDlg() override;
 
-    bool isDownloading() const { return !downloadingSerial.isEmpty(); }
+    // A download runs, or Download all has monitors still to go.
+    bool isDownloading() const { return !downloadingSerial.isEmpty() || !queued.isEmpty(); }
     QString downloadingSerialNumber() const { return downloadingSerial; }
     DownloadDeviceWidget *deviceWidget(const QString &serialNumber) const;
 
@@ -47,6 +48,8 @@ public slots:
     void refreshDevList();
     void on_btnRefresh_clicked();
     void on_btnDownload_clicked();
+    // Downloads every attached monitor, one after the other, in the list's order.
+    void on_btnDownloadAll_clicked();
     void on_btnOK_clicked();
     void onItemDoubleClicked(QListWidgetItem *item);
 
@@ -65,6 +68,11 @@ private:
     // The one-line account of a stored download; name is the monitor as its card shows it.
     static QString resultText(const QString &name, const DownloadImportResult &result);
     void showResult(const QString &text, bool failure);
+    // What became of one monitor: alone, the whole result line; in Download all, its own line
+    // among the others' (a later word on the same monitor replaces its line).
+    void report(const QString &serialNumber, const QString &text, bool failure);
+    bool startDownload(DownloadDeviceWidget *card);
+    void startNextQueued();
     DownloadDeviceWidget *selectedWidget() const;
     DownloadDeviceWidget *widgetAt(int row) const;
     void addDevice(const std::shared_ptr<KelvoDevice> &device);
@@ -75,4 +83,13 @@ private:
     std::unique_ptr<DownloadSession> session;
     QString downloadingSerial;
     QString downloadingName;
+    // Download all: the monitors still to go, and one result line per monitor done.
+    QStringList queued;
+    bool batch = false;
+    struct Outcome {
+        QString serialNumber;
+        QString text;
+        bool failure;
+    };
+    QList<Outcome> outcomes;
 };

@@ -228,6 +228,10 @@ void TestCliSync::downloadChoice_data()
         << QStringList{"download", "--serial", "CLI002"} << 2 << 0 << "device: CLI002 (model 2)";
     QTest::newRow("two without a choice")
         << QStringList{"download"} << 2 << 2 << "several monitors attached, choose one with --serial: CLI049, CLI002";
+    // The second of the two: --all went on past the first.
+    QTest::newRow("every one with --all") << QStringList{"download", "--all"} << 2 << 0 << "device: CLI002 (model 2)";
+    QTest::newRow("--all and a serial")
+        << QStringList{"download", "--serial", "CLI002", "--all"} << 2 << 2 << "unexpected argument --all";
     QTest::newRow("a serial that is not attached")
         << QStringList{"download", "--serial", "NOPE"} << 2 << 1 << "no monitor with serial number NOPE";
     QTest::newRow("no monitor") << QStringList{"download"} << 0 << 1 << "no monitor found";

@@ -1,9 +1,12 @@
 // The sync dialog and the main window on simulated monitors, as a user drives them: Connect
 // lists the monitor, Download fetches and stores its records with both progress bars, the tree
 // shows them with their counts; one download at a time; an unplugged monitor ends its download
-// and goes offline; a failed download stores nothing.
+// and goes offline; a failed download stores nothing. A card is chosen by a click anywhere on it
+// or by the arrows and downloaded with Enter; Download all takes every monitor in turn; a moved
+// data directory keeps the attached monitors online.
 //
-// KZ_SCREENSHOT_DIR=dir saves a picture of the dialog in the middle of a download there.
+// KZ_SCREENSHOT_DIR=dir saves pictures of the dialog there: in the middle of a download, and
+// with a chosen card.
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "records/CheckType.h"
@@ -14,10 +17,13 @@
 #include "ui/DialogSeam.h"
 #include "ui/DownloadDeviceWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
 #include "ui/records/CheckDispController.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
@@ -68,6 +74,24 @@ QProgressBar *bar(QWidget *card, const char *name)
     return card->findChild<QProgressBar *>(name);
 }
 
+// The colour a card shows just inside its frame, left of its picture: the mark of the chosen one.
+QRgb cardShade(QListWidget *list, int row)
+{
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect item = list->visualItemRect(list->item(row));
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixel(QPoint(item.left() + 9, item.center().y()) * ratio);
+}
+
+// The card is placed by the list: as wide as it was before it showed its bars (width), and the
+// bars as wide as its name line.
+void verifyCardKeepsItsWidth(DownloadDeviceWidget *card, int width)
+{
+    QCOMPARE(card->width(), width);
+    QCOMPARE(bar(card, "progressBar")->width(), card->findChild<QLabel *>("labelDeviceName")->width());
+    QCOMPARE(bar(card, "progressBarSingleFile")->width(), bar(card, "progressBar")->width());
+}
+
 } // namespace
 
 class TestSyncDlg : public QObject
@@ -83,6 +107,11 @@ private slots:
     void secondDownloadIgnored();
     void unplugDuringDownload();
     void failedDownloadStoresNothing();
+    void clickAnywhereChoosesTheCard_data();
+    void clickAnywhereChoosesTheCard();
+    void keysChooseAndEnterDownloads();
+    void downloadAllTakesEachInTurn();
+    void movedDataKeepsOnlineMarks();
 
 private:
     QString makeImage(const QString &serial, const QStringList &extra = {});
@@ -91,6 +120,10 @@ private:
     QListWidget *cards() const { return window->syncDialog()->findChild<QListWidget *>("listWidget"); }
     QLabel *result() const { return window->syncDialog()->findChild<QLabel *>("labelResult"); }
     void selectCard(const QString &serial);
+    DownloadDeviceWidget *cardAt(int row) const
+    {
+        return qobject_cast<DownloadDeviceWidget *>(cards()->itemWidget(cards()->item(row)));
+    }
 
     QTemporaryDir root;
     QString dataDir;
@@ -128,6 +161,9 @@ void TestSyncDlg::cleanup()
 QString TestSyncDlg::makeImage(const QString &serial, const QStringList &extra)
 {
     const QString image = root.path() + "/img_" + serial;
+    // Made once per test run: the rows of a table share their monitors.
+    if (QFileInfo::exists(image))
+        return image;
     if (!SimEnv::makeImage(
             QStringList{"--model", "2", "--serial", serial, "--out", image, "--users", "2", "--records", "3"} + extra))
         return QString();
@@ -195,13 +231,16 @@ void TestSyncDlg::downloadFillsTheTree()
     QVERIFY(cards()->item(0)->isSelected());
     QVERIFY(button("btnDownload")->isEnabled());
 
+    const int width = card->width();
     QSignalSpy ended(dialog, &SyncDlg::downloadEnd);
     QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
     // One download at a time: the button is off until this one has ended.
     QVERIFY(!button("btnDownload")->isEnabled());
     QVERIFY(dialog->isDownloading());
     QVERIFY(card->isDownloadLayout());
+    verifyCardKeepsItsWidth(card, width);
     QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("files kept"), DownloadTimeoutMs);
+    verifyCardKeepsItsWidth(card, width);
 
     // The dialog says what kelvo-cli says: the records new, changed and unchanged.
     const int stored = storedRecords(serial);
@@ -238,6 +277,8 @@ void TestSyncDlg::downloadFillsTheTree()
     // it did not give yet): nothing new is stored, no file is kept again.
     result()->clear();
     QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
+    // A card that already shows its bars keeps its width for the next download.
+    verifyCardKeepsItsWidth(card, width);
     QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("files kept"), DownloadTimeoutMs);
     const int unchanged = rd70 ? 0 : stored;
     QVERIFY2(result()->text().startsWith(name + ": records new 0, changed 0, unchanged " + QString::number(unchanged)),
@@ -347,6 +388,186 @@ void TestSyncDlg::failedDownloadStoresNothing()
     QCOMPARE(storedRecords(serial), 0);
     QVERIFY(!QDir(dataDir + "/temp_" + serial).exists());
     QVERIFY(!window->controller()->deviceItem(serial));
+}
+
+void TestSyncDlg::clickAnywhereChoosesTheCard_data()
+{
+    QTest::addColumn<QString>("part");
+
+    QTest::newRow("serial-number line") << "labelSN";
+    QTest::newRow("name") << "labelDeviceName";
+    QTest::newRow("picture") << "labelDevImage";
+    QTest::newRow("version line") << "labelVersion";
+}
+
+void TestSyncDlg::clickAnywhereChoosesTheCard()
+{
+    QFETCH(QString, part);
+
+    const QString first = makeImage("KD200031");
+    const QString second = makeImage("KD200032");
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    SimEnv::setDevices({first, second});
+    openWindow();
+    SyncDlg *dialog = window->syncDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 2, AppearTimeoutMs);
+    cards()->setCurrentRow(0);
+    const QRgb unchosen = cardShade(cards(), 1);
+    QVERIFY(cardShade(cards(), 0) != unchosen);
+
+    // Clicked as a user clicks: through the window, to whatever lies under the pointer.
+    auto *target = cardAt(1)->findChild<QWidget *>(part);
+    QVERIFY(target && target->isVisible());
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      target->mapTo(dialog, target->rect().center()));
+    QCOMPARE(cards()->selectedItems(), QList<QListWidgetItem *>{cards()->item(1)});
+    QCOMPARE(cards()->currentRow(), 1);
+    // The chosen card is marked, the other no longer.
+    QCOMPARE(cardShade(cards(), 0), unchosen);
+    QVERIFY(cardShade(cards(), 1) != unchosen);
+
+    const QString chosen = cardAt(1)->serialNumber();
+    QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
+    QCOMPARE(dialog->downloadingSerialNumber(), chosen);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isDownloading(), DownloadTimeoutMs);
+
+    // A double click anywhere on the other card downloads that one.
+    target = cardAt(0)->findChild<QWidget *>(part);
+    QTest::mouseDClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       target->mapTo(dialog, target->rect().center()));
+    QCOMPARE(dialog->downloadingSerialNumber(), cardAt(0)->serialNumber());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isDownloading(), DownloadTimeoutMs);
+}
+
+void TestSyncDlg::keysChooseAndEnterDownloads()
+{
+    const QString first = makeImage("KD200041");
+    const QString second = makeImage("KD200042");
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    SimEnv::setDevices({first, second});
+    openWindow();
+    SyncDlg *dialog = window->syncDialog();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 2, AppearTimeoutMs);
+    // The monitors take the keys as they appear, the first one chosen and current.
+    QTRY_VERIFY(cards()->hasFocus());
+    QCOMPARE(cards()->currentRow(), 0);
+    QVERIFY(cards()->item(0)->isSelected());
+    const QRgb chosenShade = cardShade(cards(), 0);
+    const QRgb otherShade = cardShade(cards(), 1);
+    QVERIFY(chosenShade != otherShade);
+
+    QTest::keyClick(cards(), Qt::Key_Down);
+    QCOMPARE(cards()->currentRow(), 1);
+    QCOMPARE(cards()->selectedItems(), QList<QListWidgetItem *>{cards()->item(1)});
+    QCOMPARE(cardShade(cards(), 1), chosenShade);
+    QCOMPARE(cardShade(cards(), 0), otherShade);
+    QTest::keyClick(cards(), Qt::Key_Up);
+    QCOMPARE(cards()->currentRow(), 0);
+    QTest::keyClick(cards(), Qt::Key_Down);
+    const QString folder = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        dialog->resize(620, 460);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog->grab().save(folder + "/sync-dialog-selected.png"));
+    }
+
+    const QString chosen = cardAt(1)->serialNumber();
+    QTest::keyClick(cards(), Qt::Key_Return);
+    QCOMPARE(dialog->downloadingSerialNumber(), chosen);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isDownloading(), DownloadTimeoutMs);
+    QVERIFY(storedRecords(chosen) > 0);
+    QCOMPARE(storedRecords(cardAt(0)->serialNumber()), 0);
+}
+
+void TestSyncDlg::downloadAllTakesEachInTurn()
+{
+    const QString slow = makeImage("KD200051", {"--holter-minutes", "0"});
+    const QString next = makeImage("KD200052");
+    const QString leaving = makeImage("KD200053");
+    QVERIFY(!slow.isEmpty() && !next.isEmpty() && !leaving.isEmpty());
+    QVERIFY(SimEnv::writeFaults(slow, QJsonObject{{"replyDelayMs", 20}}));
+    SimEnv::setDevices({slow, next, leaving});
+    openWindow();
+    SyncDlg *dialog = window->syncDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 3, AppearTimeoutMs);
+    QStringList order;
+    QStringList names;
+    for (int row = 0; row < cards()->count(); ++row) {
+        order << cardAt(row)->serialNumber();
+        names << labelText(cardAt(row), "labelDeviceName");
+    }
+    QVERIFY(order.first() != "KD200053");
+
+    QSignalSpy ended(dialog, &SyncDlg::downloadEnd);
+    QTest::mouseClick(button("btnDownloadAll"), Qt::LeftButton);
+    QCOMPARE(dialog->downloadingSerialNumber(), order.first());
+    QVERIFY(!button("btnDownload")->isEnabled());
+    QVERIFY(!button("btnDownloadAll")->isEnabled());
+    DownloadDeviceWidget *first = dialog->deviceWidget(order.first());
+    QTRY_VERIFY_WITH_TIMEOUT(bar(first, "progressBar")->value() >= 1, DownloadTimeoutMs);
+    // As wide as a card that waits for its turn.
+    verifyCardKeepsItsWidth(first, cardAt(cards()->count() - 1)->width());
+    // One of them is unplugged while it waits for its turn.
+    QVERIFY(SimEnv::unplug(leaving));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->deviceWidget("KD200053"), AppearTimeoutMs);
+    QVERIFY(dialog->isDownloading());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isDownloading(), 2 * DownloadTimeoutMs);
+    QCOMPARE(ended.count(), 2);
+    QStringList downloaded;
+    for (const QList<QVariant> &signal : qAsConst(ended))
+        downloaded << signal.at(0).toString();
+    QStringList expected = order;
+    expected.removeAll("KD200053");
+    QCOMPARE(downloaded, expected);
+    QVERIFY(button("btnDownloadAll")->isEnabled());
+
+    // One line per monitor, in the order they were taken.
+    const QStringList lines = result()->text().split('\n');
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < order.size(); ++i) {
+        if (order.at(i) == "KD200053") {
+            QCOMPARE(lines.at(i), QString("KD200053 was disconnected; it was not downloaded."));
+            QCOMPARE(storedRecords(order.at(i)), 0);
+            continue;
+        }
+        QVERIFY2(lines.at(i).startsWith(names.at(i) + ": records new " + QString::number(storedRecords(order.at(i)))),
+                 qPrintable(lines.at(i)));
+        QVERIFY(storedRecords(order.at(i)) > 0);
+        QCOMPARE(labelText(dialog->deviceWidget(order.at(i)), "labelProgress"), QString("Download completed"));
+    }
+    QVERIFY(result()->property("failure").toBool());
+}
+
+void TestSyncDlg::movedDataKeepsOnlineMarks()
+{
+    const QString serial = "KD200061";
+    const QString image = makeImage(serial);
+    QVERIFY(!image.isEmpty());
+    QVERIFY(RecordFixture::storeDevice(serial, 2));
+    QVERIFY(RecordFixture::storeDevice("KD200069", 2)); // known, not attached
+    SimEnv::setDevices({image});
+    openWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->syncDialog()->deviceWidget(serial), AppearTimeoutMs);
+    QVERIFY(window->controller()->deviceItem(serial)->data(Role::OnlineRole).toBool());
+    QTest::mouseClick(button("btnOK"), Qt::LeftButton);
+
+    const QString moved = root.path() + "/moved";
+    QTest::mouseClick(window->findChild<QPushButton *>("btnSetting"), Qt::LeftButton);
+    auto *settings = window->findChild<SettingDlg *>();
+    QVERIFY(settings);
+    settings->findChild<QLineEdit *>("editDataDir")->setText(moved);
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<SettingDlg *>(), 30000);
+    QCOMPARE(CfgSingleton()->getDataDir(), moved);
+    dataDir = moved;
+
+    // The tree is read again from the new place; the attached monitor is online at once.
+    QStandardItem *device = window->controller()->deviceItem(serial);
+    QVERIFY(device);
+    QVERIFY(device->data(Role::OnlineRole).toBool());
+    QVERIFY(!window->controller()->deviceItem("KD200069")->data(Role::OnlineRole).toBool());
 }
 
 QTEST_MAIN(TestSyncDlg)
