@@ -9,12 +9,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/Aboutme.cpp" line="+16"/>
+        <location filename="../../ui/Aboutme.cpp" line="+40"/>
         <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-10"/>
         <source>Welbra PC v1.0.0</source>
         <translation type="unfinished"></translation>
     </message>
@@ -44,9 +44,43 @@
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
+        <source>the file on the disk came out shorter than written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>it is a link to nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+155"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>it can only be written once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>it was not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+365"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -59,12 +93,13 @@
         <location line="+10"/>
         <location line="+34"/>
         <location line="+17"/>
-        <location line="+64"/>
+        <location line="+54"/>
+        <location line="+23"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-128"/>
         <source>The record could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -74,18 +109,63 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
-        <source>Are you sure you want to delete all selected items?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location line="+107"/>
         <source>All Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckItemBase</name>
+    <message>
+        <location filename="../../ui/records/CheckItemBase.cpp" line="+162"/>
+        <source>Playing the voice note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the voice note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../../presentation/DeleteQuestion.cpp" line="+7"/>
+        <source>Delete all %1 of the device %2?
+This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete all %1 of %2?
+This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the selected record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 selected records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 of %2?
+This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete the patient %1 and their %2 on %3?
+This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -112,7 +192,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+34"/>
         <source>Tip</source>
         <translation type="unfinished"></translation>
     </message>
@@ -229,8 +309,13 @@
 <context>
     <name>DialogSeam</name>
     <message>
-        <location filename="../../ui/DialogSeam.cpp" line="+90"/>
+        <location filename="../../ui/DialogSeam.cpp" line="+102"/>
         <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -247,7 +332,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Waiting for the monitor...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -286,8 +371,8 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+35"/>
-        <location line="+24"/>
+        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
+        <location line="+47"/>
         <source>Hide Ruler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,13 +498,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/EditDlg.cpp" line="+17"/>
+        <location filename="../../report/dialogs/EditDlg.cpp" line="+20"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>not set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -434,9 +525,79 @@
     </message>
 </context>
 <context>
+    <name>FileFault</name>
+    <message>
+        <location filename="../../common/utility/FileFault.cpp" line="+18"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is too large for its file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file system is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a part of the path is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the disk reported an input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>too many files are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file came out incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+92"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
         <source>Holter ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -447,12 +608,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Patient Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-60"/>
         <source>Physician:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -483,12 +644,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Record Date:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-51"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -553,7 +714,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>MEAN:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -596,13 +757,18 @@
 <context>
     <name>HolterReportOutput</name>
     <message>
-        <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+41"/>
+        <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+21"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+6"/>
         <source>Create PDF file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saving %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -644,7 +810,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+58"/>
         <source>Holter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,7 +861,7 @@
 <context>
     <name>HolterStripReportHelper</name>
     <message>
-        <location filename="../../holter/HolterStripReportHelper.cpp" line="+52"/>
+        <location filename="../../holter/HolterStripReportHelper.cpp" line="+53"/>
         <source>ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -818,7 +984,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Irregular R-R</source>
         <translation type="unfinished"></translation>
     </message>
@@ -841,8 +1007,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>strips found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <location filename="../../sync/ImportSummary.cpp" line="+24"/>
+        <source>new %1, changed %2, unchanged %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -855,7 +1029,7 @@
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+57"/>
+        <location filename="../../ui/MainWindow.cpp" line="+63"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -916,12 +1090,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+271"/>
         <source>Data directory: %1</source>
         <translation type="unfinished">Cartella dei dati: %1</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+125"/>
         <location line="+4"/>
         <source>Delete all items</source>
         <translation type="unfinished"></translation>
@@ -933,15 +1107,12 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+66"/>
-        <location line="+17"/>
-        <location line="+17"/>
-        <location line="+10"/>
+        <location line="+67"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-55"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -961,49 +1132,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+17"/>
-        <source>Are you sure you want to delete all items?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="+55"/>
+        <location line="+40"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+39"/>
+        <location line="-40"/>
+        <location line="+40"/>
         <source>Fail to delete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-309"/>
+        <location line="+17"/>
+        <location line="+271"/>
+        <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-288"/>
         <location line="+17"/>
-        <location line="+251"/>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-268"/>
-        <location line="+17"/>
         <source>Please wait until the download has ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+251"/>
+        <location line="+271"/>
         <source>No items are selected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Are you sure you want to delete all selected items?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>You are deleting %1. Do you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1054,23 +1209,28 @@
 <context>
     <name>RecordExport</name>
     <message>
-        <location filename="../../ui/RecordExport.cpp" line="+16"/>
-        <location line="+21"/>
+        <location filename="../../ui/RecordExport.cpp" line="+15"/>
+        <location line="+7"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
+        <source>Exporting %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Export failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>EDF+ File(*.edf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>CSV File(*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1083,26 +1243,26 @@
 <context>
     <name>RecordItemViewBuilder</name>
     <message>
-        <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+87"/>
-        <location line="+215"/>
+        <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+97"/>
+        <location line="+223"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-213"/>
-        <location line="+215"/>
-        <location line="+111"/>
+        <location line="-221"/>
+        <location line="+223"/>
+        <location line="+126"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-325"/>
-        <location line="+326"/>
+        <location line="-348"/>
+        <location line="+349"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-316"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QRS:</source>
@@ -1117,12 +1277,12 @@
     </message>
     <message>
         <location line="-26"/>
-        <location line="+228"/>
+        <location line="+230"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-228"/>
         <source>Cable:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1140,7 +1300,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-47"/>
+        <source>Recording incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Invalid ECG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1155,30 +1320,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+191"/>
+        <location line="+8"/>
+        <location line="+193"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+197"/>
+        <location line="-191"/>
+        <location line="+199"/>
         <source>Pulse Rate(PR):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-197"/>
         <source>Perfusion Index(PI):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+170"/>
+        <location line="+172"/>
         <source>Object temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-171"/>
         <source>Body temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1223,7 +1388,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>patient id:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1233,7 +1398,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Total Duration:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1283,7 +1448,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <location line="+24"/>
         <source>Body Temperature:</source>
         <translation type="unfinished"></translation>
@@ -1305,7 +1470,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+23"/>
         <source>Patient Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1320,7 +1485,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+192"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1331,32 +1496,45 @@
     </message>
 </context>
 <context>
+    <name>RecordListCaption</name>
+    <message>
+        <location filename="../../presentation/RecordListCaption.cpp" line="+17"/>
+        <source>1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of %2 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportDispatch</name>
     <message>
-        <location filename="../../ui/ReportDispatch.cpp" line="+23"/>
-        <location line="+16"/>
-        <location line="+31"/>
-        <location line="+23"/>
+        <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
+        <location line="+27"/>
+        <location line="+34"/>
+        <location line="+27"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
-        <source>This report is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1367,21 +1545,36 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Saving %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>create pdf failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Save as</source>
+        <location line="+33"/>
+        <source>Print failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Holter</source>
+        <location line="+16"/>
+        <source>Select directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Holter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Saving the Holter reports ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Create PDF file failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1389,7 +1582,7 @@
 <context>
     <name>ReportDocument</name>
     <message>
-        <location filename="../../report/ReportDocument.cpp" line="+82"/>
+        <location filename="../../report/ReportDocument.cpp" line="+84"/>
         <location line="+7"/>
         <source>Report</source>
         <translation type="unfinished"></translation>
@@ -1453,92 +1646,93 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+176"/>
         <location line="+12"/>
+        <location line="+5"/>
         <source>Invalid ECG</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-13"/>
         <source>Regular electrocardiogram(ECG)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+13"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <location line="+10"/>
         <location line="+12"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+12"/>
+        <location line="-42"/>
+        <location line="+13"/>
         <location line="+11"/>
         <location line="+11"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+12"/>
-        <location line="+21"/>
+        <location line="-42"/>
+        <location line="+13"/>
+        <location line="+22"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+11"/>
+        <location line="-34"/>
+        <location line="+12"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Remarks: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-33"/>
+        <location line="+12"/>
         <location line="+11"/>
         <location line="+11"/>
-        <location line="+10"/>
         <source>Measuring Time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+10"/>
+        <location line="-33"/>
+        <location line="+11"/>
         <source>Bandwidth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+10"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>HR:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <location line="+13"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>QRS:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+9"/>
+        <location line="-45"/>
+        <location line="+10"/>
         <location line="+13"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>QT/QTc:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-45"/>
         <source>ST:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <location line="+14"/>
         <source>SpO2:</source>
         <translation type="unfinished"></translation>
@@ -1550,12 +1744,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-18"/>
         <source>Cable:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1576,7 +1770,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1602,12 +1796,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+42"/>
+        <location line="+31"/>
+        <location line="+48"/>
         <source>ECG:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-78"/>
         <source>FingerPulse:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1632,18 +1827,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+23"/>
+        <location line="+48"/>
+        <location line="+9"/>
         <source>Result:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-57"/>
+        <location line="+67"/>
         <source>Doctor:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../report/ReportPageParts.cpp" line="+66"/>
+        <location filename="../../report/ReportPageParts.cpp" line="+110"/>
         <source>Date:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1655,6 +1853,39 @@
     <message>
         <location line="+14"/>
         <source>Physician:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 mm/s   %2 mm/mV   Lead: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1   SN: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <location filename="../../report/dialogs/ReportPrinter.cpp" line="+38"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Printing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Print failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1734,7 +1965,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.cpp" line="+79"/>
+        <location filename="../../report/dialogs/ReportViewer.cpp" line="+83"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1744,28 +1975,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+10"/>
+        <location line="+5"/>
+        <location line="+14"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-14"/>
         <source>create pdf failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+0"/>
+        <location line="+14"/>
+        <source>Saving %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Save JPG file failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1898,6 +2135,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Normal body temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abnormal body temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>No abnormalities detected</source>
         <translation type="unfinished"></translation>
@@ -1994,14 +2241,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+46"/>
+        <location line="+63"/>
         <location line="+6"/>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Unable to Analyze</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-71"/>
         <source>Poor signal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2031,7 +2278,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Wide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2041,7 +2288,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Normal range blood pressure</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2051,7 +2298,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Unable to analyze</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2085,7 +2332,7 @@
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../ui/SetDataDirDlg.cpp" line="+35"/>
+        <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2095,24 +2342,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/SetDataDirDlg.cpp" line="+21"/>
-        <location line="+60"/>
+        <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
+        <location line="+43"/>
+        <location line="+19"/>
+        <location line="+39"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-101"/>
         <source>Create directory failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+29"/>
         <source>%1: %2 records stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Some folders could not be read; the others were imported. See the log.</source>
+        <location line="+15"/>
+        <source>The records stored so far stay in %1 and are not shown while the data directory is %2. To take them along, choose the new folder in the settings instead: they are moved there.
+
+Use %2 as the data directory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 cannot be used now:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Not everything could be imported; the rest was:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2175,7 +2438,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+32"/>
+        <location filename="../../ui/SettingDlg.cpp" line="+35"/>
         <location line="+3"/>
         <location line="+4"/>
         <location line="+45"/>
@@ -2270,13 +2533,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlay</name>
+    <message>
+        <location filename="../../ui/records/SoundPlay.cpp" line="+27"/>
+        <source>The voice note could not be played: its file is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No audio output is available on this computer: the voice note cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The voice note could not be played: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2434,7 +2720,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+108"/>
+        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+117"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2449,12 +2735,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+0"/>
+        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="-91"/>
+        <location line="+1"/>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2492,7 +2784,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>Download every attached monitor in turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Download all device files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2507,22 +2809,27 @@
         <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncDlg.cpp" line="+103"/>
+        <location filename="../../ui/SyncDlg.cpp" line="+106"/>
         <source>%1 was disconnected; the download failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Select a monitor and press Download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+55"/>
+        <source>%1 was disconnected; it was not downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Downloading %1...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Storing the records of %1...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2532,8 +2839,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>%1: records stored: %2</source>
+        <location line="+20"/>
+        <source>%1: records %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2638,7 +2945,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+59"/>
+        <location filename="../../app/main.cpp" line="+62"/>
         <source>Permission denied</source>
         <translation>Permesso negato</translation>
     </message>
@@ -2649,12 +2956,18 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+55"/>
         <source>Records unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The data directory cannot be used now: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2669,7 +2982,7 @@
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-497"/>
+        <location filename="../../ui/MainWindow.cpp" line="-526"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
     </message>
@@ -2677,7 +2990,7 @@
 <context>
     <name>zh_zn_ver</name>
     <message>
-        <location filename="../../report/ReportPageParts.cpp" line="-15"/>
+        <location filename="../../report/ReportPageParts.cpp" line="-35"/>
         <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
