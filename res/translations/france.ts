@@ -6,22 +6,22 @@
     <message>
         <location filename="../../ui/Aboutme.ui" line="+9"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location filename="../../ui/Aboutme.cpp" line="+40"/>
         <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour la consultation des mesures ; ne remplace pas le diagnostic d&apos;un médecin.</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Welbra PC v1.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Welbra PC v1.0.0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kelvo Zevuvuz Pro V %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Zevuvuz Pro V %1</translation>
     </message>
 </context>
 <context>
@@ -48,33 +48,33 @@
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
         <source>the file on the disk came out shorter than written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier sur le disque est plus court que ce qui a été écrit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>it is a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien vers un élément inexistant</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+155"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="-141"/>
         <source>it can only be written once</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut être écrit qu&apos;une seule fois</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>it was not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas été ouvert</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> item: </source>
-        <translation type="unfinished"></translation>
+        <translation> – mesure du </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -96,27 +96,27 @@
         <location line="+54"/>
         <location line="+23"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>The record could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure n&apos;a pas pu être supprimée.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The report of this record is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport de cette mesure n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>All Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les résultats</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
 </context>
 <context>
@@ -124,12 +124,12 @@
     <message>
         <location filename="../../ui/records/CheckItemBase.cpp" line="+162"/>
         <source>Playing the voice note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la note vocale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play the voice note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la note vocale</translation>
     </message>
 </context>
 <context>
@@ -138,35 +138,39 @@
         <location filename="../../presentation/DeleteQuestion.cpp" line="+7"/>
         <source>Delete all %1 of the device %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les mesures (%1) de l&apos;appareil %2 ?
+Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete all %1 of %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les mesures (%1) de %2 ?
+Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the selected record</source>
-        <translation type="unfinished"></translation>
+        <translation>la mesure sélectionnée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the %1 selected records</source>
-        <translation type="unfinished"></translation>
+        <translation>les %1 mesures sélectionnées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete %1 of %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 de %2 ?
+Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le patient %1 et ses mesures (%2) sur %3 ?
+Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -174,27 +178,27 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.ui" line="+6"/>
         <source>ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport ECG</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
         <source> Report</source>
-        <translation type="unfinished"></translation>
+        <translation> – rapport</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -203,84 +207,84 @@ This cannot be undone.</source>
         <location filename="../../records/DevFilter.cpp" line="+20"/>
         <location line="+1"/>
         <source>Kelvo Tarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Wisp HV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Wisp HV</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Kelvo Cairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Cairn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Fell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Fell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ardwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardwin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Wisp UB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Wisp UB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Petlyn</source>
-        <translation type="unfinished"></translation>
+        <translation>Petlyn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Regis(0X11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Regis(0X11)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn X</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn</source>
         <comment>zh_cn_ver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Cardis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Cardis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Vanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Vanta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Travix Vanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Travix Vanta</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>RD70</source>
-        <translation type="unfinished"></translation>
+        <translation>RD70</translation>
     </message>
 </context>
 <context>
@@ -288,22 +292,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>State: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>État : connecté</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State: Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>État : hors ligne</translation>
     </message>
 </context>
 <context>
@@ -311,12 +315,12 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DialogSeam.cpp" line="+102"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -324,37 +328,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DownloadDeviceWidget.cpp" line="+33"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Waiting for the monitor...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l&apos;appareil...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers sur %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
 </context>
 <context>
@@ -362,34 +366,34 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/EcgAnalyseDlg.ui" line="+14"/>
         <source>Analysis wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du tracé</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Hide or show the rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer ou afficher les règles</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
         <location line="+47"/>
         <source>Hide Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la règle</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+0"/>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la règle</translation>
     </message>
 </context>
 <context>
@@ -397,37 +401,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/EcgDetailDlg.ui" line="+6"/>
         <source>ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Previous Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute précédente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute suivante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous Matched Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé retenu précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Matched Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé retenu suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -435,93 +439,93 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/EditDlg.ui" line="+14"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Patient ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID patient :</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>M/d/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d/M/yyyy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> cm</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore data that was last synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les données de la dernière synchronisation</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/EditDlg.cpp" line="+20"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Homme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Femme</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non renseigné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -529,69 +533,69 @@ This cannot be undone.</source>
     <message>
         <location filename="../../common/utility/FileFault.cpp" line="+18"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>le quota de disque est épuisé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is too large for its file system</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux pour son système de fichiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>autorisation refusée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file system is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers est en lecture seule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est trop long</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk reported an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque a signalé une erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>too many files are open</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de fichiers sont ouverts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file came out incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est incomplet</translation>
     </message>
 </context>
 <context>
@@ -599,159 +603,159 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport ECG Holter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations patient</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+61"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du patient :</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Médecin :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indications :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recording Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+52"/>
         <source>Record Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;enregistrement :</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tracés :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 minute)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>General Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé général</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS Complex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexes QRS :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC moy. :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause(&gt;3s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s) :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC max. :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC min. :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Heart Rate Variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilité de la fréquence cardiaque</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>MOYENNE :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SDNN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDNN :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RMSSD:</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSSD :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNN50:</source>
-        <translation type="unfinished"></translation>
+        <translation>PNN50 :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> %1  ID : %2</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  ID : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
 </context>
 <context>
@@ -759,17 +763,17 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+21"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create PDF file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du fichier PDF.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1 ...</translation>
     </message>
 </context>
 <context>
@@ -777,47 +781,47 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/HolterReportViewer.ui" line="+6"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport ECG Holter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EDF+</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF+</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export the ECG as an EDF+ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;ECG dans un fichier EDF+</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+19"/>
         <source>15 minutes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes par page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 minutes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes par page</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -825,37 +829,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterScreen.cpp" line="+17"/>
         <source>HR≥120</source>
-        <translation type="unfinished"></translation>
+        <translation>FC≥120</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HR≤50</source>
-        <translation type="unfinished"></translation>
+        <translation>FC≤50</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS≥120ms</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS≥120ms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc≥480ms</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc≥480ms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs≥2</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs≥2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>R-R irrégulier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -863,97 +867,97 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterStripReportHelper.cpp" line="+53"/>
         <source>ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport ECG</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations patient</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du patient :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Médecin :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indications :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de mesure :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>R-R irrégulier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause(&gt;3s): Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s) : détectée</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
 </context>
 <context>
@@ -961,37 +965,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS :</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>R-R irrégulier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause(&gt;3s) : Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s) : détectée</translation>
     </message>
 </context>
 <context>
@@ -999,17 +1003,17 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Strips</source>
-        <translation type="unfinished"></translation>
+        <translation>tracés</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>strips found</source>
-        <translation type="unfinished"></translation>
+        <translation>tracés trouvés</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1021,7 @@ This cannot be undone.</source>
     <message>
         <location filename="../../sync/ImportSummary.cpp" line="+24"/>
         <source>new %1, changed %2, unchanged %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelles %1, modifiées %2, inchangées %3</translation>
     </message>
 </context>
 <context>
@@ -1025,141 +1029,141 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/MainWindow.ui" line="+14"/>
         <source>Welbra PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Welbra PC</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../../ui/MainWindow.cpp" line="+63"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../ui/MainWindow.cpp" line="+1"/>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="-2"/>
         <source>Select multiple records using CTRL and SHIFT key</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez plusieurs mesures avec les touches CTRL et MAJ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About me</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print the selected records (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les mesures sélectionnées (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the selected records as PDF (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les mesures sélectionnées en PDF (Ctrl+S)</translation>
     </message>
     <message>
         <location line="+271"/>
         <source>Data directory: %1</source>
-        <translation type="unfinished">Dossier des données : %1</translation>
+        <translation>Dossier des données : %1</translation>
     </message>
     <message>
         <location line="+125"/>
         <location line="+4"/>
         <source>Delete all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les éléments</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+67"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recording as EDF+...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en EDF+...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste en CSV...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Selection as FHIR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection en FHIR...</translation>
     </message>
     <message>
         <location line="+55"/>
         <location line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+40"/>
         <source>Fail to delete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression : %1</translation>
     </message>
     <message>
         <location line="-309"/>
         <location line="+17"/>
         <location line="+271"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="-288"/>
         <location line="+17"/>
         <source>Please wait until the download has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez attendre la fin du téléchargement.</translation>
     </message>
     <message>
         <location line="+271"/>
         <source>No items are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément sélectionné.</translation>
     </message>
 </context>
 <context>
@@ -1167,12 +1171,12 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/MultiTestDataDecorator.cpp" line="+97"/>
         <source>exception temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temp. anormale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>normal temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temp. normale</translation>
     </message>
 </context>
 <context>
@@ -1180,22 +1184,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/MyMessageBox.cpp" line="+17"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1207,7 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/records/NoDataWidget.ui" line="+34"/>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée</translation>
     </message>
 </context>
 <context>
@@ -1212,32 +1216,32 @@ This cannot be undone.</source>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
         <location line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exporting %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de %1 ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation : %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>EDF+ File(*.edf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier EDF+(*.edf)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>CSV File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV(*.csv)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle FHIR(*.json)</translation>
     </message>
 </context>
 <context>
@@ -1246,253 +1250,253 @@ This cannot be undone.</source>
         <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+97"/>
         <location line="+223"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location line="-221"/>
         <location line="+223"/>
         <location line="+126"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <location line="-348"/>
         <location line="+349"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="-316"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS :</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QT/QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT/QTc :</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+230"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation :</translation>
     </message>
     <message>
         <location line="-228"/>
         <source>Cable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble :</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+32"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <location line="-72"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC :</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Recording incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement incomplet</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Invalid ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG non valide</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>ST:</source>
-        <translation type="unfinished"></translation>
+        <translation>ST :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante :</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+193"/>
         <source>Blood Oxygen(SpO2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxygène sanguin(SpO2) :</translation>
     </message>
     <message>
         <location line="-191"/>
         <location line="+199"/>
         <source>Pulse Rate(PR):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence du pouls(FP) :</translation>
     </message>
     <message>
         <location line="-197"/>
         <source>Perfusion Index(PI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de perfusion(PI) :</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+172"/>
         <source>Object temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de l&apos;objet :</translation>
     </message>
     <message>
         <location line="-171"/>
         <source>Body temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température corporelle :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total calorie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calories totales :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graisses :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SpO2:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2 :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>PI :</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>patient id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID patient :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température :</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;90% Statistics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques &lt;90% :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drops, Total time:</source>
-        <translation type="unfinished"></translation>
+        <translation>baisses, durée totale :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum :</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SYS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SYS :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIA:</source>
-        <translation type="unfinished"></translation>
+        <translation>DIA :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FP :</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>HR/PR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/FP :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SpO2/PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2/PI :</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+24"/>
         <source>Body Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température corporelle :</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+23"/>
         <source>Blood Glocose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycémie :</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Blood Pressure: SYS/DIA</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension artérielle : SYS/DIA</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du patient :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <location line="+192"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Homme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Femme</translation>
     </message>
 </context>
 <context>
@@ -1500,22 +1504,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/RecordListCaption.cpp" line="+17"/>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mesure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesures</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesures sur %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1526,57 +1530,57 @@ This cannot be undone.</source>
         <location line="+34"/>
         <location line="+27"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures sélectionnées ne comportent aucun tracé pour un rapport.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF File(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF(*.pdf)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1 ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>create pdf failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du PDF</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving the Holter reports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des rapports Holter ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create PDF file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du fichier PDF.</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1589,7 @@ This cannot be undone.</source>
         <location filename="../../report/ReportDocument.cpp" line="+84"/>
         <location line="+7"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>
@@ -1593,69 +1597,69 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/ReportHelper.cpp" line="+21"/>
         <source>Fast heart rate, tachycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cardiaque rapide, tachycardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow heart rate, bradycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cardiaque lente, bradycardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS interval is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe QRS élargi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST segment elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-décalage du segment ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST segment depression</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-décalage du segment ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular heartbeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme cardiaque irrégulier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Premature Beat(PVC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrasystole suspectée(PVC)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Suspected Heartbeat Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause cardiaque suspectée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Atrial Fibrillation (AF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibrillation atriale suspectée (FA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc interval prolongation</source>
-        <translation type="unfinished"></translation>
+        <translation>Allongement de l&apos;intervalle QTc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc interval is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle QTc trop court</translation>
     </message>
     <message>
         <location line="+176"/>
         <location line="+12"/>
         <location line="+5"/>
         <source>Invalid ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG non valide</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Regular electrocardiogram(ECG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrocardiogramme régulier(ECG)</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1664,7 +1668,7 @@ This cannot be undone.</source>
         <location line="+12"/>
         <location line="+7"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -1673,14 +1677,14 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+8"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+13"/>
         <location line="+22"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="-34"/>
@@ -1688,7 +1692,7 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+11"/>
         <source>Remarks: </source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques : </translation>
     </message>
     <message>
         <location line="-33"/>
@@ -1696,19 +1700,19 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+11"/>
         <source>Measuring Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de mesure :</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+11"/>
         <source>Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante :</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC :</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -1716,7 +1720,7 @@ This cannot be undone.</source>
         <location line="+13"/>
         <location line="+23"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS :</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1724,146 +1728,146 @@ This cannot be undone.</source>
         <location line="+13"/>
         <location line="+23"/>
         <source>QT/QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT/QTc :</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>ST:</source>
-        <translation type="unfinished"></translation>
+        <translation>ST :</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+14"/>
         <source>SpO2:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2 :</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>PI :</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+19"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation :</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Cable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paitent ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID patient :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ECG Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante ECG :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence du pouls :</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+24"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température :</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Birthday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de mesure :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <location line="+48"/>
         <source>ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG :</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>FingerPulse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouls au doigt :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oxi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxymétrie :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SYS/DIA:</source>
-        <translation type="unfinished"></translation>
+        <translation>SYS/DIA :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glucose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycémie :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+48"/>
         <location line="+9"/>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat :</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+67"/>
         <source>Doctor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Médecin :</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../report/ReportPageParts.cpp" line="+110"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location filename="../../report/ReportPageParts.cpp" line="-13"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Médecin :</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 mm/s   %2 mm/mV   Lead: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm/s   %2 mm/mV   Dérivation : %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1   SN: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   SN : %2</translation>
     </message>
 </context>
 <context>
@@ -1871,22 +1875,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/ReportPrinter.cpp" line="+38"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Printing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression ...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;impression</translation>
     </message>
 </context>
 <context>
@@ -1894,122 +1898,122 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/ReportViewer.ui" line="+14"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Edit information</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les informations</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit report</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le rapport</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <source>Analysis wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du tracé</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+3"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as JPG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en JPG</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>EDF+</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export the ECG as an EDF+ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;ECG dans un fichier EDF+</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/ReportViewer.cpp" line="+83"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF File(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF(*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+14"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>create pdf failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1 ...</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save JPG file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du fichier JPG.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fail to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -2017,160 +2021,160 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/ResultTexts.cpp" line="+16"/>
         <source>High Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cardiaque élevée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cardiaque basse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High QRS Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur QRS élevée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High ST Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur ST élevée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low ST Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur ST basse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular ECG Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme ECG irrégulier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Premature Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrasystole suspectée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune anomalie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Battement manqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accidental VPB</source>
-        <translation type="unfinished"></translation>
+        <translation>ESV isolée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Trigeminy</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigéminisme ventriculaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Bigeminy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigéminisme ventriculaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Couple</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublet d&apos;ESV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB runs of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve de 3 ESV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB runs of 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve de 4 ESV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB RonT</source>
-        <translation type="unfinished"></translation>
+        <translation>ESV R/T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bradycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bradycardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tachycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachycardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrhythmia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arythmie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-décalage ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST Depression</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-décalage ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AFib</source>
-        <translation type="unfinished"></translation>
+        <translation>FA</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Normal Blood Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxygène sanguin normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Blood Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxygène sanguin bas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Normal body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température corporelle normale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abnormal body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température corporelle anormale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No abnormalities detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune anomalie détectée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood Oxygen drops detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisses de l&apos;oxygène sanguin détectées</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>MODE I</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE I</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>MODE II</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE II</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+2"/>
         <source>LEAD I</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRIVATION I</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -2180,13 +2184,13 @@ This cannot be undone.</source>
         <location line="+3"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+2"/>
         <source>LEAD II</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRIVATION II</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -2194,50 +2198,50 @@ This cannot be undone.</source>
         <location line="+7"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>LEAD Lumo</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRIVATION Lumo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Lead I</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation I</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <location line="+1"/>
         <source>Lead II</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation II</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chest Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation thoracique</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Low range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycémie basse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>normal range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycémie normale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycémie élevée</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Regular ECG Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme ECG régulier</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2245,62 +2249,62 @@ This cannot be undone.</source>
         <location line="+6"/>
         <location line="+15"/>
         <source>Unable to Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse impossible</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>Poor signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal médiocre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poor pulse signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de pouls médiocre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Regular heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme cardiaque régulier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Irregular heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme cardiaque irrégulier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cardiaque rapide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slow heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence cardiaque lente</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Normal range blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension artérielle normale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High range blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension artérielle élevée</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Unable to analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse impossible</translation>
     </message>
 </context>
 <context>
@@ -2308,38 +2312,38 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/SetDataDirDlg.ui" line="+9"/>
         <source>Data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des données</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données enregistrées dans :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import device folders (&quot;Kelvo_...&quot;) from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les dossiers d&apos;appareil (&quot;Kelvo_...&quot;) depuis :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Earlier installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation précédente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Folders (separated by &quot;;&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers (séparés par &quot;;&quot;)</translation>
     </message>
     <message>
         <location line="+13"/>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zevuvuz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter</translation>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
@@ -2347,36 +2351,40 @@ This cannot be undone.</source>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="-101"/>
         <source>Create directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du dossier.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2 records stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 mesures enregistrées</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The records stored so far stay in %1 and are not shown while the data directory is %2. To take them along, choose the new folder in the settings instead: they are moved there.
 
 Use %2 as the data directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures enregistrées jusqu&apos;ici restent dans %1 et ne sont pas affichées tant que le dossier des données est %2. Pour les conserver, choisissez plutôt le nouveau dossier dans les paramètres : elles y seront déplacées.
+
+Utiliser %2 comme dossier des données ?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 cannot be used now:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas utilisable pour le moment :
+%2</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Not everything could be imported; the rest was:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout n&apos;a pas pu être importé ; pour le reste :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2384,58 +2392,58 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/SettingDlg.ui" line="+9"/>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tips:After modifying the language, restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : après avoir changé la langue, redémarrez le logiciel.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Data saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données enregistrées dans :</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zevuvuz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Distance unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de distance :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../ui/SettingDlg.cpp" line="+35"/>
@@ -2443,28 +2451,29 @@ Use %2 as the data directory?</source>
         <location line="+4"/>
         <location line="+45"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Can not select subdirectory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de choisir un sous-dossier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder already holds files of the same names; choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier contient déjà des fichiers portant les mêmes noms ; choisissez un dossier vide.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The data could not be moved; everything stays in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données n&apos;ont pas pu être déplacées ; tout reste dans %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2472,47 +2481,47 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/SlmReportHelper.cpp" line="+51"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Measuring Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de mesure :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;90% Statistics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques &lt;90% :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum :</translation>
     </message>
 </context>
 <context>
@@ -2520,27 +2529,27 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/dialogs/SlmReportViewer.cpp" line="+16"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en CSV</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du fichier.</translation>
     </message>
 </context>
 <context>
@@ -2548,22 +2557,22 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/records/SoundPlay.cpp" line="+27"/>
         <source>The voice note could not be played: its file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note vocale n&apos;a pas pu être lue : son fichier est manquant.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No audio output is available on this computer: the voice note cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sortie audio n&apos;est disponible sur cet ordinateur : la note vocale ne peut pas être lue.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The voice note could not be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La note vocale n&apos;a pas pu être lue : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est illisible</translation>
     </message>
 </context>
 <context>
@@ -2571,189 +2580,189 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../holter/dialogs/SummaryDlg.ui" line="+6"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations patient</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du patient :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Médecin :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indications :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;enregistrement :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total Strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tracés :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé général</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC max. :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Min HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC min. :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC moy. :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>QRS Complexes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexes QRS :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause(&gt;3s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart Rate Variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilité de la fréquence cardiaque</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MEAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>MOYENNE :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SDNN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDNN :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>RMSSD:</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSSD :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PNN50:</source>
-        <translation type="unfinished"></translation>
+        <translation>PNN50 :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strips Screening</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage des tracés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 strips found</source>
-        <translation type="unfinished"></translation>
+        <translation>0 tracé trouvé</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+117"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View all ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir tout l&apos;ECG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport ECG Holter</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/SummaryDlg.cpp" line="-91"/>
         <location line="+1"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non renseigné</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fail to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -2761,97 +2770,97 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/SyncDlg.ui" line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Connected monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils connectés</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No monitor connected. Plug a monitor into a USB port: it shows here within a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil connecté. Branchez un appareil sur un port USB : il apparaît ici en quelques secondes.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Refresh Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la liste des appareils</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Download every attached monitor in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les données de chaque appareil connecté, l&apos;un après l&apos;autre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout télécharger</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download all device files</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger tous les fichiers de l&apos;appareil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../ui/SyncDlg.cpp" line="+106"/>
         <source>%1 was disconnected; the download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été déconnecté ; le téléchargement a échoué.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a monitor and press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un appareil et cliquez sur Télécharger.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 was disconnected; it was not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été déconnecté ; rien n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1...</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Storing the records of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des mesures de %1...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The download of %1 failed; nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de %1 a échoué ; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: records %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : mesures %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>; files kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; fichiers conservés : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1</translation>
     </message>
 </context>
 <context>
@@ -2859,69 +2868,69 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../presentation/TypeNodeTable.cpp" line="+14"/>
         <source>ZoravAdure</source>
-        <translation type="unfinished"></translation>
+        <translation>ZoravAdure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECG Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur ECG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse Oximeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxymètre de pouls</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermomètre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Moniteur de sommeil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pedometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Podomètre</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension artérielle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daily Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle quotidien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle ponctuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECG Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG Holter</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Blood Glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycémie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test multiple</translation>
     </message>
 </context>
 <context>
@@ -2929,17 +2938,17 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../holter/dialogs/ViewAllEcgDlg.ui" line="+6"/>
         <source>View all ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir tout l&apos;ECG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Prev page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
 </context>
 <context>
@@ -2958,17 +2967,17 @@ Use %2 as the data directory?</source>
         <location line="+22"/>
         <location line="+55"/>
         <source>Records unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures indisponibles</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des mesures %1 n&apos;a pas pu être ouverte.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des données n&apos;est pas utilisable pour le moment : %1</translation>
     </message>
 </context>
 <context>
@@ -2976,7 +2985,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/Aboutme.cpp" line="-1"/>
         <source>Kelvo Zevuvuz Pro V %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Zevuvuz Pro V %1</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +2993,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="-526"/>
         <source>Kelvo Zevuvuz Pro</source>
-        <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
+        <translation>Kelvo Zevuvuz Pro</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +3001,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/ReportPageParts.cpp" line="-35"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
 </context>
 </TS>
