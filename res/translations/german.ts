@@ -6,22 +6,22 @@
     <message>
         <location filename="../../ui/Aboutme.ui" line="+9"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location filename="../../ui/Aboutme.cpp" line="+40"/>
         <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Durchsicht von Messungen; ersetzt nicht die Diagnose eines Arztes.</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Welbra PC v1.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Welbra PC v1.0.0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kelvo Zevuvuz Pro V %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Zevuvuz Pro V %1</translation>
     </message>
 </context>
 <context>
@@ -48,33 +48,33 @@
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
         <source>the file on the disk came out shorter than written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei auf dem Datenträger ist kürzer als geschrieben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>it is a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist eine Verknüpfung ins Leere</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+155"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <location line="-141"/>
         <source>it can only be written once</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nur einmal geschrieben werden</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>it was not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> item: </source>
-        <translation type="unfinished"></translation>
+        <translation> – Messung vom </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -96,27 +96,27 @@
         <location line="+54"/>
         <location line="+23"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>The record could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The report of this record is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht zu dieser Messung ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>All Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisse</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer</translation>
     </message>
 </context>
 <context>
@@ -124,12 +124,12 @@
     <message>
         <location filename="../../ui/records/CheckItemBase.cpp" line="+162"/>
         <source>Playing the voice note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachnotiz wird abgespielt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play the voice note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachnotiz abspielen</translation>
     </message>
 </context>
 <context>
@@ -138,35 +138,39 @@
         <location filename="../../presentation/DeleteQuestion.cpp" line="+7"/>
         <source>Delete all %1 of the device %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messungen (%1) des Geräts %2 löschen?
+Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete all %1 of %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messungen (%1) von %2 löschen?
+Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the selected record</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Messung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the %1 selected records</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 ausgewählten Messungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete %1 of %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 löschen?
+Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient %1 und seine Messungen (%2) auf %3 löschen?
+Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -174,27 +178,27 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.ui" line="+6"/>
         <source>ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG-Bericht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
         <source> Report</source>
-        <translation type="unfinished"></translation>
+        <translation> – Bericht</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -203,84 +207,84 @@ This cannot be undone.</source>
         <location filename="../../records/DevFilter.cpp" line="+20"/>
         <location line="+1"/>
         <source>Kelvo Tarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Wisp HV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Wisp HV</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Kelvo Cairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Cairn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Fell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Fell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ardwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardwin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Wisp UB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Wisp UB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Petlyn</source>
-        <translation type="unfinished"></translation>
+        <translation>Petlyn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Regis(0X11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Regis(0X11)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn X</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn</source>
         <comment>zh_cn_ver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Cardis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Cardis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Vanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Vanta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Travix Vanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Travix Vanta</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>RD70</source>
-        <translation type="unfinished"></translation>
+        <translation>RD70</translation>
     </message>
 </context>
 <context>
@@ -288,22 +292,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>State: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Verbunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State: Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Offline</translation>
     </message>
 </context>
 <context>
@@ -311,12 +315,12 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DialogSeam.cpp" line="+102"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -324,37 +328,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DownloadDeviceWidget.cpp" line="+33"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Waiting for the monitor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf das Gerät...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -362,34 +366,34 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/EcgAnalyseDlg.ui" line="+14"/>
         <source>Analysis wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenanalyse</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Hide or show the rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineale aus- oder einblenden</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
         <location line="+47"/>
         <source>Hide Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal ausblenden</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+0"/>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal einblenden</translation>
     </message>
 </context>
 <context>
@@ -397,37 +401,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/EcgDetailDlg.ui" line="+6"/>
         <source>ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Previous Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Minute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Minute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous Matched Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Matched Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -435,93 +439,93 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/EditDlg.ui" line="+14"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Patient ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten-ID:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>M/d/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d.M.yyyy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> cm</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen:</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore data that was last synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt synchronisierte Daten wiederherstellen</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/EditDlg.cpp" line="+20"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Männlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angegeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -529,69 +533,69 @@ This cannot be undone.</source>
     <message>
         <location filename="../../common/utility/FileFault.cpp" line="+18"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>das Speicherkontingent ist ausgeschöpft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is too large for its file system</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß für ihr Dateisystem</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file system is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist zu lang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk reported an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>too many files are open</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Dateien sind geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file came out incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist unvollständig</translation>
     </message>
 </context>
 <context>
@@ -599,159 +603,159 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter-EKG-Bericht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientendaten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+61"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname:</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arzt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indikationen:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recording Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdaten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+52"/>
         <source>Record Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdatum:</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen gesamt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 Minute)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>General Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Zusammenfassung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS Complex:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS-Komplexe:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere HF:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause(&gt;3s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. HF:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. HF:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Heart Rate Variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzfrequenzvariabilität</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>MITTELWERT:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SDNN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDNN:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RMSSD:</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSSD:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNN50:</source>
-        <translation type="unfinished"></translation>
+        <translation>PNN50:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> %1  ID : %2</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  ID: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
 </context>
 <context>
@@ -759,17 +763,17 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+21"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create PDF file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gespeichert ...</translation>
     </message>
 </context>
 <context>
@@ -777,47 +781,47 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/HolterReportViewer.ui" line="+6"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter-EKG-Bericht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EDF+</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF+</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export the ECG as an EDF+ file</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG als EDF+-Datei exportieren</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+19"/>
         <source>15 minutes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten pro Seite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 minutes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten pro Seite</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
@@ -825,37 +829,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterScreen.cpp" line="+17"/>
         <source>HR≥120</source>
-        <translation type="unfinished"></translation>
+        <translation>HF≥120</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HR≤50</source>
-        <translation type="unfinished"></translation>
+        <translation>HF≤50</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS≥120ms</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS≥120ms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc≥480ms</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc≥480ms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs≥2</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs≥2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiges R-R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -863,97 +867,97 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterStripReportHelper.cpp" line="+53"/>
         <source>ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG-Bericht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientendaten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arzt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indikationen:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messzeit:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>HF:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiges R-R</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause(&gt;3s): Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s): erkannt</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
 </context>
 <context>
@@ -961,37 +965,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>HF:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiges R-R</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause(&gt;3s) : Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s) : erkannt</translation>
     </message>
 </context>
 <context>
@@ -999,17 +1003,17 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Strips</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>strips found</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen gefunden</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1021,7 @@ This cannot be undone.</source>
     <message>
         <location filename="../../sync/ImportSummary.cpp" line="+24"/>
         <source>new %1, changed %2, unchanged %3</source>
-        <translation type="unfinished"></translation>
+        <translation>neu %1, geändert %2, unverändert %3</translation>
     </message>
 </context>
 <context>
@@ -1025,141 +1029,141 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/MainWindow.ui" line="+14"/>
         <source>Welbra PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Welbra PC</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../../ui/MainWindow.cpp" line="+63"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../ui/MainWindow.cpp" line="+1"/>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="-2"/>
         <source>Select multiple records using CTRL and SHIFT key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Messungen mit STRG- und UMSCHALT-Taste auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About me</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print the selected records (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Messungen drucken (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the selected records as PDF (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Messungen als PDF speichern (Ctrl+S)</translation>
     </message>
     <message>
         <location line="+271"/>
         <source>Data directory: %1</source>
-        <translation type="unfinished">Datenverzeichnis: %1</translation>
+        <translation>Datenordner: %1</translation>
     </message>
     <message>
         <location line="+125"/>
         <location line="+4"/>
         <source>Delete all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge löschen</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+67"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recording as EDF+...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung als EDF+...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste als CSV...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Selection as FHIR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl als FHIR...</translation>
     </message>
     <message>
         <location line="+55"/>
         <location line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+40"/>
         <source>Fail to delete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="-309"/>
         <location line="+17"/>
         <location line="+271"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="-288"/>
         <location line="+17"/>
         <source>Please wait until the download has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, bis der Download beendet ist.</translation>
     </message>
     <message>
         <location line="+271"/>
         <source>No items are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -1167,12 +1171,12 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/MultiTestDataDecorator.cpp" line="+97"/>
         <source>exception temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. auffällig</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>normal temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. normal</translation>
     </message>
 </context>
 <context>
@@ -1180,22 +1184,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/MyMessageBox.cpp" line="+17"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1207,7 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/records/NoDataWidget.ui" line="+34"/>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
 </context>
 <context>
@@ -1212,32 +1216,32 @@ This cannot be undone.</source>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
         <location line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exporting %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird exportiert ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>EDF+ File(*.edf)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF+-Datei(*.edf)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>CSV File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei(*.csv)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>FHIR-Bundle(*.json)</translation>
     </message>
 </context>
 <context>
@@ -1246,253 +1250,253 @@ This cannot be undone.</source>
         <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+97"/>
         <location line="+223"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="-221"/>
         <location line="+223"/>
         <location line="+126"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="-348"/>
         <location line="+349"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="-316"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QT/QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT/QTc:</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+230"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung:</translation>
     </message>
     <message>
         <location line="-228"/>
         <source>Cable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel:</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+32"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <location line="-72"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>HF:</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Recording incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung unvollständig</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Invalid ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges EKG</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>ST:</source>
-        <translation type="unfinished"></translation>
+        <translation>ST:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite:</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+193"/>
         <source>Blood Oxygen(SpO2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutsauerstoff(SpO2):</translation>
     </message>
     <message>
         <location line="-191"/>
         <location line="+199"/>
         <source>Pulse Rate(PR):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsfrequenz(PF):</translation>
     </message>
     <message>
         <location line="-197"/>
         <source>Perfusion Index(PI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfusionsindex(PI):</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+172"/>
         <source>Object temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttemperatur:</translation>
     </message>
     <message>
         <location line="-171"/>
         <source>Body temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpertemperatur:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total calorie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorien gesamt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SpO2:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>PI:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>patient id:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten-ID:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;90% Statistics:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;90%-Statistik:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drops, Total time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfälle, Gesamtdauer:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefstwert:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SYS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SYS:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIA:</source>
-        <translation type="unfinished"></translation>
+        <translation>DIA:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PR:</source>
-        <translation type="unfinished"></translation>
+        <translation>PF:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>HR/PR:</source>
-        <translation type="unfinished"></translation>
+        <translation>HF/PF:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SpO2/PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2/PI:</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+24"/>
         <source>Body Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpertemperatur:</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+23"/>
         <source>Blood Glocose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutzucker:</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Blood Pressure: SYS/DIA</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutdruck: SYS/DIA</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+192"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Männlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
 </context>
 <context>
@@ -1500,22 +1504,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/RecordListCaption.cpp" line="+17"/>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Messung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Messungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Messungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1526,57 +1530,57 @@ This cannot be undone.</source>
         <location line="+34"/>
         <location line="+27"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Messungen enthalten keine Kurve für einen Bericht.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF File(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei(*.pdf)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gespeichert ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>create pdf failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving the Holter reports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter-Berichte werden gespeichert ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create PDF file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1589,7 @@ This cannot be undone.</source>
         <location filename="../../report/ReportDocument.cpp" line="+84"/>
         <location line="+7"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
@@ -1593,69 +1597,69 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/ReportHelper.cpp" line="+21"/>
         <source>Fast heart rate, tachycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Herzfrequenz, Tachykardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow heart rate, bradycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Herzfrequenz, Bradykardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS interval is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS-Komplex verbreitert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST segment elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>ST-Strecken-Hebung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST segment depression</source>
-        <translation type="unfinished"></translation>
+        <translation>ST-Strecken-Senkung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular heartbeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiger Herzschlag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Premature Beat(PVC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdacht auf Extrasystole(PVC)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Suspected Heartbeat Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdacht auf Herzpause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Atrial Fibrillation (AF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdacht auf Vorhofflimmern (VHF)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc interval prolongation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlängertes QTc-Intervall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc interval is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc-Intervall zu kurz</translation>
     </message>
     <message>
         <location line="+176"/>
         <location line="+12"/>
         <location line="+5"/>
         <source>Invalid ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges EKG</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Regular electrocardiogram(ECG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßiges Elektrokardiogramm(EKG)</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1664,7 +1668,7 @@ This cannot be undone.</source>
         <location line="+12"/>
         <location line="+7"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -1673,14 +1677,14 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+8"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+13"/>
         <location line="+22"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="-34"/>
@@ -1688,7 +1692,7 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+11"/>
         <source>Remarks: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen: </translation>
     </message>
     <message>
         <location line="-33"/>
@@ -1696,19 +1700,19 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+11"/>
         <source>Measuring Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messzeit:</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+11"/>
         <source>Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite:</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>HF:</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -1716,7 +1720,7 @@ This cannot be undone.</source>
         <location line="+13"/>
         <location line="+23"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1724,146 +1728,146 @@ This cannot be undone.</source>
         <location line="+13"/>
         <location line="+23"/>
         <source>QT/QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT/QTc:</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>ST:</source>
-        <translation type="unfinished"></translation>
+        <translation>ST:</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+14"/>
         <source>SpO2:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2:</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>PI:</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+19"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung:</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Cable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paitent ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten-ID:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ECG Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG-Bandbreite:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsfrequenz:</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+24"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur:</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Birthday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messzeit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <location line="+48"/>
         <source>ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG:</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>FingerPulse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerpuls:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oxi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oximetrie:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SYS/DIA:</source>
-        <translation type="unfinished"></translation>
+        <translation>SYS/DIA:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glucose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutzucker:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz:</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+48"/>
         <location line="+9"/>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis:</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+67"/>
         <source>Doctor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arzt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../report/ReportPageParts.cpp" line="+110"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location filename="../../report/ReportPageParts.cpp" line="-13"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arzt:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 mm/s   %2 mm/mV   Lead: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm/s   %2 mm/mV   Ableitung: %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1   SN: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   SN: %2</translation>
     </message>
 </context>
 <context>
@@ -1871,22 +1875,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/ReportPrinter.cpp" line="+38"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Printing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gedruckt ...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1894,122 +1898,122 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/ReportViewer.ui" line="+14"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Edit information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben bearbeiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht bearbeiten</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <source>Analysis wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenanalyse</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+3"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht drucken</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as JPG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als JPG speichern</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>EDF+</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export the ECG as an EDF+ file</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG als EDF+-Datei exportieren</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/ReportViewer.cpp" line="+83"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF File(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei(*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+14"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>create pdf failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gespeichert ...</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save JPG file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fail to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2017,160 +2021,160 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/ResultTexts.cpp" line="+16"/>
         <source>High Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Herzfrequenz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Herzfrequenz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High QRS Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher QRS-Wert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High ST Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher ST-Wert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low ST Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger ST-Wert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular ECG Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiger EKG-Rhythmus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Premature Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdacht auf Extrasystole</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auffälligkeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgefallener Schlag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accidental VPB</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinzelte VES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Trigeminy</source>
-        <translation type="unfinished"></translation>
+        <translation>VES-Trigeminus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Bigeminy</source>
-        <translation type="unfinished"></translation>
+        <translation>VES-Bigeminus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Couple</source>
-        <translation type="unfinished"></translation>
+        <translation>VES-Couplet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB runs of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>VES-Salve (3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB runs of 4</source>
-        <translation type="unfinished"></translation>
+        <translation>VES-Salve (4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB RonT</source>
-        <translation type="unfinished"></translation>
+        <translation>VES R-auf-T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bradycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bradykardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tachycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachykardie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrhythmia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrhythmie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>ST-Hebung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST Depression</source>
-        <translation type="unfinished"></translation>
+        <translation>ST-Senkung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AFib</source>
-        <translation type="unfinished"></translation>
+        <translation>VHF</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Normal Blood Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutsauerstoff normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Blood Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutsauerstoff niedrig</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Normal body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Körpertemperatur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abnormal body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffällige Körpertemperatur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No abnormalities detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auffälligkeiten festgestellt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood Oxygen drops detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutsauerstoffabfälle erkannt</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>MODE I</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS I</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>MODE II</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUS II</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+2"/>
         <source>LEAD I</source>
-        <translation type="unfinished"></translation>
+        <translation>ABLEITUNG I</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -2180,13 +2184,13 @@ This cannot be undone.</source>
         <location line="+3"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+2"/>
         <source>LEAD II</source>
-        <translation type="unfinished"></translation>
+        <translation>ABLEITUNG II</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -2194,50 +2198,50 @@ This cannot be undone.</source>
         <location line="+7"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>LEAD Lumo</source>
-        <translation type="unfinished"></translation>
+        <translation>ABLEITUNG Lumo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Lead I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung I</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <location line="+1"/>
         <source>Lead II</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung II</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chest Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Brustwandableitung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Low range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutzucker niedrig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>normal range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutzucker normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutzucker hoch</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Regular ECG Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßiger EKG-Rhythmus</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2245,62 +2249,62 @@ This cannot be undone.</source>
         <location line="+6"/>
         <location line="+15"/>
         <source>Unable to Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse nicht möglich</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>Poor signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtes Signal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poor pulse signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtes Pulssignal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Regular heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßiger Herzschlag</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Irregular heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiger Herzschlag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Herzfrequenz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slow heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Herzfrequenz</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Breit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Normal range blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutdruck normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High range blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutdruck erhöht</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Unable to analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -2308,38 +2312,38 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/SetDataDirDlg.ui" line="+9"/>
         <source>Data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenordner</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten gespeichert in:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import device folders (&quot;Kelvo_...&quot;) from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteordner (&quot;Kelvo_...&quot;) importieren aus:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Earlier installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Installation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Folders (separated by &quot;;&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner (getrennt durch &quot;;&quot;)</translation>
     </message>
     <message>
         <location line="+13"/>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zevuvuz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
@@ -2347,36 +2351,40 @@ This cannot be undone.</source>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="-101"/>
         <source>Create directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2 records stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Messungen gespeichert</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The records stored so far stay in %1 and are not shown while the data directory is %2. To take them along, choose the new folder in the settings instead: they are moved there.
 
 Use %2 as the data directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bisher gespeicherten Messungen bleiben in %1 und werden nicht angezeigt, solange %2 der Datenordner ist. Um sie mitzunehmen, wählen Sie den neuen Ordner stattdessen in den Einstellungen: Dann werden sie dorthin verschoben.
+
+%2 als Datenordner verwenden?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 cannot be used now:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann derzeit nicht verwendet werden:
+%2</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Not everything could be imported; the rest was:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alles konnte importiert werden; für den Rest gilt:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2384,58 +2392,58 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/SettingDlg.ui" line="+9"/>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tips:After modifying the language, restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Nach dem Ändern der Sprache die Software neu starten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Data saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten gespeichert in:</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zevuvuz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Distance unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längeneinheit:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../ui/SettingDlg.cpp" line="+35"/>
@@ -2443,28 +2451,29 @@ Use %2 as the data directory?</source>
         <location line="+4"/>
         <location line="+45"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Can not select subdirectory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Unterordner kann nicht gewählt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder already holds files of the same names; choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner enthält bereits Dateien mit denselben Namen; wählen Sie einen leeren Ordner.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The data could not be moved; everything stays in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht verschoben werden; alles bleibt in %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2472,47 +2481,47 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/SlmReportHelper.cpp" line="+51"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Measuring Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messzeit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;90% Statistics:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;90%-Statistik:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefstwert:</translation>
     </message>
 </context>
 <context>
@@ -2520,27 +2529,27 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/dialogs/SlmReportViewer.cpp" line="+16"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV speichern</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -2548,22 +2557,22 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/records/SoundPlay.cpp" line="+27"/>
         <source>The voice note could not be played: its file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachnotiz konnte nicht abgespielt werden: Ihre Datei fehlt.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No audio output is available on this computer: the voice note cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist keine Audioausgabe verfügbar: Die Sprachnotiz kann nicht abgespielt werden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The voice note could not be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachnotiz konnte nicht abgespielt werden: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -2571,189 +2580,189 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../holter/dialogs/SummaryDlg.ui" line="+6"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientendaten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arzt:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indikationen:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdaten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdatum:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total Strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen gesamt:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Zusammenfassung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. HF:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Min HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. HF:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere HF:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>QRS Complexes:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS-Komplexe:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause(&gt;3s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause(&gt;3s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart Rate Variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzfrequenzvariabilität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MEAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>MITTELWERT:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SDNN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDNN:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>RMSSD:</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSSD:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PNN50:</source>
-        <translation type="unfinished"></translation>
+        <translation>PNN50:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strips Screening</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifenfilter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 strips found</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Streifen gefunden</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+117"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View all ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtes EKG anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter-EKG-Bericht</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/SummaryDlg.cpp" line="-91"/>
         <location line="+1"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angegeben</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fail to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2761,97 +2770,97 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/SyncDlg.ui" line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Connected monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbundene Geräte</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No monitor connected. Plug a monitor into a USB port: it shows here within a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät verbunden. Schließen Sie ein Gerät an einen USB-Anschluss an: Es erscheint hier nach wenigen Sekunden.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Refresh Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteliste aktualisieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Download every attached monitor in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aller angeschlossenen Geräte nacheinander herunterladen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle herunterladen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download all device files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gerätedateien herunterladen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../ui/SyncDlg.cpp" line="+106"/>
         <source>%1 was disconnected; the download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde getrennt; der Download ist fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a monitor and press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Gerät und klicken Sie auf Herunterladen.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 was disconnected; it was not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde getrennt; es wurde nichts heruntergeladen.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen...</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Storing the records of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen von %1 werden gespeichert...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The download of %1 failed; nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download von %1 ist fehlgeschlagen; nichts wurde gespeichert.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: records %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Messungen %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>; files kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; abgelegte Dateien: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1</translation>
     </message>
 </context>
 <context>
@@ -2859,69 +2868,69 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../presentation/TypeNodeTable.cpp" line="+14"/>
         <source>ZoravAdure</source>
-        <translation type="unfinished"></translation>
+        <translation>ZoravAdure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECG Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>EKG-Rekorder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse Oximeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsoximeter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermometer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafmonitor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pedometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittzähler</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daily Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagescheck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichprobenmessung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECG Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter-EKG</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Blood Glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutzucker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachtest</translation>
     </message>
 </context>
 <context>
@@ -2929,17 +2938,17 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../holter/dialogs/ViewAllEcgDlg.ui" line="+6"/>
         <source>View all ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtes EKG anzeigen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Prev page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
 </context>
 <context>
@@ -2958,17 +2967,17 @@ Use %2 as the data directory?</source>
         <location line="+22"/>
         <location line="+55"/>
         <source>Records unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen nicht verfügbar</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdatenbank %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner kann derzeit nicht verwendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2976,7 +2985,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/Aboutme.cpp" line="-1"/>
         <source>Kelvo Zevuvuz Pro V %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Zevuvuz Pro V %1</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +2993,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="-526"/>
         <source>Kelvo Zevuvuz Pro</source>
-        <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
+        <translation>Kelvo Zevuvuz Pro</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +3001,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/ReportPageParts.cpp" line="-35"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
 </context>
 </TS>
