@@ -2096,7 +2096,7 @@ Cette action est irréversible.</translation>
     <message>
         <location line="+1"/>
         <source>VPB RonT</source>
-        <translation>ESV R/T</translation>
+        <translation>ESV R sur T</translation>
     </message>
     <message>
         <location line="+1"/>
