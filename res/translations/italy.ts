@@ -169,7 +169,7 @@ L&apos;operazione non può essere annullata.</translation>
         <location line="+5"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
-        <translation>Eliminare il paziente %1 e le sue registrazioni su %3 (%2)?
+        <translation>Eliminare il paziente %1 e le sue registrazioni (%2) su %3?
 L&apos;operazione non può essere annullata.</translation>
     </message>
 </context>
@@ -1632,7 +1632,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location line="+5"/>
         <source>Suspected Heartbeat Pause</source>
-        <translation>Sospetta pausa del battito</translation>
+        <translation>Sospetta pausa cardiaca</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2795,7 +2795,7 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location line="+14"/>
         <source>Download every attached monitor in turn</source>
-        <translation>Scarica a turno tutti i monitor collegati</translation>
+        <translation>Scarica uno dopo l&apos;altro tutti i monitor collegati</translation>
     </message>
     <message>
         <location line="+3"/>
