@@ -169,7 +169,7 @@ Esta acción no se puede deshacer.</translation>
         <location line="+5"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
-        <translation>¿Eliminar el paciente %1 y sus registros en %3 (%2)?
+        <translation>¿Eliminar al paciente %1 y sus registros (%2) en %3?
 Esta acción no se puede deshacer.</translation>
     </message>
 </context>
@@ -307,7 +307,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location line="+0"/>
         <source>State: Offline</source>
-        <translation>Estado: desconectado</translation>
+        <translation>Estado: sin conexión</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1409,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;90% Statistics:</source>
-        <translation>Estadística &lt;90%:</translation>
+        <translation>Estadísticas &lt;90%:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2511,7 +2511,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+1"/>
         <source>&lt;90% Statistics:</source>
-        <translation>Estadística &lt;90%:</translation>
+        <translation>Estadísticas &lt;90%:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2795,7 +2795,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+14"/>
         <source>Download every attached monitor in turn</source>
-        <translation>Descargar por turno todos los monitores conectados</translation>
+        <translation>Descargar uno tras otro todos los monitores conectados</translation>
     </message>
     <message>
         <location line="+3"/>
