@@ -6,22 +6,22 @@
     <message>
         <location filename="../../ui/Aboutme.ui" line="+9"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location filename="../../ui/Aboutme.cpp" line="+40"/>
         <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per la revisione delle misurazioni; non sostituisce la diagnosi di un medico.</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Welbra PC v1.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Welbra PC v1.0.0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kelvo Zevuvuz Pro V %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Zevuvuz Pro V %1</translation>
     </message>
 </context>
 <context>
@@ -48,33 +48,33 @@
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
         <source>the file on the disk came out shorter than written</source>
-        <translation type="unfinished"></translation>
+        <translation>il file sul disco è risultato più corto di quanto scritto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>it is a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento che non punta a nulla</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+155"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <location line="-141"/>
         <source>it can only be written once</source>
-        <translation type="unfinished"></translation>
+        <translation>può essere scritto una sola volta</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>it was not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato aperto</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> item: </source>
-        <translation type="unfinished"></translation>
+        <translation> del </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -96,27 +96,27 @@
         <location line="+54"/>
         <location line="+23"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>The record could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la registrazione.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The report of this record is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il referto di questa registrazione non è ancora disponibile.</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>All Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i risultati</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli utenti</translation>
     </message>
 </context>
 <context>
@@ -124,12 +124,12 @@
     <message>
         <location filename="../../ui/records/CheckItemBase.cpp" line="+162"/>
         <source>Playing the voice note</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione della nota vocale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play the voice note</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci la nota vocale</translation>
     </message>
 </context>
 <context>
@@ -138,35 +138,39 @@
         <location filename="../../presentation/DeleteQuestion.cpp" line="+7"/>
         <source>Delete all %1 of the device %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare tutte le registrazioni del dispositivo %2 (%1)?
+L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete all %1 of %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare tutte le registrazioni di %2 (%1)?
+L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the selected record</source>
-        <translation type="unfinished"></translation>
+        <translation>la registrazione selezionata</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the %1 selected records</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 registrazioni selezionate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete %1 of %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1 di %2?
+L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il paziente %1 e le sue registrazioni (%2) su %3?
+L&apos;operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
@@ -174,27 +178,27 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.ui" line="+6"/>
         <source>ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto ECG</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PDF</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
         <source> Report</source>
-        <translation type="unfinished"></translation>
+        <translation> - Referto</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -203,84 +207,84 @@ This cannot be undone.</source>
         <location filename="../../records/DevFilter.cpp" line="+20"/>
         <location line="+1"/>
         <source>Kelvo Tarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Wisp HV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Wisp HV</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Kelvo Cairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Cairn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Fell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Fell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ardwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardwin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Wisp UB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Wisp UB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Petlyn</source>
-        <translation type="unfinished"></translation>
+        <translation>Petlyn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Regis(0X11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Regis(0X11)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn X</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Tarn</source>
         <comment>zh_cn_ver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Tarn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Cardis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Cardis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelvo Vanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Vanta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Travix Vanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Travix Vanta</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>RD70</source>
-        <translation type="unfinished"></translation>
+        <translation>RD70</translation>
     </message>
 </context>
 <context>
@@ -288,22 +292,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>State: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: connesso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State: Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: non in linea</translation>
     </message>
 </context>
 <context>
@@ -311,12 +315,12 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DialogSeam.cpp" line="+102"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -324,37 +328,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/DownloadDeviceWidget.cpp" line="+33"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software:</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Waiting for the monitor...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del monitor...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito</translation>
     </message>
 </context>
 <context>
@@ -362,34 +366,34 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/EcgAnalyseDlg.ui" line="+14"/>
         <source>Analysis wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi del tracciato</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Hide or show the rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi i righelli</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
         <location line="+47"/>
         <source>Hide Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi righello</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>massimo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>minimo</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+0"/>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra righello</translation>
     </message>
 </context>
 <context>
@@ -397,37 +401,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/EcgDetailDlg.ui" line="+6"/>
         <source>ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Previous Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto precedente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto successivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous Matched Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciato trovato precedente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Matched Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciato trovato successivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Righello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>
@@ -435,93 +439,93 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/EditDlg.ui" line="+14"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Patient ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID paziente:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>M/d/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d/M/yyyy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> cm</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni:</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore data that was last synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i dati dell&apos;ultima sincronizzazione</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/EditDlg.cpp" line="+20"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Femmina</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non impostato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -529,69 +533,69 @@ This cannot be undone.</source>
     <message>
         <location filename="../../common/utility/FileFault.cpp" line="+18"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>la quota del disco è esaurita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is too large for its file system</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è troppo grande per il suo file system</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permesso negato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file system is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>il file system è di sola lettura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella non esiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una parte del percorso non è una cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome è troppo lungo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk reported an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco ha segnalato un errore di input/output</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>too many files are open</source>
-        <translation type="unfinished"></translation>
+        <translation>troppi file aperti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria esaurita</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file came out incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è risultato incompleto</translation>
     </message>
 </context>
 <context>
@@ -599,159 +603,159 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto ECG Holter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del paziente</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+61"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del paziente:</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medico:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazioni:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recording Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati della registrazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+52"/>
         <source>Record Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data registrazione:</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivazione:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciati totali:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 minuto)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata totale:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>General Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo generale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS Complex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessi QRS:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avg HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC media:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause(&gt;3s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa(&gt;3s):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC max:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC min:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Heart Rate Variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilità della frequenza cardiaca</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIA:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SDNN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDNN:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RMSSD:</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSSD:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNN50:</source>
-        <translation type="unfinished"></translation>
+        <translation>PNN50:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> %1  ID : %2</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  ID : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
 </context>
 <context>
@@ -759,17 +763,17 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+21"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create PDF file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del file PDF non riuscita.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio di %1 ...</translation>
     </message>
 </context>
 <context>
@@ -777,47 +781,47 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/dialogs/HolterReportViewer.ui" line="+6"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto ECG Holter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EDF+</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF+</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export the ECG as an EDF+ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;ECG come file EDF+</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+19"/>
         <source>15 minutes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minuti per pagina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 minutes per page</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minuti per pagina</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
@@ -825,37 +829,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterScreen.cpp" line="+17"/>
         <source>HR≥120</source>
-        <translation type="unfinished"></translation>
+        <translation>FC≥120</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HR≤50</source>
-        <translation type="unfinished"></translation>
+        <translation>FC≤50</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS≥120ms</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS≥120ms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc≥480ms</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc≥480ms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs≥2</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs≥2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>R-R irregolare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
@@ -863,97 +867,97 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterStripReportHelper.cpp" line="+53"/>
         <source>ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto ECG</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del paziente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del paziente:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medico:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazioni:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora dell&apos;esame:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>R-R irregolare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause(&gt;3s): Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa(&gt;3s): rilevata</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
 </context>
 <context>
@@ -961,37 +965,37 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Irregular R-R</source>
-        <translation type="unfinished"></translation>
+        <translation>R-R irregolare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause(&gt;3s) : Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa(&gt;3s) : rilevata</translation>
     </message>
 </context>
 <context>
@@ -999,17 +1003,17 @@ This cannot be undone.</source>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Strips</source>
-        <translation type="unfinished"></translation>
+        <translation>tracciati</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>strips found</source>
-        <translation type="unfinished"></translation>
+        <translation>tracciati trovati</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1021,7 @@ This cannot be undone.</source>
     <message>
         <location filename="../../sync/ImportSummary.cpp" line="+24"/>
         <source>new %1, changed %2, unchanged %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nuove %1, modificate %2, invariate %3</translation>
     </message>
 </context>
 <context>
@@ -1025,141 +1029,141 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/MainWindow.ui" line="+14"/>
         <source>Welbra PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Welbra PC</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../../ui/MainWindow.cpp" line="+63"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../ui/MainWindow.cpp" line="+1"/>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="-2"/>
         <source>Select multiple records using CTRL and SHIFT key</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare più registrazioni con i tasti CTRL e MAIUSC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About me</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul programma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print the selected records (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa le registrazioni selezionate (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the selected records as PDF (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le registrazioni selezionate come PDF (Ctrl+S)</translation>
     </message>
     <message>
         <location line="+271"/>
         <source>Data directory: %1</source>
-        <translation type="unfinished">Cartella dei dati: %1</translation>
+        <translation>Cartella dei dati: %1</translation>
     </message>
     <message>
         <location line="+125"/>
         <location line="+4"/>
         <source>Delete all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutte le voci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le voci selezionate</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+67"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recording as EDF+...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione come EDF+...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco come CSV...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Selection as FHIR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione come FHIR...</translation>
     </message>
     <message>
         <location line="+55"/>
         <location line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+40"/>
         <source>Fail to delete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione non riuscita: %1</translation>
     </message>
     <message>
         <location line="-309"/>
         <location line="+17"/>
         <location line="+271"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="-288"/>
         <location line="+17"/>
         <source>Please wait until the download has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere il termine del download.</translation>
     </message>
     <message>
         <location line="+271"/>
         <source>No items are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce selezionata.</translation>
     </message>
 </context>
 <context>
@@ -1167,12 +1171,12 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/MultiTestDataDecorator.cpp" line="+97"/>
         <source>exception temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura anomala</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>normal temp</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura normale</translation>
     </message>
 </context>
 <context>
@@ -1180,22 +1184,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/MyMessageBox.cpp" line="+17"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1207,7 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/records/NoDataWidget.ui" line="+34"/>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
 </context>
 <context>
@@ -1212,32 +1216,32 @@ This cannot be undone.</source>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
         <location line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exporting %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione di %1 ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>EDF+ File(*.edf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File EDF+(*.edf)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>CSV File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV(*.csv)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle FHIR(*.json)</translation>
     </message>
 </context>
 <context>
@@ -1246,253 +1250,253 @@ This cannot be undone.</source>
         <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+97"/>
         <location line="+223"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <location line="-221"/>
         <location line="+223"/>
         <location line="+126"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <location line="-348"/>
         <location line="+349"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="-316"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QT/QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT/QTc:</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+230"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivazione:</translation>
     </message>
     <message>
         <location line="-228"/>
         <source>Cable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavo:</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+32"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <location line="-72"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC:</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Recording incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione incompleta</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Invalid ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG non valido</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>ST:</source>
-        <translation type="unfinished"></translation>
+        <translation>ST:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda:</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+193"/>
         <source>Blood Oxygen(SpO2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ossigeno nel sangue(SpO2):</translation>
     </message>
     <message>
         <location line="-191"/>
         <location line="+199"/>
         <source>Pulse Rate(PR):</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza del polso(FP):</translation>
     </message>
     <message>
         <location line="-197"/>
         <source>Perfusion Index(PI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di perfusione(PI):</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+172"/>
         <source>Object temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura dell&apos;oggetto:</translation>
     </message>
     <message>
         <location line="-171"/>
         <source>Body temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura corporea:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total calorie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calorie totali:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassi:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Total time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo totale:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SpO2:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>PI:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>patient id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID paziente:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata totale:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;90% Statistics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche &lt;90%:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drops, Total time:</source>
-        <translation type="unfinished"></translation>
+        <translation>cali, tempo totale:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SYS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SYS:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DIA:</source>
-        <translation type="unfinished"></translation>
+        <translation>DIA:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FP:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>HR/PR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/FP:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SpO2/PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2/PI:</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+24"/>
         <source>Body Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura corporea:</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+23"/>
         <source>Blood Glocose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicemia:</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Blood Pressure: SYS/DIA</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione arteriosa: SYS/DIA</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del paziente:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata totale:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+192"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Femmina</translation>
     </message>
 </context>
 <context>
@@ -1500,22 +1504,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/RecordListCaption.cpp" line="+17"/>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registrazione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registrazioni</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 registrazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1526,57 +1530,57 @@ This cannot be undone.</source>
         <location line="+34"/>
         <location line="+27"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registrazioni selezionate non hanno un tracciato da refertare.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF File(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF(*.pdf)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio di %1 ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>create pdf failed</source>
-        <translation type="unfinished"></translation>
+        <translation>creazione del PDF non riuscita</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa non riuscita</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>Holter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving the Holter reports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dei referti Holter ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create PDF file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del file PDF non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1589,7 @@ This cannot be undone.</source>
         <location filename="../../report/ReportDocument.cpp" line="+84"/>
         <location line="+7"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto</translation>
     </message>
 </context>
 <context>
@@ -1593,69 +1597,69 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/ReportHelper.cpp" line="+21"/>
         <source>Fast heart rate, tachycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza cardiaca elevata, tachicardia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slow heart rate, bradycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza cardiaca bassa, bradicardia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS interval is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo QRS troppo largo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST segment elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopraslivellamento del tratto ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST segment depression</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottoslivellamento del tratto ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular heartbeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Battito cardiaco irregolare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Premature Beat(PVC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospetto battito prematuro(PVC)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Suspected Heartbeat Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospetta pausa cardiaca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Atrial Fibrillation (AF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospetta fibrillazione atriale (FA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc interval prolongation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prolungamento dell&apos;intervallo QTc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc interval is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo QTc troppo breve</translation>
     </message>
     <message>
         <location line="+176"/>
         <location line="+12"/>
         <location line="+5"/>
         <source>Invalid ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG non valido</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Regular electrocardiogram(ECG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettrocardiogramma(ECG) regolare</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1664,7 +1668,7 @@ This cannot be undone.</source>
         <location line="+12"/>
         <location line="+7"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -1673,14 +1677,14 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+8"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+13"/>
         <location line="+22"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="-34"/>
@@ -1688,7 +1692,7 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+11"/>
         <source>Remarks: </source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni: </translation>
     </message>
     <message>
         <location line="-33"/>
@@ -1696,19 +1700,19 @@ This cannot be undone.</source>
         <location line="+11"/>
         <location line="+11"/>
         <source>Measuring Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora della misurazione:</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+11"/>
         <source>Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda:</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC:</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -1716,7 +1720,7 @@ This cannot be undone.</source>
         <location line="+13"/>
         <location line="+23"/>
         <source>QRS:</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS:</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -1724,146 +1728,146 @@ This cannot be undone.</source>
         <location line="+13"/>
         <location line="+23"/>
         <source>QT/QTc:</source>
-        <translation type="unfinished"></translation>
+        <translation>QT/QTc:</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>ST:</source>
-        <translation type="unfinished"></translation>
+        <translation>ST:</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+14"/>
         <source>SpO2:</source>
-        <translation type="unfinished"></translation>
+        <translation>SpO2:</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>PI:</source>
-        <translation type="unfinished"></translation>
+        <translation>PI:</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+19"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivazione:</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Cable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paitent ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID paziente:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ECG Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda ECG:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza del polso:</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+24"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Birthday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora del test:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <location line="+48"/>
         <source>ECG:</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG:</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>FingerPulse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polso al dito:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oxi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ossimetria:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SYS/DIA:</source>
-        <translation type="unfinished"></translation>
+        <translation>SYS/DIA:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glucose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicemia:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+48"/>
         <location line="+9"/>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato:</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+67"/>
         <source>Doctor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medico:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../report/ReportPageParts.cpp" line="+110"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <location filename="../../report/ReportPageParts.cpp" line="-13"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medico:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 mm/s   %2 mm/mV   Lead: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm/s   %2 mm/mV   Derivazione: %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1   SN: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   SN: %2</translation>
     </message>
 </context>
 <context>
@@ -1871,22 +1875,22 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/ReportPrinter.cpp" line="+38"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Printing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa in corso ...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa non riuscita</translation>
     </message>
 </context>
 <context>
@@ -1894,122 +1898,122 @@ This cannot be undone.</source>
     <message>
         <location filename="../../report/dialogs/ReportViewer.ui" line="+14"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Edit information</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dati</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit report</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica referto</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <source>Analysis wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi del tracciato</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+3"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa referto</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as JPG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come file JPG</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>EDF+</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export the ECG as an EDF+ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;ECG come file EDF+</translation>
     </message>
     <message>
         <location filename="../../report/dialogs/ReportViewer.cpp" line="+83"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF File(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF(*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+14"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>create pdf failed</source>
-        <translation type="unfinished"></translation>
+        <translation>creazione del PDF non riuscita</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio di %1 ...</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save JPG file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del file JPG non riuscito.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fail to save</source>
-        <translation type="unfinished"></translation>
+        <translation>salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -2017,160 +2021,160 @@ This cannot be undone.</source>
     <message>
         <location filename="../../presentation/ResultTexts.cpp" line="+16"/>
         <source>High Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza cardiaca alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza cardiaca bassa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High QRS Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore QRS alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High ST Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore ST alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low ST Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore ST basso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irregular ECG Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo ECG irregolare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suspected Premature Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospetto battito prematuro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No Abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna anomalia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Battito mancato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accidental VPB</source>
-        <translation type="unfinished"></translation>
+        <translation>BEV isolato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Trigeminy</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigeminismo ventricolare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Bigeminy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bigeminismo ventricolare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB Couple</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia di BEV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB runs of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva di 3 BEV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB runs of 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva di 4 BEV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VPB RonT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEV R su T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bradycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bradicardia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tachycardia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachicardia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrhythmia</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopraslivellamento ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST Depression</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottoslivellamento ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AFib</source>
-        <translation type="unfinished"></translation>
+        <translation>FA</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Normal Blood Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ossigeno nel sangue normale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Blood Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ossigeno nel sangue basso</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Normal body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura corporea normale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abnormal body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura corporea anomala</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No abnormalities detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna anomalia rilevata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood Oxygen drops detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati cali dell&apos;ossigeno nel sangue</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>MODE I</source>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ I</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>MODE II</source>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ II</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+2"/>
         <source>LEAD I</source>
-        <translation type="unfinished"></translation>
+        <translation>DERIVAZIONE I</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -2180,13 +2184,13 @@ This cannot be undone.</source>
         <location line="+3"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+2"/>
         <source>LEAD II</source>
-        <translation type="unfinished"></translation>
+        <translation>DERIVAZIONE II</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -2194,50 +2198,50 @@ This cannot be undone.</source>
         <location line="+7"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>LEAD Lumo</source>
-        <translation type="unfinished"></translation>
+        <translation>DERIVAZIONE Lumo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>Lead I</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivazione I</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <location line="+1"/>
         <source>Lead II</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivazione II</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chest Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivazione toracica</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Low range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicemia bassa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>normal range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicemia nella norma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High range blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicemia alta</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Regular ECG Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo ECG regolare</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2245,62 +2249,62 @@ This cannot be undone.</source>
         <location line="+6"/>
         <location line="+15"/>
         <source>Unable to Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>Poor signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale scarso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poor pulse signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale del polso scarso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Regular heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Battito cardiaco regolare</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Irregular heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Battito cardiaco irregolare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza cardiaca elevata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slow heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza cardiaca bassa</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Normal range blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione arteriosa nella norma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High range blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione arteriosa alta</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Unable to analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare</translation>
     </message>
 </context>
 <context>
@@ -2308,38 +2312,38 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/SetDataDirDlg.ui" line="+9"/>
         <source>Data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei dati</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati salvati in:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import device folders (&quot;Kelvo_...&quot;) from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa le cartelle dei dispositivi (&quot;Kelvo_...&quot;) da:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Earlier installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installazione precedente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Folders (separated by &quot;;&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle (separate da &quot;;&quot;)</translation>
     </message>
     <message>
         <location line="+13"/>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zevuvuz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva</translation>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
@@ -2347,36 +2351,40 @@ This cannot be undone.</source>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="-101"/>
         <source>Create directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione della cartella non riuscita.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2 records stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 registrazioni archiviate</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The records stored so far stay in %1 and are not shown while the data directory is %2. To take them along, choose the new folder in the settings instead: they are moved there.
 
 Use %2 as the data directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registrazioni archiviate finora restano in %1 e non vengono mostrate finché la cartella dei dati è %2. Per portarle con sé, scegliere invece la nuova cartella nelle impostazioni: vi verranno spostate.
+
+Usare %2 come cartella dei dati?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 cannot be used now:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è utilizzabile ora:
+%2</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Not everything could be imported; the rest was:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile importare tutto; ecco il resto:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2384,58 +2392,58 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/SettingDlg.ui" line="+9"/>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tips:After modifying the language, restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: dopo aver cambiato la lingua, riavviare il software.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Data saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati salvati in:</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zevuvuz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Distance unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di distanza:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiale</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../ui/SettingDlg.cpp" line="+35"/>
@@ -2443,28 +2451,29 @@ Use %2 as the data directory?</source>
         <location line="+4"/>
         <location line="+45"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Can not select subdirectory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile selezionare una sottocartella.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The folder already holds files of the same names; choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella contiene già file con gli stessi nomi; scegliere una cartella vuota.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The data could not be moved; everything stays in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare i dati; tutto resta in %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2472,47 +2481,47 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/SlmReportHelper.cpp" line="+51"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Measuring Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora della misurazione:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata totale:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;90% Statistics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche &lt;90%:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima:</translation>
     </message>
 </context>
 <context>
@@ -2520,27 +2529,27 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/dialogs/SlmReportViewer.cpp" line="+16"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save as CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come file CSV</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del file non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -2548,22 +2557,22 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/records/SoundPlay.cpp" line="+27"/>
         <source>The voice note could not be played: its file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre la nota vocale: il file è mancante.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No audio output is available on this computer: the voice note cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna uscita audio disponibile su questo computer: impossibile riprodurre la nota vocale.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The voice note could not be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre la nota vocale: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non può essere letto</translation>
     </message>
 </context>
 <context>
@@ -2571,189 +2580,189 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../holter/dialogs/SummaryDlg.ui" line="+6"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del paziente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Patient Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del paziente:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Physician:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medico:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Indications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazioni:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati della registrazione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Record Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data registrazione:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Lead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivazione:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total Strips:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciati totali:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata totale:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo generale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC max:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Min HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC min:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg HR:</source>
-        <translation type="unfinished"></translation>
+        <translation>FC media:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>QRS Complexes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessi QRS:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PVCs:</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause(&gt;3s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa(&gt;3s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart Rate Variability</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabilità della frequenza cardiaca</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MEAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIA:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SDNN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDNN:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>RMSSD:</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSSD:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PNN50:</source>
-        <translation type="unfinished"></translation>
+        <translation>PNN50:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strips Screening</source>
-        <translation type="unfinished"></translation>
+        <translation>Screening dei tracciati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 strips found</source>
-        <translation type="unfinished"></translation>
+        <translation>0 tracciati trovati</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+117"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View all ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza tutto l&apos;ECG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holter ECG Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto ECG Holter</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/SummaryDlg.cpp" line="-91"/>
         <location line="+1"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non impostato</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fail to save</source>
-        <translation type="unfinished"></translation>
+        <translation>salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -2761,97 +2770,97 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/SyncDlg.ui" line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Connected monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor connessi</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No monitor connected. Plug a monitor into a USB port: it shows here within a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun monitor connesso. Collegare un monitor a una porta USB: comparirà qui entro pochi secondi.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Refresh Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna elenco dispositivi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Download every attached monitor in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica uno dopo l&apos;altro tutti i monitor collegati</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download all</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica tutti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download all device files</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica tutti i file del dispositivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../ui/SyncDlg.cpp" line="+106"/>
         <source>%1 was disconnected; the download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato scollegato; download non riuscito.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a monitor and press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un monitor e premere Scarica.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 was disconnected; it was not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato scollegato; non è stato scaricato.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1 in corso...</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Storing the records of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviazione delle registrazioni di %1...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The download of %1 failed; nothing was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1 non riuscito; non è stato archiviato nulla.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: records %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: registrazioni %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>; files kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; file conservati: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1</translation>
     </message>
 </context>
 <context>
@@ -2859,69 +2868,69 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../presentation/TypeNodeTable.cpp" line="+14"/>
         <source>ZoravAdure</source>
-        <translation type="unfinished"></translation>
+        <translation>ZoravAdure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECG Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratore ECG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse Oximeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsossimetro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Termometro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor del sonno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pedometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contapassi</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione arteriosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daily Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo giornaliero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo puntuale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECG Holter</source>
-        <translation type="unfinished"></translation>
+        <translation>ECG Holter</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Blood Glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicemia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test multiplo</translation>
     </message>
 </context>
 <context>
@@ -2929,17 +2938,17 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../holter/dialogs/ViewAllEcgDlg.ui" line="+6"/>
         <source>View all ECG</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza tutto l&apos;ECG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Prev page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina prec.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina succ.</translation>
     </message>
 </context>
 <context>
@@ -2958,17 +2967,17 @@ Use %2 as the data directory?</source>
         <location line="+22"/>
         <location line="+55"/>
         <source>Records unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni non disponibili</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database delle registrazioni %1.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei dati non è utilizzabile ora: %1</translation>
     </message>
 </context>
 <context>
@@ -2976,7 +2985,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/Aboutme.cpp" line="-1"/>
         <source>Kelvo Zevuvuz Pro V %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo Zevuvuz Pro V %1</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +2993,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="-526"/>
         <source>Kelvo Zevuvuz Pro</source>
-        <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
+        <translation>Kelvo Zevuvuz Pro</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +3001,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../report/ReportPageParts.cpp" line="-35"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto</translation>
     </message>
 </context>
 </TS>
