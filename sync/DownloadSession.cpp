@@ -5,6 +5,7 @@
 #include "sync/DownloadImporter.h"
 
 #include <QThread>
+#include <QCoreApplication>
 
 DownloadSession::DownloadSession(DeviceManager *deviceManager, const DownloadOptions &downloadOptions, QObject *parent)
     : QObject(parent), manager(deviceManager), options(downloadOptions)
@@ -87,7 +88,7 @@ void DownloadSession::onDeviceGone()
     context = nullptr;
     DownloadImportResult result;
     result.serialNumber = serial;
-    result.error = QStringLiteral("the monitor went away during the download; nothing was stored");
+    result.error = QCoreApplication::translate("SyncMessages", "the monitor went away during the download; nothing was stored");
     finish(result);
 }
 
