@@ -263,13 +263,14 @@ QString SyncDlg::resultText(const QString &name, const DownloadImportResult &res
         perType << QStringLiteral("%1 %2").arg(checkTypeName(it.key())).arg(it.value());
     // What became of the records, as kelvo-cli says it: a monitor downloaded again unchanged
     // stores nothing, and says so.
-    QString text = tr("%1: records %2").arg(name, ImportSummary::countsText(result.report.counts));
-    if (!perType.isEmpty())
-        text += QStringLiteral(" (%1)").arg(perType.join(QStringLiteral(", ")));
-    text += tr("; files kept: %1").arg(result.filesPlaced);
-    if (!result.ok)
-        text += tr("; %1").arg(result.error);
-    return text;
+    const QString counts = ImportSummary::countsText(result.report.counts);
+    const QString text =
+        perType.isEmpty()
+            ? tr("%1: records %2; files kept: %n", nullptr, result.filesPlaced).arg(name, counts)
+            : tr("%1: records %2 (%3); files kept: %n", nullptr, result.filesPlaced)
+                  .arg(name, counts, perType.join(QStringLiteral(", ")));
+    // The reason of a failure, after what was stored all the same.
+    return result.ok ? text : tr("%1; %2").arg(text, result.error);
 }
 
 void SyncDlg::showResult(const QString &text, bool failure)
