@@ -2,6 +2,7 @@
 
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
+#include "presentation/TypeNodeTable.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "sync/DownloadSession.h"
@@ -259,8 +260,11 @@ void SyncDlg::onDownloadFinished(const DownloadImportResult &result)
 QString SyncDlg::resultText(const QString &name, const DownloadImportResult &result)
 {
     QStringList perType;
-    for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it)
-        perType << QStringLiteral("%1 %2").arg(checkTypeName(it.key())).arg(it.value());
+    for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it) {
+        // The type as the tree names it, in the user-interface language.
+        const QString type = TypeNodeTable::typeName(it.key());
+        perType << QStringLiteral("%1 %2").arg(type.isEmpty() ? checkTypeName(it.key()) : type).arg(it.value());
+    }
     // What became of the records, as kelvo-cli says it: a monitor downloaded again unchanged
     // stores nothing, and says so.
     const QString counts = ImportSummary::countsText(result.report.counts);
