@@ -110,8 +110,7 @@ void HolterReportHelper::paintSummary(const QRectF &content)
     labelValue(left + half, y, tr("Lead:"), holter.leadName(), labelWidth);
     y += row;
     labelValue(left, y, tr("Start Time:"), start.toString(QStringLiteral("HH:mm")), labelWidth);
-    labelValue(left + half, y, tr("Total Strips:"),
-               tr("%1 (1 minute)").arg(holter.stripCount()), labelWidth);
+    labelValue(left + half, y, tr("Total Strips:"), tr("%1 (1 minute)").arg(holter.stripCount()), labelWidth);
     y += row;
     const quint32 seconds = holter.lengthSeconds();
     labelValue(left, y, tr("Total Time:"), QString::asprintf("%dh%dm", int(seconds / 3600), int(seconds % 3600 / 60)),

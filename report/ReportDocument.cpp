@@ -76,7 +76,8 @@ QString ReportDocument::creator()
 
 QString ReportDocument::pdfTitle(const ReportRecord &record)
 {
-    return QCoreApplication::translate("ReportDocument", "%1 Report %2").arg(record.serialNumber, record.record.time.toText());
+    return QCoreApplication::translate("ReportDocument", "%1 Report %2")
+        .arg(record.serialNumber, record.record.time.toText());
 }
 
 QString ReportDocument::pdfFileName(const ReportRecord &record)

@@ -6,8 +6,8 @@
 #include "common/platform/DataDirLock.h"
 #include "common/utility/DiskSync.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -274,7 +274,8 @@ bool DataDirMoveJournal::complete(QString *error) const
     for (const QString &name : names)
         removeEmptyFolders(from + QLatin1Char('/') + name);
     if (!failed.isEmpty()) {
-        *error = QCoreApplication::translate("SyncMessages", "the old database %1 could not be removed").arg(QDir::toNativeSeparators(failed.first()));
+        *error = QCoreApplication::translate("SyncMessages", "the old database %1 could not be removed")
+                     .arg(QDir::toNativeSeparators(failed.first()));
         return false;
     }
     removeJournal(from);
@@ -290,7 +291,8 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
     QDir().mkpath(*dataDir);
     DataDirLock &lock = DataDirLock::process();
     const QString shown = QDir::toNativeSeparators(*dataDir);
-    const QString busy = QCoreApplication::translate("SyncMessages", "the data directory %1 is being moved by another process; try again when it has ended");
+    const QString busy = QCoreApplication::translate(
+        "SyncMessages", "the data directory %1 is being moved by another process; try again when it has ended");
     // A read-only data directory can be read all the same; nothing can move it meanwhile.
     if (lock.take(*dataDir, DataDirLock::Mode::Shared) == DataDirLock::Result::Busy) {
         *error = busy.arg(shown);
@@ -302,8 +304,9 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
         return true;
     }
     if (lock.change(DataDirLock::Mode::Exclusive) == DataDirLock::Result::Busy) {
-        *error = QCoreApplication::translate("SyncMessages", "a move of the data directory %1 was cut off, and another process uses it; "
-                                "close it and try again")
+        *error = QCoreApplication::translate(
+                     "SyncMessages", "a move of the data directory %1 was cut off, and another process uses it; "
+                                     "close it and try again")
                      .arg(shown);
         return false;
     }
@@ -320,14 +323,18 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
     QString why;
     const bool forward = journal.step == Step::Switching && journal.configNamesTarget();
     if (forward ? !journal.complete(&why) : !journal.rollBack(&why)) {
-        *error = QCoreApplication::translate("SyncMessages", "a move of the data directory from %1 to %2 was cut off and could not be %3: %4")
+        *error = QCoreApplication::translate(
+                     "SyncMessages", "a move of the data directory from %1 to %2 was cut off and could not be %3: %4")
                      .arg(QDir::toNativeSeparators(journal.from), QDir::toNativeSeparators(journal.to),
                           forward ? QStringLiteral("completed") : QStringLiteral("undone"), why);
         return false;
     }
     const QString settled = forward ? journal.to : journal.from;
-    *note = forward ? QCoreApplication::translate("SyncMessages", "a move of the data directory cut off earlier was completed: the data are in %1")
-                    : QCoreApplication::translate("SyncMessages", "a move of the data directory cut off earlier was undone: the data are in %1");
+    *note = forward
+                ? QCoreApplication::translate(
+                      "SyncMessages", "a move of the data directory cut off earlier was completed: the data are in %1")
+                : QCoreApplication::translate(
+                      "SyncMessages", "a move of the data directory cut off earlier was undone: the data are in %1");
     *note = note->arg(QDir::toNativeSeparators(settled));
     otherLock.release();
     if (!samePath(settled, *dataDir)) {

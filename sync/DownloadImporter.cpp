@@ -11,8 +11,8 @@
 #include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 
 DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir) {}
 
@@ -55,7 +55,8 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
         return false;
     }
     if (!DbSingleton()->insertDevice(info, branchCode)) {
-        result->error = QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result->serialNumber);
+        result->error =
+            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result->serialNumber);
         return false;
     }
     const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(info.hwMajor);

@@ -4,8 +4,8 @@
 #include "device/KelvoDevice.h"
 #include "sync/DownloadImporter.h"
 
-#include <QThread>
 #include <QCoreApplication>
+#include <QThread>
 
 DownloadSession::DownloadSession(DeviceManager *deviceManager, const DownloadOptions &downloadOptions, QObject *parent)
     : QObject(parent), manager(deviceManager), options(downloadOptions)
@@ -88,7 +88,8 @@ void DownloadSession::onDeviceGone()
     context = nullptr;
     DownloadImportResult result;
     result.serialNumber = serial;
-    result.error = QCoreApplication::translate("SyncMessages", "the monitor went away during the download; nothing was stored");
+    result.error =
+        QCoreApplication::translate("SyncMessages", "the monitor went away during the download; nothing was stored");
     finish(result);
 }
 

@@ -13,8 +13,8 @@
 #include "sync/DownloadFolder.h"
 #include "sync/KelvoProSyncStrategy.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
@@ -255,7 +255,8 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     result.serialNumber = info.serialNumber();
     // The serial names the device's folder of the data directory, like a downloaded one.
     if (!KelvoDevice::isAcceptableSerial(result.serialNumber)) {
-        result.error = QCoreApplication::translate("SyncMessages", "%1: the serial number \"%2\" is not acceptable, folder skipped")
+        result.error = QCoreApplication::translate("SyncMessages",
+                                                   "%1: the serial number \"%2\" is not acceptable, folder skipped")
                            .arg(QDir::toNativeSeparators(path), result.serialNumber);
         LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
         return result;
@@ -265,7 +266,8 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     QDir().mkpath(target);
     // A device known already keeps its row (and the branch code its downloads stored).
     if (!DbSingleton()->isDeviceExist(result.serialNumber) && !DbSingleton()->insertDevice(info, QString())) {
-        result.error = QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber);
+        result.error =
+            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber);
         return result;
     }
     KelvoProSyncStrategy strategy;
@@ -383,7 +385,8 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
     QFile source;
     if (CheckedFile::open(source, from, maxSize, error) != CheckedFile::Status::Ok) {
         if (error->isEmpty())
-            *error = QCoreApplication::translate("SyncMessages", "%1 is gone, not copied").arg(QDir::toNativeSeparators(from));
+            *error = QCoreApplication::translate("SyncMessages", "%1 is gone, not copied")
+                         .arg(QDir::toNativeSeparators(from));
         return false;
     }
     // Written under another name first: a run cut off (or a full disk) never leaves half a file
@@ -421,7 +424,8 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
     }
     if (!QFile::rename(part, to)) {
         QFile::remove(part);
-        *error = QCoreApplication::translate("SyncMessages", "%1 could not be renamed to %2").arg(part, QDir::toNativeSeparators(to));
+        *error = QCoreApplication::translate("SyncMessages", "%1 could not be renamed to %2")
+                     .arg(part, QDir::toNativeSeparators(to));
         return false;
     }
     return true;

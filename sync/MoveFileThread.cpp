@@ -7,8 +7,8 @@
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -191,12 +191,14 @@ bool MoveFileThread::moveNow()
     case Check::Same:
         return ok = true;
     case Check::Subdirectory:
-        return fail(QCoreApplication::translate("SyncMessages", "%1 lies inside the data directory").arg(QDir::toNativeSeparators(newDirectory)));
+        return fail(QCoreApplication::translate("SyncMessages", "%1 lies inside the data directory")
+                        .arg(QDir::toNativeSeparators(newDirectory)));
     case Check::NotEmpty:
         return fail(
             QStringLiteral("%1 already holds files of the same names").arg(QDir::toNativeSeparators(newDirectory)));
     case Check::NotCreatable:
-        return fail(QCoreApplication::translate("SyncMessages", "%1 cannot be made").arg(QDir::toNativeSeparators(newDirectory)));
+        return fail(QCoreApplication::translate("SyncMessages", "%1 cannot be made")
+                        .arg(QDir::toNativeSeparators(newDirectory)));
     }
 
     // No other process may read or write either folder while the move runs. This process's own
@@ -213,13 +215,15 @@ bool MoveFileThread::moveNow()
                                              : DataDirLock::Result::Busy;
     bool done = false;
     if (oldTaken == DataDirLock::Result::Busy || newTaken == DataDirLock::Result::Busy) {
-        fail(QCoreApplication::translate("SyncMessages", "another process (kelvo-cli or the program) uses %1; try again when it has ended")
+        fail(QCoreApplication::translate(
+                 "SyncMessages", "another process (kelvo-cli or the program) uses %1; try again when it has ended")
                  .arg(QDir::toNativeSeparators(oldTaken == DataDirLock::Result::Busy ? oldDirectory : newDirectory)));
     } else if (oldTaken != DataDirLock::Result::Taken || newTaken != DataDirLock::Result::Taken) {
         fail(QCoreApplication::translate("SyncMessages", "%1 cannot be locked for the move")
                  .arg(QDir::toNativeSeparators(oldTaken != DataDirLock::Result::Taken ? oldDirectory : newDirectory)));
     } else if (DataDirMoveJournal::exists(oldDirectory) || DataDirMoveJournal::exists(newDirectory)) {
-        fail(QCoreApplication::translate("SyncMessages", "a move cut off earlier is not settled yet; start kelvo-cli once to settle it"));
+        fail(QCoreApplication::translate(
+            "SyncMessages", "a move cut off earlier is not settled yet; start kelvo-cli once to settle it"));
     } else {
         // Opened now, the log moves with its file and its lines land in the data directory in use.
         LogSingleton();
@@ -265,7 +269,8 @@ bool MoveFileThread::moveLocked()
         if (entry.isDir() && !entry.isSymLink()) {
             good = QDir().mkdir(target) || QFileInfo(target).isDir();
             if (!good)
-                fail(QCoreApplication::translate("SyncMessages", "the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
+                fail(QCoreApplication::translate("SyncMessages", "the folder %1 could not be made")
+                         .arg(QDir::toNativeSeparators(target)));
             good = good && moveTree(entry.filePath(), target);
         } else {
             // The log goes on in its new place, also when it was copied across disks.
@@ -314,7 +319,8 @@ bool MoveFileThread::moveTree(const QString &from, const QString &to)
         const QString target = to + QLatin1Char('/') + entry.fileName();
         if (entry.isDir() && !entry.isSymLink()) {
             if (!QFileInfo::exists(target) && !QDir().mkdir(target))
-                return fail(QCoreApplication::translate("SyncMessages", "the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
+                return fail(QCoreApplication::translate("SyncMessages", "the folder %1 could not be made")
+                                .arg(QDir::toNativeSeparators(target)));
             if (!moveTree(entry.filePath(), target))
                 return false;
         } else if (!fileMover(entry.filePath(), target)) {
@@ -342,7 +348,8 @@ bool MoveFileThread::copyDatabase(const QString &from, const QString &to, QStrin
         const int stepped = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
         const int finished = sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-            *why = QCoreApplication::translate("SyncMessages", "the database could not be copied: %1").arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
+            *why = QCoreApplication::translate("SyncMessages", "the database could not be copied: %1")
+                       .arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
             return false;
         }
         sqlite3_stmt *quick = nullptr;
@@ -354,7 +361,8 @@ bool MoveFileThread::copyDatabase(const QString &from, const QString &to, QStrin
         good = good && copied.contains(QStringLiteral("tb_device")) && copied.contains(QStringLiteral("tb_check")) &&
                copied == rowCounts(source.db);
         if (!good) {
-            *why = QCoreApplication::translate("SyncMessages", "the copy of the database does not hold the same records");
+            *why =
+                QCoreApplication::translate("SyncMessages", "the copy of the database does not hold the same records");
             return false;
         }
     }
@@ -382,7 +390,8 @@ bool MoveFileThread::moveDatabase()
     }
     if (!DataDirMoveJournal::renameOnly(part, to) || !DiskSync::directory(newDirectory)) {
         QFile::remove(part);
-        return fail(QCoreApplication::translate("SyncMessages", "the database could not be copied to %1").arg(QDir::toNativeSeparators(newDirectory)));
+        return fail(QCoreApplication::translate("SyncMessages", "the database could not be copied to %1")
+                        .arg(QDir::toNativeSeparators(newDirectory)));
     }
     DbSingleton()->setDataDirectory(newDirectory);
     if (!DbSingleton()->openDatabase())

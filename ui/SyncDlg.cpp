@@ -268,11 +268,10 @@ QString SyncDlg::resultText(const QString &name, const DownloadImportResult &res
     // What became of the records, as kelvo-cli says it: a monitor downloaded again unchanged
     // stores nothing, and says so.
     const QString counts = ImportSummary::countsText(result.report.counts);
-    const QString text =
-        perType.isEmpty()
-            ? tr("%1: records %2; files kept: %n", nullptr, result.filesPlaced).arg(name, counts)
-            : tr("%1: records %2 (%3); files kept: %n", nullptr, result.filesPlaced)
-                  .arg(name, counts, perType.join(QStringLiteral(", ")));
+    const QString text = perType.isEmpty()
+                             ? tr("%1: records %2; files kept: %n", nullptr, result.filesPlaced).arg(name, counts)
+                             : tr("%1: records %2 (%3); files kept: %n", nullptr, result.filesPlaced)
+                                   .arg(name, counts, perType.join(QStringLiteral(", ")));
     // The reason of a failure, after what was stored all the same.
     return result.ok ? text : tr("%1; %2").arg(text, result.error);
 }

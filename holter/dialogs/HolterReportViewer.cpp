@@ -75,8 +75,7 @@ void HolterReportViewer::on_btnExportEdf_clicked()
 void HolterReportViewer::on_btnSavePdf_clicked()
 {
     const QString start = holter.startTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-    HolterReportOutput::savePdf(
-        painter(), QStringLiteral("%1_Holter_%2.pdf").arg(patient.serialNumber, start),
-        HolterReportDocument::title(patient.serialNumber, start), tr("Message"), this);
+    HolterReportOutput::savePdf(painter(), QStringLiteral("%1_Holter_%2.pdf").arg(patient.serialNumber, start),
+                                HolterReportDocument::title(patient.serialNumber, start), tr("Message"), this);
     pages->relayout();
 }
