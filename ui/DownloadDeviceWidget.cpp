@@ -118,6 +118,14 @@ void DownloadDeviceWidget::hideEvent(QHideEvent *event)
     emit sigSetVisiable(QSize());
 }
 
+bool DownloadDeviceWidget::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        emit sigResized(sizeHint());
+    return done;
+}
+
 void DownloadDeviceWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -79,11 +79,18 @@ void SyncDlg::addDevice(const std::shared_ptr<KelvoDevice> &device)
 {
     auto *item = new QListWidgetItem(ui->listWidget);
     auto *card = new DownloadDeviceWidget(device);
-    item->setSizeHint(card->sizeHint());
+    // The row holds the card inside the item's margin and border (sync.qss: 4 + 2 pixels a
+    // side): a row only as high as the card cut its lines off at the bottom.
+    constexpr int ItemFrame = 2 * (4 + 2);
+    item->setSizeHint(card->sizeHint() + QSize(ItemFrame, ItemFrame));
     ui->listWidget->setItemWidget(item, card);
-    connect(card, &DownloadDeviceWidget::sigResized, this, [item](const QSize &size) {
-        if (size.isValid() && item->sizeHint().height() != size.height())
-            item->setSizeHint(QSize(item->sizeHint().width(), size.height()));
+    connect(card, &DownloadDeviceWidget::sigResized, this, [this, item](const QSize &size) {
+        const int height = size.height() + ItemFrame;
+        if (size.isValid() && item->sizeHint().height() != height) {
+            item->setSizeHint(QSize(item->sizeHint().width(), height));
+            // A new hint alone does not move the rows: laid out again, the card gets its height.
+            ui->listWidget->doItemsLayout();
+        }
     });
 }
 
