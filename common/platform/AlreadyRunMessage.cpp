@@ -1,7 +1,7 @@
 #include "common/platform/AlreadyRunMessage.h"
 
 AlreadyRunMessage::AlreadyRunMessage(QObject *parent)
-    : QObject(parent), title(tr("Kelvo Zevuvuz Pro")), text(tr("%1 is already running...").arg(title))
+    : QObject(parent), title(tr("Kelvo Zevuvuz Pro")), text(title + QLatin1Char(' ') + tr("is already running..."))
 {
 }
 
