@@ -33,8 +33,8 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>%1 is already running...</source>
-        <translation type="unfinished"></translation>
+        <source>is already running...</source>
+        <translation>ya se está ejecutando...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -373,7 +373,7 @@ This cannot be undone.</source>
     <message>
         <location line="+23"/>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
-        <location line="+47"/>
+        <location line="+64"/>
         <source>Hide Ruler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -671,7 +671,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 (1 minute)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -817,7 +817,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1538,22 +1538,22 @@ This cannot be undone.</source>
 <context>
     <name>RecordListCsv</name>
     <message>
-        <location filename="../../export/RecordListCsv.cpp" line="+105"/>
+        <location filename="../../export/RecordListCsv.cpp" line="+106"/>
         <source>no device %1 is stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>the records of type %1 could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2846,7 +2846,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncDlg.cpp" line="+106"/>
+        <location filename="../../ui/SyncDlg.cpp" line="+114"/>
         <source>%1 was disconnected; the download failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2876,7 +2876,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2920,27 +2920,27 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>the data directory %1 is being moved by another process; try again when it has ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>a move of the data directory %1 was cut off, and another process uses it; close it and try again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>a move of the data directory cut off earlier was completed: the data are in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>a move of the data directory cut off earlier was undone: the data are in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2960,9 +2960,9 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../sync/ImportModel.cpp" line="+268"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+40"/>
+        <location line="+6"/>
+        <location filename="../../sync/ImportModel.cpp" line="+270"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
         <source>the device %1 could not be stored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2973,17 +2973,17 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+91"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+92"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/ImportModel.cpp" line="-10"/>
+        <location filename="../../sync/ImportModel.cpp" line="-12"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+30"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3004,7 +3004,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1 could not be copied to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3024,17 +3024,17 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 cannot be locked for the move</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3044,25 +3044,25 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+49"/>
+        <location line="+47"/>
+        <location line="+50"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
         <source>the folder %1 could not be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-42"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>%1 could not be moved to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>config.ini could not be written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>the database could not be opened for the copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3072,7 +3072,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3087,12 +3087,12 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the copied database could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+35"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation type="unfinished"></translation>
     </message>
