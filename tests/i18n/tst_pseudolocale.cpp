@@ -115,7 +115,9 @@ QStringList unfitting(QWidget *window)
             if (label->heightForWidth(label->width()) > label->height())
                 faults << what + QStringLiteral(" is cut off at the bottom");
         } else if (label->width() < label->sizeHint().width()) {
-            faults << what + QStringLiteral(" is cut off (%1 of %2 pixels)").arg(label->width()).arg(label->sizeHint().width());
+            faults << what + QStringLiteral(" is cut off (%1 of %2 pixels)")
+                                 .arg(label->width())
+                                 .arg(label->sizeHint().width());
         } else if (label->contentsRect().height() < label->fontMetrics().height()) {
             faults << what + QStringLiteral(" is cut off at the bottom (%1 of %2 pixels)")
                                  .arg(label->contentsRect().height())
@@ -322,11 +324,27 @@ void TestPseudoLocale::everyTextFits_data()
     // The dialogs first: the main window fits every window opened after it to the screen
     // (ScreenFit), and the offscreen screen (800 x 600) is smaller than any the program is
     // made for; here each window is tried at its own size.
-    for (const char *name :
-         {"settings", "import", "about", "report viewer", "sleep report", "edit", "measuring", "Holter summary",
-          "Holter report", "Holter strip", "Holter all ECG", "main window: device", "main window: ECG",
-          "main window: oximeter", "main window: thermometer", "main window: pedometer", "main window: Daily Check",
-          "main window: sleep", "main window: multi test", "main window: Holter", "sync"})
+    for (const char *name : {"settings",
+                             "import",
+                             "about",
+                             "report viewer",
+                             "sleep report",
+                             "edit",
+                             "measuring",
+                             "Holter summary",
+                             "Holter report",
+                             "Holter strip",
+                             "Holter all ECG",
+                             "main window: device",
+                             "main window: ECG",
+                             "main window: oximeter",
+                             "main window: thermometer",
+                             "main window: pedometer",
+                             "main window: Daily Check",
+                             "main window: sleep",
+                             "main window: multi test",
+                             "main window: Holter",
+                             "sync"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -421,9 +439,24 @@ void TestPseudoLocale::everyTextFits()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
+// Every text that reaches a translator comes back in its pseudo translation, whether the
+// translation sources hold it yet or not.
+class EveryTextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return PseudoTranslation::text(QString::fromUtf8(source));
+    }
+};
+
 // A file name is the same in every language: the report files and the Holter report's.
 void TestPseudoLocale::fileNamesStayUntranslated()
 {
+    EveryTextTranslator everyText;
+    QCoreApplication::installTranslator(&everyText);
+    const auto removed = qScopeGuard([&everyText] { QCoreApplication::removeTranslator(&everyText); });
     const QString time = RecordFixture::at(1).toText();
     const ReportRecord ecg = record(CheckType::Ecg, "K0", time);
     QCOMPARE(ReportDocument::pdfFileName(ecg), "K0_Report_" + time + ".pdf");
