@@ -1,8 +1,11 @@
 #include "cli/CliCommand.h"
 #include "common/Constants.h"
 #include "common/config/Config.h"
+#include "common/config/LanguageChoice.h"
+#include "common/config/UiLanguage.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
+#include "res/ResourceInit.h"
 #include "sync/DataDirMoveJournal.h"
 #include "sync/SyncWorkCopy.h"
 
@@ -10,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTranslator>
 
 #include <cstring>
 #include <memory>
@@ -36,6 +40,17 @@ bool paints(int argc, char *argv[])
             return true;
     }
     return false;
+}
+
+// The shown texts (record labels, CSV headers, reports, messages) in the language of the
+// window, as config.ini sets it; the translator must outlive the command.
+void installTranslation(QTranslator &translator)
+{
+    initKzResources();
+    const LanguageChoice choice = LanguageChoice::of(*CfgSingleton(), QLocale::system().language());
+    setUiLanguage(choice.language);
+    if (translator.load(choice.translationFile, QString(), QString(), QString()))
+        QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace
@@ -120,6 +135,8 @@ int main(int argc, char *argv[])
                 return cli::Failure;
             }
         }
+        QTranslator translator;
+        installTranslation(translator);
         // Held for the whole command: no move of the data directory runs meanwhile. A move cut off
         // earlier is settled first, and the data are where it left them.
         QString dataDirInUse = CfgSingleton()->getDataDir();

@@ -8,6 +8,7 @@
 #include "presentation/ReportUserSource.h"
 #include "records/CheckType.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -101,7 +102,8 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
     DbOperator *db = DbSingleton();
     StoredDevice device;
     if (!db->queryDevice(selection.serialNumber, &device))
-        return fail(error, QStringLiteral("no device %1 is stored").arg(selection.serialNumber));
+        return fail(error,
+                    QCoreApplication::translate("RecordListCsv", "no device %1 is stored").arg(selection.serialNumber));
 
     QVector<const CheckTypeInfo *> types;
     for (const CheckTypeInfo &info : checkTypeTable()) {
@@ -127,7 +129,9 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
                 if (JobProgress::cancelled(progress))
                     return fail(error, QStringLiteral("cancelled"));
                 if (listed < 0)
-                    return fail(error, QStringLiteral("the records of type %1 could not be read").arg(info->code));
+                    return fail(error,
+                                QCoreApplication::translate("RecordListCsv", "the records of type %1 could not be read")
+                                    .arg(info->code));
             }
             return true;
         };
@@ -150,10 +154,13 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
         return fail(error, file.failure());
     // "isoTime" beside the shown time: the same reading as ISO 8601 with this computer's UTC
     // offset, which sorts and joins without parsing month names or a 12-hour clock.
-    QStringList header{QStringLiteral("flowid"),   QStringLiteral("checktime"), QStringLiteral("checkType"),
-                       QStringLiteral("typeName"), QStringLiteral("userId"),    QStringLiteral("Time"),
+    QStringList header{QStringLiteral("flowid"),    QStringLiteral("checktime"),
+                       QStringLiteral("checkType"), QStringLiteral("typeName"),
+                       QStringLiteral("userId"),    QCoreApplication::translate("RecordListCsv", "Time"),
                        QStringLiteral("isoTime")};
-    header << columns.labels << QStringLiteral("Result");
+    // The shown texts' headers in the user-interface language, as the list shows them; the
+    // keys and the stored values' headers stay as they are.
+    header << columns.labels << QCoreApplication::translate("RecordListCsv", "Result");
     for (const QString &column : valueColumns)
         header << QStringLiteral("values.") + column;
     file.write(CsvText::line(header));

@@ -5,6 +5,11 @@
 #include "records/RecordFiles.h"
 #include "report/ReportDocument.h"
 
+QString HolterReportDocument::title(const QString &serialNumber, const QString &start)
+{
+    return tr("%1 Holter ECG Report %2").arg(serialNumber, start);
+}
+
 QString HolterReportDocument::recordingPath(const StoredRecord &record, const QString &dataDirectory)
 {
     return RecordFiles(dataDirectory, record.serialNumber, record.time).detailFile();
@@ -33,7 +38,6 @@ bool HolterReportDocument::writePdf(const HolterReport &report, const ReportReco
 {
     HolterReportHelper helper(report, linesPerPage);
     helper.setRecord(patient);
-    const QString title =
-        QStringLiteral("%1 Holter ECG Report %2").arg(patient.serialNumber, patient.record.time.toText());
-    return ReportDocument::writePdf({&helper}, path, title, error, progress);
+    return ReportDocument::writePdf({&helper}, path, title(patient.serialNumber, patient.record.time.toText()), error,
+                                    progress);
 }

@@ -3,6 +3,8 @@
 #include "presentation/RecordItemViewBuilder.h"
 #include "report/ReportRecord.h"
 
+#include <QCoreApplication>
+
 class HolterReport;
 class JobProgress;
 
@@ -11,7 +13,11 @@ class JobProgress;
 // and kelvo-cli use it alike.
 class HolterReportDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(HolterReportDocument)
+
 public:
+    // The PDF's document title: serial number and the recording's start.
+    static QString title(const QString &serialNumber, const QString &start);
     static QString recordingPath(const StoredRecord &record, const QString &dataDirectory);
     // The patient and the monitor (model, branch) of the recording's pages.
     static ReportRecord patientOf(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);

@@ -110,8 +110,7 @@ void HolterReportHelper::paintSummary(const QRectF &content)
     labelValue(left + half, y, tr("Lead:"), holter.leadName(), labelWidth);
     y += row;
     labelValue(left, y, tr("Start Time:"), start.toString(QStringLiteral("HH:mm")), labelWidth);
-    labelValue(left + half, y, tr("Total Strips:"),
-               QStringLiteral("%1 %2").arg(holter.stripCount()).arg(tr("(1 minute)")), labelWidth);
+    labelValue(left + half, y, tr("Total Strips:"), tr("%1 (1 minute)").arg(holter.stripCount()), labelWidth);
     y += row;
     const quint32 seconds = holter.lengthSeconds();
     labelValue(left, y, tr("Total Time:"), QString::asprintf("%dh%dm", int(seconds / 3600), int(seconds % 3600 / 60)),
@@ -155,10 +154,10 @@ void HolterReportHelper::paintEcgPage(const QRectF &content, int index)
     painter->setFont(labelFont);
     const double headerHeight = mm(8);
     QRectF header(content.left(), content.top(), content.width(), headerHeight);
-    const QString who = tr("Patient Name:") + tr(" %1  ID : %2").arg(user.name, user.medicalId);
+    const QString who = tr("Patient Name: %1  ID : %2").arg(user.name, user.medicalId);
     painter->drawText(header, Qt::AlignLeft | Qt::AlignVCenter, who);
     painter->drawText(header, Qt::AlignRight | Qt::AlignVCenter,
-                      tr("Record Date:") + tr(" %1").arg(holter.dateText(holter.startTime().date())));
+                      tr("Record Date: %1").arg(holter.dateText(holter.startTime().date())));
     painter->drawLine(QPointF(header.left(), header.bottom()), QPointF(header.right(), header.bottom()));
 
     const int lines = pageLayout.linesPerPage();

@@ -12,11 +12,11 @@ QString HolterStripTexts::value(quint16 figure)
 QString HolterStripTexts::headerLine(const HolterStrip &strip, const QDateTime &start)
 {
     QStringList parts{QString::asprintf("@%02d:%02d", start.time().hour(), start.time().minute()),
-                      tr("HR:") + QLatin1Char(' ') + value(strip.heartRate),
-                      tr("PVCs:") + QLatin1Char(' ') + value(strip.pvcs),
-                      tr("QT:") + QLatin1Char(' ') + value(strip.qt),
-                      tr("QTc:") + QLatin1Char(' ') + value(strip.qtc),
-                      tr("QRS:") + QLatin1Char(' ') + value(strip.qrs)};
+                      tr("HR: %1").arg(value(strip.heartRate)),
+                      tr("PVCs: %1").arg(value(strip.pvcs)),
+                      tr("QT: %1").arg(value(strip.qt)),
+                      tr("QTc: %1").arg(value(strip.qtc)),
+                      tr("QRS: %1").arg(value(strip.qrs))};
     const QString found = findings(strip);
     if (!found.isEmpty())
         parts << found;

@@ -15,12 +15,12 @@ QString HolterSummaryTexts::startTime() const
 
 QString HolterSummaryTexts::totalStrips() const
 {
-    return QStringLiteral("%1 (1 %2)").arg(report.stripCount()).arg(tr("minute"));
+    return tr("%1 (1 minute)").arg(report.stripCount());
 }
 
 QString HolterSummaryTexts::pauseStrips() const
 {
-    return QStringLiteral("%1 %2").arg(report.pauseStripCount()).arg(tr("Strips"));
+    return tr("%n Strips", nullptr, report.pauseStripCount());
 }
 
 // A missing figure stays "--" without a unit after it.
@@ -47,5 +47,5 @@ QString HolterSummaryTexts::stripLine(int index, const QLocale &locale) const
 
 QString HolterSummaryTexts::foundText(int count)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(tr("strips found"));
+    return tr("%n strips found", nullptr, count);
 }

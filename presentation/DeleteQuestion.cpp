@@ -16,7 +16,7 @@ QString DeleteQuestion::allOfList(const QString &device, const QString &type, co
 
 QString DeleteQuestion::selected(const QString &device, const QString &type, const QString &user, int records)
 {
-    const QString what = records == 1 ? tr("the selected record") : tr("the %1 selected records").arg(records);
+    const QString what = records == 1 ? tr("the selected record") : tr("the %n selected records", nullptr, records);
     return tr("Delete %1 of %2?\nThis cannot be undone.").arg(what, RecordListCaption::whose(device, type, user));
 }
 

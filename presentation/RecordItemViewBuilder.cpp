@@ -340,9 +340,8 @@ void buildSlm(const Input &in, RecordItemView &view)
     add(view, QStringLiteral("duration"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total Duration:")),
         ValueTexts::clock(rec.totalTime));
     add(view, QStringLiteral("drops"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "<90% Statistics:")),
-        QString::number(rec.lowOxiCount) + QLatin1Char(' ') +
-            in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "drops, Total time:")) + QLatin1Char(' ') +
-            ValueTexts::clock(rec.lowOxiTime));
+        RecordItemViewBuilder::tr("%n drops, Total time: %1", nullptr, rec.lowOxiCount)
+            .arg(ValueTexts::clock(rec.lowOxiTime)));
     const auto percent = [](const QString &number) {
         return number == ValueTexts::placeholder() ? number : number + QLatin1Char('%');
     };

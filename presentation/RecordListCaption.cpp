@@ -14,11 +14,13 @@ QString RecordListCaption::whose(const QString &device, const QString &type, con
 
 QString RecordListCaption::count(int records)
 {
-    return records == 1 ? tr("1 record") : tr("%1 records").arg(records);
+    // "1 record" of its own keeps English right without a translation; every other count takes
+    // its language's plural form (French: "0 enregistrement").
+    return records == 1 ? tr("1 record") : tr("%n records", nullptr, records);
 }
 
 QString RecordListCaption::text(const QString &device, const QString &type, const QString &user, int shown, int total)
 {
-    const QString counted = shown == total ? count(total) : tr("%1 of %2 records").arg(shown).arg(total);
+    const QString counted = shown == total ? count(total) : tr("%1 of %n records", nullptr, total).arg(shown);
     return tr("%1: %2").arg(whose(device, type, user), counted);
 }

@@ -7,8 +7,9 @@
 #include <QString>
 
 // The time of a record as the views show it, in the locale of the user-interface language:
-// "MMM d, yyyy" and "HH:mm" (":ss" when seconds are wanted); in English a 12-hour time with
-// "AP", put before the date; other languages put the date first.
+// the date in that language's order ("Mar 20, 2024", "20. März 2024": formatLongDate) and
+// "HH:mm" (":ss" when seconds are wanted); in English a 12-hour time with "AP", put before the
+// date; other languages put the date first. The list, the reports and kelvo-cli all use this.
 class RecordTimeText
 {
 public:

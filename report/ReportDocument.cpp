@@ -76,19 +76,19 @@ QString ReportDocument::creator()
 
 QString ReportDocument::pdfTitle(const ReportRecord &record)
 {
-    return QStringLiteral("%1 Report %2").arg(record.serialNumber, record.record.time.toText());
+    return QCoreApplication::translate("ReportDocument", "%1 Report %2")
+        .arg(record.serialNumber, record.record.time.toText());
 }
 
 QString ReportDocument::pdfFileName(const ReportRecord &record)
 {
-    return QStringLiteral("%1_%2_").arg(record.serialNumber, QCoreApplication::translate("ReportDocument", "Report")) +
-           record.record.time.toText() + QStringLiteral(".pdf");
+    // File names are the same in every language.
+    return QStringLiteral("%1_Report_%2.pdf").arg(record.serialNumber, record.record.time.toText());
 }
 
 QString ReportDocument::jpgFileName(const ReportRecord &record)
 {
-    return QStringLiteral("%1_%2_%3.jpg")
-        .arg(record.serialNumber, QCoreApplication::translate("ReportDocument", "Report"), record.record.time.toText());
+    return QStringLiteral("%1_Report_%2.jpg").arg(record.serialNumber, record.record.time.toText());
 }
 
 bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,

@@ -6,6 +6,7 @@
 #include "common/platform/DataDirLock.h"
 #include "common/utility/DiskSync.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,14 +211,14 @@ bool DataDirMoveJournal::write(QString *error) const
     const QString second = step == Step::Files ? to : from;
     if (writeOne(first, text) && writeOne(second, text))
         return true;
-    *error = QStringLiteral("the journal of the move could not be written");
+    *error = QCoreApplication::translate("SyncMessages", "the journal of the move could not be written");
     return false;
 }
 
 bool DataDirMoveJournal::load(const QString &dataDir, DataDirMoveJournal *journal, QString *error)
 {
     if (!readJournal(journalPath(dataDir), journal)) {
-        *error = QStringLiteral("the journal of a move, %1, cannot be read")
+        *error = QCoreApplication::translate("SyncMessages", "the journal of a move, %1, cannot be read")
                      .arg(QDir::toNativeSeparators(journalPath(dataDir)));
         return false;
     }
@@ -251,7 +252,7 @@ bool DataDirMoveJournal::rollBack(QString *error) const
     if (hadDatabase)
         removeDatabase(to, &failed);
     if (!failed.isEmpty()) {
-        *error = QStringLiteral("%1 could not be put back into %2")
+        *error = QCoreApplication::translate("SyncMessages", "%1 could not be put back into %2")
                      .arg(QDir::toNativeSeparators(failed.first()), QDir::toNativeSeparators(from));
         return false;
     }
@@ -273,7 +274,8 @@ bool DataDirMoveJournal::complete(QString *error) const
     for (const QString &name : names)
         removeEmptyFolders(from + QLatin1Char('/') + name);
     if (!failed.isEmpty()) {
-        *error = QStringLiteral("the old database %1 could not be removed").arg(QDir::toNativeSeparators(failed.first()));
+        *error = QCoreApplication::translate("SyncMessages", "the old database %1 could not be removed")
+                     .arg(QDir::toNativeSeparators(failed.first()));
         return false;
     }
     removeJournal(from);
@@ -289,7 +291,8 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
     QDir().mkpath(*dataDir);
     DataDirLock &lock = DataDirLock::process();
     const QString shown = QDir::toNativeSeparators(*dataDir);
-    const QString busy = QStringLiteral("the data directory %1 is being moved by another process; try again when it has ended");
+    const QString busy = QCoreApplication::translate(
+        "SyncMessages", "the data directory %1 is being moved by another process; try again when it has ended");
     // A read-only data directory can be read all the same; nothing can move it meanwhile.
     if (lock.take(*dataDir, DataDirLock::Mode::Shared) == DataDirLock::Result::Busy) {
         *error = busy.arg(shown);
@@ -301,8 +304,9 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
         return true;
     }
     if (lock.change(DataDirLock::Mode::Exclusive) == DataDirLock::Result::Busy) {
-        *error = QStringLiteral("a move of the data directory %1 was cut off, and another process uses it; "
-                                "close it and try again")
+        *error = QCoreApplication::translate(
+                     "SyncMessages", "a move of the data directory %1 was cut off, and another process uses it; "
+                                     "close it and try again")
                      .arg(shown);
         return false;
     }
@@ -319,14 +323,18 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
     QString why;
     const bool forward = journal.step == Step::Switching && journal.configNamesTarget();
     if (forward ? !journal.complete(&why) : !journal.rollBack(&why)) {
-        *error = QStringLiteral("a move of the data directory from %1 to %2 was cut off and could not be %3: %4")
+        *error = QCoreApplication::translate(
+                     "SyncMessages", "a move of the data directory from %1 to %2 was cut off and could not be %3: %4")
                      .arg(QDir::toNativeSeparators(journal.from), QDir::toNativeSeparators(journal.to),
                           forward ? QStringLiteral("completed") : QStringLiteral("undone"), why);
         return false;
     }
     const QString settled = forward ? journal.to : journal.from;
-    *note = forward ? QStringLiteral("a move of the data directory cut off earlier was completed: the data are in %1")
-                    : QStringLiteral("a move of the data directory cut off earlier was undone: the data are in %1");
+    *note = forward
+                ? QCoreApplication::translate(
+                      "SyncMessages", "a move of the data directory cut off earlier was completed: the data are in %1")
+                : QCoreApplication::translate(
+                      "SyncMessages", "a move of the data directory cut off earlier was undone: the data are in %1");
     *note = note->arg(QDir::toNativeSeparators(settled));
     otherLock.release();
     if (!samePath(settled, *dataDir)) {

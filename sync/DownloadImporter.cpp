@@ -11,6 +11,7 @@
 #include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir) {}
@@ -21,7 +22,7 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
         DownloadImportResult result;
         result.serialNumber = DevInfo::serialText(devInfo);
         result.modelCode = devInfo.deviceType;
-        result.error = QStringLiteral("the download failed; nothing was stored");
+        result.error = QCoreApplication::translate("SyncMessages", "the download failed; nothing was stored");
         return result;
     }
     DownloadImportResult result = DevFilter::isRD70(DevInfo::serialText(devInfo))
@@ -39,7 +40,7 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
     QString branchCode;
     QString refusal = CheckedFile::linkOutRefusal(deviceFile, folder);
     if (!refusal.isEmpty() || !DeviceInfo::readDeviceFile(deviceFile, &info, &branchCode, &refusal)) {
-        result->error = refusal.isEmpty() ? QStringLiteral("%1 holds no readable %2")
+        result->error = refusal.isEmpty() ? QCoreApplication::translate("SyncMessages", "%1 holds no readable %2")
                                                 .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
                                                      QLatin1String(kz::DeviceInfoFileName))
                                           : refusal;
@@ -49,12 +50,13 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
     result->modelCode = info.hwMajor;
     // The serial names the device's folder of the data directory.
     if (!KelvoDevice::isAcceptableSerial(result->serialNumber)) {
-        result->error = QStringLiteral("the serial number \"%1\" in %2 is not acceptable")
+        result->error = QCoreApplication::translate("SyncMessages", "the serial number \"%1\" in %2 is not acceptable")
                             .arg(result->serialNumber, QLatin1String(kz::DeviceInfoFileName));
         return false;
     }
     if (!DbSingleton()->insertDevice(info, branchCode)) {
-        result->error = QStringLiteral("the device %1 could not be stored").arg(result->serialNumber);
+        result->error =
+            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result->serialNumber);
         return false;
     }
     const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(info.hwMajor);
@@ -89,7 +91,7 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     if (result.filesPlaced < 0) {
         // The folder stays whole: the same import run again, or the next download, places them.
         result.filesPlaced = 0;
-        result.error = QStringLiteral("the device folder of %1 could not be made in %2")
+        result.error = QCoreApplication::translate("SyncMessages", "the device folder of %1 could not be made in %2")
                            .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));
         return result;
     }
@@ -110,7 +112,7 @@ DownloadImportResult DownloadImporter::importKeptFolder(const QString &path, con
         folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'), dataDir, placedNames, &copyError);
     if (result.filesPlaced < 0) {
         result.filesPlaced = 0;
-        result.error = QStringLiteral("the device folder of %1 could not be made in %2")
+        result.error = QCoreApplication::translate("SyncMessages", "the device folder of %1 could not be made in %2")
                            .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));
         return result;
     }

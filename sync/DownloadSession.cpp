@@ -4,6 +4,7 @@
 #include "device/KelvoDevice.h"
 #include "sync/DownloadImporter.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 DownloadSession::DownloadSession(DeviceManager *deviceManager, const DownloadOptions &downloadOptions, QObject *parent)
@@ -87,7 +88,8 @@ void DownloadSession::onDeviceGone()
     context = nullptr;
     DownloadImportResult result;
     result.serialNumber = serial;
-    result.error = QStringLiteral("the monitor went away during the download; nothing was stored");
+    result.error =
+        QCoreApplication::translate("SyncMessages", "the monitor went away during the download; nothing was stored");
     finish(result);
 }
 

@@ -13,6 +13,7 @@
 #include "sync/DownloadFolder.h"
 #include "sync/KelvoProSyncStrategy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -254,7 +255,8 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     result.serialNumber = info.serialNumber();
     // The serial names the device's folder of the data directory, like a downloaded one.
     if (!KelvoDevice::isAcceptableSerial(result.serialNumber)) {
-        result.error = QStringLiteral("%1: the serial number \"%2\" is not acceptable, folder skipped")
+        result.error = QCoreApplication::translate("SyncMessages",
+                                                   "%1: the serial number \"%2\" is not acceptable, folder skipped")
                            .arg(QDir::toNativeSeparators(path), result.serialNumber);
         LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
         return result;
@@ -264,7 +266,8 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     QDir().mkpath(target);
     // A device known already keeps its row (and the branch code its downloads stored).
     if (!DbSingleton()->isDeviceExist(result.serialNumber) && !DbSingleton()->insertDevice(info, QString())) {
-        result.error = QStringLiteral("the device %1 could not be stored").arg(result.serialNumber);
+        result.error =
+            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber);
         return result;
     }
     KelvoProSyncStrategy strategy;
@@ -282,11 +285,14 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     if (result.report.failedLists > 0)
         problems << result.report.failureText(result.serialNumber);
     if (result.filesFailed > 0)
-        problems << QStringLiteral("%1 file(s) could not be copied into the data directory: %2")
-                        .arg(result.filesFailed)
+        problems << QCoreApplication::translate("SyncMessages",
+                                                "%n file(s) could not be copied into the data directory: %1", nullptr,
+                                                result.filesFailed)
                         .arg(result.firstCopyProblem);
     if (result.filesUnread > 0)
-        problems << QStringLiteral("%1 file(s) could not be read: %2").arg(result.filesUnread).arg(result.firstReadProblem);
+        problems << QCoreApplication::translate("SyncMessages", "%n file(s) could not be read: %1", nullptr,
+                                                result.filesUnread)
+                        .arg(result.firstReadProblem);
     result.error = problems.join(QStringLiteral("; "));
     return result;
 }
@@ -379,7 +385,8 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
     QFile source;
     if (CheckedFile::open(source, from, maxSize, error) != CheckedFile::Status::Ok) {
         if (error->isEmpty())
-            *error = QStringLiteral("%1 is gone, not copied").arg(QDir::toNativeSeparators(from));
+            *error = QCoreApplication::translate("SyncMessages", "%1 is gone, not copied")
+                         .arg(QDir::toNativeSeparators(from));
         return false;
     }
     // Written under another name first: a run cut off (or a full disk) never leaves half a file
@@ -399,7 +406,7 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
     written = written && copy.error() == QFileDevice::NoError;
     if (!written) {
         QFile::remove(part);
-        *error = QStringLiteral("%1 could not be copied to %2: %3")
+        *error = QCoreApplication::translate("SyncMessages", "%1 could not be copied to %2: %3")
                      .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), why);
         return false;
     }
@@ -408,7 +415,7 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
         const QString aside = DownloadFolder::setAside(to);
         if (aside.isEmpty()) {
             QFile::remove(part);
-            *error = QStringLiteral("%1 differs from %2, which could not be set aside")
+            *error = QCoreApplication::translate("SyncMessages", "%1 differs from %2, which could not be set aside")
                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
             return false;
         }
@@ -417,7 +424,8 @@ bool ImportModel::copyFile(const QString &from, const QString &to, qint64 maxSiz
     }
     if (!QFile::rename(part, to)) {
         QFile::remove(part);
-        *error = QStringLiteral("%1 could not be renamed to %2").arg(part, QDir::toNativeSeparators(to));
+        *error = QCoreApplication::translate("SyncMessages", "%1 could not be renamed to %2")
+                     .arg(part, QDir::toNativeSeparators(to));
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -190,12 +191,14 @@ bool MoveFileThread::moveNow()
     case Check::Same:
         return ok = true;
     case Check::Subdirectory:
-        return fail(QStringLiteral("%1 lies inside the data directory").arg(QDir::toNativeSeparators(newDirectory)));
+        return fail(QCoreApplication::translate("SyncMessages", "%1 lies inside the data directory")
+                        .arg(QDir::toNativeSeparators(newDirectory)));
     case Check::NotEmpty:
         return fail(
             QStringLiteral("%1 already holds files of the same names").arg(QDir::toNativeSeparators(newDirectory)));
     case Check::NotCreatable:
-        return fail(QStringLiteral("%1 cannot be made").arg(QDir::toNativeSeparators(newDirectory)));
+        return fail(QCoreApplication::translate("SyncMessages", "%1 cannot be made")
+                        .arg(QDir::toNativeSeparators(newDirectory)));
     }
 
     // No other process may read or write either folder while the move runs. This process's own
@@ -212,13 +215,15 @@ bool MoveFileThread::moveNow()
                                              : DataDirLock::Result::Busy;
     bool done = false;
     if (oldTaken == DataDirLock::Result::Busy || newTaken == DataDirLock::Result::Busy) {
-        fail(QStringLiteral("another process (kelvo-cli or the program) uses %1; try again when it has ended")
+        fail(QCoreApplication::translate(
+                 "SyncMessages", "another process (kelvo-cli or the program) uses %1; try again when it has ended")
                  .arg(QDir::toNativeSeparators(oldTaken == DataDirLock::Result::Busy ? oldDirectory : newDirectory)));
     } else if (oldTaken != DataDirLock::Result::Taken || newTaken != DataDirLock::Result::Taken) {
-        fail(QStringLiteral("%1 cannot be locked for the move")
+        fail(QCoreApplication::translate("SyncMessages", "%1 cannot be locked for the move")
                  .arg(QDir::toNativeSeparators(oldTaken != DataDirLock::Result::Taken ? oldDirectory : newDirectory)));
     } else if (DataDirMoveJournal::exists(oldDirectory) || DataDirMoveJournal::exists(newDirectory)) {
-        fail(QStringLiteral("a move cut off earlier is not settled yet; start kelvo-cli once to settle it"));
+        fail(QCoreApplication::translate(
+            "SyncMessages", "a move cut off earlier is not settled yet; start kelvo-cli once to settle it"));
     } else {
         // Opened now, the log moves with its file and its lines land in the data directory in use.
         LogSingleton();
@@ -264,14 +269,15 @@ bool MoveFileThread::moveLocked()
         if (entry.isDir() && !entry.isSymLink()) {
             good = QDir().mkdir(target) || QFileInfo(target).isDir();
             if (!good)
-                fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
+                fail(QCoreApplication::translate("SyncMessages", "the folder %1 could not be made")
+                         .arg(QDir::toNativeSeparators(target)));
             good = good && moveTree(entry.filePath(), target);
         } else {
             // The log goes on in its new place, also when it was copied across disks.
             const bool isLog = cleanAbsolute(LogSingleton()->path()) == cleanAbsolute(entry.filePath());
             good = isLog ? LogSingleton()->moveTo(target, fileMover) : fileMover(entry.filePath(), target);
             if (!good)
-                fail(QStringLiteral("%1 could not be moved to %2")
+                fail(QCoreApplication::translate("SyncMessages", "%1 could not be moved to %2")
                          .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(target)));
         }
         if (!good) {
@@ -293,7 +299,7 @@ bool MoveFileThread::moveLocked()
     }
     if (!CfgSingleton()->saveDataDirOnly(newDirectory)) {
         CfgSingleton()->setDataDir(oldDirectory);
-        fail(QStringLiteral("config.ini could not be written"));
+        fail(QCoreApplication::translate("SyncMessages", "config.ini could not be written"));
         rollBack();
         return false;
     }
@@ -313,11 +319,12 @@ bool MoveFileThread::moveTree(const QString &from, const QString &to)
         const QString target = to + QLatin1Char('/') + entry.fileName();
         if (entry.isDir() && !entry.isSymLink()) {
             if (!QFileInfo::exists(target) && !QDir().mkdir(target))
-                return fail(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target)));
+                return fail(QCoreApplication::translate("SyncMessages", "the folder %1 could not be made")
+                                .arg(QDir::toNativeSeparators(target)));
             if (!moveTree(entry.filePath(), target))
                 return false;
         } else if (!fileMover(entry.filePath(), target)) {
-            return fail(QStringLiteral("%1 could not be moved to %2")
+            return fail(QCoreApplication::translate("SyncMessages", "%1 could not be moved to %2")
                             .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(target)));
         }
         emit progress(++moved, total);
@@ -332,7 +339,7 @@ bool MoveFileThread::copyDatabase(const QString &from, const QString &to, QStrin
         const Connection source(from, SQLITE_OPEN_READONLY);
         const Connection copy(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!source.db || !copy.db) {
-            *why = QStringLiteral("the database could not be opened for the copy");
+            *why = QCoreApplication::translate("SyncMessages", "the database could not be opened for the copy");
             return false;
         }
         // The online backup reads what the source connection sees: every committed transaction,
@@ -341,7 +348,8 @@ bool MoveFileThread::copyDatabase(const QString &from, const QString &to, QStrin
         const int stepped = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
         const int finished = sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-            *why = QStringLiteral("the database could not be copied: %1").arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
+            *why = QCoreApplication::translate("SyncMessages", "the database could not be copied: %1")
+                       .arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
             return false;
         }
         sqlite3_stmt *quick = nullptr;
@@ -353,12 +361,13 @@ bool MoveFileThread::copyDatabase(const QString &from, const QString &to, QStrin
         good = good && copied.contains(QStringLiteral("tb_device")) && copied.contains(QStringLiteral("tb_check")) &&
                copied == rowCounts(source.db);
         if (!good) {
-            *why = QStringLiteral("the copy of the database does not hold the same records");
+            *why =
+                QCoreApplication::translate("SyncMessages", "the copy of the database does not hold the same records");
             return false;
         }
     }
     if (!flushFile(to)) {
-        *why = QStringLiteral("the copy of the database could not be flushed to the disk");
+        *why = QCoreApplication::translate("SyncMessages", "the copy of the database could not be flushed to the disk");
         return false;
     }
     return true;
@@ -381,11 +390,12 @@ bool MoveFileThread::moveDatabase()
     }
     if (!DataDirMoveJournal::renameOnly(part, to) || !DiskSync::directory(newDirectory)) {
         QFile::remove(part);
-        return fail(QStringLiteral("the database could not be copied to %1").arg(QDir::toNativeSeparators(newDirectory)));
+        return fail(QCoreApplication::translate("SyncMessages", "the database could not be copied to %1")
+                        .arg(QDir::toNativeSeparators(newDirectory)));
     }
     DbSingleton()->setDataDirectory(newDirectory);
     if (!DbSingleton()->openDatabase())
-        return fail(QStringLiteral("the copied database could not be opened"));
+        return fail(QCoreApplication::translate("SyncMessages", "the copied database could not be opened"));
     emit progress(++moved, total);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "records/EcgRecordFile.h"
 #include "records/ListRecords.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,12 +37,14 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
     DeviceInfo info;
     DeviceInfo::fromBytes(DevInfo::toBytes(devInfo), &info);
     if (!DbSingleton()->insertDevice(info, QString())) {
-        result.error = QStringLiteral("the device %1 could not be stored").arg(result.serialNumber);
+        result.error =
+            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber);
         return result;
     }
     const QString target = dataDir + QLatin1Char('/') + result.serialNumber + QStringLiteral("/ecg");
     if (!QDir().mkpath(target)) {
-        result.error = QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(target));
+        result.error = QCoreApplication::translate("SyncMessages", "the folder %1 could not be made")
+                           .arg(QDir::toNativeSeparators(target));
         return result;
     }
     giveStoredNames(target);
@@ -76,7 +79,8 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
                               records.size());
     QDir(folder).removeRecursively();
     if (result.report.failedLists > 0) {
-        result.error = QStringLiteral("the records of %1 could not be stored; see the log").arg(result.serialNumber);
+        result.error = QCoreApplication::translate("SyncMessages", "the records of %1 could not be stored; see the log")
+                           .arg(result.serialNumber);
         return result;
     }
     result.ok = true;

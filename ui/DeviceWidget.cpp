@@ -43,8 +43,8 @@ void DeviceWidget::setDevice(const StoredDevice &device, bool online)
     ui->labelDeviceImage->setPixmap(
         QIcon(DeviceBranding::devicePicture(serial, device.branchCode)).pixmap(PictureSize, PictureSize));
     ui->labelDeviceString->setText(DevFilter::modelName(model, serial, device.branchCode));
-    ui->labelSN->setText(tr("Serial Number:") + QLatin1Char(' ') + DevFilter::displaySerial(serial));
-    ui->labelVersion->setText(tr("Software Version:") + QLatin1Char(' ') + DeviceVersionText::text(device.info));
+    ui->labelSN->setText(tr("Serial Number: %1").arg(DevFilter::displaySerial(serial)));
+    ui->labelVersion->setText(tr("Software Version: %1").arg(DeviceVersionText::text(device.info)));
     const QIcon logo(DeviceBranding::logo(serial, device.branchCode, CfgSingleton()->getLanguage()));
     const QSize logoSize = logo.actualSize(QSize(4 * LogoHeight, LogoHeight));
     ui->lblBrandLogo->setPixmap(logo.pixmap(logoSize));

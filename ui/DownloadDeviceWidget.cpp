@@ -30,8 +30,8 @@ DownloadDeviceWidget::DownloadDeviceWidget(const std::shared_ptr<KelvoDevice> &d
         QIcon(DeviceBranding::devicePicture(serial, dev->branchCode())).pixmap(PictureSize, PictureSize));
     ui->labelDeviceName->setText(dev->displayName());
     ui->labelDevString->setText(DevFilter::modelName(dev->devInfo().deviceType, serial, dev->branchCode()));
-    ui->labelSN->setText(tr("Serial Number:") + QLatin1Char(' ') + DevFilter::displaySerial(serial));
-    ui->labelVersion->setText(tr("Software Version:") + QLatin1Char(' ') + dev->version());
+    ui->labelSN->setText(tr("Serial Number: %1").arg(DevFilter::displaySerial(serial)));
+    ui->labelVersion->setText(tr("Software Version: %1").arg(dev->version()));
     resetBar(ui->progressBar);
     resetBar(ui->progressBarSingleFile);
     // The card is one target: a click anywhere on it (the serial-number line too) reaches the
@@ -78,7 +78,7 @@ void DownloadDeviceWidget::fileDownloadProgress(int fileDownloaded, int totalFil
     const int total = qMax(1, totalFile);
     ui->progressBar->setRange(0, total);
     ui->progressBar->setValue(qBound(0, fileDownloaded, total));
-    ui->progressBar->setFormat(tr("%1 of %2 files").arg(fileDownloaded).arg(totalFile));
+    ui->progressBar->setFormat(tr("%1 of %n files", nullptr, totalFile).arg(fileDownloaded));
     ui->labelProgress->setText(tr("Downloading..."));
     if (!downloadLayout)
         setDownloadLayout(true);
@@ -116,6 +116,14 @@ void DownloadDeviceWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     emit sigSetVisiable(QSize());
+}
+
+bool DownloadDeviceWidget::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        emit sigResized(sizeHint());
+    return done;
 }
 
 void DownloadDeviceWidget::resizeEvent(QResizeEvent *event)

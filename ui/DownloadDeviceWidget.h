@@ -41,6 +41,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A line whose text or font changed asks for a new layout: the list row follows the hint.
+    bool event(QEvent *event) override;
 
 private:
     void setDownloadLayout(bool on);

@@ -117,20 +117,20 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
     CfgSingleton()->setLastSaveDir(dir + QLatin1Char('/'));
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
     const int lines = CfgSingleton()->getTotalLinesPerPage();
-    const QString holter = ReportDispatch::tr("Holter");
     const QVector<StoredRecord> records = selection.records;
     // Each recording read and written on the worker: a cancel drops the file being written (those
     // finished before stay, each complete).
     FileJob::start(parent,
                    {ReportDispatch::tr("Message"), ReportDispatch::tr("Saving the Holter reports ..."),
                     ReportDispatch::tr("Create PDF file failed.")},
-                   [records, settings, lines, dir, holter](JobProgress *progress, QString *error) {
+                   [records, settings, lines, dir](JobProgress *progress, QString *error) {
                        for (const StoredRecord &record : records) {
                            if (progress->cancelled())
                                return false;
                            HolterReport report;
-                           const QString path = QStringLiteral("%1/%2_%3_%4.pdf")
-                                                    .arg(dir, record.serialNumber, holter, record.time.toText());
+                           // A file name, the same in every language.
+                           const QString path = QStringLiteral("%1/%2_Holter_%3.pdf")
+                                                    .arg(dir, record.serialNumber, record.time.toText());
                            if (!loadHolter(record, settings, &report, error) ||
                                !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings),
                                                                lines, path, error, progress))

@@ -92,9 +92,8 @@ void SetDataDirDlg::on_buttonBox_accepted()
         [this](int index, int total, const FolderImportResult &result) {
             ui->progressBar->setRange(0, total);
             ui->progressBar->setValue(index);
-            ui->labelResult->setText(tr("%1: %2 records stored")
-                                         .arg(result.serialNumber.isEmpty() ? result.folder : result.serialNumber)
-                                         .arg(result.report.totalRecords()));
+            ui->labelResult->setText(tr("%1: %n records stored", nullptr, result.report.totalRecords())
+                                         .arg(result.serialNumber.isEmpty() ? result.folder : result.serialNumber));
         },
         Qt::QueuedConnection);
     connect(model, &ImportModel::importFinished, this, &SetDataDirDlg::onImportFinished, Qt::QueuedConnection);

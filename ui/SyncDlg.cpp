@@ -2,6 +2,7 @@
 
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
+#include "presentation/TypeNodeTable.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "sync/DownloadSession.h"
@@ -78,11 +79,18 @@ void SyncDlg::addDevice(const std::shared_ptr<KelvoDevice> &device)
 {
     auto *item = new QListWidgetItem(ui->listWidget);
     auto *card = new DownloadDeviceWidget(device);
-    item->setSizeHint(card->sizeHint());
+    // The row holds the card inside the item's margin and border (sync.qss: 4 + 2 pixels a
+    // side): a row only as high as the card cut its lines off at the bottom.
+    constexpr int ItemFrame = 2 * (4 + 2);
+    item->setSizeHint(card->sizeHint() + QSize(ItemFrame, ItemFrame));
     ui->listWidget->setItemWidget(item, card);
-    connect(card, &DownloadDeviceWidget::sigResized, this, [item](const QSize &size) {
-        if (size.isValid() && item->sizeHint().height() != size.height())
-            item->setSizeHint(QSize(item->sizeHint().width(), size.height()));
+    connect(card, &DownloadDeviceWidget::sigResized, this, [this, item](const QSize &size) {
+        const int height = size.height() + ItemFrame;
+        if (size.isValid() && item->sizeHint().height() != height) {
+            item->setSizeHint(QSize(item->sizeHint().width(), height));
+            // A new hint alone does not move the rows: laid out again, the card gets its height.
+            ui->listWidget->doItemsLayout();
+        }
     });
 }
 
@@ -259,17 +267,20 @@ void SyncDlg::onDownloadFinished(const DownloadImportResult &result)
 QString SyncDlg::resultText(const QString &name, const DownloadImportResult &result)
 {
     QStringList perType;
-    for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it)
-        perType << QStringLiteral("%1 %2").arg(checkTypeName(it.key())).arg(it.value());
+    for (auto it = result.report.recordsByType.cbegin(); it != result.report.recordsByType.cend(); ++it) {
+        // The type as the tree names it, in the user-interface language.
+        const QString type = TypeNodeTable::typeName(it.key());
+        perType << QStringLiteral("%1 %2").arg(type.isEmpty() ? checkTypeName(it.key()) : type).arg(it.value());
+    }
     // What became of the records, as kelvo-cli says it: a monitor downloaded again unchanged
     // stores nothing, and says so.
-    QString text = tr("%1: records %2").arg(name, ImportSummary::countsText(result.report.counts));
-    if (!perType.isEmpty())
-        text += QStringLiteral(" (%1)").arg(perType.join(QStringLiteral(", ")));
-    text += tr("; files kept: %1").arg(result.filesPlaced);
-    if (!result.ok)
-        text += tr("; %1").arg(result.error);
-    return text;
+    const QString counts = ImportSummary::countsText(result.report.counts);
+    const QString text = perType.isEmpty()
+                             ? tr("%1: records %2; files kept: %n", nullptr, result.filesPlaced).arg(name, counts)
+                             : tr("%1: records %2 (%3); files kept: %n", nullptr, result.filesPlaced)
+                                   .arg(name, counts, perType.join(QStringLiteral(", ")));
+    // The reason of a failure, after what was stored all the same.
+    return result.ok ? text : tr("%1; %2").arg(text, result.error);
 }
 
 void SyncDlg::showResult(const QString &text, bool failure)

@@ -45,14 +45,21 @@ int LanguageChoice::codeForSystemLanguage(QLocale::Language systemLanguage)
     return 1;
 }
 
-LanguageChoice LanguageChoice::choose(Config &config, QLocale::Language systemLanguage)
+LanguageChoice LanguageChoice::of(const Config &config, QLocale::Language systemLanguage)
 {
     if (!config.isFirstStart())
         return forCode(config.getLanguage());
     // The user-interface language follows the translation chosen here, not the stored code
     // it replaces: dates in the month names of another language than the rest of the window
     // on the very first start only would be a fault.
-    const LanguageChoice choice = forCode(codeForSystemLanguage(systemLanguage));
+    return forCode(codeForSystemLanguage(systemLanguage));
+}
+
+LanguageChoice LanguageChoice::choose(Config &config, QLocale::Language systemLanguage)
+{
+    const LanguageChoice choice = of(config, systemLanguage);
+    if (!config.isFirstStart())
+        return choice;
     config.setLanguage(choice.code);
     config.setFirstStart(false);
     return choice;

@@ -19,6 +19,10 @@ public:
     static LanguageChoice forCode(int code);
     static int codeForSystemLanguage(QLocale::Language systemLanguage);
 
+    // The choice the window would make, without changing the configuration: kelvo-cli shows its
+    // texts in the window's language but writes no key but dataDir.
+    static LanguageChoice of(const Config &config, QLocale::Language systemLanguage);
+
     // Applies the first-start rule to the configuration (memory only: language and
     // firstStart reach the file when the program saves at exit).
     static LanguageChoice choose(Config &config, QLocale::Language systemLanguage);

@@ -29,15 +29,41 @@ QString formatLongDate(const QDate &date)
 
 namespace {
 
-// The pieces of "MMM d, yyyy" in one language, each formatted once by QLocale itself: a
+// The order of a date in each language, as its readers write it: "M" the short month name,
+// "d" the day, "y" the year; every other character is written as it is.
+struct LongDateOrder
+{
+    int language;
+    const char *pattern;
+};
+
+const LongDateOrder longDateOrders[] = {
+    {QLocale::English, "M d, y"}, // Mar 20, 2024
+    {QLocale::French, "d M y"},   // 20 mars 2024
+    {QLocale::German, "d. M y"},  // 20. März 2024
+    {QLocale::Italian, "d M y"},  // 20 mar 2024
+    {QLocale::Spanish, "d M y"},  // 20 mar 2024
+};
+
+const char *longDatePattern(int language)
+{
+    for (const LongDateOrder &order : longDateOrders) {
+        if (order.language == language)
+            return order.pattern;
+    }
+    return longDateOrders[0].pattern;
+}
+
+// The pieces of a long date in one language, each formatted once by QLocale itself: a
 // listing formats a date for every record, and QLocale parses the format and builds the locale
 // each time.
 struct LongDatePieces
 {
-    explicit LongDatePieces(int language) : language(language), locale(QLocale::Language(language))
+    explicit LongDatePieces(int language)
+        : language(language), locale(QLocale::Language(language)), pattern(longDatePattern(language))
     {
         for (int month = 1; month <= 12; ++month)
-            months[month - 1] = locale.toString(QDate(2000, month, 1), QStringLiteral("MMM"));
+            months[month - 1] = shortMonth(month);
         for (int day = 1; day <= 31; ++day)
             days[day - 1] = locale.toString(QDate(2000, 1, day), QStringLiteral("d"));
     }
@@ -53,8 +79,19 @@ struct LongDatePieces
         return *text;
     }
 
+    // The month as it stands in a date; Spanish and Italian write it without the abbreviation's
+    // full stop ("20 mar 2024"), French and German keep theirs ("20 févr. 2024", "20. Jan. 2024").
+    QString shortMonth(int month) const
+    {
+        QString name = locale.toString(QDate(2000, month, 1), QStringLiteral("MMM"));
+        if ((language == QLocale::Spanish || language == QLocale::Italian) && name.endsWith(QLatin1Char('.')))
+            name.chop(1);
+        return name;
+    }
+
     const int language;
     const QLocale locale;
+    const char *const pattern;
     QString months[12];
     QString days[31];
     QHash<int, QString> years;
@@ -81,6 +118,20 @@ void appendLongDate(QString &text, const QDate &date, int language)
     const QString &yearText = pieces.year(year);
     const QString &monthText = pieces.months[month - 1];
     const QString &dayText = pieces.days[day - 1];
-    text.reserve(text.size() + monthText.size() + dayText.size() + yearText.size() + 3);
-    text.append(monthText).append(QLatin1Char(' ')).append(dayText).append(QLatin1String(", ")).append(yearText);
+    text.reserve(text.size() + monthText.size() + dayText.size() + yearText.size() + 4);
+    for (const char *c = pieces.pattern; *c; ++c) {
+        switch (*c) {
+        case 'M':
+            text.append(monthText);
+            break;
+        case 'd':
+            text.append(dayText);
+            break;
+        case 'y':
+            text.append(yearText);
+            break;
+        default:
+            text.append(QLatin1Char(*c));
+        }
+    }
 }

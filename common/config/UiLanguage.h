@@ -9,7 +9,8 @@
 int uiLanguage();
 void setUiLanguage(int language);
 
-// "MMM d, yyyy" with month names in the user-interface language, or in the given one.
+// A date with the short month name in the user-interface language, or in the given one, in
+// that language's order: "Mar 20, 2024", "20 mars 2024", "20. März 2024", "20 mar 2024".
 QString formatLongDate(const QDate &date);
 QString formatLongDate(const QDate &date, int language);
 // The same at the end of text (nothing for an invalid date).

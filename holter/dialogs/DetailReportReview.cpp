@@ -16,7 +16,7 @@ DetailReportReview::DetailReportReview(const HolterReport &report, int strip, co
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowTitle(name + tr(" Report"));
+    setWindowTitle(tr("%1 Report").arg(name));
     helper->setRecord(patient);
     page->setHelper(helper.get());
     ui->scrollArea->setWidget(page);

@@ -2,6 +2,7 @@
 
 #include "common/config/Config.h"
 #include "holter/HolterReport.h"
+#include "holter/HolterReportDocument.h"
 #include "holter/HolterReportHelper.h"
 #include "holter/dialogs/HolterReportOutput.h"
 #include "holter/dialogs/HolterReportWidget.h"
@@ -74,8 +75,7 @@ void HolterReportViewer::on_btnExportEdf_clicked()
 void HolterReportViewer::on_btnSavePdf_clicked()
 {
     const QString start = holter.startTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-    HolterReportOutput::savePdf(
-        painter(), QStringLiteral("%1_%2_%3.pdf").arg(patient.serialNumber, tr("Holter"), start),
-        QStringLiteral("%1 Holter ECG Report %2").arg(patient.serialNumber, start), tr("Message"), this);
+    HolterReportOutput::savePdf(painter(), QStringLiteral("%1_Holter_%2.pdf").arg(patient.serialNumber, start),
+                                HolterReportDocument::title(patient.serialNumber, start), tr("Message"), this);
     pages->relayout();
 }

@@ -38,6 +38,7 @@ void EcgAnalyseDlg::setData(int heartRate, const QVector<qint16> &samples, doubl
     ui->btnMin->setVisible(rulers.canSearch());
     showRulers = true;
     ui->lblRuler->setText(tr("Hide Ruler"));
+    placeRulerControls();
     ui->scrollBar->setRange(0, rulers.scrollMaximum());
     ui->scrollBar->setSingleStep(1);
     ui->scrollBar->setPageStep(EcgRulerModel::WindowBoxes); // the handle shows the window's share
@@ -52,9 +53,7 @@ void EcgAnalyseDlg::resizeEvent(QResizeEvent *event)
     const int w = width();
     const int h = height();
     ui->scrollBar->setGeometry(40, h - 56, w - 41, ui->scrollBar->height());
-    for (QWidget *part : {static_cast<QWidget *>(ui->btnRuler), static_cast<QWidget *>(ui->lblRuler),
-                          static_cast<QWidget *>(ui->btnMax), static_cast<QWidget *>(ui->btnMin)})
-        part->move(part->x(), h - 32);
+    placeRulerControls();
     // The read-outs keep their distance from the right edge, as at the full width of 1741.
     const struct
     {
@@ -67,6 +66,24 @@ void EcgAnalyseDlg::resizeEvent(QResizeEvent *event)
                     {ui->labelEcgDiff, 1741 - 1550, 32}};
     for (const auto &readOut : readOuts)
         readOut.part->move(w - readOut.fromRight, h - readOut.fromBottom);
+}
+
+// The ruler's switch, its caption and the search buttons in a row from the bottom left, each at
+// least as wide as designed (110) and as wide as its text needs: a translation may be longer.
+void EcgAnalyseDlg::placeRulerControls()
+{
+    const int y = height() - 32;
+    ui->btnRuler->move(ui->btnRuler->x(), y);
+    const struct
+    {
+        QWidget *part;
+        int gapAfter;
+    } row[] = {{ui->lblRuler, 16}, {ui->btnMax, 10}, {ui->btnMin, 0}};
+    int x = ui->btnRuler->x() + ui->btnRuler->width() + 6;
+    for (const auto &entry : row) {
+        entry.part->setGeometry(x, y, qMax(110, entry.part->sizeHint().width()), entry.part->height());
+        x += entry.part->width() + entry.gapAfter;
+    }
 }
 
 void EcgAnalyseDlg::updateDifferences()
@@ -85,6 +102,7 @@ void EcgAnalyseDlg::on_btnRuler_clicked()
 {
     showRulers = !showRulers;
     ui->lblRuler->setText(showRulers ? tr("Hide Ruler") : tr("Show Ruler"));
+    placeRulerControls();
     for (QWidget *part : {static_cast<QWidget *>(ui->labelTimeIcon), static_cast<QWidget *>(ui->labelTimeDiff),
                           static_cast<QWidget *>(ui->labelEcgIcon), static_cast<QWidget *>(ui->labelEcgDiff)})
         part->setVisible(showRulers);

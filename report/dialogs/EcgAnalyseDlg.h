@@ -42,6 +42,7 @@ protected:
 
 private:
     void updateDifferences();
+    void placeRulerControls();
     void paintGrid(QPainter &painter, const QRectF &wave) const;
     void paintLabels(QPainter &painter, const QRectF &wave) const;
     void paintRuler(QPainter &painter, const QRectF &wave, EcgRulerModel::Ruler ruler) const;

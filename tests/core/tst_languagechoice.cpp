@@ -60,12 +60,16 @@ private slots:
     void formatLongDate_data()
     {
         QTest::addColumn<int>("language");
+        QTest::addColumn<int>("month");
         QTest::addColumn<QString>("text");
-        QTest::newRow("english") << int(QLocale::English) << "Mar 2, 2026";
-        QTest::newRow("german month name")
-            << int(QLocale::German) << QLocale(QLocale::German).monthName(3, QLocale::ShortFormat) + " 2, 2026";
-        QTest::newRow("spanish month name")
-            << int(QLocale::Spanish) << QLocale(QLocale::Spanish).monthName(3, QLocale::ShortFormat) + " 2, 2026";
+        QTest::newRow("english") << int(QLocale::English) << 3 << "Mar 2, 2026";
+        // Each language in its own order, the day before the month.
+        QTest::newRow("french") << int(QLocale::French) << 3 << "2 mars 2026";
+        QTest::newRow("german") << int(QLocale::German) << 3 << QString::fromUtf8("2. M\u00e4rz 2026");
+        QTest::newRow("italian") << int(QLocale::Italian) << 3 << "2 mar 2026";
+        QTest::newRow("spanish") << int(QLocale::Spanish) << 3 << "2 mar 2026";
+        QTest::newRow("spanish september, no full stop") << int(QLocale::Spanish) << 9 << "2 sept 2026";
+        QTest::newRow("german january keeps its full stop") << int(QLocale::German) << 1 << "2. Jan. 2026";
     }
 
     void formatLongDate()
@@ -74,7 +78,8 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(uiLanguage(), int(QLocale::English));
         setUiLanguage(language);
-        QCOMPARE(::formatLongDate(QDate(2026, 3, 2)), text);
+        QFETCH(int, month);
+        QCOMPARE(::formatLongDate(QDate(2026, month, 2)), text);
         setUiLanguage(QLocale::English);
     }
 

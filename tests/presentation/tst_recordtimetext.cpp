@@ -19,8 +19,8 @@ void TestRecordTimeText::text_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("English: 12-hour time first") << int(QLocale::English) << false << "02:05 PM Mar 4, 2026";
     QTest::newRow("English with seconds") << int(QLocale::English) << true << "02:05:09 PM Mar 4, 2026";
-    QTest::newRow("German: date first, 24-hour time") << int(QLocale::German) << false << "M\u00e4rz 4, 2026 14:05";
-    QTest::newRow("French") << int(QLocale::French) << true << "mars 4, 2026 14:05:09";
+    QTest::newRow("German: date first, 24-hour time") << int(QLocale::German) << false << "4. M\u00e4rz 2026 14:05";
+    QTest::newRow("French") << int(QLocale::French) << true << "4 mars 2026 14:05:09";
 }
 
 void TestRecordTimeText::text()
@@ -31,6 +31,34 @@ void TestRecordTimeText::text()
     const QDateTime time(QDate(2026, 3, 4), QTime(14, 5, 9));
     QCOMPARE(RecordTimeText::text(time, QLocale::Language(language), seconds), text);
 }
+
+namespace {
+
+// The date as QLocale formats it whole in the language's order; Spanish and Italian months
+// without the abbreviation's full stop.
+QString localeDate(const QLocale &locale, const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    switch (locale.language()) {
+    case QLocale::German:
+        return locale.toString(date, QStringLiteral("d. MMM yyyy"));
+    case QLocale::French:
+        return locale.toString(date, QStringLiteral("d MMM yyyy"));
+    case QLocale::Italian:
+    case QLocale::Spanish: {
+        QString month = locale.toString(date, QStringLiteral("MMM"));
+        if (month.endsWith(QLatin1Char('.')))
+            month.chop(1);
+        return locale.toString(date, QStringLiteral("d")) + QLatin1Char(' ') + month + QLatin1Char(' ') +
+               locale.toString(date, QStringLiteral("yyyy"));
+    }
+    default:
+        return locale.toString(date, QStringLiteral("MMM d, yyyy"));
+    }
+}
+
+} // namespace
 
 void TestRecordTimeText::sameAsLocaleFormats_data()
 {
@@ -48,7 +76,6 @@ void TestRecordTimeText::sameAsLocaleFormats()
     QFETCH(int, language);
     const QLocale locale{QLocale::Language(language)};
     const bool english = language == QLocale::English;
-    const QString dateFormat = QStringLiteral("MMM d, yyyy");
     QVector<QDate> dates;
     for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1))
         dates << day;
@@ -62,7 +89,7 @@ void TestRecordTimeText::sameAsLocaleFormats()
                 timeFormat += QStringLiteral(":ss");
             if (english)
                 timeFormat += QStringLiteral(" AP");
-            const QString day = locale.toString(date, dateFormat);
+            const QString day = localeDate(locale, date);
             const QString time = locale.toString(clock, timeFormat);
             const QString whole = english ? time + QLatin1Char(' ') + day : day + QLatin1Char(' ') + time;
             QCOMPARE(RecordTimeText::text(QDateTime(date, clock, Qt::UTC), QLocale::Language(language), seconds),
@@ -74,7 +101,7 @@ void TestRecordTimeText::sameAsLocaleFormats()
         }
     }
     for (const QDate &date : dates)
-        QCOMPARE(RecordTimeText::dateText(date, QLocale::Language(language)), locale.toString(date, dateFormat));
+        QCOMPARE(RecordTimeText::dateText(date, QLocale::Language(language)), localeDate(locale, date));
 }
 
 QTEST_GUILESS_MAIN(TestRecordTimeText)

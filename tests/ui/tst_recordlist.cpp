@@ -240,7 +240,7 @@ void TestRecordList::everyKindLaysOutItsView_data()
     QTest::newRow("RD70 ECG") << "RD70_000000" << 1 << ""
                               << "EcgWidget" << 185 << true;
     QTest::newRow("oximeter") << "K0" << 2 << ""
-                              << "OxiWidget" << 120 << false;
+                              << "OxiWidget" << 140 << false;
     QTest::newRow("thermometer") << "K0" << 4 << ""
                                  << "TempWidget" << 100 << false;
     QTest::newRow("pedometer") << "K0" << 8 << "K0Ann Lee"

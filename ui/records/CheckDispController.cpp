@@ -391,8 +391,7 @@ QString CheckDispController::deletionQuestion(bool selectedOnly, int records) co
 
 QString CheckDispController::questionFor(const CheckItemBase *item) const
 {
-    return tr("Delete") + QLatin1Char(' ') + TypeNodeTable::typeName(item->record().checkType) + tr(" item: ") +
-           item->view().timeText + QStringLiteral(" ?");
+    return tr("Delete %1 item: %2 ?").arg(TypeNodeTable::typeName(item->record().checkType), item->view().timeText);
 }
 
 bool CheckDispController::deleteRow(int row)

@@ -32,7 +32,7 @@ template <typename Item> CheckItemBase *makeFor(int checkType)
 
 const ItemWidgetTable::Kind kinds[] = {
     {CheckType::Ecg, 185, make<EcgWidget>},
-    {CheckType::Oximeter, 120, make<OxiWidget>},
+    {CheckType::Oximeter, 140, make<OxiWidget>},
     {CheckType::Thermometer, 100, make<TempWidget>},
     {CheckType::Pedometer, 140, make<PedoWidget>},
     {CheckType::DailyCheck, 210, make<DailyWidget>},
