@@ -81,16 +81,11 @@
     <name>CheckDispController</name>
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
-        <source>Delete</source>
-        <translation>Löschen:</translation>
+        <source>Delete %1 item: %2 ?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> item: </source>
-        <translation> – Messung vom </translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <location line="+34"/>
         <location line="+17"/>
         <location line="+54"/>
@@ -153,10 +148,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>the selected record</source>
         <translation>Die ausgewählte Messung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>the %1 selected records</source>
-        <translation>Die %1 ausgewählten Messungen</translation>
+        <source>the %n selected records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -192,8 +190,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
-        <source> Report</source>
-        <translation> – Bericht</translation>
+        <source>%1 Report</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -291,13 +289,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <name>DeviceWidget</name>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
-        <source>Serial Number:</source>
-        <translation>Seriennummer:</translation>
+        <source>Serial Number: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Software Version:</source>
-        <translation>Softwareversion:</translation>
+        <source>Software Version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
@@ -326,24 +324,27 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>DownloadDeviceWidget</name>
     <message>
-        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+33"/>
-        <source>Serial Number:</source>
-        <translation>Seriennummer:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Software Version:</source>
-        <translation>Softwareversion:</translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+72"/>
         <source>Waiting for the monitor...</source>
         <translation>Warten auf das Gerät...</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 of %2 files</source>
-        <translation>%1 von %2 Dateien</translation>
+        <location line="-39"/>
+        <source>Serial Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Software Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+47"/>
+        <source>%1 of %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -376,7 +377,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location line="+23"/>
         <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
-        <location line="+47"/>
+        <location line="+64"/>
         <source>Hide Ruler</source>
         <translation>Lineal ausblenden</translation>
     </message>
@@ -599,6 +600,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>HolterReportDocument</name>
+    <message>
+        <location filename="../../holter/HolterReportDocument.cpp" line="+10"/>
+        <source>%1 Holter ECG Report %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HolterReportHelper</name>
     <message>
         <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
@@ -612,12 +621,11 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
         <source>Patient Name:</source>
         <translation>Patientenname:</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+1"/>
         <source>Physician:</source>
         <translation>Arzt:</translation>
     </message>
@@ -648,12 +656,11 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+52"/>
         <source>Record Date:</source>
         <translation>Aufzeichnungsdatum:</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="+1"/>
         <source>Lead:</source>
         <translation>Ableitung:</translation>
     </message>
@@ -668,9 +675,9 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Streifen gesamt:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>(1 minute)</source>
-        <translation>(1 Minute)</translation>
+        <location line="+0"/>
+        <source>%1 (1 minute)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -749,13 +756,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source> %1  ID : %2</source>
-        <translation> %1  ID: %2</translation>
+        <source>Patient Name: %1  ID : %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> %1</source>
-        <translation> %1</translation>
+        <source>Record Date: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -804,7 +811,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>EKG als EDF+-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+19"/>
+        <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+20"/>
         <source>15 minutes per page</source>
         <translation>15 Minuten pro Seite</translation>
     </message>
@@ -815,11 +822,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+58"/>
-        <source>Holter</source>
-        <translation>Holter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
@@ -964,28 +966,28 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <name>HolterStripTexts</name>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
-        <source>HR:</source>
-        <translation>HF:</translation>
+        <source>HR: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>PVCs:</source>
-        <translation>PVCs:</translation>
+        <source>PVCs: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>QT:</source>
-        <translation>QT:</translation>
+        <source>QT: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>QTc:</source>
-        <translation>QTc:</translation>
+        <source>QTc: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>QRS:</source>
-        <translation>QRS:</translation>
+        <source>QRS: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1002,18 +1004,24 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <name>HolterSummaryTexts</name>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
-        <source>minute</source>
-        <translation>Minute</translation>
+        <source>%1 (1 minute)</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>Strips</source>
-        <translation>Streifen</translation>
+        <source>%n Strips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+27"/>
-        <source>strips found</source>
-        <translation>Streifen gefunden</translation>
+        <source>%n strips found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1255,18 +1263,18 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location line="-221"/>
         <location line="+223"/>
-        <location line="+126"/>
+        <location line="+125"/>
         <source>Gender:</source>
         <translation>Geschlecht:</translation>
     </message>
     <message>
-        <location line="-348"/>
-        <location line="+349"/>
+        <location line="-347"/>
+        <location line="+348"/>
         <source>Date of Birth:</source>
         <translation>Geburtsdatum:</translation>
     </message>
     <message>
-        <location line="-316"/>
+        <location line="-315"/>
         <location line="+10"/>
         <location line="+32"/>
         <source>QRS:</source>
@@ -1281,12 +1289,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="-26"/>
-        <location line="+230"/>
+        <location line="+229"/>
         <source>Lead:</source>
         <translation>Ableitung:</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-227"/>
         <source>Cable:</source>
         <translation>Kabel:</translation>
     </message>
@@ -1325,29 +1333,29 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+193"/>
+        <location line="+192"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation>Blutsauerstoff(SpO2):</translation>
     </message>
     <message>
-        <location line="-191"/>
-        <location line="+199"/>
+        <location line="-190"/>
+        <location line="+198"/>
         <source>Pulse Rate(PR):</source>
         <translation>Pulsfrequenz(PF):</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="-196"/>
         <source>Perfusion Index(PI):</source>
         <translation>Perfusionsindex(PI):</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+172"/>
+        <location line="+171"/>
         <source>Object temperature:</source>
         <translation>Objekttemperatur:</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-170"/>
         <source>Body temperature:</source>
         <translation>Körpertemperatur:</translation>
     </message>
@@ -1411,10 +1419,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>&lt;90% Statistics:</source>
         <translation>&lt;90%-Statistik:</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>drops, Total time:</source>
-        <translation>Abfälle, Gesamtdauer:</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n drops, Total time: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1502,19 +1513,25 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>RecordListCaption</name>
     <message>
-        <location filename="../../presentation/RecordListCaption.cpp" line="+17"/>
+        <location filename="../../presentation/RecordListCaption.cpp" line="+19"/>
         <source>1 record</source>
         <translation>1 Messung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>%1 records</source>
-        <translation>%1 Messungen</translation>
+        <source>%n records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 of %2 records</source>
-        <translation>%1 von %2 Messungen</translation>
+        <source>%1 of %n records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1523,17 +1540,40 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>RecordListCsv</name>
+    <message>
+        <location filename="../../export/RecordListCsv.cpp" line="+106"/>
+        <source>no device %1 is stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>the records of type %1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportDispatch</name>
     <message>
         <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Die ausgewählten Messungen enthalten keine Kurve für einen Bericht.</translation>
     </message>
@@ -1568,12 +1608,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Holter</source>
-        <translation>Holter</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Saving the Holter reports ...</source>
         <translation>Holter-Berichte werden gespeichert ...</translation>
     </message>
@@ -1586,10 +1621,9 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>ReportDocument</name>
     <message>
-        <location filename="../../report/ReportDocument.cpp" line="+84"/>
-        <location line="+7"/>
-        <source>Report</source>
-        <translation>Bericht</translation>
+        <location filename="../../report/ReportDocument.cpp" line="+79"/>
+        <source>%1 Report %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2347,24 +2381,27 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-100"/>
         <source>Create directory failed.</source>
         <translation>Ordner konnte nicht erstellt werden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+29"/>
-        <source>%1: %2 records stored</source>
-        <translation>%1: %2 Messungen gespeichert</translation>
+        <source>%1: %n records stored</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>The records stored so far stay in %1 and are not shown while the data directory is %2. To take them along, choose the new folder in the settings instead: they are moved there.
 
 Use %2 as the data directory?</source>
@@ -2818,7 +2855,7 @@ Use %2 as the data directory?</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncDlg.cpp" line="+106"/>
+        <location filename="../../ui/SyncDlg.cpp" line="+114"/>
         <source>%1 was disconnected; the download failed.</source>
         <translation>%1 wurde getrennt; der Download ist fehlgeschlagen.</translation>
     </message>
@@ -2847,20 +2884,226 @@ Use %2 as the data directory?</source>
         <source>The download of %1 failed; nothing was stored.</source>
         <translation>Der Download von %1 ist fehlgeschlagen; nichts wurde gespeichert.</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>%1: records %2</source>
-        <translation>%1: Messungen %2</translation>
+    <message numerus="yes">
+        <location line="+25"/>
+        <source>%1: records %2; files kept: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: records %2 (%3); files kept: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>; files kept: %1</source>
-        <translation>; abgelegte Dateien: %1</translation>
+        <source>%1; %2</source>
+        <translation type="unfinished">%1: %2 {1;?}</translation>
+    </message>
+</context>
+<context>
+    <name>SyncMessages</name>
+    <message>
+        <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
+        <source>the journal of the move could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the journal of a move, %1, cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>%1 could not be put back into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>the old database %1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the data directory %1 is being moved by another process; try again when it has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a move of the data directory %1 was cut off, and another process uses it; close it and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a move of the data directory cut off earlier was completed: the data are in %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>; %1</source>
-        <translation>; %1</translation>
+        <source>a move of the data directory cut off earlier was undone: the data are in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../sync/DownloadImporter.cpp" line="+25"/>
+        <source>the download failed; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 holds no readable %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../sync/ImportModel.cpp" line="+270"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
+        <source>the device %1 could not be stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+21"/>
+        <source>the device folder of %1 could not be made in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../sync/DownloadSession.cpp" line="+92"/>
+        <source>the monitor went away during the download; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../sync/ImportModel.cpp" line="-12"/>
+        <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+30"/>
+        <source>%n file(s) could not be copied into the data directory: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n file(s) could not be read: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>%1 is gone, not copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 differs from %2, which could not be set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be renamed to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../sync/MoveFileThread.cpp" line="+194"/>
+        <source>%1 lies inside the data directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be locked for the move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a move cut off earlier is not settled yet; start kelvo-cli once to settle it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+50"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+47"/>
+        <source>%1 could not be moved to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>config.ini could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the database could not be opened for the copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the database could not be copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the copy of the database does not hold the same records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the copy of the database could not be flushed to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the database could not be copied to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the copied database could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
+        <source>the records of %1 could not be stored; see the log</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
