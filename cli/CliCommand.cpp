@@ -64,7 +64,8 @@ bool CliCommand::parseArguments(QCommandLineParser &parser, const QStringList &a
         return true;
     }
     // The parser's own reasons begin with a capital; here they follow a colon.
-    rejected[0] = rejected[0].toLower();
+    if (!rejected.isEmpty())
+        rejected[0] = rejected[0].toLower();
     err << "kelvo-cli " << name() << ": " << rejected << "\n" << usage() << "\n";
     return false;
 }
