@@ -66,12 +66,12 @@ private slots:
                                         << "kelvo-cli: unknown or incomplete option --colour (see kelvo-cli --help)";
         QTest::newRow("data dir without value")
             << QStringList{"--data-dir"} << "kelvo-cli: unknown or incomplete option --data-dir (see kelvo-cli --help)";
-        QTest::newRow("empty data dir")
-            << QStringList{"--data-dir", "", "paths"}
-            << "kelvo-cli: unknown or incomplete option --data-dir (see kelvo-cli --help)";
+        QTest::newRow("empty data dir") << QStringList{"--data-dir", "", "paths"}
+                                        << "kelvo-cli: unknown or incomplete option --data-dir (see kelvo-cli --help)";
         QTest::newRow("help on an unknown command")
             << QStringList{"help", "frobnicate"} << "kelvo-cli: unknown command frobnicate (see kelvo-cli --help)";
-        QTest::newRow("extra argument") << QStringList{"paths", "extra"} << "kelvo-cli paths: unexpected argument extra";
+        QTest::newRow("extra argument") << QStringList{"paths", "extra"}
+                                        << "kelvo-cli paths: unexpected argument extra";
         // Each command's options are its own: one of another command, a short one, a flag given
         // a value and an option without its value are usage errors naming what was typed.
         QTest::newRow("option of another command")
@@ -80,31 +80,30 @@ private slots:
             << QStringList{"devices", "--stored", "--bogus"} << "kelvo-cli devices: unexpected argument --bogus";
         QTest::newRow("short option") << QStringList{"records", "-s", "SN"}
                                       << "kelvo-cli records: unexpected argument -s";
-        QTest::newRow("flag with a value") << QStringList{"tree", "--json=yes"}
-                                           << "kelvo-cli tree: unexpected value after '--json'.";
+        QTest::newRow("flag with a value")
+            << QStringList{"tree", "--json=yes"} << "kelvo-cli tree: unexpected value after '--json'.";
         QTest::newRow("option without its value")
             << QStringList{"export", "--serial", "SN", "--edf"} << "kelvo-cli export: missing value after '--edf'.";
         QTest::newRow("screening list missing")
             << QStringList{"holter", "--serial", "SN", "--time", "20260304100000", "--screen"}
             << "kelvo-cli holter: missing value after '--screen'.";
-        QTest::newRow("--all after a serial") << QStringList{"download", "--serial", "SN", "--all"}
-                                              << "kelvo-cli download: unexpected argument --all";
-        QTest::newRow("a serial after --all") << QStringList{"download", "--all", "--serial", "SN"}
-                                              << "kelvo-cli download: unexpected argument --serial";
+        QTest::newRow("--all after a serial")
+            << QStringList{"download", "--serial", "SN", "--all"} << "kelvo-cli download: unexpected argument --all";
+        QTest::newRow("a serial after --all")
+            << QStringList{"download", "--all", "--serial", "SN"} << "kelvo-cli download: unexpected argument --serial";
         QTest::newRow("report type without report")
             << QStringList{"report", "--serial", "SN", "--time", "20260304100000", "--type", "2", "--pdf", "x.pdf"}
             << "kelvo-cli report: no report for check type 2";
         QTest::newRow("sync without folder") << QStringList{"sync"} << "kelvo-cli sync: expects exactly one FOLDER";
-        QTest::newRow("sync of two folders") << QStringList{"sync", "a", "b"}
-                                             << "kelvo-cli sync: unexpected argument b";
+        QTest::newRow("sync of two folders")
+            << QStringList{"sync", "a", "b"} << "kelvo-cli sync: unexpected argument b";
         QTest::newRow("import without folder")
             << QStringList{"import"} << "kelvo-cli import: expects one FOLDER[;FOLDER...]";
         // Once taken for a folder of that name.
         QTest::newRow("import with an option")
             << QStringList{"import", "--recursive"} << "kelvo-cli import: unexpected argument --recursive";
-        QTest::newRow("data dir moved twice")
-            << QStringList{"data-dir", "--move", "a", "--move", "b"}
-            << "kelvo-cli data-dir: expects nothing or --move NEWDIR";
+        QTest::newRow("data dir moved twice") << QStringList{"data-dir", "--move", "a", "--move", "b"}
+                                              << "kelvo-cli data-dir: expects nothing or --move NEWDIR";
         QTest::newRow("data dir moved nowhere")
             << QStringList{"data-dir", "--move", ""} << "kelvo-cli data-dir: expects nothing or --move NEWDIR";
     }
