@@ -111,8 +111,9 @@ int main(int argc, char *argv[])
     for (const auto &command : commands) {
         if (command->name() != name)
             continue;
-        // "kelvo-cli records --help" is what people type; every command answers it the same way.
-        if (args.contains(QLatin1String("--help"))) {
+        // "kelvo-cli records --help" is what people type; every command answers it the same way
+        // (but not to a "--help" after "--", which is a plain argument).
+        if (args.mid(0, args.indexOf(QStringLiteral("--"))).contains(QLatin1String("--help"))) {
             out << command->usage() << "\n";
             return cli::Ok;
         }

@@ -130,6 +130,8 @@ private slots:
                                        << "kelvo-cli records: no device NOPE is stored";
         QTest::newRow("folder after --") << QStringList{"sync", "--", "--odd"} << 1
                                          << "kelvo-cli sync: --odd is not a download folder (no dev.dat)";
+        QTest::newRow("--help after --") << QStringList{"sync", "--", "--help"} << 1
+                                         << "kelvo-cli sync: --help is not a download folder (no dev.dat)";
     }
 
     void optionForms()
