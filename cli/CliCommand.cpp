@@ -9,6 +9,18 @@ namespace {
 bool overridden = false;
 } // namespace
 
+QString cli::optionAsTyped(const QString &name, const QStringList &args)
+{
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg.startsWith(QLatin1String("--")) && arg.mid(2).section(QLatin1Char('='), 0, 0) == name)
+            return arg.section(QLatin1Char('='), 0, 0);
+    }
+    // A short option, or one of several run together ("-xy").
+    return QLatin1Char('-') + name;
+}
+
 bool cli::dataDirOverridden()
 {
     return overridden;
@@ -35,6 +47,27 @@ std::vector<std::unique_ptr<CliCommand>> CliCommandRegistry::create() const
                   return a->name() < b->name();
               });
     return commands;
+}
+
+bool CliCommand::parseArguments(QCommandLineParser &parser, const QStringList &args, QTextStream &err,
+                                int maxPositionals) const
+{
+    QString rejected;
+    if (!parser.parse(QStringList{QStringLiteral("kelvo-cli")} + args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        rejected = unknown.isEmpty()
+                       ? parser.errorText()
+                       : QStringLiteral("unexpected argument ") + cli::optionAsTyped(unknown.first(), args);
+    } else if (parser.positionalArguments().size() > maxPositionals) {
+        rejected = QStringLiteral("unexpected argument ") + parser.positionalArguments().at(maxPositionals);
+    } else {
+        return true;
+    }
+    // The parser's own reasons begin with a capital; here they follow a colon.
+    if (!rejected.isEmpty())
+        rejected[0] = rejected[0].toLower();
+    err << "kelvo-cli " << name() << ": " << rejected << "\n" << usage() << "\n";
+    return false;
 }
 
 bool CliCommand::openStore(QTextStream &err) const

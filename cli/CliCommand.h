@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -17,6 +18,9 @@ constexpr int UsageError = 2;
 // Whether --data-dir chose the data directory of this run (set by main before run()).
 bool dataDirOverridden();
 void setDataDirOverridden(bool value);
+
+// An unknown option of QCommandLineParser::unknownOptionNames() as it was typed ("--colour").
+QString optionAsTyped(const QString &name, const QStringList &args);
 } // namespace cli
 
 // One subcommand of kelvo-cli: a thin front over the core libraries. The global options
@@ -31,6 +35,12 @@ public:
     virtual int run(const QStringList &args, QTextStream &out, QTextStream &err) = 0;
 
 protected:
+    // Reads args, what follows the command's name, into parser, which holds the command's
+    // options; at most maxPositionals plain arguments are taken. False, after one line naming
+    // what is wrong and the synopsis on err, for an unknown option, an option without its value
+    // or an argument too many: a usage error.
+    bool parseArguments(QCommandLineParser &parser, const QStringList &args, QTextStream &err,
+                        int maxPositionals = 0) const;
     // Opens the record store; false after one line on err ("kelvo-cli NAME: cannot open ...").
     bool openStore(QTextStream &err) const;
     // The same, and the device must be stored ("kelvo-cli NAME: no device SN is stored").

@@ -26,12 +26,17 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
+        QCommandLineParser parser;
+        parser.addOption({QStringLiteral("move"), QString(), QStringLiteral("NEWDIR")});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
         const QString dataDir = CfgSingleton()->getDataDir();
-        if (args.isEmpty()) {
+        if (!parser.isSet(QStringLiteral("move"))) {
             out << QDir::toNativeSeparators(dataDir) << "\n";
             return cli::Ok;
         }
-        if (args.size() != 2 || args.first() != QLatin1String("--move") || args.at(1).isEmpty()) {
+        const QStringList moves = parser.values(QStringLiteral("move"));
+        if (moves.size() != 1 || moves.first().isEmpty()) {
             err << "kelvo-cli data-dir: expects nothing or --move NEWDIR\n";
             return cli::UsageError;
         }
@@ -45,7 +50,7 @@ public:
             err << "kelvo-cli data-dir: the program is running; close it first\n";
             return cli::Failure;
         }
-        const QString target = QDir(args.at(1)).absolutePath();
+        const QString target = QDir(moves.first()).absolutePath();
         if (MoveFileThread::check(dataDir, target) == MoveFileThread::Check::Same) {
             out << "the data directory is " << QDir::toNativeSeparators(dataDir) << " already\n";
             return cli::Ok;

@@ -30,18 +30,12 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        bool stored = false;
-        bool json = false;
-        for (const QString &arg : args) {
-            if (arg == QLatin1String("--stored")) {
-                stored = true;
-            } else if (arg == QLatin1String("--json")) {
-                json = true;
-            } else {
-                err << "kelvo-cli devices: unknown option " << arg << "\n" << usage() << "\n";
-                return cli::UsageError;
-            }
-        }
+        QCommandLineParser parser;
+        parser.addOptions({{QStringLiteral("stored"), QString()}, {QStringLiteral("json"), QString()}});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
+        const bool stored = parser.isSet(QStringLiteral("stored"));
+        const bool json = parser.isSet(QStringLiteral("json"));
         return stored ? listStored(json, out, err) : listAttached(json, out, err);
     }
 

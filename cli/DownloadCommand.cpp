@@ -99,18 +99,18 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        QString serial;
-        bool all = false;
-        for (int i = 0; i < args.size(); ++i) {
-            if (args.at(i) == QLatin1String("--serial") && i + 1 < args.size() && !all) {
-                serial = args.at(++i);
-                continue;
-            }
-            if (args.at(i) == QLatin1String("--all") && serial.isEmpty()) {
-                all = true;
-                continue;
-            }
-            err << "kelvo-cli download: unexpected argument " << args.at(i) << "\n";
+        QCommandLineParser parser;
+        parser.addOptions(
+            {{QStringLiteral("serial"), QString(), QStringLiteral("SN")}, {QStringLiteral("all"), QString()}});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
+        const QString serial = parser.value(QStringLiteral("serial"));
+        const bool all = parser.isSet(QStringLiteral("all"));
+        if (all && !serial.isEmpty()) {
+            // The one given second is the one too many.
+            const QStringList given = parser.optionNames();
+            const bool allSecond = given.indexOf(QStringLiteral("all")) > given.indexOf(QStringLiteral("serial"));
+            err << "kelvo-cli download: unexpected argument " << (allSecond ? "--all" : "--serial") << "\n";
             return cli::UsageError;
         }
 

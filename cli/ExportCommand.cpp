@@ -32,36 +32,27 @@ public:
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
         Q_UNUSED(out);
-        QString serial;
-        QString time;
-        QString user;
+        QCommandLineParser parser;
+        parser.addOptions({{QStringLiteral("serial"), QString(), QStringLiteral("SN")},
+                           {QStringLiteral("time"), QString(), QStringLiteral("CHECKTIME")},
+                           {QStringLiteral("user"), QString(), QStringLiteral("KEY")},
+                           {QStringLiteral("type"), QString(), QStringLiteral("CODE")},
+                           {QStringLiteral("edf"), QString(), QStringLiteral("FILE")},
+                           {QStringLiteral("csv"), QString(), QStringLiteral("FILE")},
+                           {QStringLiteral("fhir"), QString(), QStringLiteral("FILE")}});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
+        const QString serial = parser.value(QStringLiteral("serial"));
+        const QString time = parser.value(QStringLiteral("time"));
+        const QString user = parser.value(QStringLiteral("user"));
         int type = 0;
-        QString edf;
-        QString csv;
-        QString fhir;
-        for (int i = 0; i < args.size(); ++i) {
-            const QString &arg = args[i];
-            const bool hasValue = i + 1 < args.size();
-            if (arg == QLatin1String("--serial") && hasValue) {
-                serial = args[++i];
-            } else if (arg == QLatin1String("--time") && hasValue) {
-                time = args[++i];
-            } else if (arg == QLatin1String("--user") && hasValue) {
-                user = args[++i];
-            } else if (arg == QLatin1String("--type") && hasValue) {
-                if (!checkTypeArgument(args[++i], &type, err))
-                    return cli::UsageError;
-            } else if (arg == QLatin1String("--edf") && hasValue) {
-                edf = args[++i];
-            } else if (arg == QLatin1String("--csv") && hasValue) {
-                csv = args[++i];
-            } else if (arg == QLatin1String("--fhir") && hasValue) {
-                fhir = args[++i];
-            } else {
-                err << "kelvo-cli export: unknown or incomplete option " << arg << "\n" << usage() << "\n";
+        for (const QString &code : parser.values(QStringLiteral("type"))) {
+            if (!checkTypeArgument(code, &type, err))
                 return cli::UsageError;
-            }
         }
+        const QString edf = parser.value(QStringLiteral("edf"));
+        const QString csv = parser.value(QStringLiteral("csv"));
+        const QString fhir = parser.value(QStringLiteral("fhir"));
         const int outputs = int(!edf.isEmpty()) + int(!csv.isEmpty()) + int(!fhir.isEmpty());
         const bool edfUsage = !edf.isEmpty() && !time.isEmpty() && type == 0 && user.isEmpty();
         const bool csvUsage = !csv.isEmpty() && time.isEmpty();

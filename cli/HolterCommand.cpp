@@ -40,43 +40,38 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        QString serial;
-        QString time;
-        QString pdf;
-        bool json = false;
+        QCommandLineParser parser;
+        parser.addOptions({{QStringLiteral("serial"), QString(), QStringLiteral("SN")},
+                           {QStringLiteral("time"), QString(), QStringLiteral("CHECKTIME")},
+                           {QStringLiteral("json"), QString()},
+                           {QStringLiteral("screen"), QString(), QStringLiteral("LIST")},
+                           {QStringLiteral("pdf"), QString(), QStringLiteral("FILE")},
+                           {QStringLiteral("minutes-per-page"), QString(), QStringLiteral("MINUTES")}});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
+        const QString serial = parser.value(QStringLiteral("serial"));
+        const QString time = parser.value(QStringLiteral("time"));
+        const QString pdf = parser.value(QStringLiteral("pdf"));
+        const bool json = parser.isSet(QStringLiteral("json"));
         int minutesPerPage = 0;
+        for (const QString &minutes : parser.values(QStringLiteral("minutes-per-page"))) {
+            minutesPerPage = minutes.toInt();
+            if (minutesPerPage != 15 && minutesPerPage != 30) {
+                err << "kelvo-cli holter: --minutes-per-page is 15 or 30\n";
+                return cli::UsageError;
+            }
+        }
+        // Every --screen adds its criteria.
         HolterScreen screen;
-        bool screening = false;
-        for (int i = 0; i < args.size(); ++i) {
-            const QString &arg = args[i];
-            const bool hasValue = i + 1 < args.size();
-            if (arg == QLatin1String("--json")) {
-                json = true;
-            } else if (arg == QLatin1String("--serial") && hasValue) {
-                serial = args[++i];
-            } else if (arg == QLatin1String("--time") && hasValue) {
-                time = args[++i];
-            } else if (arg == QLatin1String("--pdf") && hasValue) {
-                pdf = args[++i];
-            } else if (arg == QLatin1String("--minutes-per-page") && hasValue) {
-                minutesPerPage = args[++i].toInt();
-                if (minutesPerPage != 15 && minutesPerPage != 30) {
-                    err << "kelvo-cli holter: --minutes-per-page is 15 or 30\n";
+        const bool screening = parser.isSet(QStringLiteral("screen"));
+        for (const QString &list : parser.values(QStringLiteral("screen"))) {
+            for (const QString &key : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const int box = HolterScreen::boxOf(key.trimmed());
+                if (box < 0) {
+                    err << "kelvo-cli holter: unknown screening criterion " << key << "\n";
                     return cli::UsageError;
                 }
-            } else if (arg == QLatin1String("--screen") && hasValue) {
-                screening = true;
-                for (const QString &key : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                    const int box = HolterScreen::boxOf(key.trimmed());
-                    if (box < 0) {
-                        err << "kelvo-cli holter: unknown screening criterion " << key << "\n";
-                        return cli::UsageError;
-                    }
-                    screen.setChecked(box, true);
-                }
-            } else {
-                err << "kelvo-cli holter: unknown or incomplete option " << arg << "\n" << usage() << "\n";
-                return cli::UsageError;
+                screen.setChecked(box, true);
             }
         }
         if (serial.isEmpty() || time.isEmpty() || (minutesPerPage != 0 && pdf.isEmpty())) {

@@ -28,11 +28,15 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        if (args.size() != 1 || ImportModel::splitSources(args.first()).isEmpty()) {
+        QCommandLineParser parser;
+        if (!parseArguments(parser, args, err, 1))
+            return cli::UsageError;
+        const QString folders = parser.positionalArguments().value(0);
+        if (ImportModel::splitSources(folders).isEmpty()) {
             err << "kelvo-cli import: expects one FOLDER[;FOLDER...]\n";
             return cli::UsageError;
         }
-        ImportModel model(args.first(), CfgSingleton()->getDataDir());
+        ImportModel model(folders, CfgSingleton()->getDataDir());
         model.onStartImport();
         int code = cli::Ok;
         for (const FolderImportResult &result : model.results()) {

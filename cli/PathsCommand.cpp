@@ -21,10 +21,9 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        if (!args.isEmpty()) {
-            err << "kelvo-cli paths: unexpected argument " << args.first() << "\n";
+        QCommandLineParser parser;
+        if (!parseArguments(parser, args, err))
             return cli::UsageError;
-        }
         const QString dataDir = CfgSingleton()->getDataDir();
         out << "config: " << QDir::toNativeSeparators(Config::settingsFile()) << "\n";
         out << "data: " << QDir::toNativeSeparators(dataDir) << "\n";

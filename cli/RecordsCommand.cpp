@@ -36,27 +36,21 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        QString serial;
-        QString user;
+        QCommandLineParser parser;
+        parser.addOptions({{QStringLiteral("serial"), QString(), QStringLiteral("SN")},
+                           {QStringLiteral("type"), QString(), QStringLiteral("CODE")},
+                           {QStringLiteral("user"), QString(), QStringLiteral("KEY")},
+                           {QStringLiteral("json"), QString()}});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
+        const QString serial = parser.value(QStringLiteral("serial"));
+        const QString user = parser.value(QStringLiteral("user"));
         int type = 0;
-        bool json = false;
-        for (int i = 0; i < args.size(); ++i) {
-            const QString &arg = args[i];
-            const bool hasValue = i + 1 < args.size();
-            if (arg == QLatin1String("--json")) {
-                json = true;
-            } else if (arg == QLatin1String("--serial") && hasValue) {
-                serial = args[++i];
-            } else if (arg == QLatin1String("--user") && hasValue) {
-                user = args[++i];
-            } else if (arg == QLatin1String("--type") && hasValue) {
-                if (!checkTypeArgument(args[++i], &type, err))
-                    return cli::UsageError;
-            } else {
-                err << "kelvo-cli records: unknown or incomplete option " << arg << "\n" << usage() << "\n";
+        for (const QString &code : parser.values(QStringLiteral("type"))) {
+            if (!checkTypeArgument(code, &type, err))
                 return cli::UsageError;
-            }
         }
+        const bool json = parser.isSet(QStringLiteral("json"));
         if (serial.isEmpty()) {
             err << "kelvo-cli records: --serial is required\n" << usage() << "\n";
             return cli::UsageError;

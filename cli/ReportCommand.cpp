@@ -34,40 +34,31 @@ public:
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
         Q_UNUSED(out)
-        QString serial;
-        QString time;
-        QString pdf;
-        QString jpg;
-        QString csv;
+        QCommandLineParser parser;
+        parser.addOptions({{QStringLiteral("serial"), QString(), QStringLiteral("SN")},
+                           {QStringLiteral("time"), QString(), QStringLiteral("CHECKTIME")},
+                           {QStringLiteral("type"), QString(), QStringLiteral("CODE")},
+                           {QStringLiteral("all"), QString()},
+                           {QStringLiteral("pdf"), QString(), QStringLiteral("FILE")},
+                           {QStringLiteral("jpg"), QString(), QStringLiteral("FILE")},
+                           {QStringLiteral("csv"), QString(), QStringLiteral("FILE")}});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
+        const QString serial = parser.value(QStringLiteral("serial"));
+        const QString time = parser.value(QStringLiteral("time"));
+        const QString pdf = parser.value(QStringLiteral("pdf"));
+        const QString jpg = parser.value(QStringLiteral("jpg"));
+        const QString csv = parser.value(QStringLiteral("csv"));
         int type = 0;
-        bool all = false;
-        for (int i = 0; i < args.size(); ++i) {
-            const QString &arg = args[i];
-            const bool hasValue = i + 1 < args.size();
-            if (arg == QLatin1String("--all")) {
-                all = true;
-            } else if (arg == QLatin1String("--serial") && hasValue) {
-                serial = args[++i];
-            } else if (arg == QLatin1String("--time") && hasValue) {
-                time = args[++i];
-            } else if (arg == QLatin1String("--pdf") && hasValue) {
-                pdf = args[++i];
-            } else if (arg == QLatin1String("--jpg") && hasValue) {
-                jpg = args[++i];
-            } else if (arg == QLatin1String("--csv") && hasValue) {
-                csv = args[++i];
-            } else if (arg == QLatin1String("--type") && hasValue) {
-                bool ok = false;
-                type = args[++i].toInt(&ok);
-                if (!ok || !ReportDocument::hasReport(type)) {
-                    err << "kelvo-cli report: no report for check type " << args[i] << "\n";
-                    return cli::UsageError;
-                }
-            } else {
-                err << "kelvo-cli report: unknown or incomplete option " << arg << "\n" << usage() << "\n";
+        for (const QString &code : parser.values(QStringLiteral("type"))) {
+            bool ok = false;
+            type = code.toInt(&ok);
+            if (!ok || !ReportDocument::hasReport(type)) {
+                err << "kelvo-cli report: no report for check type " << code << "\n";
                 return cli::UsageError;
             }
         }
+        const bool all = parser.isSet(QStringLiteral("all"));
         const bool oneFile = int(!pdf.isEmpty()) + int(!jpg.isEmpty()) + int(!csv.isEmpty()) == 1;
         const bool complete = all ? (type != 0 && !pdf.isEmpty() && time.isEmpty()) : !time.isEmpty();
         if (serial.isEmpty() || !oneFile || !complete) {

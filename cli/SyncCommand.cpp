@@ -27,14 +27,17 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        if (args.size() != 1) {
+        QCommandLineParser parser;
+        if (!parseArguments(parser, args, err, 1))
+            return cli::UsageError;
+        if (parser.positionalArguments().size() != 1) {
             err << "kelvo-cli sync: expects exactly one FOLDER\n";
             return cli::UsageError;
         }
-        const QFileInfo folder(args.first());
+        const QString given = parser.positionalArguments().first();
+        const QFileInfo folder(given);
         if (!folder.isDir() || !QFileInfo(folder.filePath() + "/" + kz::DeviceInfoFileName).isFile()) {
-            err << "kelvo-cli sync: " << args.first() << " is not a download folder (no " << kz::DeviceInfoFileName
-                << ")\n";
+            err << "kelvo-cli sync: " << given << " is not a download folder (no " << kz::DeviceInfoFileName << ")\n";
             return cli::Failure;
         }
         const QString dataDir = CfgSingleton()->getDataDir();
@@ -49,7 +52,7 @@ public:
                     << " is not a regular file; nothing was stored\n";
                 return cli::Failure;
             }
-            result = importer.importKeptFolder(folder.absoluteFilePath(), args.first());
+            result = importer.importKeptFolder(folder.absoluteFilePath(), given);
         }
         if (result.hasSomethingToShow()) {
             for (const QString &line : ImportSummary::lines(result))

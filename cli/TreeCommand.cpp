@@ -23,14 +23,11 @@ public:
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
     {
-        bool json = false;
-        for (const QString &arg : args) {
-            if (arg != QLatin1String("--json")) {
-                err << "kelvo-cli tree: unknown option " << arg << "\n" << usage() << "\n";
-                return cli::UsageError;
-            }
-            json = true;
-        }
+        QCommandLineParser parser;
+        parser.addOption({QStringLiteral("json"), QString()});
+        if (!parseArguments(parser, args, err))
+            return cli::UsageError;
+        const bool json = parser.isSet(QStringLiteral("json"));
         if (!openStore(err))
             return cli::Failure;
         const RecordTree tree = RecordTreeBuilder(CfgSingleton()->getLanguage()).build();

@@ -9,6 +9,7 @@
 #include "sync/DataDirMoveJournal.h"
 #include "sync/SyncWorkCopy.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -76,25 +77,32 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const auto commands = CliCommandRegistry::instance().create();
 
-    QStringList args = app.arguments().mid(1);
-    QString dataDir;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--help")) {
-            printHelp(out, commands);
-            return cli::Ok;
-        }
-        if (option == QLatin1String("--version")) {
-            out << "kelvo-cli " << KZ_VERSION_TEXT << "\n";
-            return cli::Ok;
-        }
-        if (option == QLatin1String("--data-dir") && !args.isEmpty() && !args.first().isEmpty()) {
-            dataDir = args.takeFirst();
-            continue;
-        }
-        err << "kelvo-cli: unknown or incomplete option " << option << " (see kelvo-cli --help)\n";
+    // The global options come before the command; everything from the command's name on is the
+    // command's own.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOptions({{QStringLiteral("help"), QString()},
+                       {QStringLiteral("version"), QString()},
+                       {QStringLiteral("data-dir"), QString(), QStringLiteral("DIR")}});
+    const bool parsed = parser.parse(app.arguments());
+    if (parsed && parser.isSet(QStringLiteral("help"))) {
+        printHelp(out, commands);
+        return cli::Ok;
+    }
+    if (parsed && parser.isSet(QStringLiteral("version"))) {
+        out << "kelvo-cli " << KZ_VERSION_TEXT << "\n";
+        return cli::Ok;
+    }
+    const QString dataDir = parser.value(QStringLiteral("data-dir"));
+    if (!parsed || (parser.isSet(QStringLiteral("data-dir")) && dataDir.isEmpty())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        err << "kelvo-cli: unknown or incomplete option "
+            << (unknown.isEmpty() ? QStringLiteral("--data-dir")
+                                  : cli::optionAsTyped(unknown.first(), app.arguments().mid(1)))
+            << " (see kelvo-cli --help)\n";
         return cli::UsageError;
     }
+    QStringList args = parser.positionalArguments();
     if (args.isEmpty()) {
         printHelp(err, commands);
         return cli::UsageError;
@@ -118,8 +126,9 @@ int main(int argc, char *argv[])
     for (const auto &command : commands) {
         if (command->name() != name)
             continue;
-        // "kelvo-cli records --help" is what people type; every command answers it the same way.
-        if (args.contains(QLatin1String("--help"))) {
+        // "kelvo-cli records --help" is what people type; every command answers it the same way
+        // (but not to a "--help" after "--", which is a plain argument).
+        if (args.mid(0, args.indexOf(QStringLiteral("--"))).contains(QLatin1String("--help"))) {
             out << command->usage() << "\n";
             return cli::Ok;
         }

@@ -1,15 +1,13 @@
-# "format": clang-format over the project's own C++ sources (.clang-format at the root).
-# Available only when clang-format is installed; never part of the build.
-find_program(KZ_CLANG_FORMAT NAMES clang-format clang-format-14 clang-format-15)
-if(KZ_CLANG_FORMAT)
-    set(KZ_FORMAT_GLOBS)
-    foreach(dir app cli common records db device sync presentation ui report holter sim tests bench res)
-        list(APPEND KZ_FORMAT_GLOBS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
-    endforeach()
-    file(GLOB_RECURSE KZ_FORMAT_SOURCES CONFIGURE_DEPENDS ${KZ_FORMAT_GLOBS})
-    add_custom_target(format
-        COMMAND ${KZ_CLANG_FORMAT} -i --style=file ${KZ_FORMAT_SOURCES}
-        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-        COMMENT "clang-format on the project's sources"
-        VERBATIM)
-endif()
+# "format": clang-format over every C++ source of the project's own folders (.clang-format at
+# the root); "format-check": the same files checked, each that differs named (what CI runs).
+# The folder list lives in scripts/check-format.sh alone. Neither is part of the build.
+add_custom_target(format
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-format.sh --fix
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "clang-format on the project's sources"
+    VERBATIM)
+add_custom_target(format-check
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-format.sh
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking the project's sources against .clang-format"
+    VERBATIM)

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # compiler and build tools
     build-essential cmake ninja-build ccache pkg-config
+    # the format check of .ci/run and the "format" target (scripts/check-format.sh)
+    clang-format
     # Qt: Core, Gui, Widgets, Sql, Network, PrintSupport, Test (qtbase5-dev), the SQLite
     # driver, Svg with its image and icon plugins, Multimedia, lrelease/lupdate
     qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev libqt5svg5
@@ -16,6 +18,8 @@ PACKAGES=(
     libhidapi-dev libhidapi-hidraw0 libhidapi-libusb0
     # the EDF library of the EDF+ export; ICU for the ASCII transliteration of its header
     libedf-dev libicu-dev
+    # the translation check (scripts/check-translations.sh)
+    python3
     # the sqlite3 shell the benchmarks compare with; pdftotext for reading exported reports
     sqlite3 poppler-utils
     # scripts/run.sh without a display

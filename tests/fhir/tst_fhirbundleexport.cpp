@@ -227,7 +227,7 @@ void TestFhirBundleExport::initTestCase()
         turns << oxi(DeviceDateTime::fromText(time), 97, 70);
     QCOMPARE(db->insertOxi(ClockSerial, turns), turns.size());
 
-    all = Bundle::read(exported({Serial, {}, {}}, "all.json"));
+    all = Bundle::read(exported({Serial, {}, {}, QString()}, "all.json"));
     QCOMPARE(all.root["resourceType"].toString(), QStringLiteral("Bundle"));
     QCOMPARE(all.root["type"].toString(), QStringLiteral("collection"));
 }
@@ -417,7 +417,7 @@ void TestFhirBundleExport::valuesListedAsMissingAreLeftOut()
 
 void TestFhirBundleExport::secondExportIsIdentical()
 {
-    QFile first(dir.filePath("all.json")), second(exported({Serial, {}, {}}, "again.json"));
+    QFile first(dir.filePath("all.json")), second(exported({Serial, {}, {}, QString()}, "again.json"));
     QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), first.readAll());
 }
@@ -440,7 +440,7 @@ void TestFhirBundleExport::oneUser()
 {
     QFETCH(QString, userKey);
     QFETCH(QStringList, identifiers);
-    const Bundle bundle = Bundle::read(exported({Serial, userKey, {}}, "user.json"));
+    const Bundle bundle = Bundle::read(exported({Serial, userKey, {}, QString()}, "user.json"));
     QCOMPARE(bundle.observationIds(), QSet<QString>(identifiers.begin(), identifiers.end()));
     QCOMPARE(bundle.patients.keys(), QList<QString>{userKey});
     // The same resources as in the whole device's bundle, ids included.
@@ -451,7 +451,7 @@ void TestFhirBundleExport::oneUser()
 void TestFhirBundleExport::selectedRecords()
 {
     const QString oxi = flowid(CheckType::Oximeter, 0), spot = flowid(CheckType::SpotCheck, 9);
-    const Bundle bundle = Bundle::read(exported({Serial, {}, {oxi, spot}}, "selection.json"));
+    const Bundle bundle = Bundle::read(exported({Serial, {}, {oxi, spot}, QString()}, "selection.json"));
     const QSet<QString> expected{oxi + "-spo2", oxi + "-pr", spot + "-hr", spot + "-spo2"};
     QCOMPARE(bundle.observationIds(), expected);
     // The oximeter's record is the monitor's unnamed user's.
@@ -474,7 +474,7 @@ void TestFhirBundleExport::failures()
     QFETCH(QString, serial);
     QFETCH(QString, path);
     QString error;
-    QVERIFY(!FhirBundleExport::write({serial, {}, {}}, dir.filePath(path), &error));
+    QVERIFY(!FhirBundleExport::write({serial, {}, {}, QString()}, dir.filePath(path), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!error.contains('\n'));
     QVERIFY(!QFileInfo::exists(dir.filePath(path)));
@@ -584,7 +584,8 @@ void TestFhirBundleExport::skippedHour()
     QFETCH(QString, time);
     QFETCH(QString, effective);
     const LocalZone local(zone);
-    const Bundle bundle = Bundle::read(exported({ClockSerial, {}, {}}, QString("clock-%1.json").arg(bundles.size())));
+    const Bundle bundle =
+        Bundle::read(exported({ClockSerial, {}, {}, QString()}, QString("clock-%1.json").arg(bundles.size())));
     QString flowid;
     for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Oximeter, ClockSerial)) {
         if (record.time.toText() == time)

@@ -57,8 +57,10 @@ private:
                 --silentHeaders;
                 return;
             }
-            const Recording r =
-                current < records.size() ? records.at(current) : Recording{QDateTime::currentDateTime()};
+            Recording r;
+            r.time = QDateTime::currentDateTime();
+            if (current < records.size())
+                r = records.at(current);
             comm.queueAsReports(fixture::recordHeader(r.time, r.heartRate, r.codes, r.samples.size()));
         } else if (command == 0x96) {
             waveSelectors.append(selector);
