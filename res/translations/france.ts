@@ -2888,7 +2888,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
         <translation>
-            <numerusform>%1 : mesures %2 ; fichier conservé : %n</numerusform>
+            <numerusform>%1 : mesures %2 ; fichiers conservés : %n</numerusform>
             <numerusform>%1 : mesures %2 ; fichiers conservés : %n</numerusform>
         </translation>
     </message>
@@ -2896,7 +2896,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <location line="+1"/>
         <source>%1: records %2 (%3); files kept: %n</source>
         <translation>
-            <numerusform>%1 : mesures %2 (%3) ; fichier conservé : %n</numerusform>
+            <numerusform>%1 : mesures %2 (%3) ; fichiers conservés : %n</numerusform>
             <numerusform>%1 : mesures %2 (%3) ; fichiers conservés : %n</numerusform>
         </translation>
     </message>

@@ -2888,16 +2888,16 @@ Use %2 as the data directory?</source>
         <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
         <translation>
-            <numerusform>%1: Messungen %2; Dateien behalten: %n</numerusform>
-            <numerusform>%1: Messungen %2; Dateien behalten: %n</numerusform>
+            <numerusform>%1: Messungen %2; abgelegte Dateien: %n</numerusform>
+            <numerusform>%1: Messungen %2; abgelegte Dateien: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1: records %2 (%3); files kept: %n</source>
         <translation>
-            <numerusform>%1: Messungen %2 (%3); Dateien behalten: %n</numerusform>
-            <numerusform>%1: Messungen %2 (%3); Dateien behalten: %n</numerusform>
+            <numerusform>%1: Messungen %2 (%3); abgelegte Dateien: %n</numerusform>
+            <numerusform>%1: Messungen %2 (%3); abgelegte Dateien: %n</numerusform>
         </translation>
     </message>
     <message>

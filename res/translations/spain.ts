@@ -2888,7 +2888,7 @@ Use %2 as the data directory?</source>
         <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
         <translation>
-            <numerusform>%1: registros %2; archivo conservado: %n</numerusform>
+            <numerusform>%1: registros %2; archivos conservados: %n</numerusform>
             <numerusform>%1: registros %2; archivos conservados: %n</numerusform>
         </translation>
     </message>
@@ -2896,7 +2896,7 @@ Use %2 as the data directory?</source>
         <location line="+1"/>
         <source>%1: records %2 (%3); files kept: %n</source>
         <translation>
-            <numerusform>%1: registros %2 (%3); archivo conservado: %n</numerusform>
+            <numerusform>%1: registros %2 (%3); archivos conservados: %n</numerusform>
             <numerusform>%1: registros %2 (%3); archivos conservados: %n</numerusform>
         </translation>
     </message>
