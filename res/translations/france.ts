@@ -82,7 +82,7 @@
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete %1 item: %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la mesure %1 : %2 ?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -151,9 +151,9 @@ Cette action est irréversible.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>the %n selected records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la %n mesure sélectionnée</numerusform>
+            <numerusform>les %n mesures sélectionnées</numerusform>
         </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
         <source>%1 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -290,12 +290,12 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel : %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -331,19 +331,19 @@ Cette action est irréversible.</translation>
     <message>
         <location line="-39"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel : %1</translation>
     </message>
     <message numerus="yes">
         <location line="+47"/>
         <source>%1 of %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n fichier</numerusform>
+            <numerusform>%1 sur %n fichiers</numerusform>
         </translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../holter/HolterReportDocument.cpp" line="+10"/>
         <source>%1 Holter ECG Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rapport ECG Holter %2</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@ Cette action est irréversible.</translation>
     <message>
         <location line="+0"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 minute)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -757,12 +757,12 @@ Cette action est irréversible.</translation>
     <message>
         <location line="+10"/>
         <source>Patient Name: %1  ID : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du patient : %1  ID : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;enregistrement : %1</translation>
     </message>
 </context>
 <context>
@@ -967,27 +967,27 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
         <source>HR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FC : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QT : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS : %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1005,22 +1005,22 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 minute)</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n Strips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tracé</numerusform>
+            <numerusform>%n tracés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+27"/>
         <source>%n strips found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tracé trouvé</numerusform>
+            <numerusform>%n tracés trouvés</numerusform>
         </translation>
     </message>
 </context>
@@ -1422,9 +1422,9 @@ Cette action est irréversible.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n drops, Total time: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n baisse, durée totale : %1</numerusform>
+            <numerusform>%n baisses, durée totale : %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1520,17 +1520,17 @@ Cette action est irréversible.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mesure</numerusform>
+            <numerusform>%n mesures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 of %n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n mesure</numerusform>
+            <numerusform>%1 sur %n mesures</numerusform>
         </translation>
     </message>
     <message>
@@ -1544,22 +1544,22 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../export/RecordListCsv.cpp" line="+106"/>
         <source>no device %1 is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil %1 n&apos;est enregistré</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the records of type %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>les mesures de type %1 n&apos;ont pas pu être lues</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1623,7 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../report/ReportDocument.cpp" line="+79"/>
         <source>%1 Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rapport %2</translation>
     </message>
 </context>
 <context>
@@ -2395,9 +2395,9 @@ Cette action est irréversible.</translation>
     <message numerus="yes">
         <location line="+29"/>
         <source>%1: %n records stored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n mesure enregistrée</numerusform>
+            <numerusform>%1 : %n mesures enregistrées</numerusform>
         </translation>
     </message>
     <message>
@@ -2887,23 +2887,23 @@ Utiliser %2 comme dossier des données ?</translation>
     <message numerus="yes">
         <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : mesures %2 ; fichiers conservés : %n</numerusform>
+            <numerusform>%1 : mesures %2 ; fichiers conservés : %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1: records %2 (%3); files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : mesures %2 (%3) ; fichiers conservés : %n</numerusform>
+            <numerusform>%1 : mesures %2 (%3) ; fichiers conservés : %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; %2</source>
-        <translation type="unfinished">%1 : %2 {1;?}</translation>
+        <translation>%1 ; %2</translation>
     </message>
 </context>
 <context>
@@ -2911,199 +2911,199 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
         <source>the journal of the move could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal du déplacement n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the journal of a move, %1, cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal d&apos;un déplacement, %1, est illisible</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 could not be put back into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être remis dans %2</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the old database %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ancienne base de données %1 n&apos;a pas pu être supprimée</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the data directory %1 is being moved by another process; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des données %1 est en cours de déplacement par un autre processus ; réessayez lorsque celui-ci sera terminé</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a move of the data directory %1 was cut off, and another process uses it; close it and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>un déplacement du dossier des données %1 a été interrompu et un autre processus l&apos;utilise ; fermez ce processus et réessayez</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>un déplacement du dossier des données de %1 vers %2 a été interrompu et n&apos;a pas pu être %3 : %4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a move of the data directory cut off earlier was completed: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un déplacement du dossier des données interrompu auparavant a été terminé : les données se trouvent dans %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a move of the data directory cut off earlier was undone: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un déplacement du dossier des données interrompu auparavant a été annulé : les données se trouvent dans %1</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+25"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>le téléchargement a échoué ; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 holds no readable %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun fichier %2 lisible</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro de série &quot;%1&quot; dans %2 n&apos;est pas acceptable</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../sync/ImportModel.cpp" line="+270"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
         <source>the device %1 could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil %1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+21"/>
         <source>the device folder of %1 could not be made in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier d&apos;appareil de %1 n&apos;a pas pu être créé dans %2</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadSession.cpp" line="+92"/>
         <source>the monitor went away during the download; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a été déconnecté pendant le téléchargement ; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location filename="../../sync/ImportModel.cpp" line="-12"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le numéro de série &quot;%2&quot; n&apos;est pas acceptable, dossier ignoré</translation>
     </message>
     <message numerus="yes">
         <location line="+30"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être copié dans le dossier des données : %1</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être copiés dans le dossier des données : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n file(s) could not be read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être lu : %1</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être lus : %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 is gone, not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe plus, non copié</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 could not be copied to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être copié vers %2 : %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 differs from %2, which could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diffère de %2, qui n&apos;a pas pu être mis de côté</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be renamed to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être renommé en %2</translation>
     </message>
     <message>
         <location filename="../../sync/MoveFileThread.cpp" line="+194"/>
         <source>%1 lies inside the data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve dans le dossier des données</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être créé</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre processus (kelvo-cli ou le programme) utilise %1 ; réessayez lorsque celui-ci sera terminé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be locked for the move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être verrouillé pour le déplacement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move cut off earlier is not settled yet; start kelvo-cli once to settle it</source>
-        <translation type="unfinished"></translation>
+        <translation>un déplacement interrompu auparavant n&apos;est pas encore réglé ; lancez kelvo-cli une fois pour le régler</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+50"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+47"/>
         <source>%1 could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être déplacé vers %2</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>config.ini could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>config.ini n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the database could not be opened for the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données n&apos;a pas pu être ouverte pour la copie</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the database could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données n&apos;a pas pu être copiée : %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie de la base de données ne contient pas les mêmes mesures</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copy of the database could not be flushed to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie de la base de données n&apos;a pas pu être écrite sur le disque</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>the database could not be copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données n&apos;a pas pu être copiée vers %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copied database could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données copiée n&apos;a pas pu être ouverte</translation>
     </message>
     <message>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
         <source>the records of %1 could not be stored; see the log</source>
-        <translation type="unfinished"></translation>
+        <translation>les mesures de %1 n&apos;ont pas pu être enregistrées ; voir le journal</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete %1 item: %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung %1: %2 löschen?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -151,9 +151,9 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>the %n selected records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n ausgewählte Messung</numerusform>
+            <numerusform>Die %n ausgewählten Messungen</numerusform>
         </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
         <source>%1 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -290,12 +290,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion: %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -331,19 +331,19 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location line="-39"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+47"/>
         <source>%1 of %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei</numerusform>
+            <numerusform>%1 von %n Dateien</numerusform>
         </translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../holter/HolterReportDocument.cpp" line="+10"/>
         <source>%1 Holter ECG Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Holter-EKG-Bericht %2</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location line="+0"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (je 1 Minute)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -757,12 +757,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location line="+10"/>
         <source>Patient Name: %1  ID : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname: %1  ID: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdatum: %1</translation>
     </message>
 </context>
 <context>
@@ -967,27 +967,27 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
         <source>HR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HF: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QT: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS: %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1005,22 +1005,22 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (je 1 Minute)</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n Strips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Streifen</numerusform>
+            <numerusform>%n Streifen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+27"/>
         <source>%n strips found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Streifen gefunden</numerusform>
+            <numerusform>%n Streifen gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -1422,9 +1422,9 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n drops, Total time: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abfall, Gesamtdauer: %1</numerusform>
+            <numerusform>%n Abfälle, Gesamtdauer: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1520,17 +1520,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Messung</numerusform>
+            <numerusform>%n Messungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 of %n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Messung</numerusform>
+            <numerusform>%1 von %n Messungen</numerusform>
         </translation>
     </message>
     <message>
@@ -1544,22 +1544,22 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../export/RecordListCsv.cpp" line="+106"/>
         <source>no device %1 is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät %1 ist gespeichert</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the records of type %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Messungen vom Typ %1 konnten nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1623,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../report/ReportDocument.cpp" line="+79"/>
         <source>%1 Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bericht %2</translation>
     </message>
 </context>
 <context>
@@ -2395,9 +2395,9 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message numerus="yes">
         <location line="+29"/>
         <source>%1: %n records stored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Messung gespeichert</numerusform>
+            <numerusform>%1: %n Messungen gespeichert</numerusform>
         </translation>
     </message>
     <message>
@@ -2887,23 +2887,23 @@ Use %2 as the data directory?</source>
     <message numerus="yes">
         <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Messungen %2; abgelegte Dateien: %n</numerusform>
+            <numerusform>%1: Messungen %2; abgelegte Dateien: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1: records %2 (%3); files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Messungen %2 (%3); abgelegte Dateien: %n</numerusform>
+            <numerusform>%1: Messungen %2 (%3); abgelegte Dateien: %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -2911,199 +2911,199 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
         <source>the journal of the move could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>das Journal der Verschiebung konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the journal of a move, %1, cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Journal einer Verschiebung, %1, kann nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 could not be put back into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 zurückgelegt werden</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the old database %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>die alte Datenbank %1 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the data directory %1 is being moved by another process; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenordner %1 wird von einem anderen Prozess verschoben; versuchen Sie es erneut, wenn dieser beendet ist</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a move of the data directory %1 was cut off, and another process uses it; close it and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verschiebung des Datenordners %1 wurde abgebrochen, und ein anderer Prozess verwendet ihn; beenden Sie diesen Prozess und versuchen Sie es erneut</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verschiebung des Datenordners von %1 nach %2 wurde abgebrochen und konnte nicht %3 werden: %4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a move of the data directory cut off earlier was completed: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine zuvor abgebrochene Verschiebung des Datenordners wurde abgeschlossen: Die Daten befinden sich in %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a move of the data directory cut off earlier was undone: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine zuvor abgebrochene Verschiebung des Datenordners wurde rückgängig gemacht: Die Daten befinden sich in %1</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+25"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 holds no readable %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine lesbare Datei %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seriennummer &quot;%1&quot; in %2 ist nicht zulässig</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../sync/ImportModel.cpp" line="+270"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
         <source>the device %1 could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+21"/>
         <source>the device folder of %1 could not be made in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Geräteordner von %1 konnte nicht in %2 erstellt werden</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadSession.cpp" line="+92"/>
         <source>the monitor went away during the download; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät wurde während des Downloads getrennt; nichts wurde gespeichert</translation>
     </message>
     <message>
         <location filename="../../sync/ImportModel.cpp" line="-12"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Seriennummer &quot;%2&quot; ist nicht zulässig, Ordner übersprungen</translation>
     </message>
     <message numerus="yes">
         <location line="+30"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht in den Datenordner kopiert werden: %1</numerusform>
+            <numerusform>%n Dateien konnten nicht in den Datenordner kopiert werden: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n file(s) could not be read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelesen werden: %1</numerusform>
+            <numerusform>%n Dateien konnten nicht gelesen werden: %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 is gone, not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr vorhanden, nicht kopiert</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 could not be copied to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 kopiert werden: %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 differs from %2, which could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterscheidet sich von %2, das nicht beiseitegelegt werden konnte</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be renamed to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden</translation>
     </message>
     <message>
         <location filename="../../sync/MoveFileThread.cpp" line="+194"/>
         <source>%1 lies inside the data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt innerhalb des Datenordners</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderer Prozess (kelvo-cli oder das Programm) verwendet %1; versuchen Sie es erneut, wenn dieser beendet ist</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be locked for the move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann für die Verschiebung nicht gesperrt werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move cut off earlier is not settled yet; start kelvo-cli once to settle it</source>
-        <translation type="unfinished"></translation>
+        <translation>eine zuvor abgebrochene Verschiebung ist noch nicht abgeschlossen; starten Sie kelvo-cli einmal, um sie abzuschließen</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+50"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+47"/>
         <source>%1 could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 verschoben werden</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>config.ini could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>config.ini konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the database could not be opened for the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank konnte für die Kopie nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the database could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie der Datenbank enthält nicht dieselben Messungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copy of the database could not be flushed to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie der Datenbank konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>the database could not be copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank konnte nicht nach %1 kopiert werden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copied database could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die kopierte Datenbank konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
         <source>the records of %1 could not be stored; see the log</source>
-        <translation type="unfinished"></translation>
+        <translation>die Messungen von %1 konnten nicht gespeichert werden; siehe Protokoll</translation>
     </message>
 </context>
 <context>

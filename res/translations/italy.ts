@@ -82,7 +82,7 @@
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete %1 item: %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la registrazione %1: %2?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -151,9 +151,9 @@ L&apos;operazione non può essere annullata.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>the %n selected records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la %n registrazione selezionata</numerusform>
+            <numerusform>le %n registrazioni selezionate</numerusform>
         </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
         <source>%1 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -290,12 +290,12 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software: %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -331,19 +331,19 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location line="-39"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+47"/>
         <source>%1 of %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n file</numerusform>
+            <numerusform>%1 di %n file</numerusform>
         </translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../holter/HolterReportDocument.cpp" line="+10"/>
         <source>%1 Holter ECG Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Referto ECG Holter %2</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location line="+0"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 minuto)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -757,12 +757,12 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location line="+10"/>
         <source>Patient Name: %1  ID : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del paziente: %1  ID: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data registrazione: %1</translation>
     </message>
 </context>
 <context>
@@ -967,27 +967,27 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
         <source>HR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FC: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QT: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS: %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1005,22 +1005,22 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 minuto)</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n Strips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tracciato</numerusform>
+            <numerusform>%n tracciati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+27"/>
         <source>%n strips found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tracciato trovato</numerusform>
+            <numerusform>%n tracciati trovati</numerusform>
         </translation>
     </message>
 </context>
@@ -1422,9 +1422,9 @@ L&apos;operazione non può essere annullata.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n drops, Total time: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calo, tempo totale: %1</numerusform>
+            <numerusform>%n cali, tempo totale: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1520,17 +1520,17 @@ L&apos;operazione non può essere annullata.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registrazione</numerusform>
+            <numerusform>%n registrazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 of %n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n registrazione</numerusform>
+            <numerusform>%1 di %n registrazioni</numerusform>
         </translation>
     </message>
     <message>
@@ -1544,22 +1544,22 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../export/RecordListCsv.cpp" line="+106"/>
         <source>no device %1 is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun dispositivo %1 è archiviato</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the records of type %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggere le registrazioni di tipo %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1623,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../report/ReportDocument.cpp" line="+79"/>
         <source>%1 Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Referto %2</translation>
     </message>
 </context>
 <context>
@@ -2395,9 +2395,9 @@ L&apos;operazione non può essere annullata.</translation>
     <message numerus="yes">
         <location line="+29"/>
         <source>%1: %n records stored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n registrazione archiviata</numerusform>
+            <numerusform>%1: %n registrazioni archiviate</numerusform>
         </translation>
     </message>
     <message>
@@ -2887,23 +2887,23 @@ Usare %2 come cartella dei dati?</translation>
     <message numerus="yes">
         <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: registrazioni %2; file conservati: %n</numerusform>
+            <numerusform>%1: registrazioni %2; file conservati: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1: records %2 (%3); files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: registrazioni %2 (%3); file conservati: %n</numerusform>
+            <numerusform>%1: registrazioni %2 (%3); file conservati: %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -2911,199 +2911,199 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
         <source>the journal of the move could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere il journal dello spostamento</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the journal of a move, %1, cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>il journal di uno spostamento, %1, non è leggibile</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 could not be put back into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile riportare %1 in %2</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the old database %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile rimuovere il vecchio database %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the data directory %1 is being moved by another process; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella dei dati %1 è in corso di spostamento da parte di un altro processo; riprovare al termine</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a move of the data directory %1 was cut off, and another process uses it; close it and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spostamento della cartella dei dati %1 è stato interrotto e un altro processo la sta usando; chiudere tale processo e riprovare</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spostamento della cartella dei dati da %1 a %2 è stato interrotto e non ha potuto essere %3: %4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a move of the data directory cut off earlier was completed: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spostamento della cartella dei dati interrotto in precedenza è stato completato: i dati si trovano in %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a move of the data directory cut off earlier was undone: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spostamento della cartella dei dati interrotto in precedenza è stato annullato: i dati si trovano in %1</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+25"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>download non riuscito; non è stato archiviato nulla</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 holds no readable %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene un file %2 leggibile</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di serie &quot;%1&quot; in %2 non è accettabile</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../sync/ImportModel.cpp" line="+270"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
         <source>the device %1 could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile archiviare il dispositivo %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+21"/>
         <source>the device folder of %1 could not be made in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare la cartella del dispositivo %1 in %2</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadSession.cpp" line="+92"/>
         <source>the monitor went away during the download; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor è stato scollegato durante il download; non è stato archiviato nulla</translation>
     </message>
     <message>
         <location filename="../../sync/ImportModel.cpp" line="-12"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il numero di serie &quot;%2&quot; non è accettabile, cartella ignorata</translation>
     </message>
     <message numerus="yes">
         <location line="+30"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>non è stato possibile copiare %n file nella cartella dei dati: %1</numerusform>
+            <numerusform>non è stato possibile copiare %n file nella cartella dei dati: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n file(s) could not be read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>non è stato possibile leggere %n file: %1</numerusform>
+            <numerusform>non è stato possibile leggere %n file: %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 is gone, not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non esiste più, non copiato</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 could not be copied to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile copiare %1 in %2: %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 differs from %2, which could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 differisce da %2, che non è stato possibile mettere da parte</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be renamed to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile rinominare %1 in %2</translation>
     </message>
     <message>
         <location filename="../../sync/MoveFileThread.cpp" line="+194"/>
         <source>%1 lies inside the data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si trova all&apos;interno della cartella dei dati</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro processo (kelvo-cli o il programma) sta usando %1; riprovare al termine</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be locked for the move</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile bloccare %1 per lo spostamento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move cut off earlier is not settled yet; start kelvo-cli once to settle it</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spostamento interrotto in precedenza non è ancora risolto; avviare kelvo-cli una volta per risolverlo</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+50"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare la cartella %1</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+47"/>
         <source>%1 could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile spostare %1 in %2</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>config.ini could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere config.ini</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the database could not be opened for the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile aprire il database per la copia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the database could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile copiare il database: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia del database non contiene le stesse registrazioni</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copy of the database could not be flushed to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere su disco la copia del database</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>the database could not be copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile copiare il database in %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copied database could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile aprire il database copiato</translation>
     </message>
     <message>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
         <source>the records of %1 could not be stored; see the log</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile archiviare le registrazioni di %1; vedere il log</translation>
     </message>
 </context>
 <context>

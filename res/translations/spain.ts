@@ -82,7 +82,7 @@
     <message>
         <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
         <source>Delete %1 item: %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro %1: %2?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -151,9 +151,9 @@ Esta acción no se puede deshacer.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>the %n selected records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el %n registro seleccionado</numerusform>
+            <numerusform>los %n registros seleccionados</numerusform>
         </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
         <source>%1 Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -290,12 +290,12 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software: %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -331,19 +331,19 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location line="-39"/>
         <source>Serial Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Software Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+47"/>
         <source>%1 of %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n archivo</numerusform>
+            <numerusform>%1 de %n archivos</numerusform>
         </translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../holter/HolterReportDocument.cpp" line="+10"/>
         <source>%1 Holter ECG Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Informe de ECG Holter %2</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location line="+0"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 minuto)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -757,12 +757,12 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location line="+10"/>
         <source>Patient Name: %1  ID : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paciente: %1  ID: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Record Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de registro: %1</translation>
     </message>
 </context>
 <context>
@@ -967,27 +967,27 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../holter/HolterStripTexts.cpp" line="+15"/>
         <source>HR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FC: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PVCs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PVCs: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QT: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QTc: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QTc: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QRS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QRS: %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1005,22 +1005,22 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../holter/HolterSummaryTexts.cpp" line="+18"/>
         <source>%1 (1 minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 minuto)</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n Strips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tira</numerusform>
+            <numerusform>%n tiras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+27"/>
         <source>%n strips found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tira encontrada</numerusform>
+            <numerusform>%n tiras encontradas</numerusform>
         </translation>
     </message>
 </context>
@@ -1422,9 +1422,9 @@ Esta acción no se puede deshacer.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n drops, Total time: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n descenso, tiempo total: %1</numerusform>
+            <numerusform>%n descensos, tiempo total: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1520,17 +1520,17 @@ Esta acción no se puede deshacer.</translation>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 of %n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n registro</numerusform>
+            <numerusform>%1 de %n registros</numerusform>
         </translation>
     </message>
     <message>
@@ -1544,22 +1544,22 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../export/RecordListCsv.cpp" line="+106"/>
         <source>no device %1 is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún dispositivo %1 guardado</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the records of type %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron leer los registros de tipo %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1623,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../report/ReportDocument.cpp" line="+79"/>
         <source>%1 Report %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Informe %2</translation>
     </message>
 </context>
 <context>
@@ -2395,9 +2395,9 @@ Esta acción no se puede deshacer.</translation>
     <message numerus="yes">
         <location line="+29"/>
         <source>%1: %n records stored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n registro guardado</numerusform>
+            <numerusform>%1: %n registros guardados</numerusform>
         </translation>
     </message>
     <message>
@@ -2887,23 +2887,23 @@ Use %2 as the data directory?</source>
     <message numerus="yes">
         <location line="+25"/>
         <source>%1: records %2; files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: registros %2; archivos conservados: %n</numerusform>
+            <numerusform>%1: registros %2; archivos conservados: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1: records %2 (%3); files kept: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: registros %2 (%3); archivos conservados: %n</numerusform>
+            <numerusform>%1: registros %2 (%3); archivos conservados: %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -2911,199 +2911,199 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
         <source>the journal of the move could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el diario del traslado</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the journal of a move, %1, cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>el diario de un traslado, %1, no se puede leer</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 could not be put back into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo devolver %1 a %2</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the old database %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo eliminar la base de datos antigua %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the data directory %1 is being moved by another process; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>otro proceso está trasladando la carpeta de datos %1; vuelva a intentarlo cuando haya terminado</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>a move of the data directory %1 was cut off, and another process uses it; close it and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>se interrumpió un traslado de la carpeta de datos %1 y otro proceso la está usando; cierre ese proceso y vuelva a intentarlo</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>se interrumpió un traslado de la carpeta de datos de %1 a %2 y no pudo ser %3: %4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a move of the data directory cut off earlier was completed: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se completó un traslado de la carpeta de datos interrumpido anteriormente: los datos están en %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a move of the data directory cut off earlier was undone: the data are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se deshizo un traslado de la carpeta de datos interrumpido anteriormente: los datos están en %1</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+25"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>la descarga falló; no se guardó nada</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 holds no readable %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún archivo %2 legible</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de serie &quot;%1&quot; en %2 no es aceptable</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../sync/ImportModel.cpp" line="+270"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
         <source>the device %1 could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar el dispositivo %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+21"/>
         <source>the device folder of %1 could not be made in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta del dispositivo %1 en %2</translation>
     </message>
     <message>
         <location filename="../../sync/DownloadSession.cpp" line="+92"/>
         <source>the monitor went away during the download; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor se desconectó durante la descarga; no se guardó nada</translation>
     </message>
     <message>
         <location filename="../../sync/ImportModel.cpp" line="-12"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el número de serie &quot;%2&quot; no es aceptable, carpeta omitida</translation>
     </message>
     <message numerus="yes">
         <location line="+30"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no se pudo copiar %n archivo en la carpeta de datos: %1</numerusform>
+            <numerusform>no se pudieron copiar %n archivos en la carpeta de datos: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n file(s) could not be read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no se pudo leer %n archivo: %1</numerusform>
+            <numerusform>no se pudieron leer %n archivos: %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 is gone, not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no existe, no se copió</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 could not be copied to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo copiar %1 en %2: %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 differs from %2, which could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 difiere de %2, que no se pudo apartar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be renamed to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cambiar el nombre de %1 a %2</translation>
     </message>
     <message>
         <location filename="../../sync/MoveFileThread.cpp" line="+194"/>
         <source>%1 lies inside the data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dentro de la carpeta de datos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>otro proceso (kelvo-cli o el programa) está usando %1; vuelva a intentarlo cuando haya terminado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be locked for the move</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear %1 para el traslado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move cut off earlier is not settled yet; start kelvo-cli once to settle it</source>
-        <translation type="unfinished"></translation>
+        <translation>un traslado interrumpido anteriormente aún no se ha resuelto; inicie kelvo-cli una vez para resolverlo</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+50"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+47"/>
         <source>%1 could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo mover %1 a %2</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>config.ini could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir config.ini</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the database could not be opened for the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir la base de datos para la copia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the database could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo copiar la base de datos: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia de la base de datos no contiene los mismos registros</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copy of the database could not be flushed to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir en el disco la copia de la base de datos</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>the database could not be copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo copiar la base de datos en %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the copied database could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir la base de datos copiada</translation>
     </message>
     <message>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
         <source>the records of %1 could not be stored; see the log</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron guardar los registros de %1; consulte el registro de eventos</translation>
     </message>
 </context>
 <context>
