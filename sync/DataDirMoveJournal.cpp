@@ -323,10 +323,14 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
     QString why;
     const bool forward = journal.step == Step::Switching && journal.configNamesTarget();
     if (forward ? !journal.complete(&why) : !journal.rollBack(&why)) {
-        *error = QCoreApplication::translate(
-                     "SyncMessages", "a move of the data directory from %1 to %2 was cut off and could not be %3: %4")
-                     .arg(QDir::toNativeSeparators(journal.from), QDir::toNativeSeparators(journal.to),
-                          forward ? QStringLiteral("completed") : QStringLiteral("undone"), why);
+        // Two whole sentences, so that each language can order its words.
+        *error = (forward ? QCoreApplication::translate(
+                                "SyncMessages",
+                                "a move of the data directory from %1 to %2 was cut off and could not be completed: %3")
+                          : QCoreApplication::translate(
+                                "SyncMessages",
+                                "a move of the data directory from %1 to %2 was cut off and could not be undone: %3"))
+                     .arg(QDir::toNativeSeparators(journal.from), QDir::toNativeSeparators(journal.to), why);
         return false;
     }
     const QString settled = forward ? journal.to : journal.from;

@@ -246,7 +246,7 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     QString refusal = CheckedFile::linkOutRefusal(deviceFile, path);
     if (!refusal.isEmpty() || !DeviceInfo::readDeviceFile(deviceFile, &info, nullptr, &refusal)) {
         result.error = refusal.isEmpty()
-                           ? QStringLiteral("%1 holds no readable %2")
+                           ? QCoreApplication::translate("SyncMessages", "%1 holds no readable %2")
                                  .arg(QDir::toNativeSeparators(path), QLatin1String(kz::ExportDeviceInfoFileName))
                            : refusal;
         LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
