@@ -1,7 +1,11 @@
 #include "sync/DownloadSession.h"
 
+#include "db/DbOperator.h"
 #include "device/DeviceManager.h"
+#include "device/DownloadStrategy.h"
 #include "device/KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "sync/DownloadImporter.h"
 
 #include <QThread>
@@ -46,11 +50,23 @@ bool DownloadSession::start(const std::shared_ptr<KelvoDevice> &device)
     // A device object released before its end reached us (the program is closing) ends the wait.
     connect(
         device.get(), &QObject::destroyed, context, [this] { onDeviceGone(); }, Qt::QueuedConnection);
-    manager->downloadDevice(index, options);
+    manager->downloadDevice(index, requestFor(*device));
     return true;
 }
 
-void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path)
+DownloadOptions DownloadSession::requestFor(const KelvoDevice &device) const
+{
+    DownloadOptions request = options;
+    if (DevFilter::isRD70(device.serialNumber())) {
+        for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Ecg, device.serialNumber()))
+            request.knownRecordTimes << record.time.toDateTime();
+    } else if (device.devInfo().deviceType == TravixModelCode) {
+        request.syncedFlowids = DbSingleton()->syncedFlowids(device.serialNumber());
+    }
+    return request;
+}
+
+void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path, const Outcome &outcome)
 {
     if (!waitingForDevice || DevInfo::serialText(devInfo) != serial)
         return;
@@ -59,7 +75,7 @@ void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path)
     context = nullptr;
     emit downloadEnded(devInfo, path);
     if (path.isEmpty()) {
-        finish(DownloadImporter(options.dataDirectory).importDownload(devInfo, path));
+        finish(DownloadImporter(options.dataDirectory).importDownload(devInfo, path, outcome));
         return;
     }
 
@@ -87,7 +103,7 @@ void DownloadSession::onDeviceGone()
     context = nullptr;
     DownloadImportResult result;
     result.serialNumber = serial;
-    result.error = QStringLiteral("the monitor went away during the download; nothing was stored");
+    result.setFailure({Outcome::Status::Io, tr("the monitor went away during the download; nothing was stored")});
     finish(result);
 }
 

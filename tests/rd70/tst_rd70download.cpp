@@ -9,7 +9,6 @@
 #include "records/EcgRecordFile.h"
 #include "support/SimEnv.h"
 #include "sync/DownloadSession.h"
-#include "sync/StrategyFactory.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -113,7 +112,6 @@ private slots:
         dataDir = root.path() + "/data";
         overrideDataDir(dataDir);
         DbSingleton()->setDataDirectory(dataDir);
-        installDownloadStrategies();
         rd70Image = root.path() + "/rd70";
         handheldImage = root.path() + "/handheld";
         QString output;

@@ -13,7 +13,6 @@
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 #include "support/SimEnv.h"
-#include "sync/StrategyFactory.h"
 #include "ui/DialogSeam.h"
 #include "ui/DownloadDeviceWidget.h"
 #include "ui/MainWindow.h"
@@ -140,7 +139,6 @@ void TestSyncDlg::initTestCase()
     overrideDataDir(dataDir);
     DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
     QVERIFY(DbSingleton()->openDatabase());
-    installDownloadStrategies();
     // Pictures show the program's own look.
     QFile style(":/res/qss/qsstest.qss");
     if (!qEnvironmentVariableIsEmpty("KZ_SCREENSHOT_DIR") && style.open(QIODevice::ReadOnly))
