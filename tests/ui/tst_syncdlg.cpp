@@ -382,6 +382,8 @@ void TestSyncDlg::failedDownloadStoresNothing()
     QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("failed"), DownloadTimeoutMs);
     QVERIFY2(result()->text().contains("nothing was stored") || result()->text().contains("disconnected"),
              qPrintable(result()->text()));
+    // Why it failed, in the dialog.
+    QVERIFY2(result()->text().contains("the cable was pulled while reading "), qPrintable(result()->text()));
     QVERIFY(result()->property("failure").toBool());
     QCOMPARE(storedRecords(serial), 0);
     QVERIFY(!QDir(dataDir + "/temp_" + serial).exists());
