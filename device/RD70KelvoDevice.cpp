@@ -203,10 +203,8 @@ void RD70KelvoDevice::downloadAllFile()
     const bool interrupted = engine->wasInterrupted();
     if (!interrupted)
         setState(Connected);
-    const Outcome outcome =
-        result ? Outcome::success()
-        : interrupted
-            ? Outcome(Outcome::Status::Cancelled, tr("the download of the RD70 was stopped"))
-            : Outcome(Outcome::Status::Io, tr("the RD70 stopped sending its records (was the cable pulled?)"));
+    // A walk that ran to its end hands over what it saved, saying what it left behind and why.
+    const Outcome outcome = result ? engine->walkOutcome()
+                                   : Outcome(Outcome::Status::Cancelled, tr("the download of the RD70 was stopped"));
     emit downloadEnd(result, info, folder, outcome);
 }

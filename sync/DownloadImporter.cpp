@@ -39,6 +39,9 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
                                       ? Rd70RecordImporter(dataDir).importDownload(devInfo, path)
                                       : importFolder(path);
     result.downloaded = true;
+    // What came is stored; what the monitor left behind is the failure to tell.
+    if (result.ok && !download.ok())
+        result.setFailure(download);
     return result;
 }
 

@@ -17,8 +17,9 @@ public:
     explicit DownloadImporter(const QString &dataDir);
 
     // The end of a download of any monitor. path is the folder the device filled; empty when
-    // the download failed (nothing is imported then; download says why). RD70 downloads take
-    // their own road.
+    // the download failed (nothing is imported then; download says why). A download that
+    // filled its folder but left records behind (download not ok) is imported and then fails
+    // with that reason. RD70 downloads take their own road.
     DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &path,
                                         const Outcome &download = Outcome());
     // The one line of a download that failed: "the download failed: <why>; nothing was stored".

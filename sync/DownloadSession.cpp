@@ -81,8 +81,9 @@ void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path,
 
     auto result = std::make_shared<DownloadImportResult>();
     const QString dataDir = options.dataDirectory;
-    QThread *thread = QThread::create(
-        [result, dataDir, devInfo, path] { *result = DownloadImporter(dataDir).importDownload(devInfo, path); });
+    QThread *thread = QThread::create([result, dataDir, devInfo, path, outcome] {
+        *result = DownloadImporter(dataDir).importDownload(devInfo, path, outcome);
+    });
     thread->setObjectName(QStringLiteral("import"));
     importThread = thread;
     // finished is emitted by the ending thread; the result is taken over on ours.
