@@ -114,8 +114,7 @@ Outcome KelvoProDownloadStrategy::fetchList(const QString &folder, const QString
     return fetchDetails(folder, name, step);
 }
 
-Outcome KelvoProDownloadStrategy::fetchDetails(const QString &folder, const QString &listName,
-                                               const DownloadStep &step)
+Outcome KelvoProDownloadStrategy::fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step)
 {
     const QString path = folder + listName;
     if (!QFileInfo::exists(path))

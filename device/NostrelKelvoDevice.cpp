@@ -186,8 +186,9 @@ Outcome NostrelKelvoDevice::runDownload(const QString &folder, const DownloadOpt
     if (!writeDeviceInfoFile(folder)) {
         const int error = errno;
         LogSingleton()->writeLog(QStringLiteral("Can't save device information."));
-        return Outcome::fromErrno(error, tr("%1 could not be written")
-                                             .arg(QDir::toNativeSeparators(folder + QLatin1String(kz::DeviceInfoFileName))));
+        return Outcome::fromErrno(error,
+                                  tr("%1 could not be written")
+                                      .arg(QDir::toNativeSeparators(folder + QLatin1String(kz::DeviceInfoFileName))));
     }
     const int type = devInfo().deviceType;
     std::shared_ptr<DownloadStrategy> chosen = strategyFactory ? strategyFactory(type) : nullptr;

@@ -184,8 +184,8 @@ void RD70KelvoDevice::downloadAllFile()
         emit downloadEnd(false, info, QString(),
                          options.dataDirectory.isEmpty()
                              ? Outcome(Outcome::Status::Refused, tr("no data directory is set"))
-                             : Outcome::fromErrno(error, tr("the folder %1 could not be made")
-                                                             .arg(QDir::toNativeSeparators(folder))));
+                             : Outcome::fromErrno(
+                                   error, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder))));
         return;
     }
 

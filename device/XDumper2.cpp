@@ -12,8 +12,8 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <vector>
 
@@ -55,7 +55,8 @@ int XDumper2::linkFailed(const QString &deviceFileName)
     case Outcome::Status::Io:
         return failed({Outcome::Status::Io, tr("the cable was pulled while reading %1").arg(deviceFileName)});
     case Outcome::Status::Cancelled:
-        return failed({Outcome::Status::Cancelled, tr("the download was stopped while reading %1").arg(deviceFileName)});
+        return failed(
+            {Outcome::Status::Cancelled, tr("the download was stopped while reading %1").arg(deviceFileName)});
     default:
         return failed(
             {Outcome::Status::TimeOut, tr("the monitor stopped answering while reading %1").arg(deviceFileName)});
@@ -208,9 +209,9 @@ int XDumper2::copyFile(RequestFrame &request, QFile &file)
         // A refused request carries no data: its zeros must not become a record.
         if (reply[AckOffset] != ACKCMD_OK) {
             logLine(QStringLiteral("Get file data refused: acknowledge %1.").arg(reply[AckOffset]));
-            return failed({Outcome::Status::Protocol, tr("the monitor refused the data of %1 (acknowledge %2)")
-                                                          .arg(currentFile)
-                                                          .arg(reply[AckOffset])});
+            return failed(
+                {Outcome::Status::Protocol,
+                 tr("the monitor refused the data of %1 (acknowledge %2)").arg(currentFile).arg(reply[AckOffset])});
         }
         const int n = std::min(remaining, FileChunkSize);
         // A reply broken off by a time-out would put stale bytes into the file.
@@ -240,12 +241,14 @@ int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileN
     currentFile = deviceFileName;
     if (blockCount < 1 || blockCount > MaxLargeBlockCount) {
         logLine(QStringLiteral("Large file block count %1 refused.").arg(blockCount));
-        return failed({Outcome::Status::Refused, tr("%1 blocks per reply is more than the monitor sends").arg(blockCount)});
+        return failed(
+            {Outcome::Status::Refused, tr("%1 blocks per reply is more than the monitor sends").arg(blockCount)});
     }
     RequestFrame request(CMD_LARGE_START);
     if (!request.setLargeFile(deviceFileName, quint32(blockCount))) {
         logLine(QStringLiteral("Large file name too long: ") + deviceFileName);
-        return failed({Outcome::Status::Refused, tr("the file name %1 is too long for the monitor").arg(deviceFileName)});
+        return failed(
+            {Outcome::Status::Refused, tr("the file name %1 is too long for the monitor").arg(deviceFileName)});
     }
     QFile file(localPath);
     const int result = copyLargeFile(request, file, blockCount);
@@ -283,8 +286,8 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
     emit downloadProgress(0, size);
     logLine(QStringLiteral("Large file size:") + QString::number(size));
     if (!created)
-        return size < 0 ? failed({Outcome::Status::Protocol, tr("the monitor reported an impossible size of %1")
-                                                                 .arg(currentFile)})
+        return size < 0 ? failed({Outcome::Status::Protocol,
+                                  tr("the monitor reported an impossible size of %1").arg(currentFile)})
                         : fileFailed(file);
     const int replyLength = blockCount * ReplySize;
     const int chunk = replyLength - LargeDataOffset;
@@ -301,9 +304,9 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
         }
         if (buffer[AckOffset] != ACKCMD_OK) {
             logLine(QStringLiteral("get large data refused: acknowledge %1.").arg(buffer[AckOffset]));
-            return failed({Outcome::Status::Protocol, tr("the monitor refused the data of %1 (acknowledge %2)")
-                                                          .arg(currentFile)
-                                                          .arg(buffer[AckOffset])});
+            return failed(
+                {Outcome::Status::Protocol,
+                 tr("the monitor refused the data of %1 (acknowledge %2)").arg(currentFile).arg(buffer[AckOffset])});
         }
         const int n = std::min(remaining, chunk);
         LOG_INFO << "waveFile :" << remaining;

@@ -19,10 +19,11 @@ DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir) {}
 Outcome DownloadImporter::failedDownload(const Outcome &download)
 {
     if (download.ok())
-        return {Outcome::Status::Io, QCoreApplication::translate("DownloadImporter",
-                                                                 "the download failed; nothing was stored")};
-    return {download.status(), QCoreApplication::translate("DownloadImporter", "the download failed: %1; nothing was stored")
-                                   .arg(download.text())};
+        return {Outcome::Status::Io,
+                QCoreApplication::translate("DownloadImporter", "the download failed; nothing was stored")};
+    return {download.status(),
+            QCoreApplication::translate("DownloadImporter", "the download failed: %1; nothing was stored")
+                .arg(download.text())};
 }
 
 DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, const QString &path,

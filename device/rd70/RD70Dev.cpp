@@ -189,15 +189,16 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
     // fetched by the next download, and the support log says how many were left behind.
     if (index > 0) {
         logError(QStringLiteral("ecg records not downloaded,%1,%2").arg(index).arg(count));
-        walk = Outcome(linkFailure, linkFailure == Outcome::Status::Io
-                                        ? QCoreApplication::translate(
-                                              "RD70Dev", "the cable was pulled; %1 of the %2 records on the RD70 were not read")
-                                              .arg(index)
-                                              .arg(count)
-                                        : QCoreApplication::translate(
-                                              "RD70Dev", "the RD70 stopped answering; %1 of the %2 records on it were not read")
-                                              .arg(index)
-                                              .arg(count));
+        walk = Outcome(linkFailure,
+                       linkFailure == Outcome::Status::Io
+                           ? QCoreApplication::translate(
+                                 "RD70Dev", "the cable was pulled; %1 of the %2 records on the RD70 were not read")
+                                 .arg(index)
+                                 .arg(count)
+                           : QCoreApplication::translate(
+                                 "RD70Dev", "the RD70 stopped answering; %1 of the %2 records on it were not read")
+                                 .arg(index)
+                                 .arg(count));
     }
     return completed;
 }

@@ -280,7 +280,8 @@ void TestNostrelDevice::downloadWithoutStrategy()
     QCOMPARE(DevInfo::serialText(ended.first().at(1).value<DEVINFO>()), QStringLiteral("TRAVIX1"));
     QCOMPARE(ended.first().at(2).toString(), folder);
     QCOMPARE(ended.first().at(3).value<Outcome>().status(), Outcome::Status::Refused);
-    QCOMPARE(ended.first().at(3).value<Outcome>().text(), QStringLiteral("the monitor's model 53 cannot be downloaded"));
+    QCOMPARE(ended.first().at(3).value<Outcome>().text(),
+             QStringLiteral("the monitor's model 53 cannot be downloaded"));
     QCOMPARE(device.state(), int(KelvoDevice::Connected));
     // 30 bytes of identity, the branch code, a zero byte.
     QFile info(folder + QStringLiteral("dev.dat"));
@@ -289,10 +290,11 @@ void TestNostrelDevice::downloadWithoutStrategy()
     QCOMPARE(bytes.size(), 39);
     QCOMPARE(bytes.left(30), DevInfo::toBytes(device.devInfo()));
     QCOMPARE(bytes.mid(30), QByteArray("15080002") + '\0');
-    QCOMPARE(log.lines(), (QStringList{QStringLiteral("TRAVIX1 start download."),
-                                       QStringLiteral("No download strategy for device type 53."),
-                                       QStringLiteral("Download result:0"),
-                                       QStringLiteral("Download failed: the monitor's model 53 cannot be downloaded")}));
+    QCOMPARE(
+        log.lines(),
+        (QStringList{QStringLiteral("TRAVIX1 start download."),
+                     QStringLiteral("No download strategy for device type 53."), QStringLiteral("Download result:0"),
+                     QStringLiteral("Download failed: the monitor's model 53 cannot be downloaded")}));
     device.disconnectDevice();
 }
 

@@ -265,11 +265,12 @@ void TestCliSync::downloadFailureSaysWhy_data()
 
     QTest::newRow("cable pulled") << QJsonObject{{"unplugAfterReports", 300}} << "fresh"
                                   << "the cable was pulled while reading ";
-    QTest::newRow("monitor falls silent")
-        << QJsonObject{{"stopAfterReports", 300}} << "fresh" << "the monitor stopped answering while reading ";
-    QTest::newRow("full disk") << QJsonObject() << "full disk" << "could not be written: the disk is full";
-    QTest::newRow("download folder's name taken by a file")
-        << QJsonObject() << "folder taken" << "could not be made: file exists";
+    QTest::newRow("monitor falls silent") << QJsonObject{{"stopAfterReports", 300}} << "fresh"
+                                          << "the monitor stopped answering while reading ";
+    QTest::newRow("full disk") << QJsonObject() << "full disk"
+                               << "could not be written: the disk is full";
+    QTest::newRow("download folder's name taken by a file") << QJsonObject() << "folder taken"
+                                                            << "could not be made: file exists";
 }
 
 // A download that fails says why on one line of standard error, without a developer trace.
