@@ -73,9 +73,9 @@ Outcome DeviceFileDownloadStrategy::readRecords(const QString &path, int recordS
     const CheckedFile::Status status =
         CheckedFile::read(path, ListFileReader::maxFileSize(recordSize, headerSize), &content, &error);
     if (status != CheckedFile::Status::Ok) {
-        const Outcome::Status why = status == CheckedFile::Status::Unreadable ? Outcome::Status::Io
-                                    : status == CheckedFile::Status::Missing  ? Outcome::Status::Io
-                                                                              : Outcome::Status::Refused;
+        // A FIFO or an oversized file in its place is refused; anything else failed to read.
+        const bool refused = status == CheckedFile::Status::NotRegular || status == CheckedFile::Status::TooLarge;
+        const Outcome::Status why = refused ? Outcome::Status::Refused : Outcome::Status::Io;
         return {why, error.isEmpty() ? tr("%1 could not be read").arg(QDir::toNativeSeparators(path)) : error};
     }
     const int whole = content.size() < headerSize

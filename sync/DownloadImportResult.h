@@ -18,8 +18,7 @@ struct DownloadImportResult
     QString error;       // one line for the user when !ok
     Outcome::Status failure = Outcome::Status::Io; // what kind of failure, when !ok
 
-    // ok and error as one value, for whoever passes it on.
-    Outcome outcome() const { return ok ? Outcome() : Outcome(failure, error); }
+    // ok, failure and error from one outcome.
     void setFailure(const Outcome &outcome)
     {
         ok = outcome.ok();
