@@ -13,7 +13,6 @@
 #include "presentation/FontSubstitutes.h"
 #include "res/ResourceInit.h"
 #include "sync/DataDirMoveJournal.h"
-#include "sync/StrategyFactory.h"
 #include "sync/SyncWorkCopy.h"
 #include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
@@ -121,7 +120,6 @@ int main(int argc, char *argv[])
         return 0;
     }
     // Without the strategies every download of the device layer ends at once, unsuccessful.
-    installDownloadStrategies();
 
     // From here on a stop request waits for the event loop and ends it normally.
     QuitSignalWatcher quitSignals;

@@ -4,7 +4,6 @@
 #include "device/KelvoDevice.h"
 #include "sync/DownloadSession.h"
 #include "sync/ImportSummary.h"
-#include "sync/StrategyFactory.h"
 
 #include <QEventLoop>
 #include <QObject>
@@ -114,7 +113,6 @@ public:
             return cli::UsageError;
         }
 
-        installDownloadStrategies();
         DeviceManager manager(DeviceManager::defaultCandidates(), false);
         manager.refreshNow();
         const QList<std::shared_ptr<KelvoDevice>> devices = manager.devices();
@@ -179,8 +177,7 @@ private:
         progress.finish();
 
         if (!result.downloaded) {
-            err << "kelvo-cli download: the download of " << device->serialNumber()
-                << " failed; nothing was stored (see the log)\n";
+            err << "kelvo-cli download: " << device->serialNumber() << ": " << result.error << "\n";
             return cli::Failure;
         }
         if (result.hasSomethingToShow()) {

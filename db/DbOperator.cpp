@@ -1207,6 +1207,22 @@ bool DbOperator::queryUser(const QString &userId, User *user)
     return found;
 }
 
+QSet<QString> DbOperator::syncedFlowids(const QString &serialNumber)
+{
+    const DbConnections::Pin pin(connections);
+    QSet<QString> flowids;
+    QSqlQuery *query = statement(QStringLiteral("select flowid from tb_devCheck where sn = ?"));
+    if (!query)
+        return flowids;
+    query->bindValue(0, serialNumber);
+    if (run(query, QStringLiteral("query error: "))) {
+        while (query->next())
+            flowids.insert(query->value(0).toString());
+    }
+    query->finish();
+    return flowids;
+}
+
 QSet<QString> DbOperator::reportUserFlowids(const QString &serialNumber)
 {
     const DbConnections::Pin pin(connections);

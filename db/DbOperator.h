@@ -164,6 +164,8 @@ public:
     bool queryUser(const QString &userId, User *user);
 
     bool queryReportUser(const QString &flowid, ReportUser *user);
+    // The flowids of every record of a device (isRecordSynced for all of them at once).
+    QSet<QString> syncedFlowids(const QString &serialNumber);
     // The flowids of a device's records that have patient details of their own.
     QSet<QString> reportUserFlowids(const QString &serialNumber);
     bool saveReportUser(const ReportUser &user);

@@ -1,5 +1,6 @@
 #include "device/DevInfo.h"
 
+#include "common/utility/Outcome.h"
 #include "records/DeviceInfo.h"
 
 #include <cstring>
@@ -49,4 +50,5 @@ void setSerialText(DEVINFO &info, const QString &text)
 void registerDeviceMetaTypes()
 {
     qRegisterMetaType<DEVINFO>("DEVINFO");
+    qRegisterMetaType<Outcome>("Outcome");
 }

@@ -158,7 +158,7 @@ QList<std::shared_ptr<KelvoDevice>> DeviceManager::newDevices(int room)
     return adopted;
 }
 
-void DeviceManager::onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QString path)
+void DeviceManager::onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QString path, Outcome outcome)
 {
     if (!isComplete) {
         // An empty path would name the working directory.
@@ -166,5 +166,5 @@ void DeviceManager::onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QStrin
             QDir(path).removeRecursively();
         path.clear();
     }
-    emit deviceDownloadEnd(devInfo, path);
+    emit deviceDownloadEnd(devInfo, path, outcome);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utility/Outcome.h"
 #include "device/DevInfo.h"
 #include "device/DownloadOptions.h"
 
@@ -50,11 +51,12 @@ public:
 
 signals:
     void hasNewConnect();
-    void deviceDownloadEnd(DEVINFO devInfo, QString path);
+    // path is empty when the download failed; outcome says why.
+    void deviceDownloadEnd(DEVINFO devInfo, QString path, Outcome outcome);
 
 public slots:
     void onRefreshDevice();
-    void onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QString path);
+    void onDeviceDownloadEnd(bool isComplete, DEVINFO devInfo, QString path, Outcome outcome);
 
 private:
     // Step 2 of a refresh: the devices of held that fail two pings, disconnected.

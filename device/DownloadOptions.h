@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QSet>
 #include <QString>
 
-// What a download needs from the program's settings, handed down with each request so that the
-// device layer and the download strategies never read the configuration themselves.
+// What a download needs from the program's settings and from the record store, handed down
+// with each request so that the device layer and the download strategies never read the
+// configuration or the record store themselves.
 struct DownloadOptions
 {
     // The data directory: downloads fill a folder inside it, and files already kept there
@@ -11,4 +15,10 @@ struct DownloadOptions
     QString dataDirectory;
     // Language code 2: the steps of that edition (the multi-test lists) are fetched too.
     bool chineseEdition = false;
+    // The times of the ECG records the record store holds for the device (RD70: those are not
+    // fetched again; without them every record is fetched and the import replaces its own).
+    QList<QDateTime> knownRecordTimes;
+    // The flowids of the records the record store holds for the device (Travix: their detail
+    // files are not fetched again).
+    QSet<QString> syncedFlowids;
 };

@@ -1,18 +1,24 @@
 #include "device/DownloadStrategy.h"
 
+#include "device/KelvoProDownloadStrategy.h"
+#include "device/TravixDownloadStrategy.h"
 #include "device/XDumper2.h"
-
-#include <QMutex>
-#include <QMutexLocker>
 
 DownloadStrategy::DownloadStrategy(QObject *parent) : QObject(parent) {}
 
 DownloadStrategy::~DownloadStrategy() = default;
 
-bool DownloadStrategy::download(QString folder)
+std::shared_ptr<DownloadStrategy> DownloadStrategy::forModel(int modelCode)
+{
+    if (modelCode == TravixModelCode)
+        return std::make_shared<TravixDownloadStrategy>();
+    return std::make_shared<KelvoProDownloadStrategy>();
+}
+
+Outcome DownloadStrategy::download(QString folder)
 {
     Q_UNUSED(folder)
-    return false;
+    return {Outcome::Status::Refused, tr("this monitor has nothing to download")};
 }
 
 void DownloadStrategy::setTransfer(XDumper2 *value)
@@ -32,36 +38,4 @@ void DownloadStrategy::setModelCode(int value)
 void DownloadStrategy::setSerialNumber(const QString &value)
 {
     serialNumber = value;
-}
-
-namespace {
-
-QMutex &factoryLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
-DownloadStrategyFactory &installedFactory()
-{
-    static DownloadStrategyFactory factory;
-    return factory;
-}
-
-} // namespace
-
-void setDownloadStrategyFactory(DownloadStrategyFactory factory)
-{
-    QMutexLocker locker(&factoryLock());
-    installedFactory() = std::move(factory);
-}
-
-std::shared_ptr<DownloadStrategy> createDownloadStrategy(int modelCode)
-{
-    DownloadStrategyFactory factory;
-    {
-        QMutexLocker locker(&factoryLock());
-        factory = installedFactory();
-    }
-    return factory ? factory(modelCode) : nullptr;
 }

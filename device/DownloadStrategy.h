@@ -1,18 +1,21 @@
 #pragma once
 
+#include "common/utility/Outcome.h"
 #include "device/DownloadOptions.h"
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class XDumper2;
 
+// The Travix line has its own download (and sync); every other model is of the main family.
+constexpr int TravixModelCode = 5;
+
 // Copies everything a handheld monitor holds into a download folder, file by file, through
-// the monitor's command layer. The concrete strategies (which files, in which order) live
-// with the synchronisation code; the device layer only knows this base and the factory hook.
+// the monitor's command layer. The concrete strategies (which files, in which order) derive
+// from this base; forModel() picks one.
 class DownloadStrategy : public QObject
 {
     Q_OBJECT
@@ -20,9 +23,12 @@ public:
     explicit DownloadStrategy(QObject *parent = nullptr);
     ~DownloadStrategy() override;
 
-    // Runs the whole download into folder ("<data dir>/temp_<serial>/"); the base has
-    // nothing to fetch and returns false.
-    virtual bool download(QString folder);
+    // The strategy of a model: the Travix line's, or the main family's for every other model.
+    static std::shared_ptr<DownloadStrategy> forModel(int modelCode);
+
+    // Runs the whole download into folder ("<data dir>/temp_<serial>/"); the failure says why
+    // in the user's words. The base has nothing to fetch and refuses.
+    virtual Outcome download(QString folder);
 
     // Not owned. The transfer's per-file byte progress is re-emitted as singleFileDownloadProgress.
     void setTransfer(XDumper2 *transfer);
@@ -48,12 +54,3 @@ protected:
     int totalCount = 0;
     int doneCount = 0;
 };
-
-// Creates the strategy for a model code; may return null for a model that has none.
-using DownloadStrategyFactory = std::function<std::shared_ptr<DownloadStrategy>(int modelCode)>;
-
-// Installs the process-wide factory (the synchronisation layer does this at start-up). An
-// empty function removes it; without a factory every download ends with result false.
-void setDownloadStrategyFactory(DownloadStrategyFactory factory);
-// The strategy for modelCode from the installed factory, or null.
-std::shared_ptr<DownloadStrategy> createDownloadStrategy(int modelCode);

@@ -54,16 +54,20 @@ void HidClass::close()
 
 void HidClass::logFailure(const QString &what, const QString &reason) const
 {
-    // Pings repeat every refresh: one line per monitor, direction and reason is enough.
-    HidNoticeLog::instance().writeOnce(
+    // Pings repeat every refresh: one line per monitor, direction and reason is enough. The
+    // user reads the reason from the transfer that failed, not as a trace on stderr.
+    HidNoticeLog::instance().logOnce(
         QStringLiteral("io:%1:%2:%3").arg(QString::fromLocal8Bit(devicePath), what, reason),
         QStringLiteral("USB %1 failed: %2").arg(what, reason));
 }
 
 bool HidClass::write(const unsigned char *data, int length)
 {
-    if (!handle || interrupted.load())
+    if (!handle || interrupted.load()) {
+        status = handle ? Outcome::Status::Cancelled : Outcome::Status::Io;
         return false;
+    }
+    status = Outcome::Status::Ok;
     if (length < 1)
         return true;
     HidApi &api = HidApi::instance();
@@ -77,6 +81,7 @@ bool HidClass::write(const unsigned char *data, int length)
             << QByteArray::fromRawData(reinterpret_cast<const char *>(report.data()), OutputReportSize).toHex(' ');
         if (api.write(handle, report.data(), report.size()) == -1) {
             logFailure(QStringLiteral("write"), api.error(handle));
+            status = Outcome::Status::Io;
             return false;
         }
     }
@@ -86,8 +91,11 @@ bool HidClass::write(const unsigned char *data, int length)
 bool HidClass::read(unsigned char *buffer, int length)
 {
     lastCount = 0;
-    if (!handle)
+    if (!handle) {
+        status = Outcome::Status::Io;
         return false;
+    }
+    status = Outcome::Status::Ok;
     const int expected = length == 0 ? ReplySize : length;
     HidApi &api = HidApi::instance();
     std::array<unsigned char, ReportDataSize> report;
@@ -97,8 +105,10 @@ bool HidClass::read(unsigned char *buffer, int length)
         // 0 is a time-out; -1 an error the library can name.
         if (got < 0)
             logFailure(QStringLiteral("read"), api.error(handle));
-        if (got < 1)
+        if (got < 1) {
+            status = got < 0 ? Outcome::Status::Io : Outcome::Status::TimeOut;
             break;
+        }
         qCDebug(wireLog).noquote()
             << devicePath << "R"
             << QByteArray::fromRawData(reinterpret_cast<const char *>(report.data()), got).toHex(' ');

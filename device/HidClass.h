@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utility/Outcome.h"
 #include "device/DeviceProtocol.h"
 
 #include <hidapi/hidapi.h>
@@ -38,6 +39,9 @@ public:
     bool read(unsigned char *buffer, int length = 0);
     // Bytes stored by the last read (0 after a failed one).
     int lastReadCount() const { return lastCount; }
+    // How the last read or write ended: Ok when it moved everything, TimeOut when a report did
+    // not come in time, Io when the library refused (a pulled cable), Cancelled after interrupt().
+    Outcome::Status lastStatus() const { return status; }
 
     // From another thread: makes every further request fail before its first report, so that a
     // running transfer ends after its current exchange (the device stays in step) and the
@@ -53,5 +57,6 @@ private:
     QByteArray devicePath;
     int readTimeoutMs = DeviceProtocol::DefaultReadTimeoutMs;
     int lastCount = 0;
+    Outcome::Status status = Outcome::Status::Ok;
     std::atomic<bool> interrupted{false};
 };

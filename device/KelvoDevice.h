@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utility/Outcome.h"
 #include "device/DevInfo.h"
 #include "device/DownloadOptions.h"
 
@@ -55,7 +56,8 @@ public slots:
 
 signals:
     void signalDownloadAllFile();
-    void downloadEnd(bool isComplete, DEVINFO devInfo, QString path);
+    // isComplete false: the download failed, outcome says why in the user's words.
+    void downloadEnd(bool isComplete, DEVINFO devInfo, QString path, Outcome outcome);
     void startDownload(int fileCount);
     void fileDownloadProgress(int fileDownloaded, int totalFile);
     void singleFileDownloadProgress(int current, int total);

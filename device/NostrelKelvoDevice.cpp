@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QMutexLocker>
 
+#include <cerrno>
+
 namespace {
 
 // Serial text fit for one log line: anything outside printable ASCII shown as \xNN.
@@ -33,7 +35,10 @@ QString printable(const QString &text)
 
 } // namespace
 
-NostrelKelvoDevice::NostrelKelvoDevice(QObject *parent) : KelvoDevice(parent), dumper(new XDumper2(this)) {}
+NostrelKelvoDevice::NostrelKelvoDevice(QObject *parent)
+    : KelvoDevice(parent), dumper(new XDumper2(this)), strategyFactory(&DownloadStrategy::forModel)
+{
+}
 
 NostrelKelvoDevice::~NostrelKelvoDevice()
 {
@@ -142,7 +147,7 @@ bool NostrelKelvoDevice::writeDeviceInfoFile(const QString &folder) const
     QByteArray bytes = DevInfo::toBytes(devInfo());
     bytes += branchCode().toLatin1();
     bytes += '\0';
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 void NostrelKelvoDevice::downloadAllFile()
@@ -151,33 +156,45 @@ void NostrelKelvoDevice::downloadAllFile()
     LogSingleton()->writeLog(DevInfo::serialText(info) + QStringLiteral(" start download."));
     const DownloadOptions options = downloadOptions();
     const QString folder = QStringLiteral("%1/temp_%2/").arg(options.dataDirectory, serialNumber());
-    if (options.dataDirectory.isEmpty())
+    Outcome outcome;
+    if (options.dataDirectory.isEmpty()) {
         LogSingleton()->writeLog(QStringLiteral("Downloading error: no data directory given."));
-    const bool result = !options.dataDirectory.isEmpty() && runDownload(folder, options);
+        outcome = Outcome(Outcome::Status::Refused, tr("no data directory is set"));
+    } else {
+        outcome = runDownload(folder, options);
+    }
+    const bool result = outcome.ok();
     LogSingleton()->writeLog(QStringLiteral("Download result:") + QString::number(result ? 1 : 0));
+    if (!result)
+        LogSingleton()->writeLog(QStringLiteral("Download failed: ") + outcome.text());
     setState(Connected);
-    emit downloadEnd(result, info, folder);
+    emit downloadEnd(result, info, folder, outcome);
 }
 
-bool NostrelKelvoDevice::runDownload(const QString &folder, const DownloadOptions &options)
+Outcome NostrelKelvoDevice::runDownload(const QString &folder, const DownloadOptions &options)
 {
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        const int error = errno;
         LogSingleton()->writeLog(folder + QStringLiteral(" created failed."));
-        return false;
+        return Outcome::fromErrno(error, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
     }
     {
         QMutexLocker locker(&deviceStateMutex());
         setState(Downloading);
     }
+    errno = 0;
     if (!writeDeviceInfoFile(folder)) {
+        const int error = errno;
         LogSingleton()->writeLog(QStringLiteral("Can't save device information."));
-        return false;
+        return Outcome::fromErrno(error,
+                                  tr("%1 could not be written")
+                                      .arg(QDir::toNativeSeparators(folder + QLatin1String(kz::DeviceInfoFileName))));
     }
     const int type = devInfo().deviceType;
-    std::shared_ptr<DownloadStrategy> chosen = createDownloadStrategy(type);
+    std::shared_ptr<DownloadStrategy> chosen = strategyFactory ? strategyFactory(type) : nullptr;
     if (!chosen) {
         LogSingleton()->writeLog(QStringLiteral("No download strategy for device type %1.").arg(type));
-        return false;
+        return {Outcome::Status::Refused, tr("the monitor's model %1 cannot be downloaded").arg(type)};
     }
     chosen->setModelCode(type);
     chosen->setSerialNumber(serialNumber());

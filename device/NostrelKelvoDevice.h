@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 class DownloadStrategy;
@@ -21,6 +22,11 @@ public:
 
     XDumper2 *transfer() const { return dumper; }
 
+    // The strategy a download of a model runs; DownloadStrategy::forModel unless another is set
+    // (before the download starts). A null strategy ends the download refused.
+    using StrategyFactory = std::function<std::shared_ptr<DownloadStrategy>(int modelCode)>;
+    void setStrategyFactory(StrategyFactory factory) { strategyFactory = std::move(factory); }
+
     // The serial written into an empty serial field, by device type.
     static QString defaultSerial(int deviceType);
 
@@ -31,13 +37,14 @@ public slots:
     int disconnectDevice() override;
 
 private:
-    bool runDownload(const QString &folder, const DownloadOptions &options);
+    Outcome runDownload(const QString &folder, const DownloadOptions &options);
     bool writeDeviceInfoFile(const QString &folder) const;
 
     XDumper2 *dumper = nullptr;
     // Not a child: the object moves itself onto this thread.
     std::unique_ptr<QThread> workerThread;
     std::shared_ptr<DownloadStrategy> strategy;
+    StrategyFactory strategyFactory;
     // Held by a running download's transfers; disconnecting waits for it. The download takes
     // it only after letting deviceStateMutex go and takes no other lock while holding it, so
     // the manager may disconnect while holding deviceStateMutex.

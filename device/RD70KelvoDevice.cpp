@@ -8,19 +8,9 @@
 #include <QDir>
 #include <QMutexLocker>
 
+#include <cerrno>
+
 namespace {
-
-RD70KelvoDevice::KnownRecordTimesLookup &knownRecordTimesLookup()
-{
-    static RD70KelvoDevice::KnownRecordTimesLookup lookup;
-    return lookup;
-}
-
-QMutex &lookupMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
 
 constexpr int SerialOffset = 5;
 constexpr int SerialMaxLength = 13;
@@ -28,12 +18,6 @@ constexpr int VersionOffset = 20;
 constexpr int VersionBytes = 4;
 
 } // namespace
-
-void RD70KelvoDevice::setKnownRecordTimesLookup(KnownRecordTimesLookup lookup)
-{
-    QMutexLocker locker(&lookupMutex());
-    knownRecordTimesLookup() = std::move(lookup);
-}
 
 DEVINFO RD70KelvoDevice::buildDevInfo(const QString &version)
 {
@@ -74,29 +58,11 @@ RD70KelvoDevice::~RD70KelvoDevice()
     }
     engine.reset();
     refused.reset();
-    knownTimes.clear();
 }
 
 QString RD70KelvoDevice::downloadFolder(const QString &dataDir)
 {
     return dataDir + QLatin1Char('/') + QLatin1String(Serial) + QStringLiteral("/temp");
-}
-
-void RD70KelvoDevice::prepareDownload()
-{
-    knownTimes.clear();
-    KnownRecordTimesLookup lookup;
-    {
-        QMutexLocker locker(&lookupMutex());
-        lookup = knownRecordTimesLookup();
-    }
-    if (!lookup)
-        return;
-    for (const QDateTime &time : lookup(serialNumber())) {
-        const QDateTime toSecond(time.date(), QTime(time.time().hour(), time.time().minute(), time.time().second()),
-                                 time.timeSpec());
-        knownTimes.append(toSecond);
-    }
 }
 
 int RD70KelvoDevice::connectDevice()
@@ -183,14 +149,15 @@ void RD70KelvoDevice::reportProgress(float overall, int count)
 void RD70KelvoDevice::downloadAllFile()
 {
     const DEVINFO info = devInfo();
+    const Outcome gone(Outcome::Status::Io, tr("the RD70 is no longer connected"));
     if (!engine) {
         // Whoever asked waits in its downloading state until this signal comes.
         setState(Disconnected);
-        emit downloadEnd(false, info, QString());
+        emit downloadEnd(false, info, QString(), gone);
         return;
     }
     if (!engine->lockedIsOpen()) {
-        emit downloadEnd(false, info, QString());
+        emit downloadEnd(false, info, QString(), gone);
         return;
     }
     {
@@ -202,27 +169,42 @@ void RD70KelvoDevice::downloadAllFile()
     if (!engine->readStorage(count, other)) {
         // The monitor is still there; leave it ready for another try.
         setState(Connected);
-        emit downloadEnd(false, info, QString());
+        emit downloadEnd(false, info, QString(),
+                         Outcome(Outcome::Status::TimeOut, tr("the RD70 did not say how many records it holds")));
         return;
     }
 
-    const QString dataDir = downloadOptions().dataDirectory;
-    const QString folder = downloadFolder(dataDir);
-    if (dataDir.isEmpty() || (!QDir(folder).exists() && !QDir().mkpath(folder))) {
+    const DownloadOptions options = downloadOptions();
+    const QString folder = downloadFolder(options.dataDirectory);
+    if (options.dataDirectory.isEmpty() || (!QDir(folder).exists() && !QDir().mkpath(folder))) {
+        const int error = errno;
         // Nothing fetched could be saved, so the monitor is not walked at all.
         LogSingleton()->writeLog(folder + QStringLiteral(" created failed."));
         setState(Connected);
-        emit downloadEnd(false, info, QString());
+        emit downloadEnd(false, info, QString(),
+                         options.dataDirectory.isEmpty()
+                             ? Outcome(Outcome::Status::Refused, tr("no data directory is set"))
+                             : Outcome::fromErrno(
+                                   error, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder))));
         return;
     }
 
-    const QList<QDateTime> known = knownTimes;
+    // The record store keeps whole seconds; so does the monitor's record list.
+    QList<QDateTime> known;
+    for (const QDateTime &time : options.knownRecordTimes) {
+        const QTime t = time.time();
+        known.append(QDateTime(time.date(), QTime(t.hour(), t.minute(), t.second()), time.timeSpec()));
+    }
     const bool result = engine->downloadEcgRecords(
         folder, count, [&known](const QDateTime &time) { return !known.contains(time); },
         [](bool, const QDateTime &, int, const QString &) {},
         [this, count](float overall) { reportProgress(overall, count); });
     // A walk cut short by a disconnect leaves the state to the disconnect.
-    if (!engine->wasInterrupted())
+    const bool interrupted = engine->wasInterrupted();
+    if (!interrupted)
         setState(Connected);
-    emit downloadEnd(result, info, folder);
+    // A walk that ran to its end hands over what it saved, saying what it left behind and why.
+    const Outcome outcome = result ? engine->walkOutcome()
+                                   : Outcome(Outcome::Status::Cancelled, tr("the download of the RD70 was stopped"));
+    emit downloadEnd(result, info, folder, outcome);
 }

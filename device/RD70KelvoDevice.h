@@ -7,14 +7,14 @@
 #include <QSharedPointer>
 #include <QThread>
 
-#include <functional>
 #include <memory>
 
 class RD70Dev;
 
 // An RD70 monitor presented as a device object: connect, ping and drop it like a handheld
-// monitor; its download fetches the ECG records not yet in the record store and saves them as
-// ECG record files in a temporary folder for the import.
+// monitor; its download fetches the ECG records not yet in the record store (those whose times
+// the download's options do not list) and saves them as ECG record files in a temporary folder
+// for the import.
 class RD70KelvoDevice : public KelvoDevice
 {
     Q_OBJECT
@@ -26,25 +26,17 @@ public:
     static constexpr const char *Serial = "RD70_000000";
     static constexpr const char *DisplayName = "RD70";
 
-    // The times of the ECG records the record store already holds for a serial. The record store
-    // sits above the device layer, so its owner installs the lookup; without one every record
-    // is fetched again (the import replaces records it already has).
-    using KnownRecordTimesLookup = std::function<QList<QDateTime>(const QString &serial)>;
-    static void setKnownRecordTimesLookup(KnownRecordTimesLookup lookup);
-
     // The identity record as the adapter fills it for a version text such as "1.2.3".
     static DEVINFO buildDevInfo(const QString &version);
 
     explicit RD70KelvoDevice(QObject *parent = nullptr);
     ~RD70KelvoDevice() override;
 
-    QList<QDateTime> knownRecordTimes() const { return knownTimes; }
     // The folder a download into dataDir fills: dataDir/RD70_000000/temp.
     static QString downloadFolder(const QString &dataDir);
 
 public slots:
     void downloadAllFile() override;
-    void prepareDownload() override;
     int connectDevice() override;
     int ping() override;
     int disconnectDevice() override;
@@ -59,5 +51,4 @@ private:
     QSharedPointer<RD70Dev> refused;
     // Not a child: the object moves itself onto this thread.
     std::unique_ptr<QThread> worker;
-    QList<QDateTime> knownTimes;
 };

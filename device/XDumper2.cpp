@@ -5,6 +5,7 @@
 #include "device/HidClass.h"
 #include "device/RequestFrame.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <vector>
 
@@ -46,6 +48,33 @@ XDumper2::XDumper2(QObject *parent) : QObject(parent), hid(std::make_shared<HidC
 }
 
 XDumper2::~XDumper2() = default;
+
+int XDumper2::linkFailed(const QString &deviceFileName)
+{
+    switch (hid->lastStatus()) {
+    case Outcome::Status::Io:
+        return failed({Outcome::Status::Io, tr("the cable was pulled while reading %1").arg(deviceFileName)});
+    case Outcome::Status::Cancelled:
+        return failed(
+            {Outcome::Status::Cancelled, tr("the download was stopped while reading %1").arg(deviceFileName)});
+    default:
+        return failed(
+            {Outcome::Status::TimeOut, tr("the monitor stopped answering while reading %1").arg(deviceFileName)});
+    }
+}
+
+int XDumper2::failed(const Outcome &outcome)
+{
+    last = outcome;
+    return -1;
+}
+
+int XDumper2::fileFailed(const QFile &file)
+{
+    const int error = errno;
+    return failed(Outcome::fromErrno(error == 0 ? EIO : error,
+                                     tr("%1 could not be written").arg(QDir::toNativeSeparators(file.fileName()))));
+}
 
 bool XDumper2::exchange(const RequestFrame &frame, unsigned char *reply, int replyLength)
 {
@@ -106,9 +135,17 @@ int XDumper2::getFileCount()
     hid->setTimeout(FileCountTimeoutMs);
     Reply reply{};
     int result = -1;
-    if (exchange(RequestFrame(CMD_FILE_COUNT), reply.data(), ReplySize) && reply[AckOffset] == ACKCMD_OK) {
+    last = Outcome::success();
+    if (!exchange(RequestFrame(CMD_FILE_COUNT), reply.data(), ReplySize)) {
+        linkFailed(tr("the number of files"));
+    } else if (reply[AckOffset] != ACKCMD_OK) {
+        failed({Outcome::Status::Protocol,
+                tr("the monitor refused to count its files (acknowledge %1)").arg(reply[AckOffset])});
+    } else {
         const quint32 count = payloadNumber(reply);
-        result = count > quint32(std::numeric_limits<int>::max()) ? -1 : int(count);
+        result = count > quint32(std::numeric_limits<int>::max())
+                     ? failed({Outcome::Status::Protocol, tr("the monitor reported %1 files").arg(count)})
+                     : int(count);
     }
     hid->setTimeout(savedTimeout);
     return result;
@@ -125,10 +162,14 @@ int XDumper2::readFile(const QString &localPath, const QString &deviceFileName)
     RequestFrame request(CMD_FILE_START);
     QFile file(localPath);
     int result = -1;
-    if (request.setFileName(deviceFileName))
+    last = Outcome::success();
+    currentFile = deviceFileName;
+    if (request.setFileName(deviceFileName)) {
         result = copyFile(request, file);
-    else
+    } else {
         logLine(QStringLiteral("Device file name too long: ") + deviceFileName);
+        failed({Outcome::Status::Refused, tr("the file name %1 is too long for the monitor").arg(deviceFileName)});
+    }
     // Every start needs an end, or the device's cursor stays on this file; the end also
     // closes whatever an earlier, interrupted transfer may have left open.
     endFile();
@@ -141,18 +182,16 @@ int XDumper2::copyFile(RequestFrame &request, QFile &file)
 {
     Reply reply{};
     if (!exchange(request, reply.data(), ReplySize)) {
-        LOG_ERR << "sdumper2 fail to get file size";
         logLine(QStringLiteral("Get file size failed."));
-        return -1;
+        return linkFailed(currentFile);
     }
     const int size = reply[AckOffset] == ACKCMD_OK ? sizeFromReply(reply) : 0;
     LOG_INFO << "file size:" << size;
     if (size <= 0)
         return size;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        LOG_ERR << "sdumper2 create file err";
         logLine(QStringLiteral("Create file ") + file.fileName() + QStringLiteral(" failed."));
-        return -1;
+        return fileFailed(file);
     }
     // The device keeps the file cursor: the same data request fetches the next chunk.
     request.setCommand(CMD_FILE_DATA);
@@ -161,17 +200,18 @@ int XDumper2::copyFile(RequestFrame &request, QFile &file)
     while (remaining > 0) {
         if (!hid->write(request.data(), request.size())) {
             logLine(QStringLiteral("Get file data send failed."));
-            return -1;
+            return linkFailed(currentFile);
         }
         if (!hid->read(reply.data(), ReplySize)) {
-            LOG_ERR << "sdumper2 file ack";
             logLine(QStringLiteral("Get file data ack failed."));
-            return -1;
+            return linkFailed(currentFile);
         }
         // A refused request carries no data: its zeros must not become a record.
         if (reply[AckOffset] != ACKCMD_OK) {
             logLine(QStringLiteral("Get file data refused: acknowledge %1.").arg(reply[AckOffset]));
-            return -1;
+            return failed(
+                {Outcome::Status::Protocol,
+                 tr("the monitor refused the data of %1 (acknowledge %2)").arg(currentFile).arg(reply[AckOffset])});
         }
         const int n = std::min(remaining, FileChunkSize);
         // A reply broken off by a time-out would put stale bytes into the file.
@@ -179,32 +219,36 @@ int XDumper2::copyFile(RequestFrame &request, QFile &file)
             logLine(QStringLiteral("Get file data reply too short: %1 of %2 bytes.")
                         .arg(hid->lastReadCount())
                         .arg(PayloadOffset + n));
-            return -1;
+            return linkFailed(currentFile);
         }
         if (file.write(reinterpret_cast<const char *>(reply.data() + PayloadOffset), n) != n) {
             logLine(QStringLiteral("Write file ") + file.fileName() + QStringLiteral(" failed."));
-            return -1;
+            return fileFailed(file);
         }
         remaining -= n;
         emit downloadProgress(size - remaining, size);
     }
     if (!file.flush()) {
         logLine(QStringLiteral("Write file ") + file.fileName() + QStringLiteral(" failed."));
-        return -1;
+        return fileFailed(file);
     }
     return size;
 }
 
 int XDumper2::readLargeFile(const QString &localPath, const QString &deviceFileName, int blockCount)
 {
+    last = Outcome::success();
+    currentFile = deviceFileName;
     if (blockCount < 1 || blockCount > MaxLargeBlockCount) {
         logLine(QStringLiteral("Large file block count %1 refused.").arg(blockCount));
-        return -1;
+        return failed(
+            {Outcome::Status::Refused, tr("%1 blocks per reply is more than the monitor sends").arg(blockCount)});
     }
     RequestFrame request(CMD_LARGE_START);
     if (!request.setLargeFile(deviceFileName, quint32(blockCount))) {
         logLine(QStringLiteral("Large file name too long: ") + deviceFileName);
-        return -1;
+        return failed(
+            {Outcome::Status::Refused, tr("the file name %1 is too long for the monitor").arg(deviceFileName)});
     }
     QFile file(localPath);
     const int result = copyLargeFile(request, file, blockCount);
@@ -222,15 +266,15 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
     Reply reply{};
     if (!hid->write(request.data(), request.size())) {
         logLine(QStringLiteral("Get file large start send failed."));
-        return -1;
+        return linkFailed(currentFile);
     }
     if (!hid->read(reply.data(), ReplySize)) {
         logLine(QStringLiteral("Get file large start ack failed."));
-        return -1;
+        return linkFailed(currentFile);
     }
     if (reply[AckOffset] != ACKCMD_OK) {
         logLine(QStringLiteral("Get file large start ack code != ACKCMD_OK."));
-        return -1;
+        return failed({Outcome::Status::Refused, tr("the monitor has no %1").arg(currentFile)});
     }
     int size = sizeFromReply(reply);
     const bool created = size >= 0 && file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -242,7 +286,9 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
     emit downloadProgress(0, size);
     logLine(QStringLiteral("Large file size:") + QString::number(size));
     if (!created)
-        return -1;
+        return size < 0 ? failed({Outcome::Status::Protocol,
+                                  tr("the monitor reported an impossible size of %1").arg(currentFile)})
+                        : fileFailed(file);
     const int replyLength = blockCount * ReplySize;
     const int chunk = replyLength - LargeDataOffset;
     std::vector<unsigned char> buffer(size_t(replyLength), 0);
@@ -250,15 +296,17 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
     while (remaining > 0) {
         if (!hid->write(request.data(), request.size())) {
             logLine(QStringLiteral("get large data send failed."));
-            return -1;
+            return linkFailed(currentFile);
         }
         if (!hid->read(buffer.data(), replyLength)) {
             logLine(QStringLiteral("get large data ack failed."));
-            return -1;
+            return linkFailed(currentFile);
         }
         if (buffer[AckOffset] != ACKCMD_OK) {
             logLine(QStringLiteral("get large data refused: acknowledge %1.").arg(buffer[AckOffset]));
-            return -1;
+            return failed(
+                {Outcome::Status::Protocol,
+                 tr("the monitor refused the data of %1 (acknowledge %2)").arg(currentFile).arg(buffer[AckOffset])});
         }
         const int n = std::min(remaining, chunk);
         LOG_INFO << "waveFile :" << remaining;
@@ -266,19 +314,19 @@ int XDumper2::copyLargeFile(RequestFrame &request, QFile &file, int blockCount)
             logLine(QStringLiteral("get large data reply too short: %1 of %2 bytes.")
                         .arg(hid->lastReadCount())
                         .arg(LargeDataOffset + n));
-            return -1;
+            return linkFailed(currentFile);
         }
         // A file that stops taking bytes must not end as a complete recording.
         if (file.write(reinterpret_cast<const char *>(buffer.data() + LargeDataOffset), n) != n) {
             logLine(QStringLiteral("Write Holter file failed."));
-            return -1;
+            return fileFailed(file);
         }
         remaining -= n;
         emit downloadProgress(size - remaining, size);
     }
     if (!file.flush()) {
         logLine(QStringLiteral("Write Holter file failed."));
-        return -1;
+        return fileFailed(file);
     }
     return size;
 }

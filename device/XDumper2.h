@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utility/Outcome.h"
 #include "device/DevInfo.h"
 
 #include <QObject>
@@ -34,6 +35,9 @@ public:
     int readFile(const QString &localPath, const QString &deviceFileName);
     // Copies one large recording in replies of blockCount x 640 bytes: its size or -1.
     int readLargeFile(const QString &localPath, const QString &deviceFileName, int blockCount);
+    // Why the last getFileCount(), readFile() or readLargeFile() failed, in the user's words
+    // ("the cable was pulled while reading ecg.dat"); Ok after one that worked.
+    Outcome lastOutcome() const { return last; }
 
     std::shared_ptr<HidClass> hidClass() const { return hid; }
 
@@ -48,6 +52,16 @@ private:
     // Start and data exchanges of the two transfers; the callers send the end request.
     int copyFile(RequestFrame &request, QFile &file);
     int copyLargeFile(RequestFrame &request, QFile &file, int blockCount);
+    // Records why the link failed during work on deviceFileName (from the channel's last
+    // status) and returns -1.
+    int linkFailed(const QString &deviceFileName);
+    // Records a failure of another kind and returns -1.
+    int failed(const Outcome &outcome);
+    // Records a local file that could not be made or written (errno just set) and returns -1.
+    int fileFailed(const QFile &file);
+
+    Outcome last;
+    QString currentFile; // the device file of the running transfer, for the reasons
 
     std::shared_ptr<HidClass> hid;
 };

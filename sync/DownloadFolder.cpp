@@ -4,6 +4,7 @@
 #include "common/utility/CheckedFile.h"
 #include "common/utility/DiskSync.h"
 #include "common/utility/LogHelper.h"
+#include "device/DeviceFileDownloadStrategy.h"
 #include "records/CheckType.h"
 #include "sync/SyncWorkCopy.h"
 
@@ -144,7 +145,7 @@ QString DownloadFolder::setAside(const QString &path)
 
 bool DownloadFolder::isKeptName(const QString &name)
 {
-    return !name.contains(QLatin1Char('.')) || name.contains(QLatin1String(".wav"));
+    return DeviceFileDownloadStrategy::isKeptName(name);
 }
 
 int DownloadFolder::placeFiles(const QString &folder, const QString &target)

@@ -16,19 +16,33 @@
 
 DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir) {}
 
-DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, const QString &path)
+Outcome DownloadImporter::failedDownload(const Outcome &download)
+{
+    if (download.ok())
+        return {Outcome::Status::Io,
+                QCoreApplication::translate("DownloadImporter", "the download failed; nothing was stored")};
+    return {download.status(),
+            QCoreApplication::translate("DownloadImporter", "the download failed: %1; nothing was stored")
+                .arg(download.text())};
+}
+
+DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, const QString &path,
+                                                      const Outcome &download)
 {
     if (path.isEmpty()) {
         DownloadImportResult result;
         result.serialNumber = DevInfo::serialText(devInfo);
         result.modelCode = devInfo.deviceType;
-        result.error = QCoreApplication::translate("SyncMessages", "the download failed; nothing was stored");
+        result.setFailure(failedDownload(download));
         return result;
     }
     DownloadImportResult result = DevFilter::isRD70(DevInfo::serialText(devInfo))
                                       ? Rd70RecordImporter(dataDir).importDownload(devInfo, path)
                                       : importFolder(path);
     result.downloaded = true;
+    // What came is stored; what the monitor left behind is the failure to tell.
+    if (result.ok && !download.ok())
+        result.setFailure(download);
     return result;
 }
 

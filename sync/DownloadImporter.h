@@ -17,8 +17,13 @@ public:
     explicit DownloadImporter(const QString &dataDir);
 
     // The end of a download of any monitor. path is the folder the device filled; empty when
-    // the download failed (nothing is imported then). RD70 downloads take their own road.
-    DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &path);
+    // the download failed (nothing is imported then; download says why). A download that
+    // filled its folder but left records behind (download not ok) is imported and then fails
+    // with that reason. RD70 downloads take their own road.
+    DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &path,
+                                        const Outcome &download = Outcome());
+    // The one line of a download that failed: "the download failed: <why>; nothing was stored".
+    static Outcome failedDownload(const Outcome &download);
     // A handheld download folder holding "dev.dat". The order matters for a later repair:
     // records first, then the files, then the folder goes; a run cut off anywhere leaves what
     // is missing to be fetched and stored again by the next download, or a folder that the

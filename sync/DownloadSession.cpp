@@ -1,7 +1,11 @@
 #include "sync/DownloadSession.h"
 
+#include "db/DbOperator.h"
 #include "device/DeviceManager.h"
+#include "device/DownloadStrategy.h"
 #include "device/KelvoDevice.h"
+#include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "sync/DownloadImporter.h"
 
 #include <QCoreApplication>
@@ -47,11 +51,23 @@ bool DownloadSession::start(const std::shared_ptr<KelvoDevice> &device)
     // A device object released before its end reached us (the program is closing) ends the wait.
     connect(
         device.get(), &QObject::destroyed, context, [this] { onDeviceGone(); }, Qt::QueuedConnection);
-    manager->downloadDevice(index, options);
+    manager->downloadDevice(index, requestFor(*device));
     return true;
 }
 
-void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path)
+DownloadOptions DownloadSession::requestFor(const KelvoDevice &device) const
+{
+    DownloadOptions request = options;
+    if (DevFilter::isRD70(device.serialNumber())) {
+        for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Ecg, device.serialNumber()))
+            request.knownRecordTimes << record.time.toDateTime();
+    } else if (device.devInfo().deviceType == TravixModelCode) {
+        request.syncedFlowids = DbSingleton()->syncedFlowids(device.serialNumber());
+    }
+    return request;
+}
+
+void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path, const Outcome &outcome)
 {
     if (!waitingForDevice || DevInfo::serialText(devInfo) != serial)
         return;
@@ -60,14 +76,15 @@ void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path)
     context = nullptr;
     emit downloadEnded(devInfo, path);
     if (path.isEmpty()) {
-        finish(DownloadImporter(options.dataDirectory).importDownload(devInfo, path));
+        finish(DownloadImporter(options.dataDirectory).importDownload(devInfo, path, outcome));
         return;
     }
 
     auto result = std::make_shared<DownloadImportResult>();
     const QString dataDir = options.dataDirectory;
-    QThread *thread = QThread::create(
-        [result, dataDir, devInfo, path] { *result = DownloadImporter(dataDir).importDownload(devInfo, path); });
+    QThread *thread = QThread::create([result, dataDir, devInfo, path, outcome] {
+        *result = DownloadImporter(dataDir).importDownload(devInfo, path, outcome);
+    });
     thread->setObjectName(QStringLiteral("import"));
     importThread = thread;
     // finished is emitted by the ending thread; the result is taken over on ours.
@@ -88,8 +105,8 @@ void DownloadSession::onDeviceGone()
     context = nullptr;
     DownloadImportResult result;
     result.serialNumber = serial;
-    result.error =
-        QCoreApplication::translate("SyncMessages", "the monitor went away during the download; nothing was stored");
+    result.setFailure({Outcome::Status::Io, QCoreApplication::translate(
+        "SyncMessages", "the monitor went away during the download; nothing was stored")});
     finish(result);
 }
 

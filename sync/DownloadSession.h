@@ -50,7 +50,9 @@ signals:
     void finished(const DownloadImportResult &result);
 
 private:
-    void onDownloadEnd(const DEVINFO &devInfo, const QString &path);
+    void onDownloadEnd(const DEVINFO &devInfo, const QString &path, const Outcome &outcome);
+    // The request for device: the options, with what the record store already holds of it.
+    DownloadOptions requestFor(const KelvoDevice &device) const;
     void onDeviceGone();
     void finish(const DownloadImportResult &result);
 

@@ -1,9 +1,9 @@
 #include "sync/TravixSyncStrategy.h"
 
 #include "db/DbOperator.h"
+#include "device/TravixDownloadStrategy.h"
 #include "records/CheckType.h"
 #include "records/ListFileReader.h"
-#include "sync/TravixDownloadStrategy.h"
 
 void TravixSyncStrategy::sync(QString folder)
 {

@@ -251,7 +251,7 @@ void SyncDlg::onDownloadFinished(const DownloadImportResult &result)
     const QString name = current ? downloadingName : DevFilter::displaySerial(result.serialNumber);
     if (current || !isDownloading() || batch) {
         if (!result.downloaded)
-            report(result.serialNumber, tr("The download of %1 failed; nothing was stored.").arg(name), true);
+            report(result.serialNumber, tr("%1: %2").arg(name, result.error), true);
         else
             report(result.serialNumber, resultText(name, result), !result.ok);
     }

@@ -17,7 +17,6 @@
 #include "records/CheckType.h"
 #include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
-#include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
 
 #include <QCoreApplication>
@@ -163,7 +162,6 @@ int main(int argc, char *argv[])
     overrideDataDir(dataDir);
     DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
     DbSingleton()->openDatabase(); // the schema is applied before anything is timed
-    installDownloadStrategies();
 
     DeviceManager manager(DeviceManager::defaultCandidates(), false);
     manager.refreshNow();

@@ -81,27 +81,35 @@ bool HIDComm::close()
 
 QByteArray HIDComm::read(int size, int timeoutMs)
 {
-    if (!handle || size <= 0)
+    if (!handle || size <= 0) {
+        status = handle ? Outcome::Status::Ok : Outcome::Status::Io;
         return {};
+    }
     QVarLengthArray<unsigned char, 64> buffer(size);
     const int count = HidApi::instance().readTimeout(handle, buffer.data(), size_t(size), timeoutMs);
     if (count < 0) {
         logHidError(handle);
+        status = Outcome::Status::Io;
         return {};
     }
+    status = count == 0 ? Outcome::Status::TimeOut : Outcome::Status::Ok;
     return QByteArray(reinterpret_cast<const char *>(buffer.constData()), qMin(count, size));
 }
 
 int HIDComm::write(const QByteArray &data)
 {
-    if (!handle)
+    if (!handle) {
+        status = Outcome::Status::Io;
         return 0;
+    }
     const int count = HidApi::instance().write(handle, reinterpret_cast<const unsigned char *>(data.constData()),
                                                size_t(data.size()));
     if (count < 0) {
         logHidError(handle);
+        status = Outcome::Status::Io;
         return 0;
     }
+    status = Outcome::Status::Ok;
     return count;
 }
 

@@ -28,6 +28,7 @@ public:
     QByteArray read(int size, int timeoutMs) override;
     int write(const QByteArray &data) override;
     bool isSameDevice(const IComm &other) const override;
+    Outcome::Status lastStatus() const override { return status; }
 
     int getVendorId() const { return vendorId; }
     int getProductId() const { return productId; }
@@ -38,4 +39,5 @@ protected:
     int vendorId = 0;
     int productId = 0;
     QByteArray path;
+    Outcome::Status status = Outcome::Status::Ok;
 };

@@ -11,6 +11,14 @@ HidNoticeLog &HidNoticeLog::instance()
 
 bool HidNoticeLog::writeOnce(const QString &key, const QString &message)
 {
+    if (!logOnce(key, message))
+        return false;
+    LOG_ERR << message;
+    return true;
+}
+
+bool HidNoticeLog::logOnce(const QString &key, const QString &message)
+{
     {
         QMutexLocker locker(&lock);
         if (keys.contains(key))
@@ -18,7 +26,6 @@ bool HidNoticeLog::writeOnce(const QString &key, const QString &message)
         keys.insert(key);
     }
     LogSingleton()->writeLog(message);
-    LOG_ERR << message;
     return true;
 }
 

@@ -12,8 +12,11 @@ class HidNoticeLog
 public:
     static HidNoticeLog &instance();
 
-    // Writes message to the log unless a line was already written for key; true when written.
+    // Writes message to the log (and as a developer trace to stderr) unless a line was already
+    // written for key; true when written.
     bool writeOnce(const QString &key, const QString &message);
+    // The same, to the log only: for faults whose reason the user reads in the caller's words.
+    bool logOnce(const QString &key, const QString &message);
     bool wasWritten(const QString &key) const;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utility/Outcome.h"
+
 #include <QByteArray>
 
 // A byte transport to one monitor. The protocol engines talk only to this, so they run
@@ -18,5 +20,8 @@ public:
     virtual QByteArray read(int size, int timeoutMs) = 0;
     // The number of bytes that went out; 0 on failure.
     virtual int write(const QByteArray &data) = 0;
+    // How the last read or write ended: Ok, TimeOut (nothing came in time) or Io (the link
+    // failed: a pulled cable). A transport that cannot tell says Ok.
+    virtual Outcome::Status lastStatus() const { return Outcome::Status::Ok; }
     virtual bool isSameDevice(const IComm &other) const = 0;
 };

@@ -17,8 +17,10 @@ QByteArray HIDCommDamrik::read(int size, int timeoutMs)
     const qint64 start = now();
     QByteArray gathered;
     for (int i = 0; i < reports; ++i) {
-        if (now() - start >= timeoutMs)
+        if (now() - start >= timeoutMs) {
+            status = Outcome::Status::TimeOut;
             return {};
+        }
         ++reportReadCount;
         const QByteArray report = HIDComm::read(HidReportSize, reportReadTimeoutMs);
         if (report.isEmpty())

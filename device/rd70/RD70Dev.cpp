@@ -8,6 +8,7 @@
 #include "device/rd70/WavePacketDecoder.h"
 #include "records/EcgRecordFile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -107,6 +108,8 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
     };
 
     int index = count; // records still to take
+    walk = Outcome::success();
+    Outcome::Status linkFailure = Outcome::Status::TimeOut;
     bool retrying = false;
     int failures = 0;
     QDateTime time;
@@ -163,6 +166,8 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
                 if (!fetched) {
                     // The link is gone or a close is waiting; what was saved so far stays for the import.
                     completed = !interrupted.load();
+                    if (transport->lastStatus() == Outcome::Status::Io)
+                        linkFailure = Outcome::Status::Io;
                     logError(completed ? QStringLiteral("wave download failed,%1").arg(timeText(time))
                                        : QStringLiteral("ecg download interrupted"));
                     break;
@@ -182,7 +187,18 @@ bool RD70Dev::downloadEcgRecords(const QString &dir, int count, const IsWanted &
     }
     // The walk still counts as done, so the records saved are imported; the missing ones are
     // fetched by the next download, and the support log says how many were left behind.
-    if (index > 0)
+    if (index > 0) {
         logError(QStringLiteral("ecg records not downloaded,%1,%2").arg(index).arg(count));
+        walk = Outcome(linkFailure,
+                       linkFailure == Outcome::Status::Io
+                           ? QCoreApplication::translate(
+                                 "RD70Dev", "the cable was pulled; %1 of the %2 records on the RD70 were not read")
+                                 .arg(index)
+                                 .arg(count)
+                           : QCoreApplication::translate(
+                                 "RD70Dev", "the RD70 stopped answering; %1 of the %2 records on it were not read")
+                                 .arg(index)
+                                 .arg(count));
+    }
     return completed;
 }

@@ -39,7 +39,11 @@ public:
     // close waiting for the command mutex is not held up by every record still to come.
     void interrupt() { interrupted.store(true); }
     bool wasInterrupted() const { return interrupted.load(); }
+    // After downloadEcgRecords: Ok when every record came, otherwise how many were left behind
+    // and why ("the cable was pulled ...").
+    Outcome walkOutcome() const { return walk; }
 
 private:
     std::atomic<bool> interrupted{false};
+    Outcome walk;
 };

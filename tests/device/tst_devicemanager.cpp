@@ -370,12 +370,15 @@ void TestDeviceManager::downloadEndRelay()
     DEVINFO info = DevInfo::zeroed();
     DevInfo::setSerialText(info, QStringLiteral("SN"));
     const QString path = withPath ? folder : QString();
+    const Outcome outcome = complete ? Outcome() : Outcome(Outcome::Status::Io, QStringLiteral("the cable was pulled"));
     QMetaObject::invokeMethod(&manager, "onDeviceDownloadEnd", Qt::BlockingQueuedConnection, Q_ARG(bool, complete),
-                              Q_ARG(DEVINFO, info), Q_ARG(QString, path));
+                              Q_ARG(DEVINFO, info), Q_ARG(QString, path), Q_ARG(Outcome, outcome));
     QDir::setCurrent(savedCwd);
     QTRY_COMPARE(relayed.size(), 1);
     QCOMPARE(DevInfo::serialText(relayed.first().at(0).value<DEVINFO>()), QStringLiteral("SN"));
     QCOMPARE(relayed.first().at(1).toString(), complete ? folder : QString());
+    // The reason travels with the end.
+    QCOMPARE(relayed.first().at(2).value<Outcome>().text(), outcome.text());
     QCOMPARE(QFileInfo::exists(folder), complete || !withPath);
     QVERIFY(QFileInfo::exists(keep + QStringLiteral("/file")));
 }

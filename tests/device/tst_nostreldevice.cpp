@@ -22,17 +22,17 @@ class FetchOneStrategy : public DownloadStrategy
 public:
     QSemaphore *gate = nullptr;
 
-    bool download(QString folder) override
+    Outcome download(QString folder) override
     {
         if (gate)
             gate->acquire();
         totalCount = 1;
         const int size = transfer->readFile(folder + QStringLiteral("usr.dat"), QStringLiteral("usr.dat"));
         if (size < 0)
-            return false;
+            return transfer->lastOutcome();
         ++doneCount;
         emit fileDownloadProgress(doneCount, totalCount);
-        return true;
+        return Outcome::success();
     }
 };
 
@@ -42,12 +42,12 @@ class EndlessStrategy : public DownloadStrategy
 public:
     QSemaphore *started = nullptr;
 
-    bool download(QString folder) override
+    Outcome download(QString folder) override
     {
         started->release();
         while (transfer->readFile(folder + QStringLiteral("usr.dat"), QStringLiteral("usr.dat")) > 0) {
         }
-        return false;
+        return transfer->lastOutcome();
     }
 };
 
@@ -103,12 +103,10 @@ void TestNostrelDevice::init()
 {
     ++caseNumber;
     SimEnv::setDevices({});
-    setDownloadStrategyFactory(nullptr);
 }
 
 void TestNostrelDevice::cleanup()
 {
-    setDownloadStrategyFactory(nullptr);
     QCOMPARE(HidPathRegistry::instance().heldCount(), 0);
 }
 
@@ -272,6 +270,7 @@ void TestNostrelDevice::downloadWithoutStrategy()
     LogWatch log;
     addMonitor(53, QStringLiteral("TRAVIX1"), QStringLiteral("15080002"));
     NostrelKelvoDevice device;
+    device.setStrategyFactory([](int) { return nullptr; });
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
     device.startDownloadAll(DownloadOptions{dataDir});
@@ -280,6 +279,9 @@ void TestNostrelDevice::downloadWithoutStrategy()
     QCOMPARE(ended.first().at(0).toBool(), false);
     QCOMPARE(DevInfo::serialText(ended.first().at(1).value<DEVINFO>()), QStringLiteral("TRAVIX1"));
     QCOMPARE(ended.first().at(2).toString(), folder);
+    QCOMPARE(ended.first().at(3).value<Outcome>().status(), Outcome::Status::Refused);
+    QCOMPARE(ended.first().at(3).value<Outcome>().text(),
+             QStringLiteral("the monitor's model 53 cannot be downloaded"));
     QCOMPARE(device.state(), int(KelvoDevice::Connected));
     // 30 bytes of identity, the branch code, a zero byte.
     QFile info(folder + QStringLiteral("dev.dat"));
@@ -288,9 +290,11 @@ void TestNostrelDevice::downloadWithoutStrategy()
     QCOMPARE(bytes.size(), 39);
     QCOMPARE(bytes.left(30), DevInfo::toBytes(device.devInfo()));
     QCOMPARE(bytes.mid(30), QByteArray("15080002") + '\0');
-    QCOMPARE(log.lines(), (QStringList{QStringLiteral("TRAVIX1 start download."),
-                                       QStringLiteral("No download strategy for device type 53."),
-                                       QStringLiteral("Download result:0")}));
+    QCOMPARE(
+        log.lines(),
+        (QStringList{QStringLiteral("TRAVIX1 start download."),
+                     QStringLiteral("No download strategy for device type 53."), QStringLiteral("Download result:0"),
+                     QStringLiteral("Download failed: the monitor's model 53 cannot be downloaded")}));
     device.disconnectDevice();
 }
 
@@ -299,11 +303,11 @@ void TestNostrelDevice::downloadWithStrategy()
     const QString monitor = addMonitor(2, QStringLiteral("FULL1"));
     SimEnv::writeFile(monitor, QStringLiteral("usr.dat"), QByteArray(1000, 'u'));
     int askedModel = -1;
-    setDownloadStrategyFactory([&askedModel](int model) {
+    NostrelKelvoDevice device;
+    device.setStrategyFactory([&askedModel](int model) {
         askedModel = model;
         return std::make_shared<FetchOneStrategy>();
     });
-    NostrelKelvoDevice device;
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
     QSignalSpy files(&device, &KelvoDevice::fileDownloadProgress);
@@ -337,6 +341,9 @@ void TestNostrelDevice::downloadFolderNotCreated()
     const QString folder = blocker + QStringLiteral("/temp_NOFOLDER/");
     QCOMPARE(ended.first().at(0).toBool(), false);
     QCOMPARE(ended.first().at(2).toString(), folder);
+    QCOMPARE(ended.first().at(3).value<Outcome>().text(),
+             QStringLiteral("the folder %1 could not be made: a part of the path is not a folder")
+                 .arg(QDir::toNativeSeparators(folder)));
     QCOMPARE(device.state(), int(KelvoDevice::Connected));
     QVERIFY(log.lines().contains(folder + QStringLiteral(" created failed.")));
     device.disconnectDevice();
@@ -347,12 +354,12 @@ void TestNostrelDevice::startDownloadAllWhileDownloading()
     const QString monitor = addMonitor(2, QStringLiteral("BUSY1"));
     SimEnv::writeFile(monitor, QStringLiteral("usr.dat"), QByteArray(10, 'u'));
     QSemaphore gate;
-    setDownloadStrategyFactory([&gate](int) {
+    CountingDevice device;
+    device.setStrategyFactory([&gate](int) {
         auto strategy = std::make_shared<FetchOneStrategy>();
         strategy->gate = &gate;
         return strategy;
     });
-    CountingDevice device;
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy asked(&device, &KelvoDevice::signalDownloadAllFile);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
@@ -374,14 +381,14 @@ void TestNostrelDevice::disconnectDuringDownload()
     const QString monitor = addMonitor(2, QStringLiteral("CLOSING"));
     SimEnv::writeFile(monitor, QStringLiteral("usr.dat"), QByteArray(3000, 'u'));
     QSemaphore started;
-    setDownloadStrategyFactory([&started](int) {
+    const QString trace = dir.filePath(QStringLiteral("closing.txt"));
+    SimEnv::setTrace(trace);
+    NostrelKelvoDevice device;
+    device.setStrategyFactory([&started](int) {
         auto strategy = std::make_shared<EndlessStrategy>();
         strategy->started = &started;
         return strategy;
     });
-    const QString trace = dir.filePath(QStringLiteral("closing.txt"));
-    SimEnv::setTrace(trace);
-    NostrelKelvoDevice device;
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
     device.startDownloadAll(DownloadOptions{dataDir});
@@ -390,6 +397,7 @@ void TestNostrelDevice::disconnectDuringDownload()
     SimEnv::setTrace(QString());
     QTRY_COMPARE(ended.size(), 1);
     QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(ended.first().at(3).value<Outcome>().status(), Outcome::Status::Cancelled);
     QVERIFY(!device.transfer()->hidClass()->isOpen());
     // The transfer stopped between whole requests, and the goodbye went out last.
     const QByteArray written = SimEnv::hostWritten(SimEnv::readTrace(trace));

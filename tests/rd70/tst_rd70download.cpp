@@ -9,7 +9,6 @@
 #include "records/EcgRecordFile.h"
 #include "support/SimEnv.h"
 #include "sync/DownloadSession.h"
-#include "sync/StrategyFactory.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -113,7 +112,6 @@ private slots:
         dataDir = root.path() + "/data";
         overrideDataDir(dataDir);
         DbSingleton()->setDataDirectory(dataDir);
-        installDownloadStrategies();
         rd70Image = root.path() + "/rd70";
         handheldImage = root.path() + "/handheld";
         QString output;
@@ -203,6 +201,44 @@ private slots:
         const DownloadImportResult &result = run.result;
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(manager->devices().size(), 2);
+    }
+
+    // A cable pulled in the middle of the walk: the records that came are stored, and the
+    // download fails saying how many were left and why; plugged in again, the rest comes.
+    void cablePulledMidWalk()
+    {
+        const QStringList added = {ecgRecordFileName(QDateTime(QDate(2026, 1, 3), QTime(8, 0, 0))),
+                                   ecgRecordFileName(QDateTime(QDate(2026, 1, 4), QTime(8, 0, 0)))};
+        for (const QString &name : added)
+            QVERIFY(writeEcgRecordFile(rd70Image + "/" + name, 70, {0, 0, 0, 0, 0, 0}, QVector<qint16>(2500, 16384)));
+        QObject context;
+        connect(
+            manager->devices().at(indexOf(Rd70Serial)).get(), &KelvoDevice::singleFileDownloadProgress, &context,
+            [this](int current, int) {
+                if (current > 0)
+                    SimEnv::unplug(rd70Image);
+            },
+            Qt::DirectConnection);
+        const Downloaded cut = download(Rd70Serial);
+        QVERIFY(cut.ended);
+        QVERIFY(!cut.path.isEmpty());
+        QVERIFY(cut.result.downloaded);
+        QVERIFY(!cut.result.ok);
+        QCOMPARE(cut.result.failure, Outcome::Status::Io);
+        QVERIFY2(cut.result.error.startsWith("the cable was pulled; "), qPrintable(cut.result.error));
+        QVERIFY2(cut.result.error.endsWith(" records on the RD70 were not read"), qPrintable(cut.result.error));
+        QVERIFY(storedFaces().size() < 9);
+
+        QVERIFY(SimEnv::plug(rd70Image));
+        manager->refreshNow();
+        manager->refreshNow();
+        QVERIFY(indexOf(Rd70Serial) >= 0);
+        const Downloaded rest = download(Rd70Serial);
+        QVERIFY2(rest.result.ok, qPrintable(rest.result.error));
+        QCOMPARE(storedFaces().size(), 9);
+        // The command-line case below counts the image as it was.
+        for (const QString &name : added)
+            QVERIFY(QFile::remove(rd70Image + "/" + name));
     }
 
     void commandLineDownloadsEither()

@@ -20,7 +20,6 @@
 #include "support/SimEnv.h"
 #include "sync/DownloadFolder.h"
 #include "sync/DownloadSession.h"
-#include "sync/StrategyFactory.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -88,7 +87,6 @@ class Rig
 public:
     Rig()
     {
-        installDownloadStrategies();
         dataDir = root.path() + "/data";
         overrideDataDir(dataDir);
         DbSingleton()->setDataDirectory(dataDir);

@@ -1,12 +1,14 @@
 #include "records/DeviceDateTime.h"
 #include "records/DeviceInfo.h"
 #include "records/HolterHeader.h"
+#include "support/FullDisk.h"
 #include "support/SimEnv.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -27,6 +29,8 @@ private slots:
     void downloadTheOnlyMonitor();
     void downloadChoice_data();
     void downloadChoice();
+    void downloadFailureSaysWhy_data();
+    void downloadFailureSaysWhy();
     void syncFolder_data();
     void syncFolder();
     void syncAgain_data();
@@ -251,6 +255,59 @@ void TestCliSync::downloadChoice()
     const Run run = cli(args, all.mid(0, monitors), dir.filePath(QStringLiteral("data_choice%1").arg(++row)));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(message) || run.err.contains(message), qPrintable(run.out.join('\n') + run.err));
+}
+
+void TestCliSync::downloadFailureSaysWhy_data()
+{
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::addColumn<QString>("dataDir"); // "fresh", "full disk" or "folder taken"
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("cable pulled") << QJsonObject{{"unplugAfterReports", 300}} << "fresh"
+                                  << "the cable was pulled while reading ";
+    QTest::newRow("monitor falls silent") << QJsonObject{{"stopAfterReports", 300}} << "fresh"
+                                          << "the monitor stopped answering while reading ";
+    QTest::newRow("full disk") << QJsonObject() << "full disk"
+                               << "could not be written: the disk is full";
+    QTest::newRow("download folder's name taken by a file") << QJsonObject() << "folder taken"
+                                                            << "could not be made: file exists";
+}
+
+// A download that fails says why on one line of standard error, without a developer trace.
+void TestCliSync::downloadFailureSaysWhy()
+{
+    QFETCH(QJsonObject, faults);
+    QFETCH(QString, dataDir);
+    QFETCH(QString, reason);
+
+    static int row = 0;
+    const QString serial = QStringLiteral("CLIF%1").arg(++row);
+    const QString monitor = dir.filePath("img_" + serial);
+    QVERIFY(SimEnv::makeImage({"--model", "0", "--serial", serial, "--out", monitor, "--users", "1", "--records", "3",
+                               "--holter-minutes", "1"}));
+    if (!faults.isEmpty())
+        QVERIFY(SimEnv::writeFaults(monitor, faults));
+    FullDisk disk;
+    QString data = dir.filePath("data_fail_" + serial);
+    if (dataDir == "full disk") {
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        data = disk.path();
+        QVERIFY(disk.fill());
+    } else if (dataDir == "folder taken") {
+        QVERIFY(SimEnv::writeFile(data, "temp_" + serial, "not the program's"));
+    }
+
+    const Run run = cli({"download"}, {monitor}, data);
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    const QString line = lines.first();
+    QVERIFY2(line.startsWith("kelvo-cli download: " + serial + ": the download failed: "), qPrintable(line));
+    QVERIFY2(line.contains(reason), qPrintable(line));
+    QVERIFY2(line.endsWith("; nothing was stored"), qPrintable(line));
+    // A file the program did not make stays.
+    QCOMPARE(QFileInfo(data + "/temp_" + serial).isFile(), dataDir == "folder taken");
 }
 
 void TestCliSync::syncFolder_data()

@@ -95,17 +95,26 @@ void TestDownloadFailures::interruptedDownload_data()
 {
     QTest::addColumn<QJsonObject>("faults");
     QTest::addColumn<int>("unplugAtFile"); // 0: no unplug from the test
+    QTest::addColumn<int>("status");       // Outcome::Status of the failed download
+    QTest::addColumn<QString>("reason");   // what the user reads of it
 
-    QTest::newRow("cable pulled during a transfer") << QJsonObject{{"unplugAfterReports", 300}} << 0;
-    QTest::newRow("monitor falls silent") << QJsonObject{{"stopAfterReports", 300}} << 0;
-    QTest::newRow("unplugged between two files") << QJsonObject() << 5;
-    QTest::newRow("cable pulled in the Holter recording") << QJsonObject() << -1;
+    const int io = int(Outcome::Status::Io);
+    const int timeOut = int(Outcome::Status::TimeOut);
+    QTest::newRow("cable pulled during a transfer")
+        << QJsonObject{{"unplugAfterReports", 300}} << 0 << io << "the cable was pulled while reading ";
+    QTest::newRow("monitor falls silent")
+        << QJsonObject{{"stopAfterReports", 300}} << 0 << timeOut << "the monitor stopped answering while reading ";
+    QTest::newRow("unplugged between two files") << QJsonObject() << 5 << io << "the cable was pulled while reading ";
+    QTest::newRow("cable pulled in the Holter recording")
+        << QJsonObject() << -1 << io << "the cable was pulled while reading ";
 }
 
 void TestDownloadFailures::interruptedDownload()
 {
     QFETCH(QJsonObject, faults);
     QFETCH(int, unplugAtFile);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
 
     Rig rig;
     CfgSingleton()->setLanguage(1);
@@ -149,6 +158,11 @@ void TestDownloadFailures::interruptedDownload()
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
     const DownloadImportResult nothing = rig.import(failed);
     QVERIFY(!nothing.ok);
+    QVERIFY(!nothing.downloaded);
+    // The reason of the break, not just that it broke.
+    QCOMPARE(int(nothing.failure), status);
+    QVERIFY2(nothing.error.startsWith("the download failed: " + reason), qPrintable(nothing.error));
+    QVERIFY2(nothing.error.endsWith("; nothing was stored"), qPrintable(nothing.error));
     QVERIFY(!DbSingleton()->isDeviceExist(serial));
     for (const int count : storedCounts(serial))
         QCOMPARE(count, 0);

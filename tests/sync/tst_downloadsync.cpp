@@ -1,5 +1,6 @@
 #include "SyncTestRig.h"
 
+#include "device/DownloadStrategy.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -13,7 +13,6 @@
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 #include "support/SimEnv.h"
-#include "sync/StrategyFactory.h"
 #include "ui/DialogSeam.h"
 #include "ui/DownloadDeviceWidget.h"
 #include "ui/MainWindow.h"
@@ -106,6 +105,7 @@ private slots:
     void downloadFillsTheTree();
     void secondDownloadIgnored();
     void unplugDuringDownload();
+    void failedDownloadStoresNothing_data();
     void failedDownloadStoresNothing();
     void clickAnywhereChoosesTheCard_data();
     void clickAnywhereChoosesTheCard();
@@ -140,7 +140,6 @@ void TestSyncDlg::initTestCase()
     overrideDataDir(dataDir);
     DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
     QVERIFY(DbSingleton()->openDatabase());
-    installDownloadStrategies();
     // Pictures show the program's own look.
     QFile style(":/res/qss/qsstest.qss");
     if (!qEnvironmentVariableIsEmpty("KZ_SCREENSHOT_DIR") && style.open(QIODevice::ReadOnly))
@@ -369,13 +368,33 @@ void TestSyncDlg::unplugDuringDownload()
     QTRY_VERIFY(button("btnDownload")->isEnabled());
 }
 
+void TestSyncDlg::failedDownloadStoresNothing_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::addColumn<bool>("folderTaken"); // a file holds the name of the download folder
+    QTest::addColumn<QString>("reason");
+
+    // Enough for the monitor to be found, not for a whole download.
+    QTest::newRow("cable pulled") << "KD200003" << QJsonObject{{"unplugAfterReports", 60}} << false
+                                  << "the cable was pulled while reading ";
+    QTest::newRow("download folder's name taken by a file")
+        << "KD200077" << QJsonObject() << true << "could not be made: file exists";
+}
+
 void TestSyncDlg::failedDownloadStoresNothing()
 {
-    const QString serial = "KD200003";
+    QFETCH(QString, serial);
+    QFETCH(QJsonObject, faults);
+    QFETCH(bool, folderTaken);
+    QFETCH(QString, reason);
+
     const QString image = makeImage(serial);
     QVERIFY(!image.isEmpty());
-    // Enough for the monitor to be found, not for a whole download.
-    QVERIFY(SimEnv::writeFaults(image, QJsonObject{{"unplugAfterReports", 60}}));
+    if (!faults.isEmpty())
+        QVERIFY(SimEnv::writeFaults(image, faults));
+    if (folderTaken)
+        QVERIFY(SimEnv::writeFile(dataDir, "temp_" + serial, "not the program's"));
     SimEnv::setDevices({image});
     openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 1, AppearTimeoutMs);
@@ -384,10 +403,16 @@ void TestSyncDlg::failedDownloadStoresNothing()
     QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("failed"), DownloadTimeoutMs);
     QVERIFY2(result()->text().contains("nothing was stored") || result()->text().contains("disconnected"),
              qPrintable(result()->text()));
+    // Why it failed, in the dialog.
+    QVERIFY2(result()->text().contains(reason), qPrintable(result()->text()));
     QVERIFY(result()->property("failure").toBool());
     QCOMPARE(storedRecords(serial), 0);
     QVERIFY(!QDir(dataDir + "/temp_" + serial).exists());
+    // A file the program did not make stays.
+    QCOMPARE(QFileInfo(dataDir + "/temp_" + serial).isFile(), folderTaken);
     QVERIFY(!window->controller()->deviceItem(serial));
+    if (folderTaken)
+        QVERIFY(QFile::remove(dataDir + "/temp_" + serial));
 }
 
 void TestSyncDlg::clickAnywhereChoosesTheCard_data()

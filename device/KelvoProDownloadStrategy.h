@@ -1,9 +1,9 @@
 #pragma once
 
+#include "device/DeviceFileDownloadStrategy.h"
+#include "device/DownloadStep.h"
 #include "records/UserRecord.h"
 #include "records/XUserRecord.h"
-#include "sync/DeviceFileDownloadStrategy.h"
-#include "sync/DownloadStep.h"
 
 #include <QVector>
 
@@ -18,15 +18,15 @@ public:
 
     explicit KelvoProDownloadStrategy(QObject *parent = nullptr);
 
-    bool download(QString folder) override;
+    Outcome download(QString folder) override;
 
     static const QVector<DownloadStep> &steps();
 
 private:
-    bool runStep(const QString &folder, const DownloadStep &step);
-    bool fetchList(const QString &folder, const QString &name, const DownloadStep &step);
-    bool fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step);
-    bool fetchLargeFile(const QString &folder, const DownloadStep &step);
+    Outcome runStep(const QString &folder, const DownloadStep &step);
+    Outcome fetchList(const QString &folder, const QString &name, const DownloadStep &step);
+    Outcome fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step);
+    Outcome fetchLargeFile(const QString &folder, const DownloadStep &step);
     QVector<quint8> userIds(DownloadStep::Users users) const;
     static QVector<quint8> readUserIds(const QString &path, int recordSize);
 

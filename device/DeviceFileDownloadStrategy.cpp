@@ -1,11 +1,10 @@
-#include "sync/DeviceFileDownloadStrategy.h"
+#include "device/DeviceFileDownloadStrategy.h"
 
 #include "common/Constants.h"
 #include "common/utility/CheckedFile.h"
 #include "common/utility/LogHelper.h"
 #include "device/XDumper2.h"
 #include "records/ListFileReader.h"
-#include "sync/DownloadFolder.h"
 
 #include <QDebug>
 #include <QDir>
@@ -34,6 +33,16 @@ int DeviceFileDownloadStrategy::fetch(const QString &folder, const QString &name
     return result;
 }
 
+Outcome DeviceFileDownloadStrategy::failure() const
+{
+    return transfer ? transfer->lastOutcome() : Outcome(Outcome::Status::Io, tr("the monitor is not connected"));
+}
+
+bool DeviceFileDownloadStrategy::isKeptName(const QString &name)
+{
+    return !name.contains(QLatin1Char('.')) || name.contains(QLatin1String(".wav"));
+}
+
 bool DeviceFileDownloadStrategy::isInDataDirectory(const QString &name) const
 {
     return QFileInfo::exists(options.dataDirectory + QLatin1Char('/') + serialNumber + QLatin1Char('/') + name);
@@ -43,7 +52,7 @@ void DeviceFileDownloadStrategy::removeStaleLists(const QString &folder)
 {
     QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (DownloadFolder::isKeptName(name) || name == QLatin1String(kz::DeviceInfoFileName))
+        if (isKeptName(name) || name == QLatin1String(kz::DeviceInfoFileName))
             continue;
         if (!dir.remove(name))
             LogSingleton()->writeLog(QStringLiteral("Stale list %1 could not be removed.").arg(dir.filePath(name)));
@@ -56,16 +65,22 @@ void DeviceFileDownloadStrategy::countDone()
     emit fileDownloadProgress(doneCount, totalCount);
 }
 
-bool DeviceFileDownloadStrategy::readRecords(const QString &path, int recordSize, int headerSize,
-                                             QVector<QByteArray> *records)
+Outcome DeviceFileDownloadStrategy::readRecords(const QString &path, int recordSize, int headerSize,
+                                                QVector<QByteArray> *records)
 {
     QByteArray content;
-    if (CheckedFile::read(path, ListFileReader::maxFileSize(recordSize, headerSize), &content) !=
-        CheckedFile::Status::Ok)
-        return false;
+    QString error;
+    const CheckedFile::Status status =
+        CheckedFile::read(path, ListFileReader::maxFileSize(recordSize, headerSize), &content, &error);
+    if (status != CheckedFile::Status::Ok) {
+        // A FIFO or an oversized file in its place is refused; anything else failed to read.
+        const bool refused = status == CheckedFile::Status::NotRegular || status == CheckedFile::Status::TooLarge;
+        const Outcome::Status why = refused ? Outcome::Status::Refused : Outcome::Status::Io;
+        return {why, error.isEmpty() ? tr("%1 could not be read").arg(QDir::toNativeSeparators(path)) : error};
+    }
     const int whole = content.size() < headerSize
                           ? content.size()
                           : headerSize + (content.size() - headerSize) / recordSize * recordSize;
     *records = ListFileReader::readBlocks(content.left(whole), recordSize, headerSize).blocks;
-    return true;
+    return Outcome::success();
 }

@@ -1,10 +1,10 @@
-#include "sync/KelvoProDownloadStrategy.h"
+#include "device/KelvoProDownloadStrategy.h"
 
 #include "common/Constants.h"
 #include "common/utility/LogHelper.h"
-#include "records/DevFilter.h"
 #include "device/XDumper2.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 
 #include <QDebug>
 #include <QFile>
@@ -57,19 +57,21 @@ const QVector<DownloadStep> &KelvoProDownloadStrategy::steps()
     return table;
 }
 
-bool KelvoProDownloadStrategy::download(QString folder)
+Outcome KelvoProDownloadStrategy::download(QString folder)
 {
     removeStaleLists(folder);
     totalCount = transfer ? transfer->getFileCount() : -1;
     // -1 is a failed count command: going on would report progress against a negative total.
     if (totalCount <= 0) {
         LogSingleton()->writeLog(QStringLiteral("Downloading error: get file count = %1").arg(totalCount));
-        return false;
+        if (totalCount == 0)
+            return {Outcome::Status::Refused, tr("the monitor holds no files")};
+        return failure();
     }
     emit fileDownloadProgress(doneCount, totalCount);
     for (const char *name : {kz::UserFileName, kz::XUserFileName}) {
         if (fetch(folder, QString::fromLatin1(name), false) < 0)
-            return false;
+            return failure();
     }
     userIdList = readUserIds(folder + QLatin1String(kz::UserFileName), UserRecord::Size);
     xUserIdList = readUserIds(folder + QLatin1String(kz::XUserFileName), XUserRecord::Size);
@@ -80,13 +82,14 @@ bool KelvoProDownloadStrategy::download(QString folder)
             continue;
         if (step.chineseEditionOnly && !options.chineseEdition)
             continue;
-        if (!runStep(folder, step))
-            return false;
+        const Outcome outcome = runStep(folder, step);
+        if (!outcome.ok())
+            return outcome;
     }
-    return true;
+    return Outcome::success();
 }
 
-bool KelvoProDownloadStrategy::runStep(const QString &folder, const DownloadStep &step)
+Outcome KelvoProDownloadStrategy::runStep(const QString &folder, const DownloadStep &step)
 {
     if (step.transfer == Transfer::LargeFile)
         return fetchLargeFile(folder, step);
@@ -94,44 +97,46 @@ bool KelvoProDownloadStrategy::runStep(const QString &folder, const DownloadStep
     if (step.users == Users::Device)
         return fetchList(folder, baseName, step);
     for (const quint8 id : userIds(step.users)) {
-        if (!fetchList(folder, QString::number(id) + baseName, step))
-            return false;
+        const Outcome outcome = fetchList(folder, QString::number(id) + baseName, step);
+        if (!outcome.ok())
+            return outcome;
     }
-    return true;
+    return Outcome::success();
 }
 
-bool KelvoProDownloadStrategy::fetchList(const QString &folder, const QString &name, const DownloadStep &step)
+Outcome KelvoProDownloadStrategy::fetchList(const QString &folder, const QString &name, const DownloadStep &step)
 {
     const int result = fetch(folder, name, false);
     if (result < 0)
-        return false;
+        return failure();
     if (result == 0 || step.details == Details::None)
-        return true;
+        return Outcome::success();
     return fetchDetails(folder, name, step);
 }
 
-bool KelvoProDownloadStrategy::fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step)
+Outcome KelvoProDownloadStrategy::fetchDetails(const QString &folder, const QString &listName, const DownloadStep &step)
 {
     const QString path = folder + listName;
     if (!QFileInfo::exists(path))
-        return true;
+        return Outcome::success();
     const CheckTypeInfo *info = checkTypeInfo(step.checkType);
     QVector<QByteArray> records;
-    if (!readRecords(path, info->layout.size, info->headerSize, &records))
-        return false;
+    const Outcome read = readRecords(path, info->layout.size, info->headerSize, &records);
+    if (!read.ok())
+        return read;
     const RawField *voice = step.voice ? info->layout.field(QStringLiteral("voice")) : nullptr;
     for (const QByteArray &record : qAsConst(records)) {
         const QString time = DeviceDateTime::fromBytes(record).toText();
         const bool kept = step.details == Details::UnlessKept && isInDataDirectory(time);
         if (fetch(folder, time, kept) < 0)
-            return false;
+            return failure();
         if (voice && info->layout.value(record, *voice).toInt() != 0 && fetch(folder, voiceFileName(time), false) < 0)
-            return false;
+            return failure();
     }
-    return true;
+    return Outcome::success();
 }
 
-bool KelvoProDownloadStrategy::fetchLargeFile(const QString &folder, const DownloadStep &step)
+Outcome KelvoProDownloadStrategy::fetchLargeFile(const QString &folder, const DownloadStep &step)
 {
     const QString name = QString::fromLatin1(step.fileName);
     const QString path = folder + name;
@@ -139,20 +144,21 @@ bool KelvoProDownloadStrategy::fetchLargeFile(const QString &folder, const Downl
     const int result = transfer->readLargeFile(path, name, LargeFileBlockCount);
     if (result > 0) {
         countDone();
-        return true;
+        return Outcome::success();
     }
     if (result == 0) {
         // An empty recording holds nothing to store; failing here would make every later
         // download of the monitor fail as well.
         LogSingleton()->writeLog(QStringLiteral("Holter recording %1 is empty.").arg(name));
         QFile::remove(path);
-        return true;
+        return Outcome::success();
     }
     // The monitor refusing the file (it has no recording) leaves no local file and an answering
     // link; a transfer that broke off leaves a partial file or a silent link.
+    const Outcome broken = transfer->lastOutcome();
     if (QFileInfo::exists(path) || !transfer->ping())
-        return false;
-    return true;
+        return broken;
+    return Outcome::success();
 }
 
 QVector<quint8> KelvoProDownloadStrategy::userIds(DownloadStep::Users users) const
