@@ -43,9 +43,9 @@ int kindOf(const QStandardItem *item)
 } // namespace
 
 MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
-    : QMainWindow(parent), dispController(new CheckDispController(this)), onlineIcon(QStringLiteral(":/treeOnline")),
-      offlineIcon(QStringLiteral(":/treeOffline")), userIcon(QStringLiteral(":/user")),
-      syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
+    : QMainWindow(parent), dispController(new CheckDispController(&reviewDialogs, this)),
+      onlineIcon(QStringLiteral(":/treeOnline")), offlineIcon(QStringLiteral(":/treeOffline")),
+      userIcon(QStringLiteral(":/user")), syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
     // The window and every dialog fit the screen they open on (a saved geometry too).

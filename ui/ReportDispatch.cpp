@@ -6,10 +6,10 @@
 #include "holter/HolterReportHelper.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
-#include "report/dialogs/ReportPrinter.h"
 #include "ui/DialogSeam.h"
 #include "ui/FileJob.h"
 #include "ui/MyMessageBox.h"
+#include "ui/report/ReportPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 // times at its dialog's size, on pages spread over the day; prints the mean and the slowest.
 
 #include "holter/HolterReport.h"
-#include "holter/dialogs/EcgDetailDlg.h"
-#include "holter/dialogs/ViewAllEcgDlg.h"
+#include "ui/holter/EcgDetailDlg.h"
+#include "ui/holter/ViewAllEcgDlg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

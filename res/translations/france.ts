@@ -172,7 +172,7 @@ This cannot be undone.</source>
 <context>
     <name>DetailReportReview</name>
     <message>
-        <location filename="../../holter/dialogs/DetailReportReview.ui" line="+6"/>
+        <location filename="../../ui/holter/DetailReportReview.ui" line="+6"/>
         <source>ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -187,7 +187,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
+        <location filename="../../ui/holter/DetailReportReview.cpp" line="+19"/>
         <source> Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -360,7 +360,7 @@ This cannot be undone.</source>
 <context>
     <name>EcgAnalyseDlg</name>
     <message>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.ui" line="+14"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.ui" line="+14"/>
         <source>Analysis wave</source>
         <translation type="unfinished"></translation>
     </message>
@@ -371,7 +371,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+40"/>
         <location line="+47"/>
         <source>Hide Ruler</source>
         <translation type="unfinished"></translation>
@@ -387,7 +387,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+0"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+0"/>
         <source>Show Ruler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -395,7 +395,7 @@ This cannot be undone.</source>
 <context>
     <name>EcgDetailDlg</name>
     <message>
-        <location filename="../../holter/dialogs/EcgDetailDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/EcgDetailDlg.ui" line="+6"/>
         <source>ECG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,7 +433,7 @@ This cannot be undone.</source>
 <context>
     <name>EditDlg</name>
     <message>
-        <location filename="../../report/dialogs/EditDlg.ui" line="+14"/>
+        <location filename="../../ui/report/EditDlg.ui" line="+14"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -498,7 +498,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/EditDlg.cpp" line="+20"/>
+        <location filename="../../ui/report/EditDlg.cpp" line="+20"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -757,7 +757,7 @@ This cannot be undone.</source>
 <context>
     <name>HolterReportOutput</name>
     <message>
-        <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+21"/>
+        <location filename="../../ui/holter/HolterReportOutput.cpp" line="+21"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
@@ -775,7 +775,7 @@ This cannot be undone.</source>
 <context>
     <name>HolterReportViewer</name>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.ui" line="+6"/>
+        <location filename="../../ui/holter/HolterReportViewer.ui" line="+6"/>
         <source>Holter ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,7 +800,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+19"/>
+        <location filename="../../ui/holter/HolterReportViewer.cpp" line="+19"/>
         <source>15 minutes per page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1869,7 +1869,7 @@ This cannot be undone.</source>
 <context>
     <name>ReportPrinter</name>
     <message>
-        <location filename="../../report/dialogs/ReportPrinter.cpp" line="+38"/>
+        <location filename="../../ui/report/ReportPrinter.cpp" line="+38"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1892,7 +1892,7 @@ This cannot be undone.</source>
 <context>
     <name>ReportViewer</name>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.ui" line="+14"/>
+        <location filename="../../ui/report/ReportViewer.ui" line="+14"/>
         <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,7 +1965,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.cpp" line="+83"/>
+        <location filename="../../ui/report/ReportViewer.cpp" line="+83"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2518,7 +2518,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SlmReportViewer</name>
     <message>
-        <location filename="../../report/dialogs/SlmReportViewer.cpp" line="+16"/>
+        <location filename="../../ui/report/SlmReportViewer.cpp" line="+16"/>
         <source>CSV</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2569,7 +2569,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SummaryDlg</name>
     <message>
-        <location filename="../../holter/dialogs/SummaryDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/SummaryDlg.ui" line="+6"/>
         <source>Summary</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2720,7 +2720,7 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+117"/>
+        <location filename="../../ui/holter/SummaryDlg.cpp" line="+117"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2735,7 +2735,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="-91"/>
+        <location filename="../../ui/holter/SummaryDlg.cpp" line="-91"/>
         <location line="+1"/>
         <source>not set</source>
         <translation type="unfinished"></translation>
@@ -2927,7 +2927,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>ViewAllEcgDlg</name>
     <message>
-        <location filename="../../holter/dialogs/ViewAllEcgDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/ViewAllEcgDlg.ui" line="+6"/>
         <source>View all ECG</source>
         <translation type="unfinished"></translation>
     </message>

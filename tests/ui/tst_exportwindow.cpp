@@ -8,16 +8,16 @@
 #include "db/DbOperator.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
-#include "holter/dialogs/HolterReportViewer.h"
 #include "report/ReportRecord.h"
-#include "report/dialogs/ReportViewer.h"
 #include "res/ResourceInit.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordExport.h"
+#include "ui/holter/HolterReportViewer.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/TreeViewST.h"
+#include "ui/report/ReportViewer.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "holter/dialogs/CursorButton.h"
+#include "ui/holter/CursorButton.h"
 
 #include <QMouseEvent>
 

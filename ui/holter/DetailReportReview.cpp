@@ -1,10 +1,10 @@
-#include "holter/dialogs/DetailReportReview.h"
+#include "ui/holter/DetailReportReview.h"
 
 #include "holter/HolterReport.h"
 #include "holter/HolterStripReportHelper.h"
 #include "holter/HolterStripTexts.h"
-#include "holter/dialogs/DetailReportWidget.h"
-#include "holter/dialogs/HolterReportOutput.h"
+#include "ui/holter/DetailReportWidget.h"
+#include "ui/holter/HolterReportOutput.h"
 
 #include "ui_DetailReportReview.h"
 

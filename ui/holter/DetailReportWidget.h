@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holter/dialogs/HolterReportWidget.h"
+#include "ui/holter/HolterReportWidget.h"
 
 // The page of the one-strip report on screen.
 class DetailReportWidget : public HolterReportWidget

@@ -1,10 +1,10 @@
-#include "holter/dialogs/EcgDetailDlg.h"
+#include "ui/holter/EcgDetailDlg.h"
 
 #include "holter/EcgRuler.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterStripTexts.h"
-#include "holter/dialogs/CursorButton.h"
-#include "holter/dialogs/DetailReportReview.h"
+#include "ui/holter/CursorButton.h"
+#include "ui/holter/DetailReportReview.h"
 
 #include "ui_EcgDetailDlg.h"
 

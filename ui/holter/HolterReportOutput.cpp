@@ -1,11 +1,11 @@
-#include "holter/dialogs/HolterReportOutput.h"
+#include "ui/holter/HolterReportOutput.h"
 
 #include "common/config/Config.h"
 #include "report/BasePaintHelper.h"
 #include "report/ReportDocument.h"
-#include "report/dialogs/ReportPrinter.h"
 #include "ui/DialogSeam.h"
 #include "ui/FileJob.h"
+#include "ui/report/ReportPrinter.h"
 
 #include <QFileInfo>
 

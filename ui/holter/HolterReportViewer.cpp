@@ -1,11 +1,11 @@
-#include "holter/dialogs/HolterReportViewer.h"
+#include "ui/holter/HolterReportViewer.h"
 
 #include "common/config/Config.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportHelper.h"
-#include "holter/dialogs/HolterReportOutput.h"
-#include "holter/dialogs/HolterReportWidget.h"
 #include "ui/RecordExport.h"
+#include "ui/holter/HolterReportOutput.h"
+#include "ui/holter/HolterReportWidget.h"
 
 #include "ui_HolterReportViewer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "holter/dialogs/HolterReportOutput.h"
 #include "report/ReportRecord.h"
+#include "ui/holter/HolterReportOutput.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "holter/dialogs/HolterReportWidget.h"
+#include "ui/holter/HolterReportWidget.h"
 
 #include "report/BasePaintHelper.h"
 

@@ -1,4 +1,4 @@
-#include "holter/dialogs/HolterWavePlot.h"
+#include "ui/holter/HolterWavePlot.h"
 
 #include "holter/HolterWaveDrawing.h"
 

@@ -1,15 +1,15 @@
-#include "holter/dialogs/SummaryDlg.h"
+#include "ui/holter/SummaryDlg.h"
 
 #include "db/DbOperator.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
 #include "holter/HolterSummaryTexts.h"
-#include "holter/dialogs/EcgDetailDlg.h"
-#include "holter/dialogs/HolterReportViewer.h"
-#include "holter/dialogs/ViewAllEcgDlg.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "ui/DialogSeam.h"
 #include "ui/OptionalDate.h"
+#include "ui/holter/EcgDetailDlg.h"
+#include "ui/holter/HolterReportViewer.h"
+#include "ui/holter/ViewAllEcgDlg.h"
 
 #include "ui_SummaryDlg.h"
 

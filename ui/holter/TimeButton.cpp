@@ -1,4 +1,4 @@
-#include "holter/dialogs/TimeButton.h"
+#include "ui/holter/TimeButton.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "holter/dialogs/ViewAllEcgDlg.h"
+#include "ui/holter/ViewAllEcgDlg.h"
 
 #include "holter/HolterReport.h"
-#include "holter/dialogs/EcgDetailDlg.h"
-#include "holter/dialogs/PageEdit.h"
-#include "holter/dialogs/TimeButton.h"
+#include "ui/holter/EcgDetailDlg.h"
+#include "ui/holter/PageEdit.h"
+#include "ui/holter/TimeButton.h"
 
 #include "ui_ViewAllEcgDlg.h"
 

@@ -1,4 +1,4 @@
-#include "report/dialogs/EcgAnalyseDlg.h"
+#include "ui/report/EcgAnalyseDlg.h"
 
 #include "ui/StyleSheet.h"
 

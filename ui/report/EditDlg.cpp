@@ -1,5 +1,6 @@
-#include "report/dialogs/EditDlg.h"
+#include "ui/report/EditDlg.h"
 
+#include "common/Constants.h"
 #include "ui/OptionalDate.h"
 
 #include "ui_EditDlg.h"

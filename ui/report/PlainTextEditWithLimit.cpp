@@ -1,4 +1,4 @@
-#include "report/dialogs/PlainTextEditWithLimit.h"
+#include "ui/report/PlainTextEditWithLimit.h"
 
 #include <QTextCursor>
 

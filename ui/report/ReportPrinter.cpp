@@ -1,4 +1,4 @@
-#include "report/dialogs/ReportPrinter.h"
+#include "ui/report/ReportPrinter.h"
 
 #include "report/BasePaintHelper.h"
 #include "report/ReportDocument.h"

@@ -1,4 +1,4 @@
-#include "report/dialogs/ReportViewer.h"
+#include "ui/report/ReportViewer.h"
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
@@ -6,14 +6,14 @@
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
 #include "report/SyncedPatient.h"
-#include "report/dialogs/EcgAnalyseDlg.h"
-#include "report/dialogs/EditDlg.h"
-#include "report/dialogs/ReportPrinter.h"
-#include "report/dialogs/ReportWidget.h"
 #include "ui/DialogSeam.h"
 #include "ui/FileJob.h"
 #include "ui/RecordExport.h"
 #include "ui/StyleSheet.h"
+#include "ui/report/EcgAnalyseDlg.h"
+#include "ui/report/EditDlg.h"
+#include "ui/report/ReportPrinter.h"
+#include "ui/report/ReportWidget.h"
 
 #include <QFileInfo>
 

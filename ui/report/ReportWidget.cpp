@@ -1,4 +1,4 @@
-#include "report/dialogs/ReportWidget.h"
+#include "ui/report/ReportWidget.h"
 
 #include "report/ReportHelper.h"
 

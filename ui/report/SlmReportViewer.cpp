@@ -1,8 +1,8 @@
-#include "report/dialogs/SlmReportViewer.h"
+#include "ui/report/SlmReportViewer.h"
 
 #include "report/SleepCsv.h"
-#include "report/dialogs/SlmReportWidget.h"
 #include "ui/DialogSeam.h"
+#include "ui/report/SlmReportWidget.h"
 
 #include "ui_ReportViewer.h"
 

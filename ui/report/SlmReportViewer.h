@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/dialogs/ReportViewer.h"
+#include "ui/report/ReportViewer.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "report/dialogs/SlmReportWidget.h"
+#include "ui/report/SlmReportWidget.h"
 
 #include "report/SlmReportHelper.h"
 

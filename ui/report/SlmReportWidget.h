@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/dialogs/ReportWidget.h"
+#include "ui/report/ReportWidget.h"
 
 // The pages of a sleep-monitor report on screen.
 class SlmReportWidget : public ReportWidget
