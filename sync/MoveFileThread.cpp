@@ -170,7 +170,7 @@ bool MoveFileThread::moveNow()
         fail(QStringLiteral("a move cut off earlier is not settled yet; start kelvo-cli once to settle it"));
     } else {
         // Opened now, the log moves with its file and its lines land in the data directory in use.
-        LogSingleton();
+        LogSingleton()->open();
         journal = DataDirMoveJournal();
         journal.from = oldDirectory;
         journal.to = newDirectory;

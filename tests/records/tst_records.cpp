@@ -114,6 +114,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         overrideDataDir(dir.filePath(QStringLiteral("data")));
+        LogSingleton()->setFile(LogHelper::fileIn(dir.filePath(QStringLiteral("data"))));
     }
 
     void layout_data()
