@@ -100,8 +100,8 @@ public:
             err << "kelvo-cli holter: no Holter recording of " << serial << " at " << time << "\n";
             return cli::Failure;
         }
-        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
-        HolterReport *holter = holterInstance();
+        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
+        auto holter = std::make_unique<HolterReport>();
         holter->setLanguage(settings.language);
         const QString file = HolterReportDocument::recordingPath(record, settings.dataDirectory);
         if (!holter->loadFile(file)) {

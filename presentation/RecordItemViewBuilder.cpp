@@ -507,14 +507,13 @@ void RecordItemViewBuilder::listFolderOnce(const QString &serialNumber)
     listedSerial = serialNumber;
 }
 
-RecordItemViewBuilder::Settings RecordItemViewBuilder::settingsFromConfig()
+RecordItemViewBuilder::Settings RecordItemViewBuilder::settingsFrom(const Config &config)
 {
-    const Config *config = CfgSingleton();
     Settings settings;
-    settings.dataDirectory = config->getDataDir();
-    settings.celsius = config->getTemp();
-    settings.metric = config->getDistance();
-    settings.languageCode = config->getLanguage();
+    settings.dataDirectory = config.getDataDir();
+    settings.celsius = config.getTemp();
+    settings.metric = config.getDistance();
+    settings.languageCode = config.getLanguage();
     settings.language = LanguageChoice::forCode(settings.languageCode).language;
     return settings;
 }

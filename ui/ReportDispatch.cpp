@@ -26,7 +26,7 @@ using ReportAction = void (*)(const ReportSelection &selection, QWidget *parent)
 // without ECG) are left out. Empty, after saying so, when none is left.
 QVector<ReportRecord> reportsOf(const ReportSelection &selection, QWidget *parent)
 {
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     QVector<ReportRecord> reports;
     for (const StoredRecord &record : selection.records) {
         const ReportRecord report = ReportRecord::load(record, settings);
@@ -86,7 +86,7 @@ bool loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Setting
 // The Holter report of each selected recording, as its review prints it, in one print job.
 void printHolter(const ReportSelection &selection, QWidget *parent)
 {
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     const int lines = CfgSingleton()->getTotalLinesPerPage() == 60 ? 60 : 30;
     std::vector<std::unique_ptr<HolterReport>> recordings;
     std::vector<std::unique_ptr<HolterReportHelper>> painters;
@@ -115,7 +115,7 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
     if (dir.isEmpty())
         return;
     CfgSingleton()->setLastSaveDir(dir + QLatin1Char('/'));
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     const int lines = CfgSingleton()->getTotalLinesPerPage();
     const QString holter = ReportDispatch::tr("Holter");
     const QVector<StoredRecord> records = selection.records;

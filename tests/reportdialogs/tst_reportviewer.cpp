@@ -110,7 +110,7 @@ StoredRecord TestReportViewer::stored(int checkType, int minute)
 
 ReportRecord TestReportViewer::report(int checkType, int minute)
 {
-    return ReportRecord::load(stored(checkType, minute), RecordItemViewBuilder::settingsFromConfig());
+    return ReportRecord::load(stored(checkType, minute), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
 }
 
 void TestReportViewer::click(const ReportViewer &viewer, const char *button)
