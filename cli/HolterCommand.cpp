@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <memory>
+
 // The figures of a stored Holter recording as its summary shows them, its screening, and its
 // report as PDF.
 class HolterCommand : public CliCommand

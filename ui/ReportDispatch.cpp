@@ -68,8 +68,8 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
                    });
 }
 
-// A selected Holter recording read into a report of its own, so that an open review keeps its
-// recording. False, with the reason, when its file cannot be read.
+// A selected Holter recording read into the report given. False, with the reason, when its file
+// cannot be read.
 bool loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings, HolterReport *report,
                 QString *error)
 {

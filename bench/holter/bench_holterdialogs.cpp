@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -49,7 +50,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "usage: bench_holterdialogs FILE\n";
         return 2;
     }
-    HolterReport *holter = holterInstance();
+    auto holter = std::make_unique<HolterReport>();
     if (!holter->loadFile(app.arguments().at(1)))
         return 1;
     ReportRecord patient;

@@ -16,7 +16,7 @@
 #include <QCheckBox>
 
 SummaryDlg::SummaryDlg(const ReportRecord &record, QWidget *parent)
-    : QDialog(parent), ui(new Ui::SummaryDlg), holter(holterInstance()), patient(record)
+    : QDialog(parent), ui(new Ui::SummaryDlg), holter(std::make_unique<HolterReport>()), patient(record)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace Ui {
 class SummaryDlg;
 }
@@ -13,13 +15,13 @@ class QCheckBox;
 class QListWidgetItem;
 
 // The hub of a Holter review: the patient (Edit/Save into the record store), the recording
-// information, the summary and variability figures of the shared recording, the seven
+// information, the summary and variability figures of its recording, the seven
 // screening boxes with the strips they find, and the ways to all ECG, one strip and the report.
 class SummaryDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // Loads the record's recording into the shared HolterReport.
+    // Loads the record's recording into a HolterReport of its own.
     SummaryDlg(const ReportRecord &record, QWidget *parent = nullptr);
     ~SummaryDlg() override;
 
@@ -43,7 +45,7 @@ private:
     bool savePatient();
 
     Ui::SummaryDlg *ui;
-    HolterReport *holter;
+    std::unique_ptr<HolterReport> holter;
     ReportRecord patient;
     QCheckBox *boxes[HolterScreen::BoxCount] = {};
     bool editing = false;
