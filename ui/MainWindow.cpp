@@ -8,6 +8,7 @@
 #include "presentation/RecordListCaption.h"
 #include "presentation/RecordTree.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "ui/Aboutme.h"
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
@@ -51,7 +52,7 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     // The window and every dialog fit the screen they open on (a saved geometry too).
     ScreenFit::install();
 
-    if (CfgSingleton()->getLanguage() == 2) {
+    if (CfgSingleton()->isChineseEdition()) {
         setWindowTitle(QCoreApplication::translate("zh_cn verion", "Kelvo Zevuvuz Pro"));
     } else {
         setWindowIcon(QIcon(QStringLiteral(":/xdumper")));
@@ -170,7 +171,7 @@ void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QMode
     case RecordTree::TypeWithUsersNode:
         dispController->setFilter(currentSerial, currentBranchCode, checkType, QString());
         dispController->fillList();
-        if (device->data(Role::ModelCodeRole).toInt() == 53 && dispController->hasRecords())
+        if (device->data(Role::ModelCodeRole).toInt() == DevFilter::VantaModelCode && dispController->hasRecords())
             fillFilterBoxes();
         break;
     case RecordTree::UserNode:

@@ -3,7 +3,6 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "holter/HolterReportDocument.h"
-#include "holter/dialogs/SummaryDlg.h"
 #include "presentation/DeleteQuestion.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/RecordTreeBuilder.h"
@@ -204,7 +203,7 @@ void CheckDispController::fillList()
     loadRecords();
     // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
     // every choice in them use these.
-    dailyKeys = filter.modelCode == 53 && filter.checkType == CheckType::DailyCheck
+    dailyKeys = filter.modelCode == DevFilter::VantaModelCode && filter.checkType == CheckType::DailyCheck
                     ? DailyCheckFilterKeys(CfgSingleton()->getDataDir(), records)
                     : DailyCheckFilterKeys();
     showRecords();

@@ -7,12 +7,6 @@
 
 #include <QPushButton>
 
-namespace {
-
-constexpr int ChineseEdition = 2;
-
-} // namespace
-
 EditDlg::EditDlg(int languageCode, QWidget *parent) : QDialog(parent), ui(new Ui::EditDlg)
 {
     ui->setupUi(this);
@@ -23,7 +17,7 @@ EditDlg::EditDlg(int languageCode, QWidget *parent) : QDialog(parent), ui(new Ui
     OptionalDate::prepare(ui->dateeditBirthday, tr("not set"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    const bool chinese = languageCode == ChineseEdition;
+    const bool chinese = kz::isChineseEdition(languageCode);
     ui->editRemarks->setLimit(chinese ? 130 : 150);
     ui->editPatientID->setMaxLength(chinese ? 6 : 24);
     ui->lblHeight->setVisible(chinese);
