@@ -282,9 +282,9 @@ void TestExportWindow::reportViewersExportEdf()
 
     const ReportRecord recording =
         ReportRecord::load(stored(CheckType::Holter), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
-    HolterReport holter;
-    QVERIFY(holter.loadFile(HolterReportDocument::recordingPath(recording.record, dir.path())));
-    HolterReportViewer holterViewer(holter, recording);
+    HolterReport reviewed;
+    QVERIFY(reviewed.loadFile(HolterReportDocument::recordingPath(recording.record, dir.path())));
+    HolterReportViewer holterViewer(reviewed, recording);
     DialogSeam::answerNextFile(out.filePath("holter.edf"));
     holterViewer.findChild<QPushButton *>("btnExportEdf")->click();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out.filePath("holter.edf")), 20000);
