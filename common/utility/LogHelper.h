@@ -55,7 +55,7 @@ private:
     QMutex lock;
 };
 
-// The log of this process. It writes nowhere until start-up names its file (start(): the
+// The log of this process. It writes nowhere until start-up names its file (setFile(): the
 // program and kelvo-cli in the data directory they use, tests where they read it back); nothing
 // below the windows learns a path on its own.
 LogHelper *LogSingleton();

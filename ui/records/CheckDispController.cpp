@@ -461,12 +461,14 @@ void CheckDispController::onReviewCheckItem(CheckItemBase *item)
     const ReportRecord record =
         ReportRecord::fromView(item->record(), item->view(), item->reportUser(), item->branchCode(), item->modelCode(),
                                RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
-    // The item keeps the saved patient for its next report, as long as it lives.
+    // The item keeps the saved patient for its next report, as long as it (and this list) lives.
     QPointer<CheckItemSignal> alive = item->signal();
-    QDialog *viewer = review->showReport(record, list, [this, item, alive](const ReportRecord &saved) {
+    QPointer<CheckDispController> self = this;
+    QDialog *viewer = review->showReport(record, list, [self, item, alive](const ReportRecord &saved) {
         if (alive)
             item->setReportUser(saved.user);
-        onUpdateUser();
+        if (self)
+            self->onUpdateUser();
     });
     viewerOpen = true;
     connect(viewer, &QDialog::finished, this, &CheckDispController::onReportViewerClose);
