@@ -282,10 +282,12 @@ private slots:
         QCOMPARE(list.size(), 2);
         QCOMPARE(list[1].time.toText(), QStringLiteral("20200101120001"));
         QVERIFY(details.shortTail);
+        QCOMPARE(details.notices.size(), 1);
+        QVERIFY(details.notices.first().startsWith("short record dropped: "));
+        // The reader writes no log: its caller logs the notices.
         LogSingleton()->flush();
         QFile log(LogSingleton()->path());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QCOMPARE(log.readAll().count("short record dropped"), 1);
+        QVERIFY(!log.open(QIODevice::ReadOnly) || !log.readAll().contains("short record dropped"));
 
         QVERIFY(ListFileReader::readList<EcgRecord>(dir.filePath("absent.dat")).isEmpty());
         QVERIFY(ListFileReader::readList<EcgRecord>(writeFile("empty.dat", QByteArray())).isEmpty());
