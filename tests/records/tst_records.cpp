@@ -384,9 +384,18 @@ private slots:
         QVERIFY(QFile::link("/dev/zero", zero));
         const QString largest = writeFile("oxygen_largest", QByteArray(int(OxygenSeries::MaxFileSize), '\x60'));
         const QString larger = writeFile("oxygen_larger", QByteArray(int(OxygenSeries::MaxFileSize) + 2, '\x60'));
-        for (const QString &path : {fifo, zero, larger})
-            QVERIFY2(!OxygenSeries::read(path).found, qPrintable(path));
-        QCOMPARE(OxygenSeries::read(largest).entries.size(), int(OxygenSeries::MaxFileSize / 2));
+        for (const QString &path : {fifo, zero, larger}) {
+            const OxygenSeries refused = OxygenSeries::read(path);
+            QVERIFY2(!refused.found, qPrintable(path));
+            QCOMPARE(refused.notices.size(), 1); // for the caller to log
+        }
+        const OxygenSeries whole = OxygenSeries::read(largest);
+        QCOMPARE(whole.entries.size(), int(OxygenSeries::MaxFileSize / 2));
+        QVERIFY(whole.notices.isEmpty());
+        const OxygenSeries cut = OxygenSeries::read(writeFile("oxygen_cut", QByteArray(5, '\x60')));
+        QCOMPARE(cut.entries.size(), 2);
+        QCOMPARE(cut.notices.size(), 1);
+        QVERIFY(cut.notices.first().contains("half an entry"));
     }
 
     void multiTestHeader_data()
