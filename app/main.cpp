@@ -67,6 +67,8 @@ void ensureDataLocation()
 void writeStartLog()
 {
     const QString dataDir = CfgSingleton()->getDataDir();
+    // The log of this run lives in the data directory it starts with.
+    LogSingleton()->setFile(LogHelper::fileIn(dataDir));
     LogSingleton()->writeLog(QStringLiteral("Kelvo Zevuvuz start."));
     LogSingleton()->writeLog(QStringLiteral("Data dir:") + dataDir);
     LogSingleton()->writeLog(QStringLiteral("Data dir exists : ") + QString::number(QDir(dataDir).exists() ? 1 : 0));

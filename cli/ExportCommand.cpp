@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
 #include "export/FhirBundleExport.h"
@@ -70,10 +71,10 @@ public:
         if (!edf.isEmpty()) {
             written = writeEdf(serial, time, edf, &error);
         } else if (!csv.isEmpty()) {
-            written =
-                RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFromConfig(), csv, &error);
+            written = RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFrom(*CfgSingleton()),
+                                           csv, &error);
         } else {
-            written = FhirBundleExport::write({serial, user, {}, QString()}, fhir, &error);
+            written = FhirBundleExport::write({serial, user, {}, CfgSingleton()->getDataDir()}, fhir, &error);
         }
         if (!written) {
             err << "kelvo-cli export: " << error << "\n";
@@ -118,7 +119,7 @@ private:
             *error = QStringLiteral("no record of %1 at %2").arg(serial, time);
             return false;
         }
-        return EdfRecordingSource(RecordItemViewBuilder::settingsFromConfig()).writeFile(record, path, error);
+        return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path, error);
     }
 };
 

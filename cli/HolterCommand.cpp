@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <memory>
+
 // The figures of a stored Holter recording as its summary shows them, its screening, and its
 // report as PDF.
 class HolterCommand : public CliCommand
@@ -95,8 +97,8 @@ public:
             err << "kelvo-cli holter: no Holter recording of " << serial << " at " << time << "\n";
             return cli::Failure;
         }
-        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
-        HolterReport *holter = holterInstance();
+        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
+        auto holter = std::make_unique<HolterReport>();
         holter->setLanguage(settings.language);
         const QString file = HolterReportDocument::recordingPath(record, settings.dataDirectory);
         if (!holter->loadFile(file)) {

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "common/config/Config.h"
 #include "common/utility/DecimalDigits.h"
 #include "db/DbOperator.h"
 #include "db/RecordReadAhead.h"
@@ -61,7 +62,7 @@ public:
 
         StoredDevice device;
         db->queryDevice(serial, &device);
-        RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFromConfig());
+        RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
         if (json)
             shown.listFolderOnce(serial);
         ReportUserSource patients(serial);

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/RecordItemViewBuilder.h"
@@ -76,7 +77,7 @@ public:
         initKzResources();
         FontSubstitutes::install();
 
-        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+        const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
         QVector<ReportRecord> reports;
         for (const CheckTypeInfo &info : checkTypeTable()) {
             if ((type != 0 && info.code != type) || !ReportDocument::hasReport(info.code))

@@ -156,6 +156,8 @@ int main(int argc, char *argv[])
             return cli::Failure;
         }
         CfgSingleton()->setDataDir(dataDirInUse);
+        // The log of this run: in the data directory in use, made with its first line.
+        LogSingleton()->setFile(LogHelper::fileIn(dataDirInUse));
         if (!note.isEmpty()) {
             err << "kelvo-cli: " << note << "\n";
             LogSingleton()->writeLog(note);

@@ -18,4 +18,11 @@ constexpr const char *BranchCodeB = "13070001";
 // Report users that hold no patient yet carry this id.
 constexpr const char *PlaceholderUserId = "mq4tv9k2hh7wz";
 constexpr const char *ApplicationName = "KelvoZevuvuz";
+// The language code (config.ini "language") of the Simplified Chinese edition: its own titles,
+// logo and patient fields, no Multi Test, no bandwidth in the ECG item.
+constexpr int ChineseEditionLanguage = 2;
+constexpr bool isChineseEdition(int languageCode)
+{
+    return languageCode == ChineseEditionLanguage;
+}
 } // namespace kz

@@ -1,6 +1,5 @@
 #include "export/FhirBundleExport.h"
 
-#include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "export/FhirBundleWriter.h"
 #include "export/FhirJson.h"
@@ -59,9 +58,7 @@ bool FhirBundleExport::write(const Selection &selection, const QString &path, QS
     bool written = writer.add(FhirJson::entry(deviceId, deviceResource(device)));
 
     FhirPatients patients(selection.serialNumber);
-    const FhirObservations observations(
-        {selection.dataDirectory.isEmpty() ? CfgSingleton()->getDataDir() : selection.dataDirectory,
-         device.info.hwMajor, FhirJson::fullUrl(deviceId)});
+    const FhirObservations observations({selection.dataDirectory, device.info.hwMajor, FhirJson::fullUrl(deviceId)});
     for (const CheckTypeInfo &type : checkTypeTable()) {
         if (!FhirObservations::carriesMeasurements(type.code))
             continue;

@@ -15,7 +15,7 @@ public:
         QString serialNumber;
         QString userKey;       // empty: every user of the device
         QSet<QString> flowids; // empty: every record; otherwise only these
-        QString dataDirectory; // of the records' detail files; empty: the configured one
+        QString dataDirectory; // of the records' detail files (the caller's data directory)
     };
 
     // False, with *error saying why, when the device is not stored or the file cannot be written.

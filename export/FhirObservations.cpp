@@ -229,7 +229,7 @@ QVector<QJsonObject> FhirObservations::of(const StoredRecord &record, const QStr
         break;
     }
     case CheckType::DailyCheck:
-        addDetailHeartRate(sink, record, context.dataDirectory, context.modelCode == 53);
+        addDetailHeartRate(sink, record, context.dataDirectory, context.modelCode == DevFilter::VantaModelCode);
         addSpo2(sink, record.as<DailyCheckRecord>().spo2);
         break;
     case CheckType::SpotCheck: {

@@ -297,9 +297,3 @@ QString HolterReport::dateTimeText(const QDateTime &time, bool withSeconds) cons
 {
     return RecordTimeText::text(time, language, withSeconds);
 }
-
-HolterReport *holterInstance()
-{
-    static HolterReport *instance = new HolterReport;
-    return instance;
-}

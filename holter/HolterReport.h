@@ -128,6 +128,3 @@ private:
     QVector<qint16> wave;
     QVector<int> matches;
 };
-
-// The process-wide recording the Holter views share, created on first use.
-HolterReport *holterInstance();

@@ -2,6 +2,7 @@
 
 #include "presentation/EcgWaveform.h"
 #include "presentation/ResultTexts.h"
+#include "records/DevFilter.h"
 #include "records/ListRecords.h"
 #include "records/RecordFiles.h"
 
@@ -19,7 +20,7 @@
 QString DailyCheckFilterKeys::resultText(const EcgDetailHeader &header)
 {
     // The filter offers what the items show: the list's model-53 rule, in one place.
-    return ResultTexts::dailyCheckResult(header.result, 53);
+    return ResultTexts::dailyCheckResult(header.result, DevFilter::VantaModelCode);
 }
 
 // The device's folder, opened once: thousands of headers are read for one list, and a file

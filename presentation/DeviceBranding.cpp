@@ -1,5 +1,6 @@
 #include "presentation/DeviceBranding.h"
 
+#include "common/Constants.h"
 #include "records/DevFilter.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ QString DeviceBranding::logo(const QString &serial, const QString &branchCode, i
 {
     if (languageCode == 0)
         return QStringLiteral(":/lettle_quillon_logo");
-    if (languageCode == 2)
+    if (kz::isChineseEdition(languageCode))
         return QStringLiteral("://res/logo_sorvan.png");
     if (DevFilter::isRD70(serial) || DevFilter::isTravix(branchCode))
         return QStringLiteral("://res/logo/kelvo_logo_simple.png");

@@ -212,7 +212,7 @@ void buildEcg(const Input &in, RecordItemView &view)
             wave ? ValueTexts::st(h.st) : ValueTexts::placeholder());
     addLead(in, view, lead);
     // The Simplified Chinese edition's item leaves the bandwidth out.
-    if (in.settings.languageCode != 2)
+    if (!kz::isChineseEdition(in.settings.languageCode))
         add(view, QStringLiteral("bandwidth"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Bandwidth:")),
             wave ? ResultTexts::bandwidthText(h.filter & 1) : ValueTexts::placeholder());
     addResult(view, QStringLiteral("ecg"), wave ? ResultTexts::ecgAnalysisTexts(h.result, 2) : QStringList(),
@@ -288,7 +288,7 @@ void buildDaily(const Input &in, RecordItemView &view)
 {
     const DailyCheckRecord rec = in.record.as<DailyCheckRecord>();
     // The monitors of model 53 write the wide header, a pulse result and the lead in byte 17.
-    const bool model53 = in.modelCode == 53;
+    const bool vanta = in.modelCode == DevFilter::VantaModelCode;
     view.hasVoice = rec.voice != 0;
     // The monitor's user A or B of the measurement (the flag byte before the BP value).
     view.userLetter = ResultTexts::userLetter(rec.bpFlag);
@@ -296,7 +296,7 @@ void buildDaily(const Input &in, RecordItemView &view)
                           : rec.bpFlag == 2 ? QStringLiteral(":/userb2")
                                             : QString();
     addPatient(in, view);
-    const bool wave = loadWaveform(in, view, model53);
+    const bool wave = loadWaveform(in, view, vanta);
     view.reviewable = wave;
     const EcgDetailHeader &h = view.header;
     if (wave)
@@ -304,7 +304,7 @@ void buildDaily(const Input &in, RecordItemView &view)
     else
         addMissingEcgFigures(in, view);
     addCheckOximetry(in, view, rec.spo2, rec.pi, rec.spo2Face);
-    addLead(in, view, model53 && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
+    addLead(in, view, vanta && wave ? ResultTexts::dailyCheckLead(h.mode) : ResultTexts::Lead());
     const QStringList findings = wave ? ResultTexts::dailyCheckFindings(h.result, in.modelCode) : QStringList();
     const bool several = findings.size() > 1;
     view.results.prepend({QStringLiteral("ecg"), findings.join(QLatin1Char(',')), ResultTexts::faceIcon(rec.ecgFace),
@@ -506,14 +506,13 @@ void RecordItemViewBuilder::listFolderOnce(const QString &serialNumber)
     listedSerial = serialNumber;
 }
 
-RecordItemViewBuilder::Settings RecordItemViewBuilder::settingsFromConfig()
+RecordItemViewBuilder::Settings RecordItemViewBuilder::settingsFrom(const Config &config)
 {
-    const Config *config = CfgSingleton();
     Settings settings;
-    settings.dataDirectory = config->getDataDir();
-    settings.celsius = config->getTemp();
-    settings.metric = config->getDistance();
-    settings.languageCode = config->getLanguage();
+    settings.dataDirectory = config.getDataDir();
+    settings.celsius = config.getTemp();
+    settings.metric = config.getDistance();
+    settings.languageCode = config.getLanguage();
     settings.language = LanguageChoice::forCode(settings.languageCode).language;
     return settings;
 }

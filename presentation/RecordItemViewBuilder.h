@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 
+class Config;
+
 // Builds what the list item of a stored record shows, one builder function per check type (the
 // table in the .cpp). Reads the record's waveform detail file, or an RD70 recording's stored
 // record file, from the device's folder of the data directory. A builder keeps the labels it
@@ -29,8 +31,9 @@ public:
 
     explicit RecordItemViewBuilder(const Settings &settings) : settings(settings) {}
 
-    // The data directory, units and language of config.ini, as the window and kelvo-cli use them.
-    static Settings settingsFromConfig();
+    // The data directory, units and language of a configuration, as the window and kelvo-cli
+    // use them (they hand in theirs; nothing below them reads it).
+    static Settings settingsFrom(const Config &config);
 
     // modelCode: the device's model code (53 reads Daily Checks differently).
     RecordItemView build(const StoredRecord &record, int modelCode, const ReportUser &user) const;

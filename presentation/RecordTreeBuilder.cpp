@@ -1,5 +1,6 @@
 #include "presentation/RecordTreeBuilder.h"
 
+#include "common/Constants.h"
 #include "db/DbOperator.h"
 #include "presentation/TypeNodeTable.h"
 #include "records/CheckType.h"
@@ -7,8 +8,8 @@
 
 namespace {
 
-// Daily Check on the model-53 line is a plain list, and its plain types carry the ZoravAdure name.
-constexpr int VantaModelCode = 53;
+// Daily Check on the model-53 line (DevFilter::VantaModelCode) is a plain list, and its plain
+// types carry the ZoravAdure name.
 
 } // namespace
 
@@ -47,11 +48,11 @@ RecordTree::Device RecordTreeBuilder::device(int modelCode, const QString &seria
     node.displayName = DevFilter::displayName(modelCode, serialNumber, branchCode);
     node.modelCode = modelCode;
     node.branchCode = branchCode;
-    const bool vanta = modelCode == VantaModelCode;
+    const bool vanta = modelCode == DevFilter::VantaModelCode;
     for (const TypeNodeTable::Entry &entry : TypeNodeTable::entries()) {
         if (!DevFilter::supportsKind(modelCode, unsigned(entry.checkType)))
             continue;
-        if (entry.checkType == CheckType::MultiTest && language != 2)
+        if (entry.checkType == CheckType::MultiTest && !kz::isChineseEdition(language))
             continue;
         RecordTree::Type type;
         type.checkType = entry.checkType;

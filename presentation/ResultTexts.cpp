@@ -1,5 +1,6 @@
 #include "presentation/ResultTexts.h"
 
+#include "records/DevFilter.h"
 #include <algorithm>
 #include <iterator>
 
@@ -164,7 +165,7 @@ QString ResultTexts::pulseResultText(int code)
 
 QStringList ResultTexts::dailyCheckFindings(int headerResult, int modelCode)
 {
-    if (modelCode == 53)
+    if (modelCode == DevFilter::VantaModelCode)
         return {pulseResultText(qint8(headerResult))}; // 255 and 254 are the codes -1 and -2
     return ecgAnalysisTexts(headerResult, 2);
 }

@@ -13,6 +13,8 @@ public:
     static constexpr const char *RD70SerialPrefix = "RD70_";
     // The branch code of the Travix line, which changes names, logo, picture and links.
     static constexpr const char *TravixBranchCode = "15080002";
+    // The Vanta line: Daily Checks with the wide detail header, a pulse result and user letters.
+    static constexpr int VantaModelCode = 53;
 
     static QString modelName(int type, const QString &serial, const QString &branchCode);
     static QString modelPrefix(int type, const QString &serial, const QString &branchCode);

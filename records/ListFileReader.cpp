@@ -1,7 +1,6 @@
 #include "records/ListFileReader.h"
 
 #include "common/utility/CheckedFile.h"
-#include "common/utility/LogHelper.h"
 #include "records/CheckType.h"
 
 #include <QDir>
@@ -15,10 +14,12 @@ ListFileReader::Result ListFileReader::readBlocks(const QString &path, int recor
         return readBlocks(content, recordSize, headerSize, path);
     case CheckedFile::Status::Missing:
         return Result();
-    case CheckedFile::Status::Unreadable:
-        // A list that cannot be opened yields no rows, as a missing one does; the log says why.
-        LogSingleton()->writeLog(refused.error);
-        return Result();
+    case CheckedFile::Status::Unreadable: {
+        // A list that cannot be opened yields no rows, as a missing one does; a notice says why.
+        Result unread;
+        unread.notices << refused.error;
+        return unread;
+    }
     case CheckedFile::Status::NotRegular:
     case CheckedFile::Status::TooLarge:
         break;
@@ -45,10 +46,10 @@ ListFileReader::Result ListFileReader::readBlocks(const QByteArray &content, int
     if (tail != 0) {
         result.shortTail = true;
         result.tailBytes = tail;
-        LogSingleton()->writeLog(QStringLiteral("short record dropped: %1 ends with %2 of %3 bytes")
-                                     .arg(nameForLog)
-                                     .arg(tail)
-                                     .arg(recordSize));
+        result.notices << QStringLiteral("short record dropped: %1 ends with %2 of %3 bytes")
+                              .arg(nameForLog)
+                              .arg(tail)
+                              .arg(recordSize);
     }
     return result;
 }

@@ -3,14 +3,16 @@
 #include "records/RecordLayout.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The one reader of the device's list files: a plain array of fixed-size records after an
 // optional header. A file that is not there or cannot be opened is an empty list, not an error
-// (the latter is logged). A final block shorter than a record (a file cut by a broken transfer)
-// is dropped and logged once. A path that is no regular file (a FIFO would block the reader for
-// good) or that is larger than any monitor's list is refused unread (CheckedFile), with the
-// reason in Result::error for the caller to log.
+// (the latter with a notice). A final block shorter than a record (a file cut by a broken
+// transfer) is dropped, with a notice. A path that is no regular file (a FIFO would block the
+// reader for good) or that is larger than any monitor's list is refused unread (CheckedFile),
+// with the reason in Result::error. The reader writes no log: the caller logs the error and the
+// notices.
 class ListFileReader
 {
 public:
@@ -21,6 +23,7 @@ public:
         bool shortTail = false; // a partial record at the end was dropped
         int tailBytes = 0;      // its bytes
         QString error;          // why the file was refused unread; empty when it was not
+        QStringList notices;    // for the log: why the file could not be opened, a dropped record
         QVector<QByteArray> blocks;
     };
 
@@ -51,11 +54,13 @@ public:
     // The users of "usr.dat" or "xusr.dat". The per-user lists are read by the users found here,
     // so a file cut inside a user record is an error (in *error), not a shorter list.
     template <typename User>
-    static QVector<User> readUsers(const QString &path, QString *error)
+    static QVector<User> readUsers(const QString &path, QString *error, QStringList *notices = nullptr)
     {
         const Result read = readBlocks(path, User::Size);
         if (error)
             *error = userListError(read, path, User::Size);
+        if (notices)
+            *notices << read.notices;
         QVector<User> list;
         for (const QByteArray &block : read.blocks) {
             User user;

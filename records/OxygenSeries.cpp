@@ -1,7 +1,6 @@
 #include "records/OxygenSeries.h"
 
 #include "common/utility/CheckedFile.h"
-#include "common/utility/LogHelper.h"
 
 #include <QDir>
 
@@ -23,12 +22,14 @@ OxygenSeries OxygenSeries::read(const QString &path)
     QByteArray bytes;
     QString error;
     if (CheckedFile::read(path, MaxFileSize, &bytes, &error) != CheckedFile::Status::Ok) {
+        OxygenSeries unread;
         if (!error.isEmpty())
-            LogSingleton()->writeLog(error);
-        return OxygenSeries();
+            unread.notices << error;
+        return unread;
     }
+    OxygenSeries series = fromBytes(bytes);
     if (bytes.size() % 2 != 0)
-        LogSingleton()->writeLog(QStringLiteral("oxygen file %1 ends with half an entry; the last byte is left out")
-                                     .arg(QDir::toNativeSeparators(path)));
-    return fromBytes(bytes);
+        series.notices << QStringLiteral("oxygen file %1 ends with half an entry; the last byte is left out")
+                              .arg(QDir::toNativeSeparators(path));
+    return series;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The overnight series of a sleep-monitor record: its oxygen file holds one 2-byte entry every
@@ -21,9 +22,10 @@ struct OxygenSeries
 
     bool found = false; // the file was there and could be read
     QVector<Entry> entries;
+    QStringList notices; // for the caller's log: why the file was not read, a cut-off entry
 
-    // A trailing odd byte (a cut-off entry) is dropped and logged; a file that is no regular
-    // file or larger than MaxFileSize is not read (logged).
+    // A trailing odd byte (a cut-off entry) is dropped, with a notice; a file that is no regular
+    // file or larger than MaxFileSize is not read (a notice says why).
     static OxygenSeries read(const QString &path);
     static OxygenSeries fromBytes(const QByteArray &bytes);
 };

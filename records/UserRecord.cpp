@@ -38,9 +38,9 @@ QByteArray UserRecord::toBytes() const
     return block;
 }
 
-QVector<UserRecord> UserRecord::readFile(const QString &path, QString *error)
+QVector<UserRecord> UserRecord::readFile(const QString &path, QString *error, QStringList *notices)
 {
-    return ListFileReader::readUsers<UserRecord>(path, error);
+    return ListFileReader::readUsers<UserRecord>(path, error, notices);
 }
 
 QByteArray UserRecord::writeList(const QVector<UserRecord> &list)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One 27-byte record of "usr.dat". The id prefixes the user's per-user list files.
@@ -24,6 +25,8 @@ struct UserRecord
     QByteArray toBytes() const;
 
     // An absent file gives an empty list; so does a refused one, with the reason in *error.
-    static QVector<UserRecord> readFile(const QString &path, QString *error = nullptr);
+    // notices: lines for the log (the file could not be opened).
+    static QVector<UserRecord> readFile(const QString &path, QString *error = nullptr,
+                                        QStringList *notices = nullptr);
     static QByteArray writeList(const QVector<UserRecord> &list);
 };

@@ -40,9 +40,9 @@ QByteArray XUserRecord::toBytes() const
     return block;
 }
 
-QVector<XUserRecord> XUserRecord::readFile(const QString &path, QString *error)
+QVector<XUserRecord> XUserRecord::readFile(const QString &path, QString *error, QStringList *notices)
 {
-    return ListFileReader::readUsers<XUserRecord>(path, error);
+    return ListFileReader::readUsers<XUserRecord>(path, error, notices);
 }
 
 QByteArray XUserRecord::writeList(const QVector<XUserRecord> &list)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One 75-byte record of "xusr.dat". Height and weight come in the opposite order to usr.dat.
@@ -25,6 +26,8 @@ struct XUserRecord
     QByteArray toBytes() const;
 
     // An absent file gives an empty list; so does a refused one, with the reason in *error.
-    static QVector<XUserRecord> readFile(const QString &path, QString *error = nullptr);
+    // notices: lines for the log (the file could not be opened).
+    static QVector<XUserRecord> readFile(const QString &path, QString *error = nullptr,
+                                         QStringList *notices = nullptr);
     static QByteArray writeList(const QVector<XUserRecord> &list);
 };

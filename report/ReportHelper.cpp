@@ -190,7 +190,9 @@ QString ReportHelper::leadPicture() const
     }
     case CheckType::DailyCheck: {
         const int lead = report.view.header.mode;
-        return report.modelCode == 53 && lead >= 1 && lead <= 6 ? QStringLiteral(":/exlead%1").arg(lead) : QString();
+        return report.modelCode == DevFilter::VantaModelCode && lead >= 1 && lead <= 6
+                   ? QStringLiteral(":/exlead%1").arg(lead)
+                   : QString();
     }
     case CheckType::MultiTest: {
         const int way = report.record.as<MultiTestRecord>().ecg_way;
@@ -218,7 +220,7 @@ QString ReportHelper::resultText() const
         return findings(code).join(QStringLiteral("; "));
     }
     // A model-53 Daily Check holds a pulse-result code, not analysis bits: the list item's text.
-    if (report.checkType == CheckType::DailyCheck && report.modelCode == 53) {
+    if (report.checkType == CheckType::DailyCheck && report.modelCode == DevFilter::VantaModelCode) {
         const QString pulse = ResultTexts::dailyCheckResult(code, report.modelCode);
         return pulse.isEmpty() ? tr("Invalid ECG") : pulse;
     }

@@ -1,5 +1,6 @@
 #include "report/ReportPageParts.h"
 
+#include "common/Constants.h"
 #include "presentation/DeviceBranding.h"
 #include "records/DevFilter.h"
 #include "report/ReportRecord.h"
@@ -93,8 +94,9 @@ void ReportPageParts::paintHeader(QPainter *painter, const QRectF &band, const R
                                   const QFont &titleFont, double pxPerMm)
 {
     painter->setFont(titleFont);
-    const QString title = record.settings.languageCode == 2 ? QCoreApplication::translate("zh_zn_ver", "Report")
-                                                            : QCoreApplication::translate("ReportHelper", "Report");
+    const QString title = kz::isChineseEdition(record.settings.languageCode)
+                              ? QCoreApplication::translate("zh_zn_ver", "Report")
+                              : QCoreApplication::translate("ReportHelper", "Report");
     painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title);
     const QString logo = DeviceBranding::logo(record.serialNumber, record.branchCode, record.settings.languageCode);
     drawPicture(painter, logo,

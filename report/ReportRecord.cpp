@@ -1,5 +1,6 @@
 #include "report/ReportRecord.h"
 
+#include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "records/CheckType.h"
 #include "records/RecordFiles.h"
@@ -26,9 +27,12 @@ ReportRecord ReportRecord::fromView(const StoredRecord &record, const RecordItem
     report.modelCode = modelCode;
     report.view = view;
     report.settings = settings;
-    if (record.checkType == CheckType::SleepMonitor)
+    if (record.checkType == CheckType::SleepMonitor) {
         report.oxygen =
             OxygenSeries::read(RecordFiles(settings.dataDirectory, record.serialNumber, record.time).detailFile());
+        for (const QString &notice : qAsConst(report.oxygen.notices))
+            LogSingleton()->writeLog(notice);
+    }
     return report;
 }
 

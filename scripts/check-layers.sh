@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Fails, naming file and line, when a source file includes a folder its layer may not use
-# (scripts/layers.txt), or when a layer below the windows includes a Qt Widgets header.
+# (scripts/layers.txt), when a layer below the windows includes a Qt Widgets header, when any
+# source (tests and benchmarks too) names a project file by a relative path ("../sync/X.h"),
+# which would hide the folder it reaches from this check, or when a layer below the windows asks
+# the configuration or database singleton for a value instead of being handed it: anything done
+# with CfgSingleton() but a set...() or save...() on it, and DbSingleton()->databasePath().
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 TABLE="$ROOT/scripts/layers.txt"
@@ -33,6 +37,7 @@ widget_names="$(ls "$widgets_dir" 2>/dev/null | grep -v '\.h$' | tr '\n' ' ' || 
             for (i = 1; i <= n; ++i) {
                 if (allowed[i] == "") continue
                 if (allowed[i] == "+widgets") widgetsOk[layer] = 1
+                else if (allowed[i] == "+settings") settingsOk[layer] = 1
                 else may[layer, allowed[i]] = 1
             }
         }
@@ -47,16 +52,40 @@ widget_names="$(ls "$widgets_dir" 2>/dev/null | grep -v '\.h$' | tr '\n' ' ' || 
         return best
     }
     { files[++fileCount] = $0; exists[$0] = 1 }
+    # Values flow down: below the windows a setting is handed in, never looked up.
+    function askedSetting(file, lineNo, text,    rest) {
+        sub(/\/\/.*/, "", text)
+        rest = text
+        while (match(rest, /CfgSingleton\(\)/)) {
+            rest = substr(rest, RSTART + RLENGTH)
+            if (rest !~ /^[ \t]*->[ \t]*(set|save)[A-Za-z]*[ \t]*\(/) {
+                printf "%s:%d: layer %s may not ask CfgSingleton() for a value: hand it in\n", file, lineNo, layerOf(file)
+                ++failures
+                return
+            }
+        }
+        if (text ~ /DbSingleton\(\)[ \t]*->[ \t]*databasePath[ \t]*\(/) {
+            printf "%s:%d: layer %s may not ask DbSingleton() for its database path: hand it in\n", file, lineNo, layerOf(file)
+            ++failures
+        }
+    }
     function check(file,    from, dir, lineNo, text, target, to, header) {
         from = layerOf(file)
-        if (from == "") return
         dir = file; sub(/\/[^\/]*$/, "", dir)
         lineNo = 0
         while ((getline text < file) > 0) {
             ++lineNo
+            if (from != "" && !settingsOk[from]) askedSetting(file, lineNo, text)
             if (text !~ /^[ \t]*#[ \t]*include/) continue
             if (match(text, /"[^"]+"/)) {
                 target = substr(text, RSTART + 1, RLENGTH - 2)
+                # Project files are named from the root: "db/DbOperator.h", never "../db/DbOperator.h".
+                if (target ~ /(^|\/)\.\.?(\/|$)/) {
+                    printf "%s:%d: relative include %s: name the file from the source root\n", file, lineNo, target
+                    ++failures
+                    continue
+                }
+                if (from == "") continue
                 # A name beside the including file is its own folder.
                 if ((dir "/" target) in exists)
                     target = dir "/" target
@@ -64,7 +93,7 @@ widget_names="$(ls "$widgets_dir" 2>/dev/null | grep -v '\.h$' | tr '\n' ' ' || 
                 if (to == "" || to == from || may[from, to]) continue
                 printf "%s:%d: layer %s may not include %s (%s)\n", file, lineNo, from, target, to
                 ++failures
-            } else if (!widgetsOk[from] && match(text, /<[^>]+>/)) {
+            } else if (from != "" && !widgetsOk[from] && match(text, /<[^>]+>/)) {
                 header = substr(text, RSTART + 1, RLENGTH - 2)
                 sub(/^QtWidgets\//, "", header)
                 if (header in widgetHeader || substr(text, RSTART + 1, 9) == "QtWidgets") {
@@ -78,7 +107,7 @@ widget_names="$(ls "$widgets_dir" 2>/dev/null | grep -v '\.h$' | tr '\n' ' ' || 
     END {
         for (i = 1; i <= fileCount; ++i) check(files[i])
         if (failures > 0) {
-            printf "check-layers: %d include(s) break the layer table in scripts/layers.txt\n", failures
+            printf "check-layers: %d line(s) break the layer rules of scripts/layers.txt\n", failures
             exit 1
         }
         print "check-layers: every include follows scripts/layers.txt"

@@ -106,11 +106,13 @@ void KelvoProSyncStrategy::storeUsers(const QString &folder)
     const QString users = folder + QLatin1String(kz::UserFileName);
     const QString xUsers = folder + QLatin1String(kz::XUserFileName);
     QString error;
-    userList = linksOut(users) ? QVector<UserRecord>() : UserRecord::readFile(users, &error);
+    QStringList notices;
+    userList = linksOut(users) ? QVector<UserRecord>() : UserRecord::readFile(users, &error, &notices);
     refused(error);
     error.clear();
-    xUserList = linksOut(xUsers) ? QVector<XUserRecord>() : XUserRecord::readFile(xUsers, &error);
+    xUserList = linksOut(xUsers) ? QVector<XUserRecord>() : XUserRecord::readFile(xUsers, &error, &notices);
     refused(error);
+    logNotices(notices);
     syncUsers();
 }
 
@@ -157,6 +159,7 @@ QVector<QByteArray> KelvoProSyncStrategy::storeListFile(int checkType, const QSt
     if (linksOut(path))
         return {};
     const ListFileReader::Result list = ListFileReader::readCheckTypeList(checkType, path);
+    logNotices(list.notices);
     if (refused(list.error) || list.blocks.isEmpty())
         return {};
     // Per-user glucose records carry the user's name in their key: two users may measure in
@@ -256,6 +259,7 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
         ListFileReader::Result details;
         const QVector<MultiTestRecord> list =
             ListFileReader::readList<MultiTestRecord>(path, MultiTestRecord::HeaderSize, &details);
+        logNotices(details.notices);
         if (refused(details.error))
             continue;
         if (!details.opened) {

@@ -68,7 +68,6 @@ private:
     // Puts back what was moved so far (from the journal), the record store on the old database.
     void rollBack();
     bool fail(const QString &text);
-    static bool copyDatabase(const QString &from, const QString &to, QString *why);
 
     QString oldDirectory;
     QString newDirectory;

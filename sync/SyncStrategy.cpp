@@ -21,6 +21,12 @@ bool SyncStrategy::refused(const QString &error)
     return true;
 }
 
+void SyncStrategy::logNotices(const QStringList &notices)
+{
+    for (const QString &notice : notices)
+        LogSingleton()->writeLog(notice);
+}
+
 bool SyncStrategy::linksOut(const QString &path)
 {
     return refused(CheckedFile::linkOutRefusal(path, readFolder));

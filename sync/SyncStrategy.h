@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Turns the files of a finished download folder into users and records of the record store.
 // The device row must be stored first: the record store refuses records of unknown devices.
@@ -43,6 +44,8 @@ protected:
     bool refused(const QString &error);
     // A file of readFolder that links out of it: refused as above. True when refused.
     bool linksOut(const QString &path);
+    // What a reader noticed in a list it read (it could not be opened, a cut record): logged.
+    static void logNotices(const QStringList &notices);
 
     QString serialNumber;
     int modelCode = 0;

@@ -13,6 +13,7 @@ void TravixSyncStrategy::sync(QString folder)
     if (linksOut(path))
         return;
     const ListFileReader::Result list = ListFileReader::readCheckTypeList(CheckType::TravixDailyCheck, path);
+    logNotices(list.notices);
     if (refused(list.error) || list.blocks.isEmpty())
         return;
     syncReport.addList(CheckType::TravixDailyCheck,

@@ -1,5 +1,6 @@
 #include "ui/Aboutme.h"
 
+#include "common/Constants.h"
 #include "common/config/Config.h"
 
 #include "ui_Aboutme.h"
@@ -28,14 +29,14 @@ QString Aboutme::versionText(int languageCode)
     const QString version = QStringLiteral(KZ_VERSION_TEXT);
     if (languageCode == 0)
         return tr("Welbra PC v1.0.0");
-    if (languageCode == 2)
+    if (kz::isChineseEdition(languageCode))
         return QCoreApplication::translate("simplified_chinese_ver", "Kelvo Zevuvuz Pro V %1").arg(version);
     return tr("Kelvo Zevuvuz Pro V %1").arg(version);
 }
 
 QString Aboutme::noticeText(int languageCode)
 {
-    if (languageCode == 0 || languageCode == 2)
+    if (languageCode == 0 || kz::isChineseEdition(languageCode))
         return QString();
     return tr("For the review of measurements; it does not replace a physician's diagnosis.");
 }

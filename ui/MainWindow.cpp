@@ -8,6 +8,7 @@
 #include "presentation/RecordListCaption.h"
 #include "presentation/RecordTree.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "ui/Aboutme.h"
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
@@ -43,15 +44,15 @@ int kindOf(const QStandardItem *item)
 } // namespace
 
 MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
-    : QMainWindow(parent), dispController(new CheckDispController(this)), onlineIcon(QStringLiteral(":/treeOnline")),
-      offlineIcon(QStringLiteral(":/treeOffline")), userIcon(QStringLiteral(":/user")),
-      syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
+    : QMainWindow(parent), dispController(new CheckDispController(&reviewDialogs, this)),
+      onlineIcon(QStringLiteral(":/treeOnline")), offlineIcon(QStringLiteral(":/treeOffline")),
+      userIcon(QStringLiteral(":/user")), syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
     // The window and every dialog fit the screen they open on (a saved geometry too).
     ScreenFit::install();
 
-    if (CfgSingleton()->getLanguage() == 2) {
+    if (CfgSingleton()->isChineseEdition()) {
         setWindowTitle(QCoreApplication::translate("zh_cn verion", "Kelvo Zevuvuz Pro"));
     } else {
         setWindowIcon(QIcon(QStringLiteral(":/xdumper")));
@@ -170,7 +171,7 @@ void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QMode
     case RecordTree::TypeWithUsersNode:
         dispController->setFilter(currentSerial, currentBranchCode, checkType, QString());
         dispController->fillList();
-        if (device->data(Role::ModelCodeRole).toInt() == 53 && dispController->hasRecords())
+        if (device->data(Role::ModelCodeRole).toInt() == DevFilter::VantaModelCode && dispController->hasRecords())
             fillFilterBoxes();
         break;
     case RecordTree::UserNode:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DownloadOptions.h"
+#include "ui/ReviewDialogs.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -88,6 +89,7 @@ private:
     QModelIndex findNode(const QString &serialNumber, int kind, int checkType, const QString &userId) const;
     void restoreGeometry();
 
+    ReviewDialogs reviewDialogs; // before the list that asks for them
     CheckDispController *dispController;
     QIcon onlineIcon;
     QIcon offlineIcon;

@@ -33,7 +33,7 @@ RecordExport *RecordExport::start(QWidget *parent, const QString &name, const QS
 
 RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
 {
-    const EdfRecordingSource source(RecordItemViewBuilder::settingsFromConfig());
+    const EdfRecordingSource source(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     return start(
         parent, EdfRecordingSource::fileName(record), tr("EDF+ File(*.edf)"),
         [source, record](const QString &path, JobProgress *progress, QString *error) {
@@ -43,7 +43,7 @@ RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
 
 RecordExport *RecordExport::csv(QWidget *parent, const RecordListCsv::Selection &selection)
 {
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     return start(parent, RecordListCsv::fileName(selection), tr("CSV File(*.csv)"),
                  [selection, settings](const QString &path, JobProgress *progress, QString *error) {
                      return RecordListCsv::write(selection, settings, path, error, progress);

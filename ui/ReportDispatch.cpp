@@ -6,10 +6,10 @@
 #include "holter/HolterReportHelper.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
-#include "report/dialogs/ReportPrinter.h"
 #include "ui/DialogSeam.h"
 #include "ui/FileJob.h"
 #include "ui/MyMessageBox.h"
+#include "ui/report/ReportPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +26,7 @@ using ReportAction = void (*)(const ReportSelection &selection, QWidget *parent)
 // without ECG) are left out. Empty, after saying so, when none is left.
 QVector<ReportRecord> reportsOf(const ReportSelection &selection, QWidget *parent)
 {
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     QVector<ReportRecord> reports;
     for (const StoredRecord &record : selection.records) {
         const ReportRecord report = ReportRecord::load(record, settings);
@@ -68,8 +68,8 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
                    });
 }
 
-// A selected Holter recording read into a report of its own, so that an open review keeps its
-// recording. False, with the reason, when its file cannot be read.
+// A selected Holter recording read into the report given. False, with the reason, when its file
+// cannot be read.
 bool loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings, HolterReport *report,
                 QString *error)
 {
@@ -86,7 +86,7 @@ bool loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Setting
 // The Holter report of each selected recording, as its review prints it, in one print job.
 void printHolter(const ReportSelection &selection, QWidget *parent)
 {
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     const int lines = CfgSingleton()->getTotalLinesPerPage() == 60 ? 60 : 30;
     std::vector<std::unique_ptr<HolterReport>> recordings;
     std::vector<std::unique_ptr<HolterReportHelper>> painters;
@@ -115,7 +115,7 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
     if (dir.isEmpty())
         return;
     CfgSingleton()->setLastSaveDir(dir + QLatin1Char('/'));
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     const int lines = CfgSingleton()->getTotalLinesPerPage();
     const QVector<StoredRecord> records = selection.records;
     // Each recording read and written on the worker: a cancel drops the file being written (those

@@ -6,8 +6,8 @@
 // times at its dialog's size, on pages spread over the day; prints the mean and the slowest.
 
 #include "holter/HolterReport.h"
-#include "holter/dialogs/EcgDetailDlg.h"
-#include "holter/dialogs/ViewAllEcgDlg.h"
+#include "ui/holter/EcgDetailDlg.h"
+#include "ui/holter/ViewAllEcgDlg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -49,7 +50,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "usage: bench_holterdialogs FILE\n";
         return 2;
     }
-    HolterReport *holter = holterInstance();
+    auto holter = std::make_unique<HolterReport>();
     if (!holter->loadFile(app.arguments().at(1)))
         return 1;
     ReportRecord patient;

@@ -78,7 +78,7 @@ int main(int argc, char **argv)
         chosen << stored.at(stored.size() - 2);
     else if (what == QLatin1String("hundred"))
         chosen = stored.mid(0, Selection);
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     QVector<ReportRecord> reports;
     for (const StoredRecord &record : chosen)
         reports << ReportRecord::load(record, settings);

@@ -127,7 +127,7 @@ int main(int argc, char **argv)
     out << "filter values ms: " << medianMs([&] { DailyCheckFilterKeys keys(dir, records); }) << "\n";
 
     // The former way: a full item view per record (detail file read whole), once per box.
-    const RecordItemViewBuilder builder(RecordItemViewBuilder::settingsFromConfig());
+    const RecordItemViewBuilder builder(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     QElapsedTimer former;
     former.start();
     int seen = 0;

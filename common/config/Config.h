@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Constants.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
@@ -26,7 +28,7 @@ public:
     bool getTemp() const;
     bool getDistance() const;
     int getLanguage() const;
-    bool isChineseEdition() const { return getLanguage() == 2; }
+    bool isChineseEdition() const { return kz::isChineseEdition(getLanguage()); }
     QString getDataDir() const;
     bool isFirstStart() const;
     QString getLastSaveDir() const;

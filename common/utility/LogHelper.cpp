@@ -1,7 +1,6 @@
 #include "common/utility/LogHelper.h"
 
 #include "common/Constants.h"
-#include "common/config/Config.h"
 #include "common/utility/OnceInit.h"
 
 #include <QDebug>
@@ -11,12 +10,49 @@
 
 LogHelper::LogHelper(const QString &path, QObject *parent) : QObject(parent)
 {
+    if (!path.isEmpty()) {
+        setFile(path);
+        makeFolder = false;
+        open();
+    }
+}
+
+QString LogHelper::fileIn(const QString &dataDir)
+{
+    return dataDir + QLatin1Char('/') + QLatin1String(kz::LogFileName);
+}
+
+void LogHelper::setFile(const QString &path)
+{
+    QMutexLocker locker(&lock);
+    if (file.isOpen())
+        file.close();
     file.setFileName(path);
+    opened = false;
+    tried = false;
+    makeFolder = true;
+}
+
+bool LogHelper::open()
+{
+    QMutexLocker locker(&lock);
+    return openLocked();
+}
+
+bool LogHelper::openLocked()
+{
+    if (opened || tried || file.fileName().isEmpty())
+        return opened;
+    tried = true;
+    const QString path = file.fileName();
+    if (makeFolder)
+        QDir().mkpath(QFileInfo(path).path());
     const qint64 size = QFileInfo(path).exists() ? QFileInfo(path).size() : 0;
     qDebug() << "log file size:" << size;
     const QIODevice::OpenMode mode = size <= MaxSizeAtStart ? (QIODevice::WriteOnly | QIODevice::Append)
                                                             : (QIODevice::WriteOnly | QIODevice::Truncate);
     opened = file.open(mode);
+    return opened;
 }
 
 LogHelper::~LogHelper()
@@ -27,9 +63,9 @@ LogHelper::~LogHelper()
 
 void LogHelper::writeLog(const QString &message)
 {
-    if (!opened)
-        return;
     QMutexLocker locker(&lock);
+    if (!openLocked())
+        return;
     file.write(formatLine(QDateTime::currentDateTime(), message));
     // The log object lives until the process ends and is never destroyed, and a crash is
     // exactly when support needs the last lines: each line goes to disk at once.
@@ -57,6 +93,7 @@ bool LogHelper::moveTo(const QString &path, const std::function<bool(const QStri
         file.close();
     const bool moved = mover(from, path);
     file.setFileName(moved ? path : from);
+    tried = true;
     opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
     return moved;
 }
@@ -67,6 +104,7 @@ bool LogHelper::reopen(const QString &path)
     if (file.isOpen())
         file.close();
     file.setFileName(path);
+    tried = true;
     opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
     return opened;
 }
@@ -74,10 +112,5 @@ bool LogHelper::reopen(const QString &path)
 LogHelper *LogSingleton()
 {
     static OnceInit<LogHelper> once;
-    return once.get([] {
-        // The log is the first thing written into the data directory of this run.
-        const QString dataDir = CfgSingleton()->getDataDir();
-        QDir().mkpath(dataDir);
-        return new LogHelper(dataDir + QLatin1Char('/') + QLatin1String(kz::LogFileName));
-    });
+    return once.get([] { return new LogHelper; });
 }

@@ -1,3 +1,4 @@
+#include "common/config/Config.h"
 #include "common/utility/LogHelper.h"
 
 #include <QtTest>
@@ -122,12 +123,28 @@ private slots:
             QVERIFY2(whole.match(QString::fromUtf8(lines.at(i))).hasMatch(), lines.at(i).constData());
     }
 
-    void singletonLogsIntoDataDir()
+    // Nothing below the windows looks up where the log goes: the process's log writes nowhere
+    // until start-up names its file, and makes that file (and its folder) with the first line.
+    void singletonWritesWhereStartUpNamesIt()
     {
+        const QString configured = LogHelper::fileIn(CfgSingleton()->getDataDir());
+        QFile::remove(configured); // of an earlier run in this test's home
         LogHelper *log = LogSingleton();
         QCOMPARE(log, LogSingleton());
-        QVERIFY(log->path().endsWith("/DATA/KelvoZevuvuz.log"));
+        QCOMPARE(log->path(), QString());
+        log->writeLog(QStringLiteral("nowhere"));
+        QVERIFY(!log->isOpened());
+        QVERIFY(!QFileInfo::exists(configured));
+
+        const QString named = dir.filePath("run/DATA/KelvoZevuvuz.log");
+        log->setFile(named);
+        QCOMPARE(log->path(), named);
+        QVERIFY(!QFileInfo::exists(named));
+        log->writeLog(QStringLiteral("first line"));
         QVERIFY(log->isOpened());
+        log->flush();
+        QVERIFY(readAll(named).endsWith(" first line\r\n"));
+        QVERIFY(!readAll(named).contains("nowhere"));
     }
 };
 

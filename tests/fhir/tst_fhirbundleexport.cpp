@@ -85,8 +85,10 @@ class TestFhirBundleExport : public QObject
     {
         return flowids.value(QStringLiteral("%1:%2").arg(checkType).arg(minute));
     }
-    QString exported(const FhirBundleExport::Selection &selection, const QString &name)
+    // The selection's records with their detail files in the test's data directory.
+    QString exported(FhirBundleExport::Selection selection, const QString &name)
     {
+        selection.dataDirectory = dir.path();
         const QString path = dir.filePath(name);
         QString error;
         if (!FhirBundleExport::write(selection, path, &error))
@@ -474,7 +476,7 @@ void TestFhirBundleExport::failures()
     QFETCH(QString, serial);
     QFETCH(QString, path);
     QString error;
-    QVERIFY(!FhirBundleExport::write({serial, {}, {}, QString()}, dir.filePath(path), &error));
+    QVERIFY(!FhirBundleExport::write({serial, {}, {}, dir.path()}, dir.filePath(path), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!error.contains('\n'));
     QVERIFY(!QFileInfo::exists(dir.filePath(path)));

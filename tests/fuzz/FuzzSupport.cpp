@@ -1,6 +1,5 @@
 #include "fuzz/FuzzSupport.h"
 
-#include "common/Constants.h"
 #include "common/config/Config.h"
 
 #include <QDir>
@@ -25,9 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
     const QString data = home + QStringLiteral("/data");
     overrideDataDir(data);
-    // A folder where the support log would be keeps it closed: the fuzzer feeds millions of
-    // inputs, most of them cut, and a line for each would fill the disk and slow every run.
-    QDir(data).mkpath(QLatin1String(kz::LogFileName));
+    // The support log is never named, so it stays closed: the fuzzer feeds millions of inputs,
+    // most of them cut, and a line for each would fill the disk and slow every run.
     return 0;
 }
 

@@ -114,6 +114,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         overrideDataDir(dir.filePath(QStringLiteral("data")));
+        LogSingleton()->setFile(LogHelper::fileIn(dir.filePath(QStringLiteral("data"))));
     }
 
     void layout_data()
@@ -281,10 +282,12 @@ private slots:
         QCOMPARE(list.size(), 2);
         QCOMPARE(list[1].time.toText(), QStringLiteral("20200101120001"));
         QVERIFY(details.shortTail);
+        QCOMPARE(details.notices.size(), 1);
+        QVERIFY(details.notices.first().startsWith("short record dropped: "));
+        // The reader writes no log: its caller logs the notices.
         LogSingleton()->flush();
         QFile log(LogSingleton()->path());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QCOMPARE(log.readAll().count("short record dropped"), 1);
+        QVERIFY(!log.open(QIODevice::ReadOnly) || !log.readAll().contains("short record dropped"));
 
         QVERIFY(ListFileReader::readList<EcgRecord>(dir.filePath("absent.dat")).isEmpty());
         QVERIFY(ListFileReader::readList<EcgRecord>(writeFile("empty.dat", QByteArray())).isEmpty());
@@ -381,9 +384,18 @@ private slots:
         QVERIFY(QFile::link("/dev/zero", zero));
         const QString largest = writeFile("oxygen_largest", QByteArray(int(OxygenSeries::MaxFileSize), '\x60'));
         const QString larger = writeFile("oxygen_larger", QByteArray(int(OxygenSeries::MaxFileSize) + 2, '\x60'));
-        for (const QString &path : {fifo, zero, larger})
-            QVERIFY2(!OxygenSeries::read(path).found, qPrintable(path));
-        QCOMPARE(OxygenSeries::read(largest).entries.size(), int(OxygenSeries::MaxFileSize / 2));
+        for (const QString &path : {fifo, zero, larger}) {
+            const OxygenSeries refused = OxygenSeries::read(path);
+            QVERIFY2(!refused.found, qPrintable(path));
+            QCOMPARE(refused.notices.size(), 1); // for the caller to log
+        }
+        const OxygenSeries whole = OxygenSeries::read(largest);
+        QCOMPARE(whole.entries.size(), int(OxygenSeries::MaxFileSize / 2));
+        QVERIFY(whole.notices.isEmpty());
+        const OxygenSeries cut = OxygenSeries::read(writeFile("oxygen_cut", QByteArray(5, '\x60')));
+        QCOMPARE(cut.entries.size(), 2);
+        QCOMPARE(cut.notices.size(), 1);
+        QVERIFY(cut.notices.first().contains("half an entry"));
     }
 
     void multiTestHeader_data()

@@ -60,7 +60,7 @@ ReportRecord TestReport::report(int checkType, int minute, const QString &serial
 {
     for (const StoredRecord &record : DbSingleton()->queryRecords(checkType, serial)) {
         if (record.time.toText() == RecordFixture::at(minute).toText())
-            return ReportRecord::load(record, RecordItemViewBuilder::settingsFromConfig());
+            return ReportRecord::load(record, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }
@@ -357,7 +357,8 @@ void TestReport::cutRecordingPrintedAndSaidIncomplete()
     QVERIFY(QFile::resize(dir.path() + "/R2/" + cut.time.toText(), EcgDetailHeader::Size + 10 * 250 * 2));
     const QVector<StoredRecord> stored = DbSingleton()->queryRecords(CheckType::Ecg, "R2");
     QCOMPARE(stored.size(), 1);
-    const ReportRecord record = ReportRecord::load(stored.first(), RecordItemViewBuilder::settingsFromConfig());
+    const ReportRecord record =
+        ReportRecord::load(stored.first(), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     QCOMPARE(record.view.samples.size(), 10 * 250);
     ReportHelper helper;
     QVERIFY(helper.setRecord(record));

@@ -2,10 +2,10 @@
 // toggle, a click that moves the active ruler, the wheel and the maximum button.
 //
 // KZ_SCREENSHOT_DIR=dir saves a picture of the dialog there (ecg-measure.png).
-#include "report/dialogs/EcgAnalyseDlg.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 #include "ui/ScreenFit.h"
+#include "ui/report/EcgAnalyseDlg.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The patient dialog: the limits of each edition, the remarks counter and limit, what OK writes
 // back (weight in tenths of a kilogram), Cancel, and Restore.
-#include "report/dialogs/EditDlg.h"
-#include "report/dialogs/PlainTextEditWithLimit.h"
 #include "res/ResourceInit.h"
+#include "ui/report/EditDlg.h"
+#include "ui/report/PlainTextEditWithLimit.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -10,12 +10,6 @@
 #include "records/CheckType.h"
 #include "report/ReportHelper.h"
 #include "report/SlmReportHelper.h"
-#include "report/dialogs/EcgAnalyseDlg.h"
-#include "report/dialogs/EditDlg.h"
-#include "report/dialogs/ReportPrinter.h"
-#include "report/dialogs/ReportViewer.h"
-#include "report/dialogs/ReportWidget.h"
-#include "report/dialogs/SlmReportViewer.h"
 #include "res/ResourceInit.h"
 #include "support/FileJobs.h"
 #include "support/FullDisk.h"
@@ -23,9 +17,16 @@
 #include "support/RecordFixture.h"
 #include "support/TextRecorder.h"
 #include "ui/DialogSeam.h"
+#include "ui/ReviewDialogs.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/report/EcgAnalyseDlg.h"
+#include "ui/report/EditDlg.h"
+#include "ui/report/ReportPrinter.h"
+#include "ui/report/ReportViewer.h"
+#include "ui/report/ReportWidget.h"
+#include "ui/report/SlmReportViewer.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -109,7 +110,7 @@ StoredRecord TestReportViewer::stored(int checkType, int minute)
 
 ReportRecord TestReportViewer::report(int checkType, int minute)
 {
-    return ReportRecord::load(stored(checkType, minute), RecordItemViewBuilder::settingsFromConfig());
+    return ReportRecord::load(stored(checkType, minute), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
 }
 
 void TestReportViewer::click(const ReportViewer &viewer, const char *button)
@@ -654,7 +655,8 @@ void TestReportViewer::recordListOpensTheViewer()
 {
     MyListWidget list;
     list.resize(900, 600);
-    CheckDispController controller(&list);
+    ReviewDialogs dialogs;
+    CheckDispController controller(&dialogs, &list);
     controller.setListWidget(&list);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/config/Config.h"
 #include "common/utility/LogHelper.h"
 
 #include <QFile>
@@ -7,10 +8,17 @@
 
 // Reads back what the support log received after a mark, so a test can ask whether (and how
 // often) a line was written. Messages are returned without their "yyyy-MM-dd HH:mm:ss " stamp.
+// A test that has not named the log's file yet gets it in the configured data directory, as
+// the program's start-up names it.
 class LogWatch
 {
 public:
-    LogWatch() { mark(); }
+    LogWatch()
+    {
+        if (LogSingleton()->path().isEmpty())
+            LogSingleton()->setFile(LogHelper::fileIn(CfgSingleton()->getDataDir()));
+        mark();
+    }
 
     void mark() { start = contents().size(); }
 

@@ -63,13 +63,14 @@ inline QStringList requestedFiles(const QString &tracePath)
     return names;
 }
 
-// The support log stays where the data directory was when it was first used; each case has its
-// own data directory, so the log is opened once in a folder that outlives them all.
+// Each case has its own data directory, so the support log is named once in a folder that
+// outlives them all.
 inline void pinLog()
 {
     static QTemporaryDir logDir;
     overrideDataDir(logDir.path());
-    LogSingleton();
+    if (LogSingleton()->path().isEmpty())
+        LogSingleton()->setFile(LogHelper::fileIn(logDir.path()));
 }
 
 struct DownloadRun

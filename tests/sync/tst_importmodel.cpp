@@ -1,5 +1,6 @@
 #include "ExportFolderBuilder.h"
 #include "common/config/Config.h"
+#include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
@@ -26,6 +27,7 @@ class TestImportModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void importsPrefixedFoldersOfEverySource();
     void importTwiceChangesNothing();
@@ -53,6 +55,12 @@ private:
     std::unique_ptr<QTemporaryDir> data;
     std::unique_ptr<QTemporaryDir> sources;
 };
+
+void TestImportModel::initTestCase()
+{
+    // The support log where the program names it at start-up: in the configured data directory.
+    LogSingleton()->setFile(LogHelper::fileIn(CfgSingleton()->getDataDir()));
+}
 
 void TestImportModel::init()
 {
@@ -284,7 +292,7 @@ void TestImportModel::badSerialFolderSkipped()
     QVERIFY(!DbSingleton()->isDeviceExist(serial));
     QVERIFY(!QFileInfo::exists(QFileInfo(dataDir()).path() + "/kzevil"));
     QVERIFY(!QFileInfo::exists(dataDir() + "/" + serial));
-    // The log lies in the data directory of the configuration (the singleton opened it there).
+    // The log lies where the test named it, in the data directory of the configuration.
     QFile log(CfgSingleton()->getDataDir() + "/KelvoZevuvuz.log");
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("not acceptable"));

@@ -8,16 +8,16 @@
 #include "db/DbOperator.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
-#include "holter/dialogs/HolterReportViewer.h"
 #include "report/ReportRecord.h"
-#include "report/dialogs/ReportViewer.h"
 #include "res/ResourceInit.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordExport.h"
+#include "ui/holter/HolterReportViewer.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/TreeViewST.h"
+#include "ui/report/ReportViewer.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -272,7 +272,7 @@ void TestExportWindow::reportViewersExportEdf()
 {
     QTemporaryDir out;
     ReportViewer viewer;
-    viewer.setData(ReportRecord::load(stored(CheckType::Ecg), RecordItemViewBuilder::settingsFromConfig()));
+    viewer.setData(ReportRecord::load(stored(CheckType::Ecg), RecordItemViewBuilder::settingsFrom(*CfgSingleton())));
     QPushButton *button = viewer.findChild<QPushButton *>("btnExportEdf");
     QVERIFY(!button->isHidden());
     DialogSeam::answerNextFile(out.filePath("viewer.edf"));
@@ -281,9 +281,10 @@ void TestExportWindow::reportViewersExportEdf()
     QVERIFY(EdfFileReader(out.filePath("viewer.edf")).ok);
 
     const ReportRecord recording =
-        ReportRecord::load(stored(CheckType::Holter), RecordItemViewBuilder::settingsFromConfig());
-    QVERIFY(holterInstance()->loadFile(HolterReportDocument::recordingPath(recording.record, dir.path())));
-    HolterReportViewer holterViewer(*holterInstance(), recording);
+        ReportRecord::load(stored(CheckType::Holter), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+    HolterReport reviewed;
+    QVERIFY(reviewed.loadFile(HolterReportDocument::recordingPath(recording.record, dir.path())));
+    HolterReportViewer holterViewer(reviewed, recording);
     DialogSeam::answerNextFile(out.filePath("holter.edf"));
     holterViewer.findChild<QPushButton *>("btnExportEdf")->click();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out.filePath("holter.edf")), 20000);

@@ -7,16 +7,17 @@
 #include "db/DbOperator.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
-#include "holter/dialogs/CursorButton.h"
-#include "holter/dialogs/DetailReportReview.h"
-#include "holter/dialogs/EcgDetailDlg.h"
-#include "holter/dialogs/HolterReportViewer.h"
-#include "holter/dialogs/PageEdit.h"
-#include "holter/dialogs/SummaryDlg.h"
-#include "holter/dialogs/TimeButton.h"
-#include "holter/dialogs/ViewAllEcgDlg.h"
+#include "holter/HolterScreen.h"
 #include "res/ResourceInit.h"
 #include "ui/DialogSeam.h"
+#include "ui/holter/CursorButton.h"
+#include "ui/holter/DetailReportReview.h"
+#include "ui/holter/EcgDetailDlg.h"
+#include "ui/holter/HolterReportViewer.h"
+#include "ui/holter/PageEdit.h"
+#include "ui/holter/SummaryDlg.h"
+#include "ui/holter/TimeButton.h"
+#include "ui/holter/ViewAllEcgDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,8 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // The Holter review dialogs on a 59-minute recording whose strips 1 and 2 are fast and strip 40
 // paused.
@@ -50,6 +53,7 @@ private slots:
     void detailNavigationAndRuler();
     void viewerSettingChangesPages();
     void viewersSavePdf();
+    void eachSummaryKeepsItsRecording();
     void missingFileLeavesFieldsEmpty();
     void screenshots();
 
@@ -67,7 +71,7 @@ ReportRecord TestHolterDialogs::record(const QString &time) const
 {
     for (const StoredRecord &stored : DbSingleton()->queryRecords(CheckType::Holter, "HD")) {
         if (stored.time.toText() == time)
-            return HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFromConfig());
+            return HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }
@@ -240,8 +244,9 @@ void TestHolterDialogs::unknownPatientStaysUnknownUntilSet()
 
 void TestHolterDialogs::viewAllPaging()
 {
-    QVERIFY(holterInstance()->loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
-    ViewAllEcgDlg view(*holterInstance(), record(Time));
+    HolterReport holter;
+    QVERIFY(holter.loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
+    ViewAllEcgDlg view(holter, record(Time));
     QCOMPARE(text(&view, "lblPages"), QStringLiteral("/4"));
     PageEdit *page = view.findChild<PageEdit *>("editPage");
     QCOMPARE(page->text(), QStringLiteral("1"));
@@ -273,7 +278,7 @@ void TestHolterDialogs::viewAllPaging()
 
 void TestHolterDialogs::detailNavigationAndRuler()
 {
-    HolterReport *holter = holterInstance();
+    auto holter = std::make_unique<HolterReport>();
     QVERIFY(holter->loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
     holter->matchingStrips(-1, 120, -1, -1, -1, false, true); // 1, 2, 40
     EcgDetailDlg detail(*holter, 2, true, record(Time));
@@ -316,9 +321,10 @@ void TestHolterDialogs::detailNavigationAndRuler()
 
 void TestHolterDialogs::viewerSettingChangesPages()
 {
-    QVERIFY(holterInstance()->loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
+    HolterReport holter;
+    QVERIFY(holter.loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
     CfgSingleton()->setTotalLinesPerPage(30);
-    HolterReportViewer viewer(*holterInstance(), record(Time));
+    HolterReportViewer viewer(holter, record(Time));
     QComboBox *combo = viewer.findChild<QComboBox *>("comboMinutes");
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(viewer.pageCount(), 5);
@@ -332,10 +338,11 @@ void TestHolterDialogs::viewerSettingChangesPages()
 
 void TestHolterDialogs::viewersSavePdf()
 {
-    QVERIFY(holterInstance()->loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
+    HolterReport holter;
+    QVERIFY(holter.loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
     CfgSingleton()->setTotalLinesPerPage(30);
     DialogSeam::reset();
-    HolterReportViewer viewer(*holterInstance(), record(Time));
+    HolterReportViewer viewer(holter, record(Time));
     const QString pdf = dir.filePath("holter.pdf");
     DialogSeam::answerNextFile(pdf);
     viewer.findChild<QPushButton *>("btnSavePdf")->click();
@@ -344,7 +351,7 @@ void TestHolterDialogs::viewersSavePdf()
     QVERIFY2(DialogSeam::shown().first().contains("HD_Holter_20240307140509.pdf"),
              qPrintable(DialogSeam::shown().first()));
 
-    DetailReportReview review(*holterInstance(), 1, record(Time));
+    DetailReportReview review(holter, 1, record(Time));
     QCOMPARE(review.windowTitle(), QStringLiteral("ECG@14:06 Report"));
     DialogSeam::reset();
     DialogSeam::answerNextFile(dir.filePath("no/such/folder/strip.pdf"));
@@ -379,6 +386,18 @@ void TestHolterDialogs::viewersSavePdf()
              qPrintable(printed));
 }
 
+void TestHolterDialogs::eachSummaryKeepsItsRecording()
+{
+    SummaryDlg first(record(Time));
+    QVERIFY(first.isLoaded());
+    // A second summary, of a recording whose file is missing, leaves the first one's alone.
+    SummaryDlg second(record(NoFile));
+    QVERIFY(!second.isLoaded());
+    QVERIFY(first.isLoaded());
+    first.findChild<QCheckBox *>("chkScreen0")->setChecked(true); // HR≥120
+    QCOMPARE(text(&first, "lblFound"), QStringLiteral("2 strips found"));
+}
+
 void TestHolterDialogs::missingFileLeavesFieldsEmpty()
 {
     SummaryDlg summary(record(NoFile));
@@ -401,7 +420,13 @@ void TestHolterDialogs::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&summary));
     QVERIFY(summary.grab().save(folder + "/holter-summary.png"));
 
-    HolterReport *holter = holterInstance();
+    // The strips the summary's two boxes find, in a recording of the detail's own.
+    auto holter = std::make_unique<HolterReport>();
+    QVERIFY(holter->loadFile(HolterReportDocument::recordingPath(record(Time).record, dir.path())));
+    HolterScreen screening;
+    screening.setChecked(0, true);
+    screening.setChecked(6, true);
+    screening.run(*holter);
     EcgDetailDlg detail(*holter, 1, true, record(Time));
     detail.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detail));

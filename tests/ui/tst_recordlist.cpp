@@ -214,7 +214,7 @@ void TestRecordList::init()
     DialogSeam::reset();
     list = new MyListWidget;
     list->resize(900, 600);
-    controller = new CheckDispController(list);
+    controller = new CheckDispController(nullptr, list);
     controller->setListWidget(list);
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list));

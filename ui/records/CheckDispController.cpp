@@ -3,16 +3,15 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "holter/HolterReportDocument.h"
-#include "holter/dialogs/SummaryDlg.h"
 #include "presentation/DeleteQuestion.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/RecordTreeBuilder.h"
 #include "presentation/TypeNodeTable.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
 #include "records/RecordFiles.h"
 #include "report/ReportDocument.h"
-#include "report/dialogs/ReportViewer.h"
-#include "report/dialogs/SlmReportViewer.h"
+#include "report/ReportRecord.h"
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
 #include "ui/StyleSheet.h"
@@ -23,11 +22,14 @@
 #include "ui/records/MyListWidget.h"
 #include "ui/records/NoDataWidget.h"
 #include "ui/records/RecordEraser.h"
+#include "ui/records/RecordReview.h"
 #include "ui/records/SoundPlay.h"
 
+#include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QListWidgetItem>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <algorithm>
@@ -47,7 +49,8 @@ QStandardItem *treeItem(const QString &text, const QString &icon)
 
 } // namespace
 
-CheckDispController::CheckDispController(QObject *parent) : QObject(parent), player(new SoundPlay(this))
+CheckDispController::CheckDispController(RecordReview *review, QObject *parent)
+    : QObject(parent), review(review), player(new SoundPlay(this))
 {
     connect(this, &CheckDispController::playSound, player, &SoundPlay::playSound);
     connect(player, &SoundPlay::playFinish, this, &CheckDispController::onPlayFinish);
@@ -200,7 +203,7 @@ void CheckDispController::fillList()
     loadRecords();
     // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
     // every choice in them use these.
-    dailyKeys = filter.modelCode == 53 && filter.checkType == CheckType::DailyCheck
+    dailyKeys = filter.modelCode == DevFilter::VantaModelCode && filter.checkType == CheckType::DailyCheck
                     ? DailyCheckFilterKeys(CfgSingleton()->getDataDir(), records)
                     : DailyCheckFilterKeys();
     showRecords();
@@ -447,37 +450,40 @@ void CheckDispController::onDeleteHolterItem(HolterWidget *item)
 
 void CheckDispController::onReviewCheckItem(CheckItemBase *item)
 {
-    if (!item || viewerOpen)
+    if (!item || viewerOpen || !review)
         return;
     const int checkType = item->record().checkType;
     if (!ReportDocument::hasReport(checkType)) {
         DialogSeam::information(list, tr("Message"), tr("The report of this record is not available yet."));
         return;
     }
-    ReportViewer *viewer = checkType == CheckType::SleepMonitor ? new SlmReportViewer(list) : new ReportViewer(list);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setData(ReportRecord::fromView(item->record(), item->view(), item->reportUser(), item->branchCode(),
-                                           item->modelCode(), RecordItemViewBuilder::settingsFromConfig()));
-    // The item keeps the saved patient for its next report, as long as it lives.
-    connect(viewer, &ReportViewer::updateUser, item->signal(),
-            [item, viewer] { item->setReportUser(viewer->record().user); });
-    connect(viewer, &ReportViewer::updateUser, this, &CheckDispController::onUpdateUser);
-    connect(viewer, &QDialog::finished, this, &CheckDispController::onReportViewerClose);
+    const ReportRecord record =
+        ReportRecord::fromView(item->record(), item->view(), item->reportUser(), item->branchCode(), item->modelCode(),
+                               RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+    // The item keeps the saved patient for its next report, as long as it (and this list) lives.
+    QPointer<CheckItemSignal> alive = item->signal();
+    QPointer<CheckDispController> self = this;
+    QDialog *viewer = review->showReport(record, list, [self, item, alive](const ReportRecord &saved) {
+        if (alive)
+            item->setReportUser(saved.user);
+        if (self)
+            self->onUpdateUser();
+    });
     viewerOpen = true;
-    viewer->show();
+    connect(viewer, &QDialog::finished, this, &CheckDispController::onReportViewerClose);
 }
 
 void CheckDispController::onReviewHolterItem(HolterWidget *item)
 {
-    if (!item)
-        return;
-    if (viewerOpen)
+    if (!item || viewerOpen || !review)
         return;
     viewerOpen = true;
-    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFromConfig();
-    SummaryDlg summary(HolterReportDocument::patientOf(item->record(), settings), list);
-    connect(&summary, &SummaryDlg::userInfoChanged, item, &HolterWidget::onUserInfoChanged);
-    summary.exec();
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
+    QPointer<HolterWidget> alive = item;
+    review->execHolterSummary(HolterReportDocument::patientOf(item->record(), settings), list, [alive] {
+        if (alive)
+            alive->onUserInfoChanged();
+    });
     viewerOpen = false;
 }
 

@@ -17,11 +17,13 @@ class QKeyEvent;
 class QListWidgetItem;
 class QStandardItem;
 class QStandardItemModel;
+class RecordReview;
 class SoundPlay;
 
 // Owns the record tree's model and fills the record list for the node chosen in it, one item
-// per record; carries out what the items ask for: delete, review, voice. Item widgets are made
-// for the rows in view only, so a list of tens of thousands of records opens at once.
+// per record; carries out what the items ask for: delete, review (through the RecordReview it
+// is given), voice. Item widgets are made for the rows in view only, so a list of tens of
+// thousands of records opens at once.
 class CheckDispController : public QObject
 {
     Q_OBJECT
@@ -40,7 +42,8 @@ public:
         CountRole, // its record count
     };
 
-    explicit CheckDispController(QObject *parent = nullptr);
+    // review: opens the reports and Holter summaries the items ask for (nullptr: none opens).
+    explicit CheckDispController(RecordReview *review, QObject *parent = nullptr);
     ~CheckDispController() override;
 
     void setListWidget(MyListWidget *list);
@@ -143,5 +146,6 @@ private:
     bool voicePlaying = false;
     QString playingFlowid; // the record whose voice note plays
     bool viewerOpen = false;
+    RecordReview *review;
     SoundPlay *player;
 };

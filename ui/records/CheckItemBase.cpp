@@ -1,5 +1,6 @@
 #include "ui/records/CheckItemBase.h"
 
+#include "common/config/Config.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/ThumbnailGeometry.h"
 #include "ui/records/CheckItemSignal.h"
@@ -80,7 +81,8 @@ void CheckItemBase::setData(const QString &serialNumber, const QString &branchCo
 
 void CheckItemBase::showRecord()
 {
-    shown = RecordItemViewBuilder(RecordItemViewBuilder::settingsFromConfig()).build(storedRecord, model, patient);
+    shown =
+        RecordItemViewBuilder(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).build(storedRecord, model, patient);
     fillForm(shown);
     setTimeLabels();
     thumbnail = QPixmap();

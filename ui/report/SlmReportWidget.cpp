@@ -1,0 +1,5 @@
+#include "ui/report/SlmReportWidget.h"
+
+#include "report/SlmReportHelper.h"
+
+SlmReportWidget::SlmReportWidget(QWidget *parent) : ReportWidget(new SlmReportHelper, parent) {}
