@@ -9,7 +9,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/Aboutme.cpp" line="+40"/>
+        <location filename="../../ui/Aboutme.cpp" line="+41"/>
         <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -80,7 +80,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+397"/>
         <source>Delete %1 item: %2 ?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -88,13 +88,13 @@
         <location line="+9"/>
         <location line="+34"/>
         <location line="+17"/>
-        <location line="+54"/>
+        <location line="+57"/>
         <location line="+23"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-131"/>
         <source>The record could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -104,7 +104,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>All Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -117,7 +117,7 @@
 <context>
     <name>CheckItemBase</name>
     <message>
-        <location filename="../../ui/records/CheckItemBase.cpp" line="+162"/>
+        <location filename="../../ui/records/CheckItemBase.cpp" line="+164"/>
         <source>Playing the voice note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -170,7 +170,7 @@ This cannot be undone.</source>
 <context>
     <name>DetailReportReview</name>
     <message>
-        <location filename="../../holter/dialogs/DetailReportReview.ui" line="+6"/>
+        <location filename="../../ui/holter/DetailReportReview.ui" line="+6"/>
         <source>ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,7 +185,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
+        <location filename="../../ui/holter/DetailReportReview.cpp" line="+19"/>
         <source>%1 Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -282,6 +282,19 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>DeviceFileDownloadStrategy</name>
+    <message>
+        <location filename="../../device/DeviceFileDownloadStrategy.cpp" line="+38"/>
+        <source>the monitor is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceWidget</name>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
@@ -359,9 +372,30 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>DownloadImporter</name>
+    <message>
+        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
+        <source>the download failed; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the download failed: %1; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadStrategy</name>
+    <message>
+        <location filename="../../device/DownloadStrategy.cpp" line="+21"/>
+        <source>this monitor has nothing to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EcgAnalyseDlg</name>
     <message>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.ui" line="+14"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.ui" line="+14"/>
         <source>Analysis wave</source>
         <translation type="unfinished"></translation>
     </message>
@@ -372,7 +406,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+40"/>
         <location line="+64"/>
         <source>Hide Ruler</source>
         <translation type="unfinished"></translation>
@@ -388,7 +422,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+0"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+0"/>
         <source>Show Ruler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -396,7 +430,7 @@ This cannot be undone.</source>
 <context>
     <name>EcgDetailDlg</name>
     <message>
-        <location filename="../../holter/dialogs/EcgDetailDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/EcgDetailDlg.ui" line="+6"/>
         <source>ECG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -434,7 +468,7 @@ This cannot be undone.</source>
 <context>
     <name>EditDlg</name>
     <message>
-        <location filename="../../report/dialogs/EditDlg.ui" line="+14"/>
+        <location filename="../../ui/report/EditDlg.ui" line="+14"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,7 +533,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/EditDlg.cpp" line="+20"/>
+        <location filename="../../ui/report/EditDlg.cpp" line="+15"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -764,7 +798,7 @@ This cannot be undone.</source>
 <context>
     <name>HolterReportOutput</name>
     <message>
-        <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+21"/>
+        <location filename="../../ui/holter/HolterReportOutput.cpp" line="+21"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
@@ -782,7 +816,7 @@ This cannot be undone.</source>
 <context>
     <name>HolterReportViewer</name>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.ui" line="+6"/>
+        <location filename="../../ui/holter/HolterReportViewer.ui" line="+6"/>
         <source>Holter ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -807,7 +841,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+20"/>
+        <location filename="../../ui/holter/HolterReportViewer.cpp" line="+20"/>
         <source>15 minutes per page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1029,6 +1063,14 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>KelvoProDownloadStrategy</name>
+    <message>
+        <location filename="../../device/KelvoProDownloadStrategy.cpp" line="+68"/>
+        <source>the monitor holds no files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../ui/MainWindow.ui" line="+14"/>
@@ -1037,7 +1079,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+63"/>
+        <location filename="../../ui/MainWindow.cpp" line="+64"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1211,6 +1253,108 @@ This cannot be undone.</source>
     <message>
         <location filename="../../ui/records/NoDataWidget.ui" line="+34"/>
         <source>No Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NostrelKelvoDevice</name>
+    <message>
+        <location filename="../../device/NostrelKelvoDevice.cpp" line="+162"/>
+        <source>no data directory is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the monitor&apos;s model %1 cannot be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../../common/utility/Outcome.cpp" line="+19"/>
+        <source>the monitor stopped answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the monitor gave an answer that makes no sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RD70Dev</name>
+    <message>
+        <location filename="../../device/rd70/RD70Dev.cpp" line="+194"/>
+        <source>the cable was pulled; %1 of the %2 records on the RD70 were not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the RD70 stopped answering; %1 of the %2 records on it were not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RD70KelvoDevice</name>
+    <message>
+        <location filename="../../device/RD70KelvoDevice.cpp" line="+152"/>
+        <source>the RD70 is no longer connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the RD70 did not say how many records it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>no data directory is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the download of the RD70 was stopped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1496,7 +1640,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+191"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1680,7 +1824,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+178"/>
         <location line="+12"/>
         <location line="+5"/>
         <source>Invalid ECG</source>
@@ -1875,7 +2019,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../report/ReportPageParts.cpp" line="+110"/>
+        <location filename="../../report/ReportPageParts.cpp" line="+112"/>
         <source>Date:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1903,7 +2047,7 @@ This cannot be undone.</source>
 <context>
     <name>ReportPrinter</name>
     <message>
-        <location filename="../../report/dialogs/ReportPrinter.cpp" line="+38"/>
+        <location filename="../../ui/report/ReportPrinter.cpp" line="+38"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1926,7 +2070,7 @@ This cannot be undone.</source>
 <context>
     <name>ReportViewer</name>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.ui" line="+14"/>
+        <location filename="../../ui/report/ReportViewer.ui" line="+14"/>
         <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1999,7 +2143,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.cpp" line="+83"/>
+        <location filename="../../ui/report/ReportViewer.cpp" line="+83"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2049,7 +2193,7 @@ This cannot be undone.</source>
 <context>
     <name>ResultTexts</name>
     <message>
-        <location filename="../../presentation/ResultTexts.cpp" line="+16"/>
+        <location filename="../../presentation/ResultTexts.cpp" line="+17"/>
         <source>High Heart Rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2555,7 +2699,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SlmReportViewer</name>
     <message>
-        <location filename="../../report/dialogs/SlmReportViewer.cpp" line="+16"/>
+        <location filename="../../ui/report/SlmReportViewer.cpp" line="+16"/>
         <source>CSV</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2606,7 +2750,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SummaryDlg</name>
     <message>
-        <location filename="../../holter/dialogs/SummaryDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/SummaryDlg.ui" line="+6"/>
         <source>Summary</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2757,7 +2901,7 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+117"/>
+        <location filename="../../ui/holter/SummaryDlg.cpp" line="+117"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2772,7 +2916,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="-91"/>
+        <location filename="../../ui/holter/SummaryDlg.cpp" line="-91"/>
         <location line="+1"/>
         <source>not set</source>
         <translation type="unfinished"></translation>
@@ -2872,7 +3016,7 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+9"/>
-        <source>The download of %1 failed; nothing was stored.</source>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -2930,8 +3074,13 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
+        <location line="+20"/>
+        <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a move of the data directory from %1 to %2 was cut off and could not be undone: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2945,12 +3094,8 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+25"/>
-        <source>the download failed; nothing was stored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+32"/>
+        <location filename="../../sync/ImportModel.cpp" line="+249"/>
         <source>%1 holds no readable %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2961,7 +3106,7 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../sync/ImportModel.cpp" line="+270"/>
+        <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
         <source>the device %1 could not be stored</source>
         <translation type="unfinished"></translation>
@@ -2973,7 +3118,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+92"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+108"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3019,7 +3164,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+194"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+143"/>
         <source>%1 lies inside the data directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3062,17 +3207,17 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../db/DatabaseCopy.cpp" line="+71"/>
         <source>the database could not be opened for the copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>the database could not be copied: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>the copy of the database does not hold the same records</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3082,7 +3227,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+50"/>
         <source>the database could not be copied to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3170,7 +3315,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>ViewAllEcgDlg</name>
     <message>
-        <location filename="../../holter/dialogs/ViewAllEcgDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/ViewAllEcgDlg.ui" line="+6"/>
         <source>View all ECG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3186,9 +3331,74 @@ Use %2 as the data directory?</source>
     </message>
 </context>
 <context>
+    <name>XDumper2</name>
+    <message>
+        <location filename="../../device/XDumper2.cpp" line="+56"/>
+        <source>the cable was pulled while reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the download was stopped while reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the monitor stopped answering while reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>the number of files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the monitor refused to count its files (acknowledge %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the monitor reported %1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+80"/>
+        <source>the file name %1 is too long for the monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <location line="+95"/>
+        <source>the monitor refused the data of %1 (acknowledge %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>%1 blocks per reply is more than the monitor sends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the monitor has no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the monitor reported an impossible size of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+62"/>
+        <location filename="../../app/main.cpp" line="+61"/>
         <source>Permission denied</source>
         <translation>Permission denied</translation>
     </message>
@@ -3198,18 +3408,18 @@ Use %2 as the data directory?</source>
         <translation>Please relaunch the software with administrator privileges</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+55"/>
+        <location line="+24"/>
+        <location line="+54"/>
         <source>Records unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-53"/>
         <source>The record database %1 could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>The data directory cannot be used now: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../ui/Aboutme.cpp" line="+40"/>
+        <location filename="../../ui/Aboutme.cpp" line="+41"/>
         <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
         <translation>Zur Durchsicht von Messungen; ersetzt nicht die Diagnose eines Arztes.</translation>
     </message>
@@ -80,7 +80,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+394"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+397"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Messung %1: %2 löschen?</translation>
     </message>
@@ -88,13 +88,13 @@
         <location line="+9"/>
         <location line="+34"/>
         <location line="+17"/>
-        <location line="+54"/>
+        <location line="+57"/>
         <location line="+23"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-131"/>
         <source>The record could not be deleted.</source>
         <translation>Die Messung konnte nicht gelöscht werden.</translation>
     </message>
@@ -104,7 +104,7 @@
         <translation>Der Bericht zu dieser Messung ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>All Results</source>
         <translation>Alle Ergebnisse</translation>
     </message>
@@ -117,7 +117,7 @@
 <context>
     <name>CheckItemBase</name>
     <message>
-        <location filename="../../ui/records/CheckItemBase.cpp" line="+162"/>
+        <location filename="../../ui/records/CheckItemBase.cpp" line="+164"/>
         <source>Playing the voice note</source>
         <translation>Sprachnotiz wird abgespielt</translation>
     </message>
@@ -174,7 +174,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>DetailReportReview</name>
     <message>
-        <location filename="../../holter/dialogs/DetailReportReview.ui" line="+6"/>
+        <location filename="../../ui/holter/DetailReportReview.ui" line="+6"/>
         <source>ECG Report</source>
         <translation>EKG-Bericht</translation>
     </message>
@@ -189,7 +189,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/DetailReportReview.cpp" line="+19"/>
+        <location filename="../../ui/holter/DetailReportReview.cpp" line="+19"/>
         <source>%1 Report</source>
         <translation>Bericht %1</translation>
     </message>
@@ -286,6 +286,19 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFileDownloadStrategy</name>
+    <message>
+        <location filename="../../device/DeviceFileDownloadStrategy.cpp" line="+38"/>
+        <source>the monitor is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceWidget</name>
     <message>
         <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
@@ -363,9 +376,30 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadImporter</name>
+    <message>
+        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
+        <source>the download failed; nothing was stored</source>
+        <translation type="unfinished">der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the download failed: %1; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadStrategy</name>
+    <message>
+        <location filename="../../device/DownloadStrategy.cpp" line="+21"/>
+        <source>this monitor has nothing to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EcgAnalyseDlg</name>
     <message>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.ui" line="+14"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.ui" line="+14"/>
         <source>Analysis wave</source>
         <translation>Kurvenanalyse</translation>
     </message>
@@ -376,7 +410,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+40"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+40"/>
         <location line="+64"/>
         <source>Hide Ruler</source>
         <translation>Lineal ausblenden</translation>
@@ -392,7 +426,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Minimum</translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/EcgAnalyseDlg.cpp" line="+0"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+0"/>
         <source>Show Ruler</source>
         <translation>Lineal einblenden</translation>
     </message>
@@ -400,7 +434,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>EcgDetailDlg</name>
     <message>
-        <location filename="../../holter/dialogs/EcgDetailDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/EcgDetailDlg.ui" line="+6"/>
         <source>ECG</source>
         <translation>EKG</translation>
     </message>
@@ -438,7 +472,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>EditDlg</name>
     <message>
-        <location filename="../../report/dialogs/EditDlg.ui" line="+14"/>
+        <location filename="../../ui/report/EditDlg.ui" line="+14"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -503,7 +537,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Zuletzt synchronisierte Daten wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/EditDlg.cpp" line="+20"/>
+        <location filename="../../ui/report/EditDlg.cpp" line="+15"/>
         <source>Male</source>
         <translation>Männlich</translation>
     </message>
@@ -768,7 +802,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>HolterReportOutput</name>
     <message>
-        <location filename="../../holter/dialogs/HolterReportOutput.cpp" line="+21"/>
+        <location filename="../../ui/holter/HolterReportOutput.cpp" line="+21"/>
         <source>Save as</source>
         <translation>Speichern unter</translation>
     </message>
@@ -786,7 +820,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>HolterReportViewer</name>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.ui" line="+6"/>
+        <location filename="../../ui/holter/HolterReportViewer.ui" line="+6"/>
         <source>Holter ECG Report</source>
         <translation>Holter-EKG-Bericht</translation>
     </message>
@@ -811,7 +845,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>EKG als EDF+-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/HolterReportViewer.cpp" line="+20"/>
+        <location filename="../../ui/holter/HolterReportViewer.cpp" line="+20"/>
         <source>15 minutes per page</source>
         <translation>15 Minuten pro Seite</translation>
     </message>
@@ -1033,6 +1067,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>KelvoProDownloadStrategy</name>
+    <message>
+        <location filename="../../device/KelvoProDownloadStrategy.cpp" line="+68"/>
+        <source>the monitor holds no files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../ui/MainWindow.ui" line="+14"/>
@@ -1041,7 +1083,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+63"/>
+        <location filename="../../ui/MainWindow.cpp" line="+64"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
@@ -1216,6 +1258,108 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <location filename="../../ui/records/NoDataWidget.ui" line="+34"/>
         <source>No Data</source>
         <translation>Keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>NostrelKelvoDevice</name>
+    <message>
+        <location filename="../../device/NostrelKelvoDevice.cpp" line="+162"/>
+        <source>no data directory is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished">der Ordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the monitor&apos;s model %1 cannot be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../../common/utility/Outcome.cpp" line="+19"/>
+        <source>the monitor stopped answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the monitor gave an answer that makes no sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the disk is full</source>
+        <translation type="unfinished">der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>permission denied</source>
+        <translation type="unfinished">Zugriff verweigert</translation>
+    </message>
+</context>
+<context>
+    <name>RD70Dev</name>
+    <message>
+        <location filename="../../device/rd70/RD70Dev.cpp" line="+194"/>
+        <source>the cable was pulled; %1 of the %2 records on the RD70 were not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the RD70 stopped answering; %1 of the %2 records on it were not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RD70KelvoDevice</name>
+    <message>
+        <location filename="../../device/RD70KelvoDevice.cpp" line="+152"/>
+        <source>the RD70 is no longer connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the RD70 did not say how many records it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>no data directory is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished">der Ordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the download of the RD70 was stopped</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1644,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>ID:</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+191"/>
         <source>Male</source>
         <translation>Männlich</translation>
     </message>
@@ -1684,7 +1828,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>QTc-Intervall zu kurz</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+178"/>
         <location line="+12"/>
         <location line="+5"/>
         <source>Invalid ECG</source>
@@ -1879,7 +2023,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../report/ReportPageParts.cpp" line="+110"/>
+        <location filename="../../report/ReportPageParts.cpp" line="+112"/>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
@@ -1907,7 +2051,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>ReportPrinter</name>
     <message>
-        <location filename="../../report/dialogs/ReportPrinter.cpp" line="+38"/>
+        <location filename="../../ui/report/ReportPrinter.cpp" line="+38"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -1930,7 +2074,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>ReportViewer</name>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.ui" line="+14"/>
+        <location filename="../../ui/report/ReportViewer.ui" line="+14"/>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
@@ -2003,7 +2147,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>EKG als EDF+-Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../report/dialogs/ReportViewer.cpp" line="+83"/>
+        <location filename="../../ui/report/ReportViewer.cpp" line="+83"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
@@ -2053,7 +2197,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>ResultTexts</name>
     <message>
-        <location filename="../../presentation/ResultTexts.cpp" line="+16"/>
+        <location filename="../../presentation/ResultTexts.cpp" line="+17"/>
         <source>High Heart Rate</source>
         <translation>Hohe Herzfrequenz</translation>
     </message>
@@ -2564,7 +2708,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SlmReportViewer</name>
     <message>
-        <location filename="../../report/dialogs/SlmReportViewer.cpp" line="+16"/>
+        <location filename="../../ui/report/SlmReportViewer.cpp" line="+16"/>
         <source>CSV</source>
         <translation>CSV</translation>
     </message>
@@ -2615,7 +2759,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SummaryDlg</name>
     <message>
-        <location filename="../../holter/dialogs/SummaryDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/SummaryDlg.ui" line="+6"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
@@ -2766,7 +2910,7 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="+117"/>
+        <location filename="../../ui/holter/SummaryDlg.cpp" line="+117"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -2781,7 +2925,7 @@ Use %2 as the data directory?</source>
         <translation>Holter-EKG-Bericht</translation>
     </message>
     <message>
-        <location filename="../../holter/dialogs/SummaryDlg.cpp" line="-91"/>
+        <location filename="../../ui/holter/SummaryDlg.cpp" line="-91"/>
         <location line="+1"/>
         <source>not set</source>
         <translation>nicht angegeben</translation>
@@ -2881,8 +3025,8 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+9"/>
-        <source>The download of %1 failed; nothing was stored.</source>
-        <translation>Der Download von %1 ist fehlgeschlagen; nichts wurde gespeichert.</translation>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+25"/>
@@ -2939,9 +3083,14 @@ Use %2 as the data directory?</source>
         <translation>eine Verschiebung des Datenordners %1 wurde abgebrochen, und ein anderer Prozess verwendet ihn; beenden Sie diesen Prozess und versuchen Sie es erneut</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>a move of the data directory from %1 to %2 was cut off and could not be %3: %4</source>
-        <translation>eine Verschiebung des Datenordners von %1 nach %2 wurde abgebrochen und konnte nicht %3 werden: %4</translation>
+        <location line="+20"/>
+        <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a move of the data directory from %1 to %2 was cut off and could not be undone: %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2954,12 +3103,8 @@ Use %2 as the data directory?</source>
         <translation>eine zuvor abgebrochene Verschiebung des Datenordners wurde rückgängig gemacht: Die Daten befinden sich in %1</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+25"/>
-        <source>the download failed; nothing was stored</source>
-        <translation>der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+32"/>
+        <location filename="../../sync/ImportModel.cpp" line="+249"/>
         <source>%1 holds no readable %2</source>
         <translation>%1 enthält keine lesbare Datei %2</translation>
     </message>
@@ -2970,7 +3115,7 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../sync/ImportModel.cpp" line="+270"/>
+        <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
         <source>the device %1 could not be stored</source>
         <translation>das Gerät %1 konnte nicht gespeichert werden</translation>
@@ -2982,7 +3127,7 @@ Use %2 as the data directory?</source>
         <translation>der Geräteordner von %1 konnte nicht in %2 erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+92"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+108"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>das Gerät wurde während des Downloads getrennt; nichts wurde gespeichert</translation>
     </message>
@@ -3028,7 +3173,7 @@ Use %2 as the data directory?</source>
         <translation>%1 konnte nicht in %2 umbenannt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+194"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+143"/>
         <source>%1 lies inside the data directory</source>
         <translation>%1 liegt innerhalb des Datenordners</translation>
     </message>
@@ -3071,17 +3216,17 @@ Use %2 as the data directory?</source>
         <translation>config.ini konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../db/DatabaseCopy.cpp" line="+71"/>
         <source>the database could not be opened for the copy</source>
         <translation>die Datenbank konnte für die Kopie nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>the database could not be copied: %1</source>
         <translation>die Datenbank konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>the copy of the database does not hold the same records</source>
         <translation>die Kopie der Datenbank enthält nicht dieselben Messungen</translation>
     </message>
@@ -3091,7 +3236,7 @@ Use %2 as the data directory?</source>
         <translation>die Kopie der Datenbank konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+50"/>
         <source>the database could not be copied to %1</source>
         <translation>die Datenbank konnte nicht nach %1 kopiert werden</translation>
     </message>
@@ -3179,7 +3324,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>ViewAllEcgDlg</name>
     <message>
-        <location filename="../../holter/dialogs/ViewAllEcgDlg.ui" line="+6"/>
+        <location filename="../../ui/holter/ViewAllEcgDlg.ui" line="+6"/>
         <source>View all ECG</source>
         <translation>Gesamtes EKG anzeigen</translation>
     </message>
@@ -3195,9 +3340,74 @@ Use %2 as the data directory?</source>
     </message>
 </context>
 <context>
+    <name>XDumper2</name>
+    <message>
+        <location filename="../../device/XDumper2.cpp" line="+56"/>
+        <source>the cable was pulled while reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the download was stopped while reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the monitor stopped answering while reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>the number of files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the monitor refused to count its files (acknowledge %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the monitor reported %1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+80"/>
+        <source>the file name %1 is too long for the monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <location line="+95"/>
+        <source>the monitor refused the data of %1 (acknowledge %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>%1 blocks per reply is more than the monitor sends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the monitor has no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the monitor reported an impossible size of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+62"/>
+        <location filename="../../app/main.cpp" line="+61"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
@@ -3207,18 +3417,18 @@ Use %2 as the data directory?</source>
         <translation>Bitte starten Sie die Software mit Administratorrechten neu</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+55"/>
+        <location line="+24"/>
+        <location line="+54"/>
         <source>Records unavailable</source>
         <translation>Messungen nicht verfügbar</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-53"/>
         <source>The record database %1 could not be opened.</source>
         <translation>Die Messdatenbank %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>The data directory cannot be used now: %1</source>
         <translation>Der Datenordner kann derzeit nicht verwendet werden: %1</translation>
     </message>
