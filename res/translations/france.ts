@@ -290,12 +290,12 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../device/DeviceFileDownloadStrategy.cpp" line="+38"/>
         <source>the monitor is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil n&apos;est pas connecté</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -380,12 +380,12 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished">le téléchargement a échoué ; rien n&apos;a été enregistré</translation>
+        <translation>le téléchargement a échoué ; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the download failed: %1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>le téléchargement a échoué : %1 ; rien n&apos;a été enregistré</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../device/DownloadStrategy.cpp" line="+21"/>
         <source>this monitor has nothing to download</source>
-        <translation type="unfinished"></translation>
+        <translation>cet appareil n&apos;a rien à télécharger</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../device/KelvoProDownloadStrategy.cpp" line="+68"/>
         <source>the monitor holds no files</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil ne contient aucun fichier</translation>
     </message>
 </context>
 <context>
@@ -1265,22 +1265,22 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../device/NostrelKelvoDevice.cpp" line="+162"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier des données n&apos;est défini</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">le dossier %1 n&apos;a pas pu être créé</translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the monitor&apos;s model %1 cannot be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>le modèle d&apos;appareil %1 ne peut pas être téléchargé</translation>
     </message>
 </context>
 <context>
@@ -1288,37 +1288,37 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../common/utility/Outcome.cpp" line="+19"/>
         <source>the monitor stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil ne répond plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>une erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the monitor gave an answer that makes no sense</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a donné une réponse incohérente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished">le disque est plein</translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>permission denied</source>
-        <translation type="unfinished">autorisation refusée</translation>
+        <translation>autorisation refusée</translation>
     </message>
 </context>
 <context>
@@ -1326,12 +1326,12 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../device/rd70/RD70Dev.cpp" line="+194"/>
         <source>the cable was pulled; %1 of the %2 records on the RD70 were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le câble a été débranché ; %1 des %2 mesures du RD70 n&apos;ont pas été lues</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the RD70 stopped answering; %1 of the %2 records on it were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le RD70 ne répond plus ; %1 des %2 mesures qu&apos;il contient n&apos;ont pas été lues</translation>
     </message>
 </context>
 <context>
@@ -1339,27 +1339,27 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../device/RD70KelvoDevice.cpp" line="+152"/>
         <source>the RD70 is no longer connected</source>
-        <translation type="unfinished"></translation>
+        <translation>le RD70 n&apos;est plus connecté</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the RD70 did not say how many records it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>le RD70 n&apos;a pas indiqué combien de mesures il contient</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier des données n&apos;est défini</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">le dossier %1 n&apos;a pas pu être créé</translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>le téléchargement du RD70 a été arrêté</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message numerus="yes">
         <location line="+25"/>
@@ -3085,12 +3085,12 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location line="+20"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>un déplacement du dossier des données de %1 vers %2 a été interrompu et n&apos;a pas pu être terminé : %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be undone: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>un déplacement du dossier des données de %1 vers %2 a été interrompu et n&apos;a pas pu être annulé : %3</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3344,64 +3344,64 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location filename="../../device/XDumper2.cpp" line="+56"/>
         <source>the cable was pulled while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le câble a été débranché lors de la lecture de %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the download was stopped while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le téléchargement a été arrêté lors de la lecture de %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor stopped answering while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a cessé de répondre lors de la lecture de %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>the number of files</source>
-        <translation type="unfinished"></translation>
+        <translation>la quantité de fichiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor refused to count its files (acknowledge %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a refusé de compter ses fichiers (acquittement %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the monitor reported %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a signalé %1 fichiers</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+80"/>
         <source>the file name %1 is too long for the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier %1 est trop long pour l&apos;appareil</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+95"/>
         <source>the monitor refused the data of %1 (acknowledge %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a refusé les données de %1 (acquittement %2)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>%1 blocks per reply is more than the monitor sends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blocs par réponse dépassent ce que l&apos;appareil envoie</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>the monitor has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil ne contient pas %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the monitor reported an impossible size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a signalé une taille impossible pour %1</translation>
     </message>
 </context>
 <context>
