@@ -290,12 +290,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../device/DeviceFileDownloadStrategy.cpp" line="+38"/>
         <source>the monitor is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät ist nicht verbunden</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -380,12 +380,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished">der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
+        <translation>der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the download failed: %1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>der Download ist fehlgeschlagen: %1; nichts wurde gespeichert</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../device/DownloadStrategy.cpp" line="+21"/>
         <source>this monitor has nothing to download</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Gerät hat nichts zum Herunterladen</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../device/KelvoProDownloadStrategy.cpp" line="+68"/>
         <source>the monitor holds no files</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät enthält keine Dateien</translation>
     </message>
 </context>
 <context>
@@ -1265,22 +1265,22 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../device/NostrelKelvoDevice.cpp" line="+162"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Datenordner festgelegt</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">der Ordner %1 konnte nicht erstellt werden</translation>
+        <translation>der Ordner %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the monitor&apos;s model %1 cannot be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerätemodell %1 kann nicht heruntergeladen werden</translation>
     </message>
 </context>
 <context>
@@ -1288,37 +1288,37 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../common/utility/Outcome.cpp" line="+19"/>
         <source>the monitor stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät antwortet nicht mehr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ein-/Ausgabefehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the monitor gave an answer that makes no sense</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät gab eine unsinnige Antwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished">der Datenträger ist voll</translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>permission denied</source>
-        <translation type="unfinished">Zugriff verweigert</translation>
+        <translation>Zugriff verweigert</translation>
     </message>
 </context>
 <context>
@@ -1326,12 +1326,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../device/rd70/RD70Dev.cpp" line="+194"/>
         <source>the cable was pulled; %1 of the %2 records on the RD70 were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kabel wurde abgezogen; %1 der %2 Messungen auf dem RD70 wurden nicht gelesen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the RD70 stopped answering; %1 of the %2 records on it were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>das RD70 antwortet nicht mehr; %1 der %2 Messungen darauf wurden nicht gelesen</translation>
     </message>
 </context>
 <context>
@@ -1339,27 +1339,27 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../device/RD70KelvoDevice.cpp" line="+152"/>
         <source>the RD70 is no longer connected</source>
-        <translation type="unfinished"></translation>
+        <translation>das RD70 ist nicht mehr verbunden</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the RD70 did not say how many records it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>das RD70 hat nicht angegeben, wie viele Messungen es enthält</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Datenordner festgelegt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">der Ordner %1 konnte nicht erstellt werden</translation>
+        <translation>der Ordner %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>der Download vom RD70 wurde abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+25"/>
@@ -3085,12 +3085,12 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+20"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verschiebung des Datenordners von %1 nach %2 wurde abgebrochen und konnte nicht abgeschlossen werden: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be undone: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verschiebung des Datenordners von %1 nach %2 wurde abgebrochen und konnte nicht rückgängig gemacht werden: %3</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3344,64 +3344,64 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../device/XDumper2.cpp" line="+56"/>
         <source>the cable was pulled while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kabel wurde abgezogen, während %1 gelesen wurde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the download was stopped while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Download wurde abgebrochen, während %1 gelesen wurde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor stopped answering while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät antwortete nicht mehr, während %1 gelesen wurde</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>the number of files</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Dateien</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor refused to count its files (acknowledge %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat das Zählen seiner Dateien abgelehnt (Quittung %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the monitor reported %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät meldete %1 Dateien</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+80"/>
         <source>the file name %1 is too long for the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname %1 ist zu lang für das Gerät</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+95"/>
         <source>the monitor refused the data of %1 (acknowledge %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat die Daten von %1 abgelehnt (Quittung %2)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>%1 blocks per reply is more than the monitor sends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Blöcke pro Antwort sind mehr, als das Gerät sendet</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>the monitor has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät enthält %1 nicht</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the monitor reported an impossible size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät meldete eine unmögliche Größe für %1</translation>
     </message>
 </context>
 <context>
