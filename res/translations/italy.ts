@@ -290,12 +290,12 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../device/DeviceFileDownloadStrategy.cpp" line="+38"/>
         <source>the monitor is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor non è connesso</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggere %1</translation>
     </message>
 </context>
 <context>
@@ -380,12 +380,12 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished">download non riuscito; non è stato archiviato nulla</translation>
+        <translation>download non riuscito; non è stato archiviato nulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the download failed: %1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>download non riuscito: %1; non è stato archiviato nulla</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../device/DownloadStrategy.cpp" line="+21"/>
         <source>this monitor has nothing to download</source>
-        <translation type="unfinished"></translation>
+        <translation>questo monitor non ha nulla da scaricare</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../device/KelvoProDownloadStrategy.cpp" line="+68"/>
         <source>the monitor holds no files</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor non contiene file</translation>
     </message>
 </context>
 <context>
@@ -1265,22 +1265,22 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../device/NostrelKelvoDevice.cpp" line="+162"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella dei dati impostata</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">non è stato possibile creare la cartella %1</translation>
+        <translation>non è stato possibile creare la cartella %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the monitor&apos;s model %1 cannot be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>il modello di monitor %1 non può essere scaricato</translation>
     </message>
 </context>
 <context>
@@ -1288,37 +1288,37 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../common/utility/Outcome.cpp" line="+19"/>
         <source>the monitor stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor ha smesso di rispondere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>un errore di input/output</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the monitor gave an answer that makes no sense</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor ha dato una risposta priva di senso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiutato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annullato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished">il disco è pieno</translation>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>permission denied</source>
-        <translation type="unfinished">permesso negato</translation>
+        <translation>permesso negato</translation>
     </message>
 </context>
 <context>
@@ -1326,12 +1326,12 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../device/rd70/RD70Dev.cpp" line="+194"/>
         <source>the cable was pulled; %1 of the %2 records on the RD70 were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>il cavo è stato scollegato; %1 delle %2 registrazioni sull&apos;RD70 non sono state lette</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the RD70 stopped answering; %1 of the %2 records on it were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;RD70 ha smesso di rispondere; %1 delle %2 registrazioni che contiene non sono state lette</translation>
     </message>
 </context>
 <context>
@@ -1339,27 +1339,27 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../device/RD70KelvoDevice.cpp" line="+152"/>
         <source>the RD70 is no longer connected</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;RD70 non è più connesso</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the RD70 did not say how many records it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;RD70 non ha indicato quante registrazioni contiene</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella dei dati impostata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">non è stato possibile creare la cartella %1</translation>
+        <translation>non è stato possibile creare la cartella %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>il download dall&apos;RD70 è stato interrotto</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+25"/>
@@ -3085,12 +3085,12 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location line="+20"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spostamento della cartella dei dati da %1 a %2 è stato interrotto e non è stato possibile completarlo: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be undone: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>uno spostamento della cartella dei dati da %1 a %2 è stato interrotto e non è stato possibile annullarlo: %3</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3344,64 +3344,64 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location filename="../../device/XDumper2.cpp" line="+56"/>
         <source>the cable was pulled while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il cavo è stato scollegato mentre si leggeva %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the download was stopped while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il download è stato interrotto mentre si leggeva %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor stopped answering while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor ha smesso di rispondere mentre si leggeva %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>the number of files</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di file</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor refused to count its files (acknowledge %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor ha rifiutato di contare i propri file (conferma %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the monitor reported %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor ha segnalato %1 file</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+80"/>
         <source>the file name %1 is too long for the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome file %1 è troppo lungo per il monitor</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+95"/>
         <source>the monitor refused the data of %1 (acknowledge %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor ha rifiutato i dati di %1 (conferma %2)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>%1 blocks per reply is more than the monitor sends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blocchi per risposta sono più di quanti il monitor ne invii</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>the monitor has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor non contiene %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the monitor reported an impossible size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il monitor ha segnalato una dimensione impossibile per %1</translation>
     </message>
 </context>
 <context>
