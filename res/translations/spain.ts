@@ -290,12 +290,12 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../device/DeviceFileDownloadStrategy.cpp" line="+38"/>
         <source>the monitor is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor no está conectado</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer %1</translation>
     </message>
 </context>
 <context>
@@ -380,12 +380,12 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
-        <translation type="unfinished">la descarga falló; no se guardó nada</translation>
+        <translation>la descarga falló; no se guardó nada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the download failed: %1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>la descarga falló: %1; no se guardó nada</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../device/DownloadStrategy.cpp" line="+21"/>
         <source>this monitor has nothing to download</source>
-        <translation type="unfinished"></translation>
+        <translation>este monitor no tiene nada que descargar</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../device/KelvoProDownloadStrategy.cpp" line="+68"/>
         <source>the monitor holds no files</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor no contiene archivos</translation>
     </message>
 </context>
 <context>
@@ -1265,22 +1265,22 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../device/NostrelKelvoDevice.cpp" line="+162"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha definido ninguna carpeta de datos</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">no se pudo crear la carpeta %1</translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the monitor&apos;s model %1 cannot be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>el modelo de monitor %1 no se puede descargar</translation>
     </message>
 </context>
 <context>
@@ -1288,37 +1288,37 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../common/utility/Outcome.cpp" line="+19"/>
         <source>the monitor stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor dejó de responder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>un error de entrada/salida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the monitor gave an answer that makes no sense</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor dio una respuesta sin sentido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished">el disco está lleno</translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>permission denied</source>
-        <translation type="unfinished">permiso denegado</translation>
+        <translation>permiso denegado</translation>
     </message>
 </context>
 <context>
@@ -1326,12 +1326,12 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../device/rd70/RD70Dev.cpp" line="+194"/>
         <source>the cable was pulled; %1 of the %2 records on the RD70 were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>se desconectó el cable; no se leyeron %1 de los %2 registros del RD70</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the RD70 stopped answering; %1 of the %2 records on it were not read</source>
-        <translation type="unfinished"></translation>
+        <translation>el RD70 dejó de responder; no se leyeron %1 de los %2 registros que contiene</translation>
     </message>
 </context>
 <context>
@@ -1339,27 +1339,27 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../device/RD70KelvoDevice.cpp" line="+152"/>
         <source>the RD70 is no longer connected</source>
-        <translation type="unfinished"></translation>
+        <translation>el RD70 ya no está conectado</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the RD70 did not say how many records it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>el RD70 no indicó cuántos registros contiene</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no data directory is set</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha definido ninguna carpeta de datos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">no se pudo crear la carpeta %1</translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo la descarga del RD70</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+25"/>
@@ -3085,12 +3085,12 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+20"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>se interrumpió un traslado de la carpeta de datos de %1 a %2 y no se pudo completar: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be undone: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>se interrumpió un traslado de la carpeta de datos de %1 a %2 y no se pudo deshacer: %3</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3344,64 +3344,64 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../device/XDumper2.cpp" line="+56"/>
         <source>the cable was pulled while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se desconectó el cable mientras se leía %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the download was stopped while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo la descarga mientras se leía %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor stopped answering while reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor dejó de responder mientras se leía %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>the number of files</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de archivos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the monitor refused to count its files (acknowledge %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor se negó a contar sus archivos (confirmación %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the monitor reported %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor notificó %1 archivos</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+80"/>
         <source>the file name %1 is too long for the monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de archivo %1 es demasiado largo para el monitor</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+95"/>
         <source>the monitor refused the data of %1 (acknowledge %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor rechazó los datos de %1 (confirmación %2)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>%1 blocks per reply is more than the monitor sends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloques por respuesta son más de los que envía el monitor</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>the monitor has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor no tiene %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the monitor reported an impossible size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el monitor notificó un tamaño imposible para %1</translation>
     </message>
 </context>
 <context>
