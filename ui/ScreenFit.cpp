@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 QRect ScreenFit::fitted(const QRect &frame, const QRect &available)
@@ -42,7 +46,68 @@ bool isFittable(const QWidget *widget)
     return !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+const char ScrollName[] = "screenFitScroll";
+
 } // namespace
+
+QScrollArea *ScreenFit::scrollArea(const QWidget *window)
+{
+    return window ? window->findChild<QScrollArea *>(QLatin1String(ScrollName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The content keeps the size its form gives it inside the scroll area: the area shows as much of
+// it as the screen has room for, and scroll bars reach the rest.
+void ScreenFit::scrollContent(QWidget *window)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QLatin1String(ScrollName));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        // A main window keeps its menus and tool bars; only its central widget scrolls.
+        QWidget *central = main->takeCentralWidget();
+        if (!central) {
+            delete scroll;
+            return;
+        }
+        scroll->setWidget(central);
+        main->setCentralWidget(scroll);
+        scroll->show();
+        return;
+    }
+    QLayout *layout = window->layout();
+    if (!layout) {
+        // A window without a layout places its parts itself (the measuring dialog scales them).
+        delete scroll;
+        return;
+    }
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("screenFitContent"));
+    // The window's minimum comes from the scroll area from now on.
+    window->setMinimumSize(0, 0);
+    // The parts move with the layout (and those placed by hand with the content), keeping what
+    // was hidden hidden: a move hides a part that was shown.
+    QList<QWidget *> parts;
+    QList<bool> hidden;
+    for (QWidget *part : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (part->isWindow())
+            continue;
+        parts << part;
+        hidden << part->isHidden();
+    }
+    content->setLayout(layout);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts[i]->parentWidget() != content)
+            parts[i]->setParent(content);
+        parts[i]->setVisible(!hidden[i]);
+    }
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    scroll->show();
+    outer->activate();
+}
 
 void ScreenFit::fit(QWidget *window)
 {
@@ -55,6 +120,12 @@ void ScreenFit::fit(QWidget *window)
     // Before the window is mapped its frame is not known yet: the client area stands for it.
     const QRect frame = window->frameGeometry();
     const QSize decorations = frame.size() - window->geometry().size();
+    const QSize room = available.size() - decorations;
+    // What the content needs at least, its layout's minimum (a minimum set by hand is lowered
+    // below).
+    const QSize needed = window->minimumSizeHint();
+    if ((needed.width() > room.width() || needed.height() > room.height()) && !scrollArea(window))
+        scrollContent(window);
     const QRect target = fitted(frame, available);
     const QSize client = (target.size() - decorations).expandedTo(QSize(1, 1));
     if (window->minimumWidth() > client.width() || window->minimumHeight() > client.height())
