@@ -59,30 +59,33 @@ QScrollArea *ScreenFit::scrollArea(const QWidget *window)
 // it as the screen has room for, and scroll bars reach the rest.
 void ScreenFit::scrollContent(QWidget *window)
 {
-    auto *scroll = new QScrollArea;
+    auto *main = qobject_cast<QMainWindow *>(window);
+    if (main ? !main->centralWidget() : !window->layout())
+        return; // a window without a layout places its parts itself (the measuring dialog scales them)
+    auto *scroll = new QScrollArea(window);
     scroll->setObjectName(QLatin1String(ScrollName));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    if (auto *main = qobject_cast<QMainWindow *>(window)) {
-        // A main window keeps its menus and tool bars; only its central widget scrolls.
-        QWidget *central = main->takeCentralWidget();
-        if (!central) {
-            delete scroll;
-            return;
-        }
-        scroll->setWidget(central);
+    // Tab goes from field to field as before; the area scrolls to the one that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    if (main) {
+        // A main window keeps its menus and tool bars; only its central widget scrolls. Taking
+        // it out makes it a window for a moment, which reorders the focus chain: put back.
+        QList<QWidget *> chain;
+        for (QWidget *next = main->nextInFocusChain(); next != main; next = next->nextInFocusChain())
+            chain << next;
+        scroll->setWidget(main->takeCentralWidget());
         main->setCentralWidget(scroll);
+        for (int i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
         scroll->show();
         return;
     }
-    QLayout *layout = window->layout();
-    if (!layout) {
-        // A window without a layout places its parts itself (the measuring dialog scales them).
-        delete scroll;
-        return;
-    }
+    // The content is placed in the window before the parts move into it: they stay in the same
+    // window, so the order Tab takes them in stays too.
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("screenFitContent"));
+    scroll->setWidget(content);
     // The window's minimum comes from the scroll area from now on.
     window->setMinimumSize(0, 0);
     // The parts move with the layout (and those placed by hand with the content), keeping what
@@ -90,18 +93,17 @@ void ScreenFit::scrollContent(QWidget *window)
     QList<QWidget *> parts;
     QList<bool> hidden;
     for (QWidget *part : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (part->isWindow())
+        if (part->isWindow() || part == scroll)
             continue;
         parts << part;
         hidden << part->isHidden();
     }
-    content->setLayout(layout);
+    content->setLayout(window->layout());
     for (int i = 0; i < parts.size(); ++i) {
         if (parts[i]->parentWidget() != content)
             parts[i]->setParent(content);
         parts[i]->setVisible(!hidden[i]);
     }
-    scroll->setWidget(content);
     auto *outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
