@@ -48,6 +48,13 @@ bool isFittable(const QWidget *widget)
 
 const char ScrollName[] = "screenFitScroll";
 
+// The window's own background (its style sheet's) shows through the scroll area, as before.
+void seeThrough(QScrollArea *scroll)
+{
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->widget()->setAutoFillBackground(false);
+}
+
 } // namespace
 
 QScrollArea *ScreenFit::scrollArea(const QWidget *window)
@@ -75,6 +82,7 @@ void ScreenFit::scrollContent(QWidget *window)
         for (QWidget *next = main->nextInFocusChain(); next != main; next = next->nextInFocusChain())
             chain << next;
         scroll->setWidget(main->takeCentralWidget());
+        seeThrough(scroll);
         main->setCentralWidget(scroll);
         for (int i = 1; i < chain.size(); ++i)
             QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -86,6 +94,7 @@ void ScreenFit::scrollContent(QWidget *window)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("screenFitContent"));
     scroll->setWidget(content);
+    seeThrough(scroll);
     // The window's minimum comes from the scroll area from now on.
     window->setMinimumSize(0, 0);
     // The parts move with the layout (and those placed by hand with the content), keeping what
