@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 // Keeps every window and dialog on the screen it opens on: a top-level larger than the screen's
@@ -21,7 +22,7 @@ public:
     // Fits a top-level into the available area of its screen now.
     static void fit(QWidget *window);
     // The scroll area that holds a window's content since it did not fit, or null.
-    static class QScrollArea *scrollArea(const QWidget *window);
+    static QScrollArea *scrollArea(const QWidget *window);
     // Fits every top-level of the application when it is shown (once per application).
     static void install();
 
