@@ -28,10 +28,21 @@ QPen ReportPageParts::pen(const QColor &colour, double width)
     return p;
 }
 
+// The font as the painter draws it: on a widget it is completed from the widget's font (a style
+// sheet's family list among it), so text is measured in that, not in the font asked for.
+QFont ReportPageParts::drawnFont(QPainter *painter, const QFont &font)
+{
+    painter->save();
+    painter->setFont(font);
+    const QFont drawn = painter->font();
+    painter->restore();
+    return drawn;
+}
+
 double ReportPageParts::labelColumnWidth(QPainter *painter, const QFont &font, const QStringList &labels,
                                          double minimum, double gap)
 {
-    const QFontMetricsF metrics(font, painter->device());
+    const QFontMetricsF metrics(drawnFont(painter, font), painter->device());
     double widest = 0;
     for (const QString &label : labels)
         widest = qMax(widest, metrics.horizontalAdvance(label));
@@ -45,7 +56,7 @@ void ReportPageParts::drawFitted(QPainter *painter, const QRectF &box, int flags
     const int full = font.pixelSize();
     for (int size = full; size >= qMax(1, full / 2); --size) {
         fitted.setPixelSize(size);
-        if (QFontMetricsF(fitted, painter->device()).horizontalAdvance(text) <= box.width())
+        if (QFontMetricsF(drawnFont(painter, fitted), painter->device()).horizontalAdvance(text) <= box.width())
             break;
     }
     painter->setFont(fitted);

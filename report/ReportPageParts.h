@@ -22,6 +22,8 @@ public:
     // where it can, in font made smaller step by step (to half its size) until all of it fits.
     // Nothing is cut off: at the smallest size it is drawn whole all the same.
     static void drawWrapped(QPainter *painter, const QRectF &box, const QString &text, const QFont &font);
+    // font as painter draws it (on a widget, completed from the widget's font).
+    static QFont drawnFont(QPainter *painter, const QFont &font);
     // The width of a column of labels: the widest of them in font and a gap before the values,
     // at least minimum (short labels keep the page's usual alignment).
     static double labelColumnWidth(QPainter *painter, const QFont &font, const QStringList &labels, double minimum,

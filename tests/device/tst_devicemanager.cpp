@@ -340,7 +340,7 @@ void TestDeviceManager::downloadDeviceIndex()
     candidates.ready << device;
     DeviceManager manager(candidates.list(), false);
     manager.refreshNow();
-    manager.downloadDevice(index, DownloadOptions{QDir::tempPath() + QStringLiteral("/kz-unused")});
+    manager.downloadDevice(index, DownloadOptions{QDir::tempPath() + QStringLiteral("/kz-unused"), false, {}, {}});
     QCOMPARE(device->prepared, prepared);
 }
 

@@ -12,19 +12,19 @@
 #include "holter/HolterFileBuilder.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
-#include "holter/dialogs/DetailReportReview.h"
-#include "holter/dialogs/HolterReportViewer.h"
-#include "holter/dialogs/SummaryDlg.h"
-#include "holter/dialogs/ViewAllEcgDlg.h"
+#include "ui/holter/DetailReportReview.h"
+#include "ui/holter/HolterReportViewer.h"
+#include "ui/holter/SummaryDlg.h"
+#include "ui/holter/ViewAllEcgDlg.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
-#include "report/dialogs/EcgAnalyseDlg.h"
-#include "report/dialogs/EditDlg.h"
-#include "report/dialogs/ReportViewer.h"
-#include "report/dialogs/ReportWidget.h"
-#include "report/dialogs/SlmReportViewer.h"
+#include "ui/report/EcgAnalyseDlg.h"
+#include "ui/report/EditDlg.h"
+#include "ui/report/ReportViewer.h"
+#include "ui/report/ReportWidget.h"
+#include "ui/report/SlmReportViewer.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 #include "support/SimEnv.h"
@@ -54,6 +54,13 @@
 
 #include <functional>
 #include <memory>
+
+// The recording the Holter views show: one for the whole test, as one summary owns one.
+static HolterReport &heldRecording()
+{
+    static HolterReport *recording = new HolterReport; // outlives the application, as the views may
+    return *recording;
+}
 
 class TestPseudoLocale : public QObject
 {
@@ -414,16 +421,16 @@ void TestPseudoLocale::everyTextFits()
          }},
         {"Holter summary", [&] { return new SummaryDlg(record(CheckType::Holter, "HD", HolterTime)); }},
         {"Holter report",
-         [&] { return new HolterReportViewer(*holterInstance(), record(CheckType::Holter, "HD", HolterTime)); }},
+         [&] { return new HolterReportViewer(heldRecording(), record(CheckType::Holter, "HD", HolterTime)); }},
         {"Holter strip",
-         [&] { return new DetailReportReview(*holterInstance(), 1, record(CheckType::Holter, "HD", HolterTime)); }},
+         [&] { return new DetailReportReview(heldRecording(), 1, record(CheckType::Holter, "HD", HolterTime)); }},
         {"Holter all ECG",
-         [&] { return new ViewAllEcgDlg(*holterInstance(), record(CheckType::Holter, "HD", HolterTime)); }},
+         [&] { return new ViewAllEcgDlg(heldRecording(), record(CheckType::Holter, "HD", HolterTime)); }},
     };
     const auto make = dialogs.find(window);
     QVERIFY(make != dialogs.end());
     if (window.startsWith("Holter") && window != QLatin1String("Holter summary"))
-        QVERIFY(holterInstance()->loadFile(HolterReportDocument::recordingPath(
+        QVERIFY(heldRecording().loadFile(HolterReportDocument::recordingPath(
             record(CheckType::Holter, "HD", HolterTime).record, CfgSingleton()->getDataDir())));
     QWidget *dialog = make->second();
     std::unique_ptr<QWidget> owned(window == QLatin1String("sync") ? nullptr : dialog);
@@ -464,8 +471,8 @@ void TestPseudoLocale::fileNamesStayUntranslated()
 
     const ReportRecord holter = record(CheckType::Holter, "HD", HolterTime);
     QVERIFY(
-        holterInstance()->loadFile(HolterReportDocument::recordingPath(holter.record, CfgSingleton()->getDataDir())));
-    HolterReportViewer viewer(*holterInstance(), holter);
+        heldRecording().loadFile(HolterReportDocument::recordingPath(holter.record, CfgSingleton()->getDataDir())));
+    HolterReportViewer viewer(heldRecording(), holter);
     DialogSeam::reset();
     viewer.findChild<QAbstractButton *>("btnSavePdf")->click(); // the save dialog is cancelled
     QCOMPARE(DialogSeam::shown().size(), 1);

@@ -135,6 +135,14 @@ void TestEcgAnalyseDlg::fitsASmallScreen()
         auto *part = dialog.findChild<QWidget *>(name);
         QVERIFY2(part && dialog.rect().contains(part->geometry()), name);
     }
+    // The read-outs stay clear of the buttons.
+    for (const char *button : {"btnRuler", "lblRuler", "btnMax", "btnMin"}) {
+        for (const char *readOut : {"labelTimeIcon", "labelTimeDiff", "labelEcgIcon", "labelEcgDiff"}) {
+            QVERIFY2(!dialog.findChild<QWidget *>(button)->geometry().intersects(
+                         dialog.findChild<QWidget *>(readOut)->geometry()),
+                     qPrintable(QStringLiteral("%1 over %2").arg(readOut, button)));
+        }
+    }
     const QRectF wave = dialog.waveRect();
     QCOMPARE(wave.width(), dialog.width() - 41.0);
     QVERIFY(wave.bottom() < dialog.findChild<QScrollBar *>("scrollBar")->y());

@@ -9,6 +9,7 @@
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "report/ReportHelper.h"
+#include "report/ReportPageParts.h"
 #include "report/SlmReportHelper.h"
 #include "res/ResourceInit.h"
 #include "support/FileJobs.h"
@@ -34,6 +35,7 @@
 #include <QDoubleSpinBox>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -96,6 +98,7 @@ private slots:
     void ownerlessRecordShowsTypedDetails();
     void unknownDetailsStayUnknown();
     void recordListOpensTheViewer();
+    void labelsMeasuredInTheDrawnFont();
 };
 
 StoredRecord TestReportViewer::stored(int checkType, int minute)
@@ -699,6 +702,41 @@ void TestReportViewer::recordListOpensTheViewer()
     QTest::mouseClick(csv, Qt::LeftButton);
     QCOMPARE(DialogSeam::shown().last(), QStringLiteral("Message: Create file failed.\nthe folder does not exist"));
     sleep->close();
+}
+
+namespace {
+// A page part painted on a widget whose style sheet names its own fonts, as the window's does:
+// the label column measured, and the label as drawn there.
+class LabelSurface : public QWidget
+{
+public:
+    double measured = 0;
+    double drawn = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QFont font = ReportPageParts::font(16, true);
+        const QString label = QStringLiteral("Measuring Time:");
+        measured = ReportPageParts::labelColumnWidth(&painter, font, {label}, 0, 0);
+        painter.setFont(font);
+        drawn = painter.boundingRect(QRectF(0, 0, 1000, 100), Qt::AlignLeft, label).width();
+    }
+};
+} // namespace
+
+// The report viewer's labels were cut on the screen: measured in the font asked for, drawn in
+// the font the widget's style sheet completed it to.
+void TestReportViewer::labelsMeasuredInTheDrawnFont()
+{
+    LabelSurface surface;
+    surface.setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Serif\", serif; font-size: 13px; }"));
+    surface.resize(400, 100);
+    surface.grab();
+    QVERIFY(surface.drawn > 0);
+    QVERIFY2(surface.measured >= surface.drawn,
+             qPrintable(QStringLiteral("%1 < %2").arg(surface.measured).arg(surface.drawn)));
 }
 
 QTEST_MAIN(TestReportViewer)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -54,10 +55,15 @@ void TestScreenFit::dialogsOpenInsideTheScreen_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("fixed");
     QTest::addColumn<QPoint>("pos");
-    QTest::newRow("fits") << QSize(500, 400) << false << QPoint(-1, -1);
-    QTest::newRow("larger than the screen") << QSize(1140, 860) << false << QPoint(-1, -1);
-    QTest::newRow("a fixed size larger than the screen") << QSize(1741, 610) << true << QPoint(-1, -1);
-    QTest::newRow("placed off the screen") << QSize(300, 200) << false << QPoint(2000, 1500);
+    QTest::addColumn<QSize>("minimum"); // of the content above the button
+    const QPoint none(-1, -1);
+    QTest::newRow("fits") << QSize(500, 400) << false << none << QSize();
+    QTest::newRow("larger than the screen") << QSize(1140, 860) << false << none << QSize();
+    QTest::newRow("a fixed size larger than the screen") << QSize(1741, 610) << true << none << QSize();
+    QTest::newRow("placed off the screen") << QSize(300, 200) << false << QPoint(2000, 1500) << QSize();
+    QTest::newRow("content wider than the screen") << QSize(1000, 400) << false << none << QSize(1000, 300);
+    QTest::newRow("content taller than the screen") << QSize(860, 716) << false << none << QSize(600, 700);
+    QTest::newRow("content larger, fixed size") << QSize(1100, 760) << true << none << QSize(1000, 700);
 }
 
 void TestScreenFit::dialogsOpenInsideTheScreen()
@@ -65,10 +71,14 @@ void TestScreenFit::dialogsOpenInsideTheScreen()
     QFETCH(QSize, size);
     QFETCH(bool, fixed);
     QFETCH(QPoint, pos);
+    QFETCH(QSize, minimum);
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
     auto *close = new QPushButton(QStringLiteral("Close"));
-    layout->addStretch();
+    auto *content = new QWidget;
+    if (minimum.isValid())
+        content->setMinimumSize(minimum);
+    layout->addWidget(content, 1);
     layout->addWidget(close, 0, Qt::AlignRight);
     if (fixed)
         dialog.setFixedSize(size);
@@ -80,10 +90,23 @@ void TestScreenFit::dialogsOpenInsideTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect available = dialog.screen()->availableGeometry();
     QVERIFY(available.contains(dialog.frameGeometry()));
-    // A size that fits stays; the button in the corner is on the screen.
-    if (available.size().expandedTo(size) == available.size())
-        QCOMPARE(dialog.size(), size);
+    // A width or height that fits stays.
+    if (size.width() <= available.width())
+        QCOMPARE(dialog.width(), size.width());
+    if (size.height() <= available.height())
+        QCOMPARE(dialog.height(), size.height());
+    // Content that cannot be made as small as the screen scrolls, at its own minimum; what fits
+    // does not.
+    QScrollArea *scroll = ScreenFit::scrollArea(&dialog);
+    const bool tooLarge = minimum.width() > available.width() || minimum.height() > available.height();
+    QCOMPARE(bool(scroll), tooLarge);
+    if (scroll) {
+        QVERIFY(content->width() >= minimum.width() && content->height() >= minimum.height());
+        scroll->ensureWidgetVisible(close, 0, 0);
+    }
+    // The button in the corner is on the screen, whole.
     QVERIFY(available.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+    QVERIFY(close->height() >= close->minimumSizeHint().height());
 }
 
 QTEST_MAIN(TestScreenFit)

@@ -16,6 +16,7 @@
 #include "ui/DialogSeam.h"
 #include "ui/DownloadDeviceWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/ScreenFit.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
 #include "ui/records/CheckDispController.h"
@@ -29,6 +30,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,13 +85,32 @@ QRgb cardShade(QListWidget *list, int row)
     return shot.pixel(QPoint(item.left() + 9, item.center().y()) * ratio);
 }
 
-// The card is placed by the list: as wide as it was before it showed its bars (width), and the
-// bars as wide as its name line.
-void verifyCardKeepsItsWidth(DownloadDeviceWidget *card, int width)
+// A card's row as measured before a download: the card's width (the row's, less the frame the
+// list draws around a card) and the width of the list's inside, less its frame and scroll bar.
+struct Row
 {
-    QCOMPARE(card->width(), width);
+    Row(QListWidget *list, QWidget *card) : cardWidth(card->width()), inside(list->viewport()->width()) {}
+    int cardWidth;
+    int inside;
+};
+
+// The card is placed by the list: as wide as before it showed its bars, less what a scroll bar
+// (which the taller card may bring on a small screen) takes from the list's inside; and the bars
+// as wide as its name line.
+void verifyCardKeepsItsWidth(QListWidget *list, DownloadDeviceWidget *card, const Row &before)
+{
+    QCOMPARE(card->width(), before.cardWidth - (before.inside - list->viewport()->width()));
     QCOMPARE(bar(card, "progressBar")->width(), card->findChild<QLabel *>("labelDeviceName")->width());
     QCOMPARE(bar(card, "progressBarSingleFile")->width(), bar(card, "progressBar")->width());
+}
+
+// What a user does before clicking a part of a card the screen does not show: scroll the list to
+// the card, and the dialog (when its content scrolls) to the part.
+void scrollIntoView(QWidget *dialog, QListWidget *list, int row, QWidget *part)
+{
+    list->scrollToItem(list->item(row));
+    if (QScrollArea *scroll = ScreenFit::scrollArea(dialog))
+        scroll->ensureWidgetVisible(part, 0, 0);
 }
 
 } // namespace
@@ -230,16 +252,16 @@ void TestSyncDlg::downloadFillsTheTree()
     QVERIFY(cards()->item(0)->isSelected());
     QVERIFY(button("btnDownload")->isEnabled());
 
-    const int width = card->width();
+    const Row row(cards(), card);
     QSignalSpy ended(dialog, &SyncDlg::downloadEnd);
     QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
     // One download at a time: the button is off until this one has ended.
     QVERIFY(!button("btnDownload")->isEnabled());
     QVERIFY(dialog->isDownloading());
     QVERIFY(card->isDownloadLayout());
-    verifyCardKeepsItsWidth(card, width);
+    verifyCardKeepsItsWidth(cards(), card, row);
     QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("files kept"), DownloadTimeoutMs);
-    verifyCardKeepsItsWidth(card, width);
+    verifyCardKeepsItsWidth(cards(), card, row);
 
     // The dialog says what kelvo-cli says: the records new, changed and unchanged.
     const int stored = storedRecords(serial);
@@ -277,7 +299,7 @@ void TestSyncDlg::downloadFillsTheTree()
     result()->clear();
     QTest::mouseClick(button("btnDownload"), Qt::LeftButton);
     // A card that already shows its bars keeps its width for the next download.
-    verifyCardKeepsItsWidth(card, width);
+    verifyCardKeepsItsWidth(cards(), card, row);
     QTRY_VERIFY_WITH_TIMEOUT(result()->text().contains("files kept"), DownloadTimeoutMs);
     const int unchanged = rd70 ? 0 : stored;
     QVERIFY2(result()->text().startsWith(name + ": records new 0, changed 0, unchanged " + QString::number(unchanged)),
@@ -440,9 +462,11 @@ void TestSyncDlg::clickAnywhereChoosesTheCard()
     const QRgb unchosen = cardShade(cards(), 1);
     QVERIFY(cardShade(cards(), 0) != unchosen);
 
-    // Clicked as a user clicks: through the window, to whatever lies under the pointer.
+    // Clicked as a user clicks: through the window, to whatever lies under the pointer, scrolled
+    // into view first on a small screen.
     auto *target = cardAt(1)->findChild<QWidget *>(part);
     QVERIFY(target && target->isVisible());
+    scrollIntoView(dialog, cards(), 1, target);
     QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       target->mapTo(dialog, target->rect().center()));
     QCOMPARE(cards()->selectedItems(), QList<QListWidgetItem *>{cards()->item(1)});
@@ -458,6 +482,7 @@ void TestSyncDlg::clickAnywhereChoosesTheCard()
 
     // A double click anywhere on the other card downloads that one.
     target = cardAt(0)->findChild<QWidget *>(part);
+    scrollIntoView(dialog, cards(), 0, target);
     QTest::mouseDClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        target->mapTo(dialog, target->rect().center()));
     QCOMPARE(dialog->downloadingSerialNumber(), cardAt(0)->serialNumber());
@@ -525,6 +550,7 @@ void TestSyncDlg::downloadAllTakesEachInTurn()
     QVERIFY(order.first() != "KD200053");
 
     QSignalSpy ended(dialog, &SyncDlg::downloadEnd);
+    const Row row(cards(), cardAt(0));
     QTest::mouseClick(button("btnDownloadAll"), Qt::LeftButton);
     QCOMPARE(dialog->downloadingSerialNumber(), order.first());
     QVERIFY(!button("btnDownload")->isEnabled());
@@ -532,7 +558,8 @@ void TestSyncDlg::downloadAllTakesEachInTurn()
     DownloadDeviceWidget *first = dialog->deviceWidget(order.first());
     QTRY_VERIFY_WITH_TIMEOUT(bar(first, "progressBar")->value() >= 1, DownloadTimeoutMs);
     // As wide as a card that waits for its turn.
-    verifyCardKeepsItsWidth(first, cardAt(cards()->count() - 1)->width());
+    verifyCardKeepsItsWidth(cards(), first, row);
+    QCOMPARE(first->width(), cardAt(cards()->count() - 1)->width());
     // One of them is unplugged while it waits for its turn.
     QVERIFY(SimEnv::unplug(leaving));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->deviceWidget("KD200053"), AppearTimeoutMs);

@@ -9,6 +9,11 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+namespace {
+// Between the last button and the first read-out when the width is short.
+constexpr int ReadOutGap = 16;
+} // namespace
+
 EcgAnalyseDlg::EcgAnalyseDlg(QWidget *parent)
     : QDialog(parent), ui(new Ui::EcgAnalyseDlg), smallPen(QColor(255, 192, 203), 1.0),
       fifthPen(QColor(255, 122, 122), 1.0), majorPen(QColor(255, 0, 0), 1.0), handleA(QStringLiteral(":/rollerBlue")),
@@ -54,18 +59,37 @@ void EcgAnalyseDlg::resizeEvent(QResizeEvent *event)
     const int h = height();
     ui->scrollBar->setGeometry(40, h - 56, w - 41, ui->scrollBar->height());
     placeRulerControls();
-    // The read-outs keep their distance from the right edge, as at the full width of 1741.
+    // The read-outs keep their distance from the right edge, as at the full width of 1741. Where
+    // that would put them over the buttons (a narrow screen) they follow the buttons instead,
+    // each text as wide as its longest value.
     const struct
     {
         QWidget *part;
         int fromRight;
         int fromBottom;
-    } readOuts[] = {{ui->labelTimeIcon, 1741 - 1330, 30},
-                    {ui->labelTimeDiff, 1741 - 1360, 32},
-                    {ui->labelEcgIcon, 1741 - 1520, 30},
-                    {ui->labelEcgDiff, 1741 - 1550, 32}};
-    for (const auto &readOut : readOuts)
-        readOut.part->move(w - readOut.fromRight, h - readOut.fromBottom);
+        const char *longest; // null: an icon
+    } readOuts[] = {{ui->labelTimeIcon, 1741 - 1330, 30, nullptr},
+                    {ui->labelTimeDiff, 1741 - 1360, 32, ": 9999ms"},
+                    {ui->labelEcgIcon, 1741 - 1520, 30, nullptr},
+                    {ui->labelEcgDiff, 1741 - 1550, 32, ": -99.99mV"}};
+    int x = 0;
+    for (const QWidget *button : {static_cast<QWidget *>(ui->btnRuler), static_cast<QWidget *>(ui->lblRuler),
+                                  static_cast<QWidget *>(ui->btnMax), static_cast<QWidget *>(ui->btnMin)}) {
+        if (!button->isHidden())
+            x = qMax(x, button->geometry().right() + 1 + ReadOutGap);
+    }
+    const bool follow = w - readOuts[0].fromRight < x;
+    for (const auto &readOut : readOuts) {
+        if (!follow) {
+            readOut.part->move(w - readOut.fromRight, h - readOut.fromBottom);
+            continue;
+        }
+        if (readOut.longest)
+            readOut.part->resize(readOut.part->fontMetrics().horizontalAdvance(QLatin1String(readOut.longest)) + 4,
+                                 readOut.part->height());
+        readOut.part->move(x, h - readOut.fromBottom);
+        x += readOut.part->width() + (readOut.longest ? ReadOutGap : 6);
+    }
 }
 
 // The ruler's switch, its caption and the search buttons in a row from the bottom left, each at
