@@ -10,11 +10,17 @@
 // configuration or the record store themselves.
 struct DownloadOptions
 {
+    // Most callers know only the folder (and the edition); the record store's lists come later.
+    explicit DownloadOptions(QString dataDirectory = QString(), bool chineseEdition = false)
+        : dataDirectory(std::move(dataDirectory)), chineseEdition(chineseEdition)
+    {
+    }
+
     // The data directory: downloads fill a folder inside it, and files already kept there
     // under "<serial>/" are not fetched again.
     QString dataDirectory;
     // Language code 2: the steps of that edition (the multi-test lists) are fetched too.
-    bool chineseEdition = false;
+    bool chineseEdition;
     // The times of the ECG records the record store holds for the device (RD70: those are not
     // fetched again; without them every record is fetched and the import replaces its own).
     QList<QDateTime> knownRecordTimes;

@@ -340,7 +340,7 @@ void TestDeviceManager::downloadDeviceIndex()
     candidates.ready << device;
     DeviceManager manager(candidates.list(), false);
     manager.refreshNow();
-    manager.downloadDevice(index, DownloadOptions{QDir::tempPath() + QStringLiteral("/kz-unused"), false, {}, {}});
+    manager.downloadDevice(index, DownloadOptions{QDir::tempPath() + QStringLiteral("/kz-unused")});
     QCOMPARE(device->prepared, prepared);
 }
 

@@ -273,7 +273,7 @@ void TestNostrelDevice::downloadWithoutStrategy()
     device.setStrategyFactory([](int) { return nullptr; });
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll(DownloadOptions{dataDir, false, {}, {}});
+    device.startDownloadAll(DownloadOptions{dataDir});
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     const QString folder = dataDir + QStringLiteral("/temp_TRAVIX1/");
     QCOMPARE(ended.first().at(0).toBool(), false);
@@ -312,7 +312,7 @@ void TestNostrelDevice::downloadWithStrategy()
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
     QSignalSpy files(&device, &KelvoDevice::fileDownloadProgress);
     QSignalSpy bytes(&device, &KelvoDevice::singleFileDownloadProgress);
-    device.startDownloadAll(DownloadOptions{dataDir, false, {}, {}});
+    device.startDownloadAll(DownloadOptions{dataDir});
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     QCOMPARE(askedModel, 2);
     QCOMPARE(ended.first().at(0).toBool(), true);
@@ -336,7 +336,7 @@ void TestNostrelDevice::downloadFolderNotCreated()
     const QString blocker = dir.filePath(QStringLiteral("plainfile"));
     SimEnv::writeFile(dir.path(), QStringLiteral("plainfile"), "x");
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll(DownloadOptions{blocker, false, {}, {}});
+    device.startDownloadAll(DownloadOptions{blocker});
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
     const QString folder = blocker + QStringLiteral("/temp_NOFOLDER/");
     QCOMPARE(ended.first().at(0).toBool(), false);
@@ -363,9 +363,9 @@ void TestNostrelDevice::startDownloadAllWhileDownloading()
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy asked(&device, &KelvoDevice::signalDownloadAllFile);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll(DownloadOptions{dataDir, false, {}, {}});
+    device.startDownloadAll(DownloadOptions{dataDir});
     QTRY_COMPARE(device.state(), int(KelvoDevice::Downloading));
-    device.startDownloadAll(DownloadOptions{dataDir, false, {}, {}});
+    device.startDownloadAll(DownloadOptions{dataDir});
     QCOMPARE(device.prepared, 1);
     QCOMPARE(asked.size(), 1);
     gate.release();
@@ -391,7 +391,7 @@ void TestNostrelDevice::disconnectDuringDownload()
     });
     QCOMPARE(device.connectDevice(), 1);
     QSignalSpy ended(&device, &KelvoDevice::downloadEnd);
-    device.startDownloadAll(DownloadOptions{dataDir, false, {}, {}});
+    device.startDownloadAll(DownloadOptions{dataDir});
     QVERIFY(started.tryAcquire(1, 5000));
     QCOMPARE(device.disconnectDevice(), int(KelvoDevice::Disconnected));
     SimEnv::setTrace(QString());

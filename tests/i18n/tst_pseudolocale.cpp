@@ -212,7 +212,6 @@ void TestPseudoLocale::initTestCase()
     CfgSingleton()->setTotalLinesPerPage(30);
     DbSingleton()->setDataDirectory(data);
     QVERIFY(DbSingleton()->openDatabase());
-    installDownloadStrategies();
 
     // K0 (model 0): a record of each kind the list shows; KM (model 19): a multi test; HD: a
     // Holter recording.
@@ -294,8 +293,8 @@ ReportRecord TestPseudoLocale::record(int checkType, const QString &serial, cons
     for (const StoredRecord &stored : DbSingleton()->queryRecords(checkType, serial)) {
         if (stored.time.toText() == time)
             return checkType == CheckType::Holter
-                       ? HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFromConfig())
-                       : ReportRecord::load(stored, RecordItemViewBuilder::settingsFromConfig());
+                       ? HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()))
+                       : ReportRecord::load(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }

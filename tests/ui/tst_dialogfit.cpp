@@ -43,7 +43,7 @@ const char Time[] = "20240307140509";
 bool isPart(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return !label->text().isEmpty() || label->pixmap();
+        return !label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull();
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
            qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget) ||
            qobject_cast<const QAbstractScrollArea *>(widget);
@@ -97,7 +97,7 @@ ReportRecord TestDialogFit::patient() const
 {
     for (const StoredRecord &stored : DbSingleton()->queryRecords(CheckType::Holter, "HD")) {
         if (stored.time.toText() == Time)
-            return HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFromConfig());
+            return HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }
