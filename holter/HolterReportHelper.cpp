@@ -6,6 +6,7 @@
 #include "presentation/RecordItemViewBuilder.h"
 #include "report/ReportPageParts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
 
@@ -84,9 +85,20 @@ void HolterReportHelper::paintSummary(const QRectF &content)
     const double left = content.left();
     const double width = content.width();
     const double half = width / 2;
-    const double labelWidth = mm(38);
     const double row = mm(7);
     const ReportUser &user = patient.user;
+    // Every label of the page shows whole in every language: the label column is as wide as the
+    // widest of them (38 mm at least, as designed), leaving the values 30 mm of their half.
+    const QStringList labels = {tr("Patient Name:"), tr("Physician:"),    tr("ID:"),          tr("Gender:"),
+                                tr("Date of Birth:"), tr("Indications:"), tr("Record Date:"), tr("Lead:"),
+                                tr("Start Time:"),    tr("Total Strips:"), tr("Total Time:"), tr("QRS Complex:"),
+                                tr("PVCs:"),          tr("Avg HR:"),      tr("Pause(>3s):"),  tr("Max HR:"),
+                                tr("Min HR:")};
+    const QFontMetricsF labelMetrics(labelFont, painter->device());
+    double widest = 0;
+    for (const QString &label : labels)
+        widest = qMax(widest, labelMetrics.horizontalAdvance(label));
+    const double labelWidth = qBound(mm(38), widest + mm(2), half - mm(30));
     const QLocale::Language language = patient.settings.language;
 
     painter->setFont(titleFont);

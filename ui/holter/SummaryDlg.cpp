@@ -25,10 +25,10 @@ SummaryDlg::SummaryDlg(const ReportRecord &record, QWidget *parent)
     // Unknown gender and birth date stay unknown until someone sets them.
     ui->comboGender->setPlaceholderText(tr("not set"));
     OptionalDate::prepare(ui->editBirthday, tr("not set"));
-    // Room for at least five lines of comments (a remark as long as the report's edit dialog
+    // Room for at least six lines of comments (a remark as long as the report's edit dialog
     // allows, also beside a longer caption), more when the dialog is taller.
     const int frame = 2 * (ui->editComments->frameWidth() + int(ui->editComments->document()->documentMargin()));
-    ui->editComments->setMinimumHeight(5 * ui->editComments->fontMetrics().lineSpacing() + frame);
+    ui->editComments->setMinimumHeight(6 * ui->editComments->fontMetrics().lineSpacing() + frame);
     for (int box = 0; box < HolterScreen::BoxCount; ++box) {
         boxes[box] = findChild<QCheckBox *>(QStringLiteral("chkScreen%1").arg(box));
         boxes[box]->setText(HolterScreen::label(box));
