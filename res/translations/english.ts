@@ -406,8 +406,8 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+40"/>
-        <location line="+64"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+45"/>
+        <location line="+83"/>
         <source>Hide Ruler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -640,7 +640,7 @@ This cannot be undone.</source>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
         <source>Holter ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -650,32 +650,38 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <source>Patient Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>Physician:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-18"/>
+        <location line="+20"/>
         <source>ID:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-20"/>
+        <location line="+22"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-22"/>
+        <location line="+23"/>
         <source>Indications:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -685,22 +691,26 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-27"/>
+        <location line="+28"/>
         <source>Record Date:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Start Time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-30"/>
+        <location line="+31"/>
         <source>Total Strips:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -710,7 +720,8 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
+        <location line="+34"/>
         <source>Total Time:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -720,32 +731,38 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>QRS Complex:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>PVCs:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>Avg HR:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-41"/>
+        <location line="+42"/>
         <source>Pause(&gt;3s):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-42"/>
+        <location line="+44"/>
         <source>Max HR:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>Min HR:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2019,7 +2036,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../report/ReportPageParts.cpp" line="+112"/>
+        <location filename="../../report/ReportPageParts.cpp" line="+123"/>
         <source>Date:</source>
         <translation type="unfinished"></translation>
     </message>

@@ -410,8 +410,8 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+40"/>
-        <location line="+64"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+45"/>
+        <location line="+83"/>
         <source>Hide Ruler</source>
         <translation>Masquer la règle</translation>
     </message>
@@ -644,7 +644,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
         <source>Holter ECG Report</source>
         <translation>Rapport ECG Holter</translation>
     </message>
@@ -654,32 +654,38 @@ Cette action est irréversible.</translation>
         <translation>Informations patient</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <source>Patient Name:</source>
         <translation>Nom du patient :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>Physician:</source>
         <translation>Médecin :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-18"/>
+        <location line="+20"/>
         <source>ID:</source>
         <translation>ID :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>Gender:</source>
         <translation>Sexe :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-20"/>
+        <location line="+22"/>
         <source>Date of Birth:</source>
         <translation>Date de naissance :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-22"/>
+        <location line="+23"/>
         <source>Indications:</source>
         <translation>Indications :</translation>
     </message>
@@ -689,22 +695,26 @@ Cette action est irréversible.</translation>
         <translation>Informations sur l&apos;enregistrement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-27"/>
+        <location line="+28"/>
         <source>Record Date:</source>
         <translation>Date d&apos;enregistrement :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>Lead:</source>
         <translation>Dérivation :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Start Time:</source>
         <translation>Heure de début :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-30"/>
+        <location line="+31"/>
         <source>Total Strips:</source>
         <translation>Nombre de tracés :</translation>
     </message>
@@ -714,7 +724,8 @@ Cette action est irréversible.</translation>
         <translation>%1 (1 minute)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
+        <location line="+34"/>
         <source>Total Time:</source>
         <translation>Durée totale :</translation>
     </message>
@@ -724,32 +735,38 @@ Cette action est irréversible.</translation>
         <translation>Résumé général</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>QRS Complex:</source>
         <translation>Complexes QRS :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>PVCs:</source>
         <translation>PVCs :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>Avg HR:</source>
         <translation>FC moy. :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-41"/>
+        <location line="+42"/>
         <source>Pause(&gt;3s):</source>
         <translation>Pause(&gt;3s) :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-42"/>
+        <location line="+44"/>
         <source>Max HR:</source>
         <translation>FC max. :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>Min HR:</source>
         <translation>FC min. :</translation>
     </message>
@@ -2023,7 +2040,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../report/ReportPageParts.cpp" line="+112"/>
+        <location filename="../../report/ReportPageParts.cpp" line="+123"/>
         <source>Date:</source>
         <translation>Date :</translation>
     </message>

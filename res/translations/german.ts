@@ -410,8 +410,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+40"/>
-        <location line="+64"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+45"/>
+        <location line="+83"/>
         <source>Hide Ruler</source>
         <translation>Lineal ausblenden</translation>
     </message>
@@ -644,7 +644,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
         <source>Holter ECG Report</source>
         <translation>Holter-EKG-Bericht</translation>
     </message>
@@ -654,32 +654,38 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Patientendaten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <source>Patient Name:</source>
         <translation>Patientenname:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>Physician:</source>
         <translation>Arzt:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-18"/>
+        <location line="+20"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>Gender:</source>
         <translation>Geschlecht:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-20"/>
+        <location line="+22"/>
         <source>Date of Birth:</source>
         <translation>Geburtsdatum:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-22"/>
+        <location line="+23"/>
         <source>Indications:</source>
         <translation>Indikationen:</translation>
     </message>
@@ -689,22 +695,26 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Aufzeichnungsdaten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-27"/>
+        <location line="+28"/>
         <source>Record Date:</source>
         <translation>Aufzeichnungsdatum:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>Lead:</source>
         <translation>Ableitung:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Start Time:</source>
         <translation>Startzeit:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-30"/>
+        <location line="+31"/>
         <source>Total Strips:</source>
         <translation>Streifen gesamt:</translation>
     </message>
@@ -714,7 +724,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 (je 1 Minute)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
+        <location line="+34"/>
         <source>Total Time:</source>
         <translation>Gesamtdauer:</translation>
     </message>
@@ -724,32 +735,38 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Allgemeine Zusammenfassung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>QRS Complex:</source>
         <translation>QRS-Komplexe:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>PVCs:</source>
         <translation>PVCs:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>Avg HR:</source>
         <translation>Mittlere HF:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-41"/>
+        <location line="+42"/>
         <source>Pause(&gt;3s):</source>
         <translation>Pause(&gt;3s):</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-42"/>
+        <location line="+44"/>
         <source>Max HR:</source>
         <translation>Max. HF:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>Min HR:</source>
         <translation>Min. HF:</translation>
     </message>
@@ -2023,7 +2040,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../report/ReportPageParts.cpp" line="+112"/>
+        <location filename="../../report/ReportPageParts.cpp" line="+123"/>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>

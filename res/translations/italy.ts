@@ -410,8 +410,8 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+40"/>
-        <location line="+64"/>
+        <location filename="../../ui/report/EcgAnalyseDlg.cpp" line="+45"/>
+        <location line="+83"/>
         <source>Hide Ruler</source>
         <translation>Nascondi righello</translation>
     </message>
@@ -644,7 +644,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+93"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
         <source>Holter ECG Report</source>
         <translation>Referto ECG Holter</translation>
     </message>
@@ -654,32 +654,38 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Dati del paziente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <source>Patient Name:</source>
         <translation>Nome del paziente:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>Physician:</source>
         <translation>Medico:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-18"/>
+        <location line="+20"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-20"/>
+        <location line="+21"/>
         <source>Gender:</source>
         <translation>Sesso:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-20"/>
+        <location line="+22"/>
         <source>Date of Birth:</source>
         <translation>Data di nascita:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-22"/>
+        <location line="+23"/>
         <source>Indications:</source>
         <translation>Indicazioni:</translation>
     </message>
@@ -689,22 +695,26 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Dati della registrazione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-27"/>
+        <location line="+28"/>
         <source>Record Date:</source>
         <translation>Data registrazione:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <source>Lead:</source>
         <translation>Derivazione:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Start Time:</source>
         <translation>Ora di inizio:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-30"/>
+        <location line="+31"/>
         <source>Total Strips:</source>
         <translation>Tracciati totali:</translation>
     </message>
@@ -714,7 +724,8 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>%1 (1 minuto)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
+        <location line="+34"/>
         <source>Total Time:</source>
         <translation>Durata totale:</translation>
     </message>
@@ -724,32 +735,38 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Riepilogo generale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>QRS Complex:</source>
         <translation>Complessi QRS:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-38"/>
+        <location line="+39"/>
         <source>PVCs:</source>
         <translation>PVCs:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>Avg HR:</source>
         <translation>FC media:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-41"/>
+        <location line="+42"/>
         <source>Pause(&gt;3s):</source>
         <translation>Pausa(&gt;3s):</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-42"/>
+        <location line="+44"/>
         <source>Max HR:</source>
         <translation>FC max:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>Min HR:</source>
         <translation>FC min:</translation>
     </message>
@@ -2023,7 +2040,7 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../report/ReportPageParts.cpp" line="+112"/>
+        <location filename="../../report/ReportPageParts.cpp" line="+123"/>
         <source>Date:</source>
         <translation>Data:</translation>
     </message>
