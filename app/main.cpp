@@ -137,9 +137,10 @@ int main(int argc, char *argv[])
     QString settledNote;
     QString settleError;
     if (!DataDirMoveJournal::settle(&dataDir, &settledNote, &settleError)) {
-        NoticeBox::show(QMessageBox::Critical, QCoreApplication::translate("main", "Records unavailable"),
-                        QCoreApplication::translate("main", "The data directory cannot be used now: %1").arg(settleError),
-                        QStringLiteral("OK"));
+        NoticeBox::show(
+            QMessageBox::Critical, QCoreApplication::translate("main", "Records unavailable"),
+            QCoreApplication::translate("main", "The data directory cannot be used now: %1").arg(settleError),
+            QStringLiteral("OK"));
         return 1;
     }
     CfgSingleton()->setDataDir(dataDir);

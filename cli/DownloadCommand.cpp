@@ -88,12 +88,11 @@ public:
     QString summary() const override { return QStringLiteral("download an attached monitor and store its records"); }
     QString usage() const override
     {
-        return QStringLiteral(
-            "kelvo-cli [--data-dir DIR] download [--serial SN | --all]\n"
-            "Finds the attached monitors, downloads the one with serial number SN (or the only one,\n"
-            "or with --all every one in turn), stores its users and records and moves its detail,\n"
-            "voice and Holter files into the data directory. Shows file and byte progress, then a\n"
-            "summary per monitor. With --all the exit status is 1 when any monitor failed.");
+        return QStringLiteral("kelvo-cli [--data-dir DIR] download [--serial SN | --all]\n"
+                              "Finds the attached monitors, downloads the one with serial number SN (or the only one,\n"
+                              "or with --all every one in turn), stores its users and records and moves its detail,\n"
+                              "voice and Holter files into the data directory. Shows file and byte progress, then a\n"
+                              "summary per monitor. With --all the exit status is 1 when any monitor failed.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override

@@ -21,8 +21,8 @@ struct Reserved
 const Reserved ReservedNames[] = {
     {DownloadFolderPrefix, Match::Prefix},
     {StagingFolderPrefix, Match::Prefix},
-    {"archive", Match::Whole}, // raw archives of downloads
-    {"backups", Match::Whole}, // copies of the database
+    {"archive", Match::Whole},       // raw archives of downloads
+    {"backups", Match::Whole},       // copies of the database
     {kz::DbFileName, Match::Prefix}, // the database and the companions SQLite keeps beside it
     {kz::LogFileName, Match::Whole},
     {StagingMarker, Match::Whole},

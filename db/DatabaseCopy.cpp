@@ -77,8 +77,8 @@ bool DatabaseCopy::make(const QString &from, const QString &to, QString *why)
         const int stepped = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
         const int finished = sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-            *why =
-                QCoreApplication::translate("SyncMessages", "the database could not be copied: %1").arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
+            *why = QCoreApplication::translate("SyncMessages", "the database could not be copied: %1")
+                       .arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
             return false;
         }
         sqlite3_stmt *quick = nullptr;
@@ -90,7 +90,8 @@ bool DatabaseCopy::make(const QString &from, const QString &to, QString *why)
         good = good && copied.contains(QStringLiteral("tb_device")) && copied.contains(QStringLiteral("tb_check")) &&
                copied == rowCounts(source.db);
         if (!good) {
-            *why = QCoreApplication::translate("SyncMessages", "the copy of the database does not hold the same records");
+            *why =
+                QCoreApplication::translate("SyncMessages", "the copy of the database does not hold the same records");
             return false;
         }
     }

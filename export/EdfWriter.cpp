@@ -12,8 +12,8 @@
 #include <edflib.h>
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <vector>
 

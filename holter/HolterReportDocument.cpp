@@ -1,7 +1,7 @@
 #include "holter/HolterReportDocument.h"
 
-#include "holter/HolterReportHelper.h"
 #include "db/DbOperator.h"
+#include "holter/HolterReportHelper.h"
 #include "records/RecordFiles.h"
 #include "report/ReportDocument.h"
 

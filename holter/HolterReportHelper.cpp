@@ -89,10 +89,10 @@ void HolterReportHelper::paintSummary(const QRectF &content)
     const ReportUser &user = patient.user;
     // Every label of the page shows whole in every language: the label column is as wide as the
     // widest of them (38 mm at least, as designed), leaving the values 30 mm of their half.
-    const QStringList labels = {tr("Patient Name:"), tr("Physician:"),    tr("ID:"),          tr("Gender:"),
-                                tr("Date of Birth:"), tr("Indications:"), tr("Record Date:"), tr("Lead:"),
-                                tr("Start Time:"),    tr("Total Strips:"), tr("Total Time:"), tr("QRS Complex:"),
-                                tr("PVCs:"),          tr("Avg HR:"),      tr("Pause(>3s):"),  tr("Max HR:"),
+    const QStringList labels = {tr("Patient Name:"),  tr("Physician:"),    tr("ID:"),          tr("Gender:"),
+                                tr("Date of Birth:"), tr("Indications:"),  tr("Record Date:"), tr("Lead:"),
+                                tr("Start Time:"),    tr("Total Strips:"), tr("Total Time:"),  tr("QRS Complex:"),
+                                tr("PVCs:"),          tr("Avg HR:"),       tr("Pause(>3s):"),  tr("Max HR:"),
                                 tr("Min HR:")};
     const QFontMetricsF labelMetrics(labelFont, painter->device());
     double widest = 0;
@@ -228,8 +228,8 @@ void HolterReportHelper::paintEcgPage(const QRectF &content, int index)
     // Below the last line, where the page number always was: 30 seconds across the wave's width.
     const QString scale = ReportPageParts::ecgScaleText(waveWidth / mm(1) / 30.0, millimetresPerMillivolt,
                                                         HolterSummaryTexts(holter).lead());
-    ReportPageParts::paintEcgFoot(painter, QRectF(content.left(), content.bottom() - mm(5.5), content.width(), mm(5.5)),
-                                  scale, QStringLiteral("%1/%2").arg(index + 1).arg(pages),
-                                  ReportPageParts::monitorText(patient.modelCode, patient.serialNumber,
-                                                               patient.branchCode));
+    ReportPageParts::paintEcgFoot(
+        painter, QRectF(content.left(), content.bottom() - mm(5.5), content.width(), mm(5.5)), scale,
+        QStringLiteral("%1/%2").arg(index + 1).arg(pages),
+        ReportPageParts::monitorText(patient.modelCode, patient.serialNumber, patient.branchCode));
 }

@@ -126,6 +126,7 @@ void HolterStripReportHelper::paintPage(const QRectF &page, int index)
         painter, QRectF(left, content.bottom() + mm(1.5), content.width(), mm(4.5)),
         ReportPageParts::ecgScaleText(grid.width() / mm(1) / 10.0, grid.height() / mm(1) / 14.0,
                                       HolterSummaryTexts(holter).lead()),
-        QStringLiteral("1/1"), ReportPageParts::monitorText(patient.modelCode, patient.serialNumber, patient.branchCode));
+        QStringLiteral("1/1"),
+        ReportPageParts::monitorText(patient.modelCode, patient.serialNumber, patient.branchCode));
     painter->restore();
 }

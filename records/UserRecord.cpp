@@ -3,7 +3,6 @@
 #include "records/ListFileReader.h"
 #include "records/LittleEndian.h"
 
-
 bool UserRecord::fromBytes(const QByteArray &bytes, UserRecord *out, int offset)
 {
     if (!out || offset < 0 || offset + Size > bytes.size())

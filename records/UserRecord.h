@@ -26,7 +26,6 @@ struct UserRecord
 
     // An absent file gives an empty list; so does a refused one, with the reason in *error.
     // notices: lines for the log (the file could not be opened).
-    static QVector<UserRecord> readFile(const QString &path, QString *error = nullptr,
-                                        QStringList *notices = nullptr);
+    static QVector<UserRecord> readFile(const QString &path, QString *error = nullptr, QStringList *notices = nullptr);
     static QByteArray writeList(const QVector<UserRecord> &list);
 };

@@ -3,7 +3,6 @@
 #include "records/ListFileReader.h"
 #include "records/LittleEndian.h"
 
-
 bool XUserRecord::fromBytes(const QByteArray &bytes, XUserRecord *out, int offset)
 {
     if (!out || offset < 0 || offset + Size > bytes.size())

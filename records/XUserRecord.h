@@ -27,7 +27,6 @@ struct XUserRecord
 
     // An absent file gives an empty list; so does a refused one, with the reason in *error.
     // notices: lines for the log (the file could not be opened).
-    static QVector<XUserRecord> readFile(const QString &path, QString *error = nullptr,
-                                         QStringList *notices = nullptr);
+    static QVector<XUserRecord> readFile(const QString &path, QString *error = nullptr, QStringList *notices = nullptr);
     static QByteArray writeList(const QVector<XUserRecord> &list);
 };

@@ -347,7 +347,7 @@ void ReportHelper::paintInformation(const QRectF &block)
         painter->setFont(labelFont);
         painter->drawText(QRectF(left, top, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, lines[i].label);
         ReportPageParts::drawFitted(painter, QRectF(left + labelWidth, top, column - labelWidth - mm(2), rowHeight),
-                          Qt::AlignLeft | Qt::AlignVCenter, lines[i].value, textFont);
+                                    Qt::AlignLeft | Qt::AlignVCenter, lines[i].value, textFont);
     }
     // The result under the two columns, a row or two as it needs; the remarks across both columns
     // above it, in the room it leaves.

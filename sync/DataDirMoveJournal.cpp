@@ -72,8 +72,8 @@ bool readJournal(const QString &path, DataDirMoveJournal *journal)
     const QString step = object.value(QStringLiteral("step")).toString();
     journal->from = object.value(QStringLiteral("from")).toString();
     journal->to = object.value(QStringLiteral("to")).toString();
-    journal->step = step == QLatin1String("switching") ? DataDirMoveJournal::Step::Switching
-                                                       : DataDirMoveJournal::Step::Files;
+    journal->step =
+        step == QLatin1String("switching") ? DataDirMoveJournal::Step::Switching : DataDirMoveJournal::Step::Files;
     journal->names.clear();
     for (const QJsonValue &name : object.value(QStringLiteral("names")).toArray())
         journal->names << name.toString();
@@ -81,11 +81,12 @@ bool readJournal(const QString &path, DataDirMoveJournal *journal)
     journal->madeTarget = object.value(QStringLiteral("madeTarget")).toBool();
     // A listed name is one entry of the folder: nothing that reaches outside it.
     for (const QString &name : qAsConst(journal->names)) {
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-            name.contains(QLatin1Char('\\')))
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+            name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
             return false;
     }
-    return !journal->from.isEmpty() && !journal->to.isEmpty() && (step == QLatin1String("files") || step == QLatin1String("switching"));
+    return !journal->from.isEmpty() && !journal->to.isEmpty() &&
+           (step == QLatin1String("files") || step == QLatin1String("switching"));
 }
 
 // Written aside, flushed, and renamed over the journal: a reader finds the old step or the new
@@ -149,7 +150,8 @@ void moveBack(const QString &from, const QString &to, QStringList *failed)
     if (!DataDirMoveJournal::renameOnly(from, to)) {
         const QString part = to + suffix;
         QFile::remove(part);
-        if (!QFile::copy(from, part) || QFileInfo(part).size() != entry.size() || !DataDirMoveJournal::renameOnly(part, to)) {
+        if (!QFile::copy(from, part) || QFileInfo(part).size() != entry.size() ||
+            !DataDirMoveJournal::renameOnly(part, to)) {
             QFile::remove(part);
             *failed << from;
             return;
@@ -315,8 +317,7 @@ bool DataDirMoveJournal::settle(QString *dataDir, QString *note, QString *error)
         return false;
     const QString other = samePath(*dataDir, journal.from) ? journal.to : journal.from;
     DataDirLock otherLock;
-    if (QFileInfo(other).isDir() &&
-        otherLock.take(other, DataDirLock::Mode::Exclusive) == DataDirLock::Result::Busy) {
+    if (QFileInfo(other).isDir() && otherLock.take(other, DataDirLock::Mode::Exclusive) == DataDirLock::Result::Busy) {
         *error = busy.arg(QDir::toNativeSeparators(other));
         return false;
     }

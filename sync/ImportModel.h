@@ -61,8 +61,8 @@ private:
     // One file, through a ".part" file renamed into place; false with *error when it failed.
     static bool copyFile(const QString &from, const QString &to, qint64 maxSize, QString *error);
     // Stores the report patient of a record's ".ini"; one refused unread is counted into result.
-    void applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys,
-                  const User &owner, FolderImportResult *result);
+    void applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys, const User &owner,
+                  FolderImportResult *result);
 
     QString sourcePaths;
     QString dataDirectory;

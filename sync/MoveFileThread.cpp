@@ -103,7 +103,8 @@ bool MoveFileThread::moveFile(const QString &from, const QString &to)
     // Another disk: the copy gets its name only when whole, and the original goes only then.
     const QString part = to + QLatin1String(DataDirMoveJournal::PartSuffix);
     QFile::remove(part);
-    if (!QFile::copy(from, part) || QFileInfo(part).size() != QFileInfo(from).size() || !DataDirMoveJournal::renameOnly(part, to)) {
+    if (!QFile::copy(from, part) || QFileInfo(part).size() != QFileInfo(from).size() ||
+        !DataDirMoveJournal::renameOnly(part, to)) {
         QFile::remove(part);
         return false;
     }
@@ -155,9 +156,8 @@ bool MoveFileThread::moveNow()
     DataDirLock &processLock = DataDirLock::process();
     const bool ownsProcessLock = processLock.isHeld() && cleanAbsolute(processLock.directory()) == oldDirectory;
     DataDirLock oldLock;
-    const DataDirLock::Result oldTaken = ownsProcessLock
-                                             ? processLock.change(DataDirLock::Mode::Exclusive)
-                                             : oldLock.take(oldDirectory, DataDirLock::Mode::Exclusive);
+    const DataDirLock::Result oldTaken = ownsProcessLock ? processLock.change(DataDirLock::Mode::Exclusive)
+                                                         : oldLock.take(oldDirectory, DataDirLock::Mode::Exclusive);
     DataDirLock newLock;
     const DataDirLock::Result newTaken = oldTaken == DataDirLock::Result::Taken
                                              ? newLock.take(newDirectory, DataDirLock::Mode::Exclusive)

@@ -75,7 +75,8 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
         records << record;
     }
     if (!records.isEmpty())
-        result.report.addList(CheckType::Ecg, DbSingleton()->insertEcg(result.serialNumber, records, &result.report.counts),
+        result.report.addList(CheckType::Ecg,
+                              DbSingleton()->insertEcg(result.serialNumber, records, &result.report.counts),
                               records.size());
     QDir(folder).removeRecursively();
     if (result.report.failedLists > 0) {

@@ -1,9 +1,9 @@
 #include "ui/DeviceWidget.h"
 
 #include "common/config/Config.h"
+#include "presentation/DeviceBranding.h"
 #include "presentation/DeviceVersionText.h"
 #include "records/DevFilter.h"
-#include "presentation/DeviceBranding.h"
 
 #include "ui_DeviceWidget.h"
 

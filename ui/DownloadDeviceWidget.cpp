@@ -1,8 +1,8 @@
 #include "ui/DownloadDeviceWidget.h"
 
 #include "device/KelvoDevice.h"
-#include "records/DevFilter.h"
 #include "presentation/DeviceBranding.h"
+#include "records/DevFilter.h"
 
 #include "ui_DownloadDeviceWidget.h"
 

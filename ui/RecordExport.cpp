@@ -19,11 +19,9 @@ RecordExport *RecordExport::start(QWidget *parent, const QString &name, const QS
     CfgSingleton()->setLastSaveDir(path);
 
     auto *running = new RecordExport(parent, path);
-    FileJob *fileJob = FileJob::start(parent, {tr("Export"), tr("Exporting %1 ...").arg(QFileInfo(path).fileName()),
-                                           tr("Export failed: %1")},
-                                  [write = std::move(job), path](JobProgress *progress, QString *error) {
-                                      return write(path, progress, error);
-                                  });
+    FileJob *fileJob = FileJob::start(
+        parent, {tr("Export"), tr("Exporting %1 ...").arg(QFileInfo(path).fileName()), tr("Export failed: %1")},
+        [write = std::move(job), path](JobProgress *progress, QString *error) { return write(path, progress, error); });
     connect(fileJob, &FileJob::finished, running, [running](bool ok) {
         emit running->finished(ok, running->path);
         running->deleteLater();
@@ -34,11 +32,10 @@ RecordExport *RecordExport::start(QWidget *parent, const QString &name, const QS
 RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
 {
     const EdfRecordingSource source(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
-    return start(
-        parent, EdfRecordingSource::fileName(record), tr("EDF+ File(*.edf)"),
-        [source, record](const QString &path, JobProgress *progress, QString *error) {
-            return source.writeFile(record, path, error, progress);
-        });
+    return start(parent, EdfRecordingSource::fileName(record), tr("EDF+ File(*.edf)"),
+                 [source, record](const QString &path, JobProgress *progress, QString *error) {
+                     return source.writeFile(record, path, error, progress);
+                 });
 }
 
 RecordExport *RecordExport::csv(QWidget *parent, const RecordListCsv::Selection &selection)
@@ -55,9 +52,8 @@ RecordExport *RecordExport::fhir(QWidget *parent, const FhirBundleExport::Select
     FhirBundleExport::Selection chosen = selection;
     if (chosen.dataDirectory.isEmpty())
         chosen.dataDirectory = CfgSingleton()->getDataDir(); // read here, not on the export's thread
-    return start(
-        parent, FhirBundleExport::fileName(chosen), tr("FHIR Bundle(*.json)"),
-        [chosen](const QString &path, JobProgress *progress, QString *error) {
-            return FhirBundleExport::write(chosen, path, error, progress);
-        });
+    return start(parent, FhirBundleExport::fileName(chosen), tr("FHIR Bundle(*.json)"),
+                 [chosen](const QString &path, JobProgress *progress, QString *error) {
+                     return FhirBundleExport::write(chosen, path, error, progress);
+                 });
 }

@@ -120,24 +120,25 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
     const QVector<StoredRecord> records = selection.records;
     // Each recording read and written on the worker: a cancel drops the file being written (those
     // finished before stay, each complete).
-    FileJob::start(parent,
-                   {ReportDispatch::tr("Message"), ReportDispatch::tr("Saving the Holter reports ..."),
-                    ReportDispatch::tr("Create PDF file failed.")},
-                   [records, settings, lines, dir](JobProgress *progress, QString *error) {
-                       for (const StoredRecord &record : records) {
-                           if (progress->cancelled())
-                               return false;
-                           HolterReport report;
-                           // A file name, the same in every language.
-                           const QString path = QStringLiteral("%1/%2_Holter_%3.pdf")
-                                                    .arg(dir, record.serialNumber, record.time.toText());
-                           if (!loadHolter(record, settings, &report, error) ||
-                               !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings),
-                                                               lines, path, error, progress))
-                               return false;
-                       }
-                       return true;
-                   });
+    FileJob::start(
+        parent,
+        {ReportDispatch::tr("Message"), ReportDispatch::tr("Saving the Holter reports ..."),
+         ReportDispatch::tr("Create PDF file failed.")},
+        [records, settings, lines, dir](JobProgress *progress, QString *error) {
+            for (const StoredRecord &record : records) {
+                if (progress->cancelled())
+                    return false;
+                HolterReport report;
+                // A file name, the same in every language.
+                const QString path =
+                    QStringLiteral("%1/%2_Holter_%3.pdf").arg(dir, record.serialNumber, record.time.toText());
+                if (!loadHolter(record, settings, &report, error) ||
+                    !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines,
+                                                    path, error, progress))
+                    return false;
+            }
+            return true;
+        });
 }
 
 // Record reports (ECG, Daily and Spot Check, ZoravAdure, Multi Test), the sleep report and the

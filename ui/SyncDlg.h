@@ -86,7 +86,8 @@ private:
     // Download all: the monitors still to go, and one result line per monitor done.
     QStringList queued;
     bool batch = false;
-    struct Outcome {
+    struct Outcome
+    {
         QString serialNumber;
         QString text;
         bool failure;

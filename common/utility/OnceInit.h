@@ -6,12 +6,10 @@
 // Once-only construction shared by the process-wide singletons: the first caller
 // that moves the flag from 0 to 1 builds the object, everybody else yields until
 // the flag reads 2. The object is never destroyed before process exit.
-template <typename T>
-class OnceInit
+template <typename T> class OnceInit
 {
 public:
-    template <typename Factory>
-    T *get(Factory make)
+    template <typename Factory> T *get(Factory make)
     {
         if (m_state.loadAcquire() == Done)
             return m_instance;
@@ -28,7 +26,12 @@ public:
     }
 
 private:
-    enum { NotStarted = 0, Building = 1, Done = 2 };
+    enum
+    {
+        NotStarted = 0,
+        Building = 1,
+        Done = 2
+    };
     QAtomicInt m_state{NotStarted};
     T *m_instance = nullptr;
 };

@@ -10,10 +10,7 @@ class TestCrashHandler : public QObject
 private:
     QTemporaryDir dir;
 
-    static QStringList dumps(const QString &folder)
-    {
-        return QDir(folder).entryList({"*.dmp"}, QDir::Files);
-    }
+    static QStringList dumps(const QString &folder) { return QDir(folder).entryList({"*.dmp"}, QDir::Files); }
 
 private slots:
     void initTestCase()

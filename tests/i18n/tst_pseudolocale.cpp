@@ -12,19 +12,10 @@
 #include "holter/HolterFileBuilder.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
-#include "ui/holter/DetailReportReview.h"
-#include "ui/holter/HolterReportViewer.h"
-#include "ui/holter/SummaryDlg.h"
-#include "ui/holter/ViewAllEcgDlg.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
-#include "ui/report/EcgAnalyseDlg.h"
-#include "ui/report/EditDlg.h"
-#include "ui/report/ReportViewer.h"
-#include "ui/report/ReportWidget.h"
-#include "ui/report/SlmReportViewer.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 #include "support/SimEnv.h"
@@ -35,9 +26,18 @@
 #include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
+#include "ui/holter/DetailReportReview.h"
+#include "ui/holter/HolterReportViewer.h"
+#include "ui/holter/SummaryDlg.h"
+#include "ui/holter/ViewAllEcgDlg.h"
 #include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/TreeViewST.h"
+#include "ui/report/EcgAnalyseDlg.h"
+#include "ui/report/EditDlg.h"
+#include "ui/report/ReportViewer.h"
+#include "ui/report/ReportWidget.h"
+#include "ui/report/SlmReportViewer.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -469,8 +469,7 @@ void TestPseudoLocale::fileNamesStayUntranslated()
     QCOMPARE(ReportDocument::jpgFileName(ecg), "K0_Report_" + time + ".jpg");
 
     const ReportRecord holter = record(CheckType::Holter, "HD", HolterTime);
-    QVERIFY(
-        heldRecording().loadFile(HolterReportDocument::recordingPath(holter.record, CfgSingleton()->getDataDir())));
+    QVERIFY(heldRecording().loadFile(HolterReportDocument::recordingPath(holter.record, CfgSingleton()->getDataDir())));
     HolterReportViewer viewer(heldRecording(), holter);
     DialogSeam::reset();
     viewer.findChild<QAbstractButton *>("btnSavePdf")->click(); // the save dialog is cancelled

@@ -512,7 +512,7 @@ void TestRecordItemView::dailyCheckFilterKeysAreWhatTheItemsShow()
         QCOMPARE(key.letter, view.userLetter);
     }
     QCOMPARE(keys.key(records.at(0)).result, QString("Slow heart rate")); // cut short
-    QCOMPARE(keys.key(records.at(1)).result, QString()); // no file
+    QCOMPARE(keys.key(records.at(1)).result, QString());                  // no file
     QVERIFY(keys.matches(records.at(2), "Regular heart beat", false, "A", false));
     QVERIFY(!keys.matches(records.at(3), "Regular heart beat", false, "B", true));
     QVERIFY(keys.matches(records.at(3), QString(), true, "B", false));

@@ -262,11 +262,15 @@ void TestReport::everyEcgPageSaysItsScaleAndMonitor_data()
     // The Multi Test page draws its strips at 8.5 mm a millivolt (a smaller grid square). Every
     // RD70 has the same made-up serial number: its foot names the monitor as the tree does.
     QTest::newRow("ECG Recorder, 78 s") << "R0" << int(CheckType::Ecg) << 4 << 3 << "25 mm/s 10 mm/mV Lead: LEAD I"
-                                        << "Kelvo Tarn SN: R0" << "";
+                                        << "Kelvo Tarn SN: R0"
+                                        << "";
     QTest::newRow("Multi Test, 40 s") << "R19" << int(CheckType::MultiTest) << 40 << 2
-                                      << "25 mm/s 8.5 mm/mV Lead: LEAD II" << "Kelvo Tarn SN: R19" << "";
+                                      << "25 mm/s 8.5 mm/mV Lead: LEAD II"
+                                      << "Kelvo Tarn SN: R19"
+                                      << "";
     QTest::newRow("RD70, 10 s") << "RD70_000001" << int(CheckType::Ecg) << 1 << 1 << "25 mm/s 10 mm/mV Lead: --"
-                                << "RD70" << "SN:";
+                                << "RD70"
+                                << "SN:";
 }
 
 void TestReport::everyEcgPageSaysItsScaleAndMonitor()

@@ -266,7 +266,8 @@ void TestReportViewer::everyTextShowsWhole()
     {
         int checkType;
         int minute;
-    } kinds[] = {{CheckType::Ecg, Recordings[0].minute}, {CheckType::MultiTest, MultiTestMinute},
+    } kinds[] = {{CheckType::Ecg, Recordings[0].minute},
+                 {CheckType::MultiTest, MultiTestMinute},
                  {CheckType::SleepMonitor, SleepMinute}};
     for (const auto &kind : kinds) {
         ReportRecord record = report(kind.checkType, kind.minute);
@@ -274,8 +275,8 @@ void TestReportViewer::everyTextShowsWhole()
         for (double scale = 3.0; scale <= 7.0; scale += 0.5) {
             ReportHelper ecg;
             SlmReportHelper sleep;
-            BasePaintHelper *helper = kind.checkType == CheckType::SleepMonitor ? static_cast<BasePaintHelper *>(&sleep)
-                                                                                 : &ecg;
+            BasePaintHelper *helper =
+                kind.checkType == CheckType::SleepMonitor ? static_cast<BasePaintHelper *>(&sleep) : &ecg;
             helper->setPixelsPerMillimetre(float(scale));
             QVERIFY(helper->setRecord(record));
             const QRectF paper(0, 0, 210 * scale, 297 * scale);
@@ -389,11 +390,16 @@ void TestReportViewer::cancelledFileIsNotLeft_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("existing");
-    QTest::newRow("pdf") << "btnPDF1" << "report.pdf" << false;
-    QTest::newRow("pdf over a file") << "btnPDF1" << "report.pdf" << true;
-    QTest::newRow("jpg") << "btnSaveJpg" << "picture.jpg" << false;
-    QTest::newRow("jpg over a file") << "btnSaveJpg" << "picture.jpg" << true;
-    QTest::newRow("print to a file") << "btnPrint1" << "printed.pdf" << false;
+    QTest::newRow("pdf") << "btnPDF1"
+                         << "report.pdf" << false;
+    QTest::newRow("pdf over a file") << "btnPDF1"
+                                     << "report.pdf" << true;
+    QTest::newRow("jpg") << "btnSaveJpg"
+                         << "picture.jpg" << false;
+    QTest::newRow("jpg over a file") << "btnSaveJpg"
+                                     << "picture.jpg" << true;
+    QTest::newRow("print to a file") << "btnPrint1"
+                                     << "printed.pdf" << false;
 }
 
 void TestReportViewer::cancelledFileIsNotLeft()

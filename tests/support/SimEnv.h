@@ -44,7 +44,10 @@ public:
 #endif
     }
 
-    static QString devsimPath() { return QString::fromLocal8Bit(qgetenv("KZ_BIN_DIR")) + "/kelvo-devsim"; }
+    static QString devsimPath()
+    {
+        return QString::fromLocal8Bit(qgetenv("KZ_BIN_DIR")) + "/kelvo-devsim";
+    }
 
     // Sets KELVO_HID_LIBRARY to the simulator and KELVO_SIM_DEVICES to the folders, in order.
     static void useSimulator(const QStringList &folders)
@@ -94,8 +97,14 @@ public:
     }
 
     // Detaches the monitor: every call on an open handle fails from now on.
-    static bool unplug(const QString &folder) { return writeFile(folder, "unplugged", QByteArray()); }
-    static bool plug(const QString &folder) { return QFile::remove(folder + "/unplugged"); }
+    static bool unplug(const QString &folder)
+    {
+        return writeFile(folder, "unplugged", QByteArray());
+    }
+    static bool plug(const QString &folder)
+    {
+        return QFile::remove(folder + "/unplugged");
+    }
 
     // Runs "kelvo-devsim make" with the given options; the output lands in *output.
     static bool makeImage(const QStringList &options, QString *output = nullptr)

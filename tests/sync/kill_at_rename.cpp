@@ -8,10 +8,10 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <cerrno>
 
 namespace {
 

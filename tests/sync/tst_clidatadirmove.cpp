@@ -129,8 +129,9 @@ QMap<QString, QByteArray> TestCliDataDirMove::files(const QString &dataDir)
         if (name.startsWith("db_kelvo.db") || name == "KelvoZevuvuz.log" || name == ".kelvo-in-use")
             continue;
         QFile file(path);
-        sums[name] = file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                                                    : QByteArray("unreadable");
+        sums[name] = file.open(QIODevice::ReadOnly)
+                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                         : QByteArray("unreadable");
     }
     return sums;
 }
@@ -196,16 +197,26 @@ void TestCliDataDirMove::killedMoveSettled_data()
     QTest::addColumn<QString>("settledIn"); // "old": undone; "new": completed
     // The settling start killed too, right after its first rename into this ("": not killed).
     QTest::addColumn<QString>("killSettleInto");
-    QTest::newRow("journal in the old folder only") << ".kelvo-move.json" << 1 << "old" << "";
-    QTest::newRow("journal in both folders, nothing moved") << ".kelvo-move.json" << 2 << "old" << "";
-    QTest::newRow("first file of a device folder moved") << "NEW/SNA0001/" << 1 << "old" << "";
-    QTest::newRow("device folder half moved") << "NEW/SNA0001/" << 3 << "old" << "";
-    QTest::newRow("device folder half moved, undoing killed") << "NEW/SNA0001/" << 3 << "old" << "DATA/SNA0001/";
-    QTest::newRow("second device folder moved") << "NEW/SNB0002/" << 3 << "old" << "";
-    QTest::newRow("database copy named") << "NEW/db_kelvo.db" << 1 << "old" << "";
-    QTest::newRow("switching journal in the new folder only") << ".kelvo-move.json" << 3 << "old" << "";
-    QTest::newRow("switching journal in both folders") << ".kelvo-move.json" << 4 << "old" << "";
-    QTest::newRow("config.ini switched, old database still there") << "config.ini" << 1 << "new" << "";
+    QTest::newRow("journal in the old folder only") << ".kelvo-move.json" << 1 << "old"
+                                                    << "";
+    QTest::newRow("journal in both folders, nothing moved") << ".kelvo-move.json" << 2 << "old"
+                                                            << "";
+    QTest::newRow("first file of a device folder moved") << "NEW/SNA0001/" << 1 << "old"
+                                                         << "";
+    QTest::newRow("device folder half moved") << "NEW/SNA0001/" << 3 << "old"
+                                              << "";
+    QTest::newRow("device folder half moved, undoing killed") << "NEW/SNA0001/" << 3 << "old"
+                                                              << "DATA/SNA0001/";
+    QTest::newRow("second device folder moved") << "NEW/SNB0002/" << 3 << "old"
+                                                << "";
+    QTest::newRow("database copy named") << "NEW/db_kelvo.db" << 1 << "old"
+                                         << "";
+    QTest::newRow("switching journal in the new folder only") << ".kelvo-move.json" << 3 << "old"
+                                                              << "";
+    QTest::newRow("switching journal in both folders") << ".kelvo-move.json" << 4 << "old"
+                                                       << "";
+    QTest::newRow("config.ini switched, old database still there") << "config.ini" << 1 << "new"
+                                                                   << "";
 }
 
 void TestCliDataDirMove::killedMoveSettled()
@@ -261,7 +272,7 @@ void TestCliDataDirMove::killedMoveSettled()
 
 void TestCliDataDirMove::movedDataDirStoredAbsoluteWithItsLog_data()
 {
-    QTest::addColumn<bool>("relative"); // NEWDIR given relative to the working folder
+    QTest::addColumn<bool>("relative");  // NEWDIR given relative to the working folder
     QTest::addColumn<bool>("otherDisk"); // every file copied, as onto another file system
     QTest::newRow("relative path") << true << false;
     QTest::newRow("another disk") << false << true;

@@ -97,10 +97,10 @@ void TestCliImport::importSaysWhatItCouldNotRead()
     QVERIFY(QFile::resize(cut.folder + "/usr.dat", 7));
     ExportFolderBuilder linked(home->filePath("usb"), "Kelvo_C", "SNC0001");
     linked.ecg({0});
-    QCOMPARE(::mkfifo(QFile::encodeName(linked.folder + "/ECG/" + ExportFolderBuilder::at(0).toText() + ".ini")
-                          .constData(),
-                      0600),
-             0);
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(linked.folder + "/ECG/" + ExportFolderBuilder::at(0).toText() + ".ini").constData(),
+                 0600),
+        0);
     linked.list("Daily Check/1dlc.dat", QVector<DailyCheckRecord>{{ExportFolderBuilder::at(5)}});
     const QString outside = home->filePath("1dlc.dat");
     QVERIFY(QFile::rename(linked.folder + "/Daily Check/1dlc.dat", outside));

@@ -234,8 +234,8 @@ void TestCliSync::downloadChoice_data()
         << QStringList{"download"} << 2 << 2 << "several monitors attached, choose one with --serial: CLI049, CLI002";
     // The second of the two: --all went on past the first.
     QTest::newRow("every one with --all") << QStringList{"download", "--all"} << 2 << 0 << "device: CLI002 (model 2)";
-    QTest::newRow("--all and a serial")
-        << QStringList{"download", "--serial", "CLI002", "--all"} << 2 << 2 << "unexpected argument --all";
+    QTest::newRow("--all and a serial") << QStringList{"download", "--serial", "CLI002", "--all"} << 2 << 2
+                                        << "unexpected argument --all";
     QTest::newRow("a serial that is not attached")
         << QStringList{"download", "--serial", "NOPE"} << 2 << 1 << "no monitor with serial number NOPE";
     QTest::newRow("no monitor") << QStringList{"download"} << 0 << 1 << "no monitor found";
@@ -511,37 +511,48 @@ void TestCliSync::killedSyncRunsAgain()
 void TestCliSync::refusedListFiles_data()
 {
     QTest::addColumn<bool>("insideDataDir");
-    QTest::addColumn<int>("model");   // 49: ecg.dat and the user lists; 19: also 1rec.dat
+    QTest::addColumn<int>("model");    // 49: ecg.dat and the user lists; 19: also 1rec.dat
     QTest::addColumn<QString>("name"); // the file of the folder that is replaced
     // "fifo", "broken link", "oversized": larger than any monitor's, "link out": moved out of the
     // folder and linked back, "link inside": moved within the folder and linked back.
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("message"); // empty: nothing is refused
 
-    QTest::newRow("FIFO in a download folder of the data directory") << true << 49 << "ecg.dat" << "fifo"
+    QTest::newRow("FIFO in a download folder of the data directory") << true << 49 << "ecg.dat"
+                                                                     << "fifo"
                                                                      << "could not be stored";
-    QTest::newRow("FIFO in a folder elsewhere") << false << 49 << "ecg.dat" << "fifo"
+    QTest::newRow("FIFO in a folder elsewhere") << false << 49 << "ecg.dat"
+                                                << "fifo"
                                                 << "ecg.dat is not a regular file";
-    QTest::newRow("broken link in a folder elsewhere") << false << 49 << "ecg.dat" << "broken link"
+    QTest::newRow("broken link in a folder elsewhere") << false << 49 << "ecg.dat"
+                                                       << "broken link"
                                                        << "ecg.dat is not a regular file";
     QTest::newRow("oversized list in a download folder of the data directory") << true << 49 << "ecg.dat"
                                                                                << "oversized"
                                                                                << "could not be stored";
-    QTest::newRow("oversized list in a folder elsewhere") << false << 49 << "ecg.dat" << "oversized"
+    QTest::newRow("oversized list in a folder elsewhere") << false << 49 << "ecg.dat"
+                                                          << "oversized"
                                                           << "could not be stored";
-    QTest::newRow("list a link out of a folder elsewhere") << false << 49 << "ecg.dat" << "link out"
+    QTest::newRow("list a link out of a folder elsewhere") << false << 49 << "ecg.dat"
+                                                           << "link out"
                                                            << "ecg.dat links out of its folder";
-    QTest::newRow("list a link out of a download folder of the data directory")
-        << true << 49 << "ecg.dat" << "link out" << "ecg.dat links out of its folder";
-    QTest::newRow("usr.dat a link out of a folder elsewhere") << false << 49 << "usr.dat" << "link out"
+    QTest::newRow("list a link out of a download folder of the data directory") << true << 49 << "ecg.dat"
+                                                                                << "link out"
+                                                                                << "ecg.dat links out of its folder";
+    QTest::newRow("usr.dat a link out of a folder elsewhere") << false << 49 << "usr.dat"
+                                                              << "link out"
                                                               << "usr.dat links out of its folder";
-    QTest::newRow("xusr.dat a link out of a folder elsewhere") << false << 49 << "xusr.dat" << "link out"
+    QTest::newRow("xusr.dat a link out of a folder elsewhere") << false << 49 << "xusr.dat"
+                                                               << "link out"
                                                                << "xusr.dat links out of its folder";
-    QTest::newRow("dev.dat a link out of a folder elsewhere") << false << 49 << "dev.dat" << "link out"
+    QTest::newRow("dev.dat a link out of a folder elsewhere") << false << 49 << "dev.dat"
+                                                              << "link out"
                                                               << "dev.dat links out of its folder";
-    QTest::newRow("multi-test list a link out of a folder elsewhere")
-        << false << 19 << "1rec.dat" << "link out" << "1rec.dat links out of its folder";
-    QTest::newRow("list a link to a file of a folder elsewhere") << false << 49 << "ecg.dat" << "link inside"
+    QTest::newRow("multi-test list a link out of a folder elsewhere") << false << 19 << "1rec.dat"
+                                                                      << "link out"
+                                                                      << "1rec.dat links out of its folder";
+    QTest::newRow("list a link to a file of a folder elsewhere") << false << 49 << "ecg.dat"
+                                                                 << "link inside"
                                                                  << "";
 }
 

@@ -247,9 +247,12 @@ void TestExportWindow::cancelledExportLeavesNoFile_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("name");
-    QTest::newRow("edf") << "actionExportEdf" << "ecg.edf";
-    QTest::newRow("csv") << "actionExportCsv" << "list.csv";
-    QTest::newRow("fhir") << "actionExportFhir" << "bundle.json";
+    QTest::newRow("edf") << "actionExportEdf"
+                         << "ecg.edf";
+    QTest::newRow("csv") << "actionExportCsv"
+                         << "list.csv";
+    QTest::newRow("fhir") << "actionExportFhir"
+                          << "bundle.json";
 }
 
 void TestExportWindow::cancelledExportLeavesNoFile()

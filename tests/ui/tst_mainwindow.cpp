@@ -397,8 +397,8 @@ void TestMainWindow::deleteQuestionsNameWhatAndDefaultToNo_data()
 {
     QTest::addColumn<QString>("serial");
     QTest::addColumn<int>("checkType");
-    QTest::addColumn<QString>("action"); // a menu entry of the node, or "Delete" the key
-    QTest::addColumn<int>("selected");   // list rows selected first
+    QTest::addColumn<QString>("action");   // a menu entry of the node, or "Delete" the key
+    QTest::addColumn<int>("selected");     // list rows selected first
     QTest::addColumn<QString>("question"); // after the device's name
     QTest::newRow("device") << "KDEL" << 0 << "actionDeleteAll" << 0 << "?\nThis cannot be undone.";
     QTest::newRow("type") << "KTYPE" << int(CheckType::DailyCheck) << "actionDeleteAll" << 0
@@ -418,8 +418,8 @@ void TestMainWindow::deleteQuestionsNameWhatAndDefaultToNo()
     QFETCH(QString, question);
     const auto stored = [serial] {
         int count = 0;
-        for (int type : {int(CheckType::Ecg), int(CheckType::Oximeter), int(CheckType::Thermometer),
-                         int(CheckType::DailyCheck)})
+        for (int type :
+             {int(CheckType::Ecg), int(CheckType::Oximeter), int(CheckType::Thermometer), int(CheckType::DailyCheck)})
             count += DbSingleton()->recordCount(serial, type);
         return count;
     };
@@ -433,13 +433,12 @@ void TestMainWindow::deleteQuestionsNameWhatAndDefaultToNo()
         QVERIFY(triggerMenu(node(serial, checkType), qPrintable(action)));
 
     const QString device = window->treeModel()->itemFromIndex(node(serial))->text();
-    const QString what = selected == 1 ? QString("the selected record")
-                       : selected > 1  ? QString("the %1 selected records").arg(selected)
-                                       : QString("all %1 records").arg(before);
+    const QString what = selected == 1  ? QString("the selected record")
+                         : selected > 1 ? QString("the %1 selected records").arg(selected)
+                                        : QString("all %1 records").arg(before);
     const QString of = checkType == 0 ? "of the device " : "of ";
-    QCOMPARE(DialogSeam::shown(),
-             QStringList((action == "Delete" ? "Message: Delete " : "Delete: Delete ") + what + " " + of + device +
-                         question));
+    QCOMPARE(DialogSeam::shown(), QStringList((action == "Delete" ? "Message: Delete " : "Delete: Delete ") + what +
+                                              " " + of + device + question));
     QCOMPARE(stored(), before);
 }
 
@@ -537,8 +536,8 @@ void TestMainWindow::deletingAMultiTestUserStoresItHidden()
     DialogSeam::answerNext(QMessageBox::Yes);
     QVERIFY(triggerMenu(user, "actionDeleteUser"));
     QCOMPARE(DialogSeam::shown(),
-             QStringList("Delete: Delete the patient " + userName + " and their 2 records on " + window->treeModel()->itemFromIndex(node("KM"))->text() +
-                         "?\nThis cannot be undone."));
+             QStringList("Delete: Delete the patient " + userName + " and their 2 records on " +
+                         window->treeModel()->itemFromIndex(node("KM"))->text() + "?\nThis cannot be undone."));
     QVERIFY(DbSingleton()->isMultiTestUserHidden("KM", "M7"));
     QVERIFY(!DbSingleton()->isMultiTestUserHidden("KM", "M8"));
     QVERIFY(DbSingleton()->queryRecords(CheckType::MultiTest, "KM", "M7").isEmpty());

@@ -23,9 +23,9 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>

@@ -11,8 +11,8 @@
 DetailReportReview::DetailReportReview(const HolterReport &report, int strip, const ReportRecord &record,
                                        QWidget *parent)
     : QDialog(parent), ui(new Ui::DetailReportReview), name(HolterStripTexts::reportName(report.stripTime(strip))),
-      start(report.stripTime(strip)), patient(record), holter(report), strip(strip), helper(std::make_unique<HolterStripReportHelper>(report, strip)),
-      page(new DetailReportWidget)
+      start(report.stripTime(strip)), patient(record), holter(report), strip(strip),
+      helper(std::make_unique<HolterStripReportHelper>(report, strip)), page(new DetailReportWidget)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -24,7 +24,8 @@ void HolterReportOutput::savePdf(const Painter &painter, const QString &proposed
     if (path.isEmpty())
         return;
     CfgSingleton()->setLastSaveDir(path);
-    FileJob::start(parent, {failureTitle, tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("Create PDF file failed.")},
+    FileJob::start(parent,
+                   {failureTitle, tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("Create PDF file failed.")},
                    [painter, path, title](JobProgress *progress, QString *error) {
                        const std::unique_ptr<BasePaintHelper> helper = painter();
                        helper->setPaper(true);

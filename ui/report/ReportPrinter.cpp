@@ -71,8 +71,8 @@ bool ReportPrinter::printPages(QWidget *parent, const std::vector<BasePaintHelpe
     });
 }
 
-int ReportPrinter::paint(QPrinter *printer, const QVector<ReportRecord> &records, QString *error,
-                         JobProgress *progress, const std::function<void()> &pagePainted)
+int ReportPrinter::paint(QPrinter *printer, const QVector<ReportRecord> &records, QString *error, JobProgress *progress,
+                         const std::function<void()> &pagePainted)
 {
     // Every record with a report: ECG-bearing records with their waveform, and sleep records.
     std::vector<std::unique_ptr<BasePaintHelper>> owned;
