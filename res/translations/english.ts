@@ -820,7 +820,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Create PDF file failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1379,7 +1379,7 @@ This cannot be undone.</source>
     <name>RecordExport</name>
     <message>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1389,12 +1389,12 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>EDF+ File(*.edf)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1404,7 +1404,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>FHIR Bundle(*.json)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1725,12 +1725,12 @@ This cannot be undone.</source>
         <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1765,7 +1765,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Saving the Holter reports ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2527,12 +2527,16 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+13"/>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../ui/SetDataDirDlg.ui" line="+5"/>
         <source>Detect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2600,9 +2604,13 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.ui" line="+10"/>
+        <source>Browse...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3061,7 +3069,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SyncMessages</name>
     <message>
-        <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
+        <location filename="../../sync/DataDirMoveJournal.cpp" line="+216"/>
         <source>the journal of the move could not be written</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3091,7 +3099,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3135,7 +3143,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+108"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3181,7 +3189,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+143"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+144"/>
         <source>%1 lies inside the data directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3191,7 +3199,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3229,12 +3237,12 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the database could not be copied: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3254,7 +3262,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3426,17 +3434,17 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Records unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -824,7 +824,7 @@ Cette action est irréversible.</translation>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Create PDF file failed.</source>
         <translation>Échec de la création du fichier PDF.</translation>
     </message>
@@ -1383,7 +1383,7 @@ Cette action est irréversible.</translation>
     <name>RecordExport</name>
     <message>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -1393,12 +1393,12 @@ Cette action est irréversible.</translation>
         <translation>Exportation de %1 ...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export failed: %1</source>
         <translation>Échec de l&apos;exportation : %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>EDF+ File(*.edf)</source>
         <translation>Fichier EDF+(*.edf)</translation>
     </message>
@@ -1408,7 +1408,7 @@ Cette action est irréversible.</translation>
         <translation>Fichier CSV(*.csv)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>FHIR Bundle(*.json)</source>
         <translation>Bundle FHIR(*.json)</translation>
     </message>
@@ -1729,12 +1729,12 @@ Cette action est irréversible.</translation>
         <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Les mesures sélectionnées ne comportent aucun tracé pour un rapport.</translation>
     </message>
@@ -1769,7 +1769,7 @@ Cette action est irréversible.</translation>
         <translation>Choisir un dossier</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Saving the Holter reports ...</source>
         <translation>Enregistrement des rapports Holter ...</translation>
     </message>
@@ -2531,12 +2531,16 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../ui/SetDataDirDlg.ui" line="+5"/>
         <source>Detect</source>
         <translation>Détecter</translation>
     </message>
@@ -2608,10 +2612,14 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Données enregistrées dans :</translation>
     </message>
     <message>
-        <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.ui" line="+10"/>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3070,7 +3078,7 @@ Utiliser %2 comme dossier des données ?</translation>
 <context>
     <name>SyncMessages</name>
     <message>
-        <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
+        <location filename="../../sync/DataDirMoveJournal.cpp" line="+216"/>
         <source>the journal of the move could not be written</source>
         <translation>le journal du déplacement n&apos;a pas pu être écrit</translation>
     </message>
@@ -3100,7 +3108,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>un déplacement du dossier des données %1 a été interrompu et un autre processus l&apos;utilise ; fermez ce processus et réessayez</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
         <translation>un déplacement du dossier des données de %1 vers %2 a été interrompu et n&apos;a pas pu être terminé : %3</translation>
     </message>
@@ -3144,7 +3152,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>le dossier d&apos;appareil de %1 n&apos;a pas pu être créé dans %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+108"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>l&apos;appareil a été déconnecté pendant le téléchargement ; rien n&apos;a été enregistré</translation>
     </message>
@@ -3190,7 +3198,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>%1 n&apos;a pas pu être renommé en %2</translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+143"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+144"/>
         <source>%1 lies inside the data directory</source>
         <translation>%1 se trouve dans le dossier des données</translation>
     </message>
@@ -3200,7 +3208,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>%1 ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
         <translation>un autre processus (kelvo-cli ou le programme) utilise %1 ; réessayez lorsque celui-ci sera terminé</translation>
     </message>
@@ -3238,12 +3246,12 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>la base de données n&apos;a pas pu être ouverte pour la copie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the database could not be copied: %1</source>
         <translation>la base de données n&apos;a pas pu être copiée : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
         <translation>la copie de la base de données ne contient pas les mêmes mesures</translation>
     </message>
@@ -3263,7 +3271,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>la base de données copiée n&apos;a pas pu être ouverte</translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>les mesures de %1 n&apos;ont pas pu être enregistrées ; voir le journal</translation>
     </message>
@@ -3435,17 +3443,17 @@ Utiliser %2 comme dossier des données ?</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Records unavailable</source>
         <translation>Mesures indisponibles</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
         <translation>La base de données des mesures %1 n&apos;a pas pu être ouverte.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
         <translation>Le dossier des données n&apos;est pas utilisable pour le moment : %1</translation>
     </message>

@@ -824,7 +824,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Create PDF file failed.</source>
         <translation>PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
@@ -1383,7 +1383,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <name>RecordExport</name>
     <message>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -1393,12 +1393,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 wird exportiert ...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export failed: %1</source>
         <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>EDF+ File(*.edf)</source>
         <translation>EDF+-Datei(*.edf)</translation>
     </message>
@@ -1408,7 +1408,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>CSV-Datei(*.csv)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>FHIR Bundle(*.json)</source>
         <translation>FHIR-Bundle(*.json)</translation>
     </message>
@@ -1729,12 +1729,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Die ausgewählten Messungen enthalten keine Kurve für einen Bericht.</translation>
     </message>
@@ -1769,7 +1769,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Saving the Holter reports ...</source>
         <translation>Holter-Berichte werden gespeichert ...</translation>
     </message>
@@ -2531,12 +2531,16 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../ui/SetDataDirDlg.ui" line="+5"/>
         <source>Detect</source>
         <translation>Erkennen</translation>
     </message>
@@ -2608,10 +2612,14 @@ Use %2 as the data directory?</source>
         <translation>Daten gespeichert in:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.ui" line="+10"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3070,7 +3078,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SyncMessages</name>
     <message>
-        <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
+        <location filename="../../sync/DataDirMoveJournal.cpp" line="+216"/>
         <source>the journal of the move could not be written</source>
         <translation>das Journal der Verschiebung konnte nicht geschrieben werden</translation>
     </message>
@@ -3100,7 +3108,7 @@ Use %2 as the data directory?</source>
         <translation>eine Verschiebung des Datenordners %1 wurde abgebrochen, und ein anderer Prozess verwendet ihn; beenden Sie diesen Prozess und versuchen Sie es erneut</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
         <translation>eine Verschiebung des Datenordners von %1 nach %2 wurde abgebrochen und konnte nicht abgeschlossen werden: %3</translation>
     </message>
@@ -3144,7 +3152,7 @@ Use %2 as the data directory?</source>
         <translation>der Geräteordner von %1 konnte nicht in %2 erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+108"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>das Gerät wurde während des Downloads getrennt; nichts wurde gespeichert</translation>
     </message>
@@ -3190,7 +3198,7 @@ Use %2 as the data directory?</source>
         <translation>%1 konnte nicht in %2 umbenannt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+143"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+144"/>
         <source>%1 lies inside the data directory</source>
         <translation>%1 liegt innerhalb des Datenordners</translation>
     </message>
@@ -3200,7 +3208,7 @@ Use %2 as the data directory?</source>
         <translation>%1 kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
         <translation>ein anderer Prozess (kelvo-cli oder das Programm) verwendet %1; versuchen Sie es erneut, wenn dieser beendet ist</translation>
     </message>
@@ -3238,12 +3246,12 @@ Use %2 as the data directory?</source>
         <translation>die Datenbank konnte für die Kopie nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the database could not be copied: %1</source>
         <translation>die Datenbank konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
         <translation>die Kopie der Datenbank enthält nicht dieselben Messungen</translation>
     </message>
@@ -3263,7 +3271,7 @@ Use %2 as the data directory?</source>
         <translation>die kopierte Datenbank konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>die Messungen von %1 konnten nicht gespeichert werden; siehe Protokoll</translation>
     </message>
@@ -3435,17 +3443,17 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Records unavailable</source>
         <translation>Messungen nicht verfügbar</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
         <translation>Die Messdatenbank %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
         <translation>Der Datenordner kann derzeit nicht verwendet werden: %1</translation>
     </message>

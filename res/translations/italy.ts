@@ -824,7 +824,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Create PDF file failed.</source>
         <translation>Creazione del file PDF non riuscita.</translation>
     </message>
@@ -1383,7 +1383,7 @@ L&apos;operazione non può essere annullata.</translation>
     <name>RecordExport</name>
     <message>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
@@ -1393,12 +1393,12 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Esportazione di %1 ...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export failed: %1</source>
         <translation>Esportazione non riuscita: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>EDF+ File(*.edf)</source>
         <translation>File EDF+(*.edf)</translation>
     </message>
@@ -1408,7 +1408,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>File CSV(*.csv)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>FHIR Bundle(*.json)</source>
         <translation>Bundle FHIR(*.json)</translation>
     </message>
@@ -1729,12 +1729,12 @@ L&apos;operazione non può essere annullata.</translation>
         <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Le registrazioni selezionate non hanno un tracciato da refertare.</translation>
     </message>
@@ -1769,7 +1769,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Seleziona cartella</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Saving the Holter reports ...</source>
         <translation>Salvataggio dei referti Holter ...</translation>
     </message>
@@ -2531,12 +2531,16 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../ui/SetDataDirDlg.ui" line="+5"/>
         <source>Detect</source>
         <translation>Rileva</translation>
     </message>
@@ -2608,10 +2612,14 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Dati salvati in:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.ui" line="+10"/>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3070,7 +3078,7 @@ Usare %2 come cartella dei dati?</translation>
 <context>
     <name>SyncMessages</name>
     <message>
-        <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
+        <location filename="../../sync/DataDirMoveJournal.cpp" line="+216"/>
         <source>the journal of the move could not be written</source>
         <translation>non è stato possibile scrivere il journal dello spostamento</translation>
     </message>
@@ -3100,7 +3108,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>uno spostamento della cartella dei dati %1 è stato interrotto e un altro processo la sta usando; chiudere tale processo e riprovare</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
         <translation>uno spostamento della cartella dei dati da %1 a %2 è stato interrotto e non è stato possibile completarlo: %3</translation>
     </message>
@@ -3144,7 +3152,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>non è stato possibile creare la cartella del dispositivo %1 in %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+108"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>il monitor è stato scollegato durante il download; non è stato archiviato nulla</translation>
     </message>
@@ -3190,7 +3198,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>non è stato possibile rinominare %1 in %2</translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+143"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+144"/>
         <source>%1 lies inside the data directory</source>
         <translation>%1 si trova all&apos;interno della cartella dei dati</translation>
     </message>
@@ -3200,7 +3208,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>impossibile creare %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
         <translation>un altro processo (kelvo-cli o il programma) sta usando %1; riprovare al termine</translation>
     </message>
@@ -3238,12 +3246,12 @@ Usare %2 come cartella dei dati?</translation>
         <translation>non è stato possibile aprire il database per la copia</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the database could not be copied: %1</source>
         <translation>non è stato possibile copiare il database: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
         <translation>la copia del database non contiene le stesse registrazioni</translation>
     </message>
@@ -3263,7 +3271,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>non è stato possibile aprire il database copiato</translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>non è stato possibile archiviare le registrazioni di %1; vedere il log</translation>
     </message>
@@ -3435,17 +3443,17 @@ Usare %2 come cartella dei dati?</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Records unavailable</source>
         <translation>Registrazioni non disponibili</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
         <translation>Impossibile aprire il database delle registrazioni %1.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
         <translation>La cartella dei dati non è utilizzabile ora: %1</translation>
     </message>

@@ -824,7 +824,7 @@ Esta acción no se puede deshacer.</translation>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Create PDF file failed.</source>
         <translation>No se pudo crear el archivo PDF.</translation>
     </message>
@@ -1383,7 +1383,7 @@ Esta acción no se puede deshacer.</translation>
     <name>RecordExport</name>
     <message>
         <location filename="../../ui/RecordExport.cpp" line="+15"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -1393,12 +1393,12 @@ Esta acción no se puede deshacer.</translation>
         <translation>Exportando %1 ...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export failed: %1</source>
         <translation>Error al exportar: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>EDF+ File(*.edf)</source>
         <translation>Archivo EDF+(*.edf)</translation>
     </message>
@@ -1408,7 +1408,7 @@ Esta acción no se puede deshacer.</translation>
         <translation>Archivo CSV(*.csv)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>FHIR Bundle(*.json)</source>
         <translation>Bundle FHIR(*.json)</translation>
     </message>
@@ -1729,12 +1729,12 @@ Esta acción no se puede deshacer.</translation>
         <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Los registros seleccionados no tienen trazado para el informe.</translation>
     </message>
@@ -1769,7 +1769,7 @@ Esta acción no se puede deshacer.</translation>
         <translation>Seleccionar carpeta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Saving the Holter reports ...</source>
         <translation>Guardando los informes Holter ...</translation>
     </message>
@@ -2531,12 +2531,16 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+39"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../ui/SetDataDirDlg.ui" line="+5"/>
         <source>Detect</source>
         <translation>Detectar</translation>
     </message>
@@ -2608,10 +2612,14 @@ Use %2 as the data directory?</source>
         <translation>Datos guardados en:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <location filename="../../ui/SettingDlg.cpp" line="+74"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.ui" line="+10"/>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3070,7 +3078,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SyncMessages</name>
     <message>
-        <location filename="../../sync/DataDirMoveJournal.cpp" line="+214"/>
+        <location filename="../../sync/DataDirMoveJournal.cpp" line="+216"/>
         <source>the journal of the move could not be written</source>
         <translation>no se pudo escribir el diario del traslado</translation>
     </message>
@@ -3100,7 +3108,7 @@ Use %2 as the data directory?</source>
         <translation>se interrumpió un traslado de la carpeta de datos %1 y otro proceso la está usando; cierre ese proceso y vuelva a intentarlo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>a move of the data directory from %1 to %2 was cut off and could not be completed: %3</source>
         <translation>se interrumpió un traslado de la carpeta de datos de %1 a %2 y no se pudo completar: %3</translation>
     </message>
@@ -3144,7 +3152,7 @@ Use %2 as the data directory?</source>
         <translation>no se pudo crear la carpeta del dispositivo %1 en %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+108"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>el monitor se desconectó durante la descarga; no se guardó nada</translation>
     </message>
@@ -3190,7 +3198,7 @@ Use %2 as the data directory?</source>
         <translation>no se pudo cambiar el nombre de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+143"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+144"/>
         <source>%1 lies inside the data directory</source>
         <translation>%1 está dentro de la carpeta de datos</translation>
     </message>
@@ -3200,7 +3208,7 @@ Use %2 as the data directory?</source>
         <translation>no se puede crear %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>another process (kelvo-cli or the program) uses %1; try again when it has ended</source>
         <translation>otro proceso (kelvo-cli o el programa) está usando %1; vuelva a intentarlo cuando haya terminado</translation>
     </message>
@@ -3238,12 +3246,12 @@ Use %2 as the data directory?</source>
         <translation>no se pudo abrir la base de datos para la copia</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>the database could not be copied: %1</source>
         <translation>no se pudo copiar la base de datos: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>the copy of the database does not hold the same records</source>
         <translation>la copia de la base de datos no contiene los mismos registros</translation>
     </message>
@@ -3263,7 +3271,7 @@ Use %2 as the data directory?</source>
         <translation>no se pudo abrir la base de datos copiada</translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+36"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>no se pudieron guardar los registros de %1; consulte el registro de eventos</translation>
     </message>
@@ -3435,17 +3443,17 @@ Use %2 as the data directory?</source>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Records unavailable</source>
         <translation>Registros no disponibles</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>The record database %1 could not be opened.</source>
         <translation>No se pudo abrir la base de datos de registros %1.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The data directory cannot be used now: %1</source>
         <translation>La carpeta de datos no se puede usar ahora: %1</translation>
     </message>
