@@ -176,7 +176,7 @@ private:
         progress.finish();
 
         if (!result.downloaded) {
-            err << "kelvo-cli download: " << device->serialNumber() << ": " << result.error << "\n";
+            err << "kelvo-cli download: " << device->serialNumber() << ": " << result.error() << "\n";
             return cli::Failure;
         }
         if (result.hasSomethingToShow()) {
@@ -184,8 +184,8 @@ private:
             for (const QString &line : ImportSummary::lines(result))
                 out << line << "\n";
         }
-        if (!result.ok) {
-            err << "kelvo-cli download: " << result.error << "\n";
+        if (!result.ok()) {
+            err << "kelvo-cli download: " << result.error() << "\n";
             return cli::Failure;
         }
         return cli::Ok;

@@ -66,18 +66,17 @@ public:
 
         if (!openStoreWithDevice(serial, err))
             return cli::Failure;
-        QString error;
-        bool written = false;
+        Outcome written;
         if (!edf.isEmpty()) {
-            written = writeEdf(serial, time, edf, &error);
+            written = writeEdf(serial, time, edf);
         } else if (!csv.isEmpty()) {
-            written = RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFrom(*CfgSingleton()),
-                                           csv, &error);
+            written =
+                RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFrom(*CfgSingleton()), csv);
         } else {
-            written = FhirBundleExport::write({serial, user, {}, CfgSingleton()->getDataDir()}, fhir, &error);
+            written = FhirBundleExport::write({serial, user, {}, CfgSingleton()->getDataDir()}, fhir);
         }
-        if (!written) {
-            err << "kelvo-cli export: " << error << "\n";
+        if (!written.ok()) {
+            err << "kelvo-cli export: " << written.text() << "\n";
             return cli::Failure;
         }
         return cli::Ok;
@@ -112,14 +111,12 @@ private:
         return false;
     }
 
-    static bool writeEdf(const QString &serial, const QString &time, const QString &path, QString *error)
+    static Outcome writeEdf(const QString &serial, const QString &time, const QString &path)
     {
         StoredRecord record;
-        if (!findRecord(serial, time, &record)) {
-            *error = QStringLiteral("no record of %1 at %2").arg(serial, time);
-            return false;
-        }
-        return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path, error);
+        if (!findRecord(serial, time, &record))
+            return Outcome(Outcome::Status::Refused, QStringLiteral("no record of %1 at %2").arg(serial, time));
+        return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path);
     }
 };
 

@@ -112,11 +112,11 @@ public:
             initKzResources();
             FontSubstitutes::install();
             const int lines = minutesPerPage ? minutesPerPage * 2 : CfgSingleton()->getTotalLinesPerPage();
-            QString error;
-            if (!HolterReportDocument::writePdf(*holter, HolterReportDocument::patientOf(record, settings), lines, pdf,
-                                                &error)) {
-                err << "kelvo-cli holter: " << QDir::toNativeSeparators(pdf) << " could not be written: " << error
-                    << "\n";
+            const Outcome written =
+                HolterReportDocument::writePdf(*holter, HolterReportDocument::patientOf(record, settings), lines, pdf);
+            if (!written.ok()) {
+                err << "kelvo-cli holter: " << QDir::toNativeSeparators(pdf)
+                    << " could not be written: " << written.text() << "\n";
                 return cli::Failure;
             }
         }

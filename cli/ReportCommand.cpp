@@ -106,17 +106,17 @@ public:
                 << "\n";
             return cli::Failure;
         }
-        QString error;
         const QString path = !pdf.isEmpty() ? pdf : !jpg.isEmpty() ? jpg : csv;
-        bool written;
+        Outcome written;
         if (!csv.isEmpty())
-            written = SleepCsv::write(printable.first(), csv, &error);
+            written = SleepCsv::write(printable.first(), csv);
         else if (!jpg.isEmpty())
-            written = ReportDocument::writeJpg(printable.first(), jpg, &error);
+            written = ReportDocument::writeJpg(printable.first(), jpg);
         else
-            written = ReportDocument::writePdf(printable, pdf, ReportDocument::pdfTitle(printable.first()), &error);
-        if (!written) {
-            err << "kelvo-cli report: " << QDir::toNativeSeparators(path) << " could not be written: " << error << "\n";
+            written = ReportDocument::writePdf(printable, pdf, ReportDocument::pdfTitle(printable.first()));
+        if (!written.ok()) {
+            err << "kelvo-cli report: " << QDir::toNativeSeparators(path) << " could not be written: " << written.text()
+                << "\n";
             return cli::Failure;
         }
         // A sleep record whose series is missing still gets its (empty) file, and the run says so.

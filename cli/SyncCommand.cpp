@@ -58,8 +58,8 @@ public:
             for (const QString &line : ImportSummary::lines(result))
                 out << line << "\n";
         }
-        if (!result.ok) {
-            err << "kelvo-cli sync: " << result.error << "\n";
+        if (!result.ok()) {
+            err << "kelvo-cli sync: " << result.error() << "\n";
             return cli::Failure;
         }
         return cli::Ok;

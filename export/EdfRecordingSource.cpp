@@ -53,31 +53,27 @@ void EdfRecordingSource::describe(const StoredRecord &record, EdfRecording *out)
         out->modelName = DevFilter::modelName(device.info.hwMajor, record.serialNumber, device.branchCode);
 }
 
-bool EdfRecordingSource::fromRecord(const StoredRecord &record, EdfRecording *out, QString *error) const
+Outcome EdfRecordingSource::fromRecord(const StoredRecord &record, EdfRecording *out) const
 {
     const QString which = QStringLiteral("the %1 record of %2 at %3")
                               .arg(checkTypeName(record.checkType), record.serialNumber, record.time.toText());
     if (record.checkType == CheckType::Holter) {
         HolterReport holter;
         const QString file = HolterReportDocument::recordingPath(record, settings.dataDirectory);
-        if (!holter.loadFile(file)) {
-            *error = QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(file), holter.errorString());
-            return false;
-        }
-        return fromHolter(record, holter, out, error);
+        if (!holter.loadFile(file))
+            return Outcome(
+                Outcome::Status::Io,
+                QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(file), holter.errorString()));
+        return fromHolter(record, holter, out);
     }
-    if (!carriesWaveform(record.checkType)) {
-        *error = which + QStringLiteral(" has no waveform");
-        return false;
-    }
+    if (!carriesWaveform(record.checkType))
+        return Outcome(Outcome::Status::Refused, which + QStringLiteral(" has no waveform"));
     StoredDevice device;
     DbSingleton()->queryDevice(record.serialNumber, &device);
     const RecordItemView view = RecordItemViewBuilder(settings).build(record, device.info.hwMajor,
                                                                       RecordItemViewBuilder::reportUserFor(record));
-    if (!view.hasWave || view.samples.isEmpty()) {
-        *error = which + QStringLiteral(" has no waveform that can be read");
-        return false;
-    }
+    if (!view.hasWave || view.samples.isEmpty())
+        return Outcome(Outcome::Status::Refused, which + QStringLiteral(" has no waveform that can be read"));
     *out = EdfRecording();
     out->samples = view.samples;
     out->samplesPerSecond = HandheldSamplesPerSecond;
@@ -95,17 +91,14 @@ bool EdfRecordingSource::fromRecord(const StoredRecord &record, EdfRecording *ou
         if (!result.text.isEmpty())
             out->annotations.append({0, result.text, result.findings, result.separator});
     }
-    return true;
+    return Outcome::success();
 }
 
-bool EdfRecordingSource::fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out,
-                                    QString *error) const
+Outcome EdfRecordingSource::fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out) const
 {
-    if (!holter.isLoaded() || holter.samples().isEmpty()) {
-        *error = QStringLiteral("the Holter recording of %1 at %2 has no samples")
-                     .arg(record.serialNumber, record.time.toText());
-        return false;
-    }
+    if (!holter.isLoaded() || holter.samples().isEmpty())
+        return Outcome(Outcome::Status::Refused, QStringLiteral("the Holter recording of %1 at %2 has no samples")
+                                                     .arg(record.serialNumber, record.time.toText()));
     *out = EdfRecording();
     out->samples = holter.samples(); // shared, not copied
     out->samplesPerSecond = HolterReport::SampleRate;
@@ -119,12 +112,12 @@ bool EdfRecordingSource::fromHolter(const StoredRecord &record, const HolterRepo
             out->annotations.append({60 * qint64(i), HolterStripTexts::findings(strips[i]),
                                      HolterStripTexts::findingList(strips[i]), QStringLiteral("   ")});
     }
-    return true;
+    return Outcome::success();
 }
 
-bool EdfRecordingSource::writeFile(const StoredRecord &record, const QString &path, QString *error,
-                                   JobProgress *progress) const
+Outcome EdfRecordingSource::writeFile(const StoredRecord &record, const QString &path, JobProgress *progress) const
 {
     EdfRecording recording;
-    return fromRecord(record, &recording, error) && EdfWriter::write(recording, path, error, progress);
+    const Outcome read = fromRecord(record, &recording);
+    return read.ok() ? EdfWriter::write(recording, path, progress) : read;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utility/JobProgress.h"
+#include "common/utility/Outcome.h"
 
 #include "db/StoredRecord.h"
 #include "export/EdfRecording.h"
@@ -23,14 +24,13 @@ public:
     // Whether records of this check type can carry a waveform at all.
     static bool carriesWaveform(int checkType);
 
-    // False, with *error, when the record has no waveform that can be read. A Holter recording
+    // A failure saying why when the record has no waveform that can be read. A Holter recording
     // is read from its file here.
-    bool fromRecord(const StoredRecord &record, EdfRecording *out, QString *error) const;
+    Outcome fromRecord(const StoredRecord &record, EdfRecording *out) const;
     // The record's EDF+ file at path (EdfWriter).
-    bool writeFile(const StoredRecord &record, const QString &path, QString *error,
-                   JobProgress *progress = nullptr) const;
+    Outcome writeFile(const StoredRecord &record, const QString &path, JobProgress *progress = nullptr) const;
     // A Holter recording already loaded (the review's shared instance, or one read here).
-    bool fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out, QString *error) const;
+    Outcome fromHolter(const StoredRecord &record, const HolterReport &holter, EdfRecording *out) const;
 
 private:
     void describe(const StoredRecord &record, EdfRecording *out) const;

@@ -225,14 +225,17 @@ private:
     int handle;
 };
 
-bool fail(QString *error, const QString &why)
+Outcome refused(const QString &why)
 {
-    if (error)
-        *error = why;
-    return false;
+    return Outcome(Outcome::Status::Refused, why);
 }
 
-bool writeHeader(int h, const EdfRecording &rec, QString *error)
+Outcome failed(const QString &why)
+{
+    return Outcome(Outcome::Status::Io, why);
+}
+
+Outcome writeHeader(int h, const EdfRecording &rec)
 {
     const Scale scale = scaleFor(rec.unitsPerMillivolt);
     // The clock reading as the monitor wrote it: EDF+ keeps local time without a zone, so a time
@@ -241,12 +244,12 @@ bool writeHeader(int h, const EdfRecording &rec, QString *error)
     const QString startText = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", start.year, start.month, start.day,
                                                 start.hour, start.minute, start.second);
     if (!start.isValid())
-        return fail(error, QStringLiteral("the start %1 is not a date and time").arg(startText));
+        return refused(QStringLiteral("the start %1 is not a date and time").arg(startText));
     if (start.year < 1985 || start.year > 2084)
-        return fail(error,
-                    QStringLiteral("the start %1 cannot be kept in an EDF+ file (years 1985 to 2084)").arg(startText));
+        return refused(
+            QStringLiteral("the start %1 cannot be kept in an EDF+ file (years 1985 to 2084)").arg(startText));
     if (edf_set_startdatetime(h, start.year, start.month, start.day, start.hour, start.minute, start.second) != 0)
-        return fail(error, QStringLiteral("the start %1 could not be set in the EDF+ header").arg(startText));
+        return failed(QStringLiteral("the start %1 could not be set in the EDF+ header").arg(startText));
     bool ok = edf_set_samplefrequency(h, 0, rec.samplesPerSecond) == 0 &&
               edf_set_digital_maximum(h, 0, scale.digitalMaximum) == 0 &&
               edf_set_digital_minimum(h, 0, -scale.digitalMaximum) == 0 &&
@@ -269,7 +272,7 @@ bool writeHeader(int h, const EdfRecording &rec, QString *error)
         ok = ok && edf_set_equipment(h, subfield(rec.modelName).constData()) == 0;
     if (!rec.serialNumber.isEmpty())
         ok = ok && edf_set_recording_additional(h, subfield(QStringLiteral("SN ") + rec.serialNumber).constData()) == 0;
-    return ok || fail(error, QStringLiteral("the EDF+ header could not be set"));
+    return ok ? Outcome::success() : failed(QStringLiteral("the EDF+ header could not be set"));
 }
 
 } // namespace
@@ -284,11 +287,11 @@ QString EdfWriter::signalLabel(const QString &lead)
     return (name.isEmpty() ? QStringLiteral("ECG") : QStringLiteral("ECG ") + name).left(16);
 }
 
-bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *error, JobProgress *progress)
+Outcome EdfWriter::write(const EdfRecording &rec, const QString &path, JobProgress *progress)
 {
     const int rate = rec.samplesPerSecond;
     if (rec.samples.isEmpty() || rate <= 0 || rec.unitsPerMillivolt <= 0)
-        return fail(error, QStringLiteral("the record has no waveform to write"));
+        return refused(QStringLiteral("the record has no waveform to write"));
     const qint64 records = (rec.samples.size() + rate - 1) / rate;
 
     // The EDF library writes through stdio and does not see a failed write or flush. It writes
@@ -297,15 +300,15 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
     // no half file.
     AtomicFile target(path);
     if (!target.open(QIODevice::WriteOnly))
-        return fail(error, target.failure());
+        return target.outcome();
+    const QString notWritten = QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path));
     ScratchFile part;
     if (!part.isOpen())
-        return fail(error, QStringLiteral("%1 could not be written: %2")
-                               .arg(QDir::toNativeSeparators(path), FileFault::reason(part.error())));
+        return Outcome::fromErrno(part.error(), notWritten);
 
     EdfFile file(part.path());
     if (!file.isOpen())
-        return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+        return failed(notWritten);
     const int h = file.id();
 
     QVector<QPair<qint64, QByteArray>> notes;
@@ -317,9 +320,10 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
     // there are more annotations than records.
     const qint64 signalsNeeded = (notes.size() + records - 1) / records;
     if (signalsNeeded > 1 && edf_set_number_of_annotation_signals(h, int(std::min<qint64>(signalsNeeded, 64))) != 0)
-        return fail(error, QStringLiteral("the EDF+ header could not be set"));
-    if (!writeHeader(h, rec, error))
-        return false;
+        return failed(QStringLiteral("the EDF+ header could not be set"));
+    const Outcome header = writeHeader(h, rec);
+    if (!header.ok())
+        return header;
 
     const Scale scale = scaleFor(rec.unitsPerMillivolt);
     std::vector<short> block(size_t(rate), 0);
@@ -329,7 +333,8 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
         progress->setTotal(int(std::min<qint64>(records, INT_MAX)));
     for (qint64 r = 0; r < records; ++r) {
         if (JobProgress::cancelled(progress))
-            return fail(error, QStringLiteral("cancelled")); // the target, never committed, stays
+            return Outcome(Outcome::Status::Cancelled,
+                           QStringLiteral("cancelled")); // the target, never committed, stays
         if (progress)
             progress->advance();
         const qint64 from = r * rate;
@@ -338,20 +343,18 @@ bool EdfWriter::write(const EdfRecording &rec, const QString &path, QString *err
             block[size_t(i)] = short(std::clamp<int>(samples[from + i], -scale.digitalMaximum, scale.digitalMaximum));
         std::fill(block.begin() + count, block.end(), short(0)); // the last record's padding
         if (edfwrite_digital_short_samples(h, block.data()) != 0)
-            return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+            return failed(notWritten);
     }
     for (const auto &note : notes) {
         if (edfwrite_annotation_utf8(h, note.first * 10000, -1, note.second.constData()) != 0)
-            return fail(error, QStringLiteral("an annotation could not be written"));
+            return failed(QStringLiteral("an annotation could not be written"));
     }
     if (!file.close())
-        return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path)));
+        return failed(notWritten);
 
     if (JobProgress::cancelled(progress))
-        return fail(error, QStringLiteral("cancelled"));
-    if (!part.copyTo(&target) || !target.commit())
-        return fail(error, target.failed() ? target.failure()
-                                           : QStringLiteral("%1 could not be written: %2")
-                                                 .arg(QDir::toNativeSeparators(path), FileFault::reason(part.error())));
-    return true;
+        return Outcome(Outcome::Status::Cancelled, QStringLiteral("cancelled"));
+    if (!part.copyTo(&target))
+        return target.failed() ? target.outcome() : Outcome::fromErrno(part.error(), notWritten);
+    return target.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utility/JobProgress.h"
+#include "common/utility/Outcome.h"
 
 #include "export/EdfRecording.h"
 
@@ -14,9 +15,9 @@
 class EdfWriter
 {
 public:
-    // progress: the data records as they are written; once cancelled, no file (error "cancelled").
-    static bool write(const EdfRecording &recording, const QString &path, QString *error,
-                      JobProgress *progress = nullptr);
+    // progress: the data records as they are written; once cancelled, no file (status
+    // Cancelled, "cancelled"). A start EDF+ cannot keep is Refused.
+    static Outcome write(const EdfRecording &recording, const QString &path, JobProgress *progress = nullptr);
 
     // The signal label: "ECG " and the lead without its "Lead" word ("ECG II"), at most 16
     // characters; "ECG" alone when the lead is unknown.

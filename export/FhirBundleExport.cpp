@@ -34,26 +34,19 @@ QJsonObject deviceResource(const StoredDevice &device)
     return resource;
 }
 
-bool fail(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
 } // namespace
 
-bool FhirBundleExport::write(const Selection &selection, const QString &path, QString *error,
-                             const JobProgress *progress)
+Outcome FhirBundleExport::write(const Selection &selection, const QString &path, const JobProgress *progress)
 {
     DbOperator *db = DbSingleton();
     StoredDevice device;
     if (!db->queryDevice(selection.serialNumber, &device))
-        return fail(error, QStringLiteral("device %1 is not stored").arg(selection.serialNumber));
+        return Outcome(Outcome::Status::Refused, QStringLiteral("device %1 is not stored").arg(selection.serialNumber));
 
     FhirBundleWriter writer(path);
-    if (!writer.open(error))
-        return false;
+    const Outcome opened = writer.open();
+    if (!opened.ok())
+        return opened;
     const QString deviceId = FhirJson::resourceId(FhirJson::serialSystem(), selection.serialNumber);
     bool written = writer.add(FhirJson::entry(deviceId, deviceResource(device)));
 
@@ -78,15 +71,16 @@ bool FhirBundleExport::write(const Selection &selection, const QString &path, QS
                 return written && !JobProgress::cancelled(progress);
             });
         if (JobProgress::cancelled(progress))
-            return fail(error, QStringLiteral("cancelled")); // the writer, never committed, drops its file
+            return Outcome(Outcome::Status::Cancelled,
+                           QStringLiteral("cancelled")); // the writer, never committed, drops its file
         if (visited < 0)
-            return fail(error, QStringLiteral("the %1 records of %2 could not be read")
-                                   .arg(QString::fromLatin1(type.name), selection.serialNumber));
+            return Outcome(Outcome::Status::Io, QStringLiteral("the %1 records of %2 could not be read")
+                                                    .arg(QString::fromLatin1(type.name), selection.serialNumber));
     }
     for (const QJsonObject &entry : patients.entries())
         written = written && writer.add(entry);
     // A write that failed on the way shows in the commit, with the file's own error.
-    return writer.commit(error);
+    return writer.commit();
 }
 
 QString FhirBundleExport::fileName(const Selection &selection)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utility/JobProgress.h"
+#include "common/utility/Outcome.h"
 
 #include <QSet>
 #include <QString>
@@ -18,10 +19,9 @@ public:
         QString dataDirectory; // of the records' detail files (the caller's data directory)
     };
 
-    // False, with *error saying why, when the device is not stored or the file cannot be written.
-    // progress: once cancelled, no file (error "cancelled").
-    static bool write(const Selection &selection, const QString &path, QString *error,
-                      const JobProgress *progress = nullptr);
+    // A failure saying why when the device is not stored or the file cannot be written.
+    // progress: once cancelled, no file (status Cancelled, "cancelled").
+    static Outcome write(const Selection &selection, const QString &path, const JobProgress *progress = nullptr);
     // "<serial>_fhir.json".
     static QString fileName(const Selection &selection);
 };

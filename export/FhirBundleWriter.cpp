@@ -4,14 +4,12 @@
 
 FhirBundleWriter::FhirBundleWriter(const QString &path) : file(path) {}
 
-bool FhirBundleWriter::open(QString *error)
+Outcome FhirBundleWriter::open()
 {
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.failure();
-        return false;
-    }
-    return put(QByteArrayLiteral("{\"resourceType\":\"Bundle\",\"type\":\"collection\",\"entry\":["));
+    if (!file.open(QIODevice::WriteOnly))
+        return failure();
+    put(QByteArrayLiteral("{\"resourceType\":\"Bundle\",\"type\":\"collection\",\"entry\":["));
+    return failed ? failure() : Outcome::success();
 }
 
 bool FhirBundleWriter::add(const QJsonObject &entry)
@@ -20,14 +18,18 @@ bool FhirBundleWriter::add(const QJsonObject &entry)
     return put(separator + QJsonDocument(entry).toJson(QJsonDocument::Compact));
 }
 
-bool FhirBundleWriter::commit(QString *error)
+Outcome FhirBundleWriter::commit()
 {
-    if (put(QByteArrayLiteral("\n]}\n")) && file.commit())
-        return true;
-    if (error)
-        *error = file.failure();
-    file.cancel();
-    return false;
+    const Outcome outcome = put(QByteArrayLiteral("\n]}\n")) ? file.commit() : failure();
+    if (!outcome.ok())
+        file.cancel();
+    return outcome;
+}
+
+Outcome FhirBundleWriter::failure() const
+{
+    // A write refused without a fault of the file's own is still a file not written.
+    return file.failed() ? file.outcome() : Outcome(Outcome::Status::Io, file.failure());
 }
 
 bool FhirBundleWriter::put(const QByteArray &bytes)

@@ -13,13 +13,14 @@ class FhirBundleWriter
 public:
     explicit FhirBundleWriter(const QString &path);
 
-    bool open(QString *error);
+    Outcome open();
     bool add(const QJsonObject &entry);
-    // Closes the bundle and puts the file in place; false with *error when anything failed.
-    bool commit(QString *error);
+    // Closes the bundle and puts the file in place; the file's failure when anything failed.
+    Outcome commit();
 
 private:
     bool put(const QByteArray &bytes);
+    Outcome failure() const;
 
     AtomicFile file;
     int entries = 0;

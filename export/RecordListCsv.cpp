@@ -70,13 +70,6 @@ struct ShownColumns
     }
 };
 
-bool fail(QString *error, const QString &why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
-
 } // namespace
 
 QString RecordListCsv::fileName(const Selection &selection)
@@ -96,14 +89,15 @@ QString RecordListCsv::fileName(const Selection &selection)
     return name + QStringLiteral(".csv");
 }
 
-bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
-                          const QString &path, QString *error, const JobProgress *progress)
+Outcome RecordListCsv::write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
+                             const QString &path, const JobProgress *progress)
 {
     DbOperator *db = DbSingleton();
     StoredDevice device;
     if (!db->queryDevice(selection.serialNumber, &device))
-        return fail(error,
-                    QCoreApplication::translate("RecordListCsv", "no device %1 is stored").arg(selection.serialNumber));
+        return Outcome(
+            Outcome::Status::Refused,
+            QCoreApplication::translate("RecordListCsv", "no device %1 is stored").arg(selection.serialNumber));
 
     QVector<const CheckTypeInfo *> types;
     for (const CheckTypeInfo &info : checkTypeTable()) {
@@ -127,31 +121,32 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
                         return !JobProgress::cancelled(progress); // a cancelled list reads no further
                     });
                 if (JobProgress::cancelled(progress))
-                    return fail(error, QStringLiteral("cancelled"));
+                    return Outcome(Outcome::Status::Cancelled, QStringLiteral("cancelled"));
                 if (listed < 0)
-                    return fail(error,
-                                QCoreApplication::translate("RecordListCsv", "the records of type %1 could not be read")
-                                    .arg(info->code));
+                    return Outcome(Outcome::Status::Io, QCoreApplication::translate(
+                                                            "RecordListCsv", "the records of type %1 could not be read")
+                                                            .arg(info->code));
             }
-            return true;
+            return Outcome::success();
         };
 
     // First the columns: the shown labels of every item and the stored columns of every type
     // listed; then the lines.
     ShownColumns columns;
     QStringList valueColumns;
-    if (!forEach([&](const CheckTypeInfo &info, const StoredRecord &, const RecordItemView &view) {
-            columns.add(view);
-            for (const RawField &field : info.layout.fields) {
-                if (!valueColumns.contains(field.column))
-                    valueColumns << field.column;
-            }
-        }))
-        return false;
+    const Outcome listed = forEach([&](const CheckTypeInfo &info, const StoredRecord &, const RecordItemView &view) {
+        columns.add(view);
+        for (const RawField &field : info.layout.fields) {
+            if (!valueColumns.contains(field.column))
+                valueColumns << field.column;
+        }
+    });
+    if (!listed.ok())
+        return listed;
 
     AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.failure());
+        return file.outcome();
     // "isoTime" beside the shown time: the same reading as ISO 8601 with this computer's UTC
     // offset, which sorts and joins without parsing month names or a 12-hour clock.
     QStringList header{QStringLiteral("flowid"),    QStringLiteral("checktime"),
@@ -165,21 +160,21 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
         header << QStringLiteral("values.") + column;
     file.write(CsvText::line(header));
 
-    if (!forEach([&](const CheckTypeInfo &info, const StoredRecord &rec, const RecordItemView &view) {
-            QStringList line{rec.flowid, rec.time.toText(), QString::number(info.code), QString::fromLatin1(info.name),
-                             rec.userId, view.timeText,     rec.time.isoText()};
-            line << columns.texts(view);
-            line << view.resultText();
-            for (const QString &column : valueColumns) {
-                const RawField *field = info.layout.field(column);
-                line << (field ? info.layout.value(rec.bytes, *field).toString() : QString());
-            }
-            file.write(CsvText::line(line));
-        }))
-        return false;
+    const Outcome lines = forEach([&](const CheckTypeInfo &info, const StoredRecord &rec, const RecordItemView &view) {
+        QStringList line{rec.flowid, rec.time.toText(), QString::number(info.code), QString::fromLatin1(info.name),
+                         rec.userId, view.timeText,     rec.time.isoText()};
+        line << columns.texts(view);
+        line << view.resultText();
+        for (const QString &column : valueColumns) {
+            const RawField *field = info.layout.field(column);
+            line << (field ? info.layout.value(rec.bytes, *field).toString() : QString());
+        }
+        file.write(CsvText::line(line));
+    });
+    if (!lines.ok())
+        return lines;
     if (JobProgress::cancelled(progress))
-        return fail(error, QStringLiteral("cancelled")); // the file, never committed, is dropped
-    if (!file.commit())
-        return fail(error, file.failure());
-    return true;
+        return Outcome(Outcome::Status::Cancelled,
+                       QStringLiteral("cancelled")); // the file, never committed, is dropped
+    return file.commit();
 }

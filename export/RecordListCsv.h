@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utility/JobProgress.h"
+#include "common/utility/Outcome.h"
 
 #include "presentation/RecordItemViewBuilder.h"
 
@@ -19,10 +20,11 @@ public:
         QString userKey;   // empty: every user
     };
 
-    // False, with *error, when the device is not stored, the records cannot be read or the file
-    // cannot be written. settings: the units and language of the shown texts.
-    static bool write(const Selection &selection, const RecordItemViewBuilder::Settings &settings, const QString &path,
-                      QString *error, const JobProgress *progress = nullptr);
+    // A failure, saying why, when the device is not stored, the records cannot be read or the
+    // file cannot be written ("<path> could not be written: <reason>"); status Cancelled once
+    // progress is cancelled. settings: the units and language of the shown texts.
+    static Outcome write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
+                         const QString &path, const JobProgress *progress = nullptr);
     // "<serial>.csv", or "<serial>_<type>.csv" for one type ("K0_Daily_Check.csv").
     static QString fileName(const Selection &selection);
 };

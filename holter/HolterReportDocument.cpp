@@ -33,11 +33,11 @@ ReportRecord HolterReportDocument::patientOf(const StoredRecord &record,
     return patient;
 }
 
-bool HolterReportDocument::writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage,
-                                    const QString &path, QString *error, JobProgress *progress)
+Outcome HolterReportDocument::writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage,
+                                       const QString &path, JobProgress *progress)
 {
     HolterReportHelper helper(report, linesPerPage);
     helper.setRecord(patient);
-    return ReportDocument::writePdf({&helper}, path, title(patient.serialNumber, patient.record.time.toText()), error,
+    return ReportDocument::writePdf({&helper}, path, title(patient.serialNumber, patient.record.time.toText()),
                                     progress);
 }

@@ -3,6 +3,8 @@
 #include "presentation/RecordItemViewBuilder.h"
 #include "report/ReportRecord.h"
 
+#include "common/utility/Outcome.h"
+
 #include <QCoreApplication>
 
 class HolterReport;
@@ -21,7 +23,7 @@ public:
     static QString recordingPath(const StoredRecord &record, const QString &dataDirectory);
     // The patient and the monitor (model, branch) of the recording's pages.
     static ReportRecord patientOf(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);
-    // linesPerPage: 30 or 60.
-    static bool writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage, const QString &path,
-                         QString *error, JobProgress *progress = nullptr);
+    // linesPerPage: 30 or 60. A failure carries the reason alone, as ReportDocument's.
+    static Outcome writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage,
+                            const QString &path, JobProgress *progress = nullptr);
 };

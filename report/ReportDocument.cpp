@@ -91,8 +91,8 @@ QString ReportDocument::jpgFileName(const ReportRecord &record)
     return QStringLiteral("%1_Report_%2.jpg").arg(record.serialNumber, record.record.time.toText());
 }
 
-bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,
-                              QString *error, JobProgress *progress)
+Outcome ReportDocument::writePdf(const QVector<ReportRecord> &records, const QString &path, const QString &title,
+                                 JobProgress *progress)
 {
     std::vector<std::unique_ptr<BasePaintHelper>> owned;
     std::vector<BasePaintHelper *> helpers;
@@ -104,29 +104,18 @@ bool ReportDocument::writePdf(const QVector<ReportRecord> &records, const QStrin
         helpers.push_back(helper.get());
         owned.push_back(std::move(helper));
     }
-    if (records.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no record with a report");
-        return false;
-    }
-    if (helpers.empty()) {
-        if (error)
-            *error = QStringLiteral("no record with a waveform");
-        return false;
-    }
-    return writePdf(helpers, path, title, error, progress);
+    if (records.isEmpty())
+        return Outcome(Outcome::Status::Refused, QStringLiteral("no record with a report"));
+    if (helpers.empty())
+        return Outcome(Outcome::Status::Refused, QStringLiteral("no record with a waveform"));
+    return writePdf(helpers, path, title, progress);
 }
 
-bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, const QString &path, const QString &title,
-                              QString *error, JobProgress *progress)
+Outcome ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, const QString &path,
+                                 const QString &title, JobProgress *progress)
 {
-    const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     if (helpers.empty())
-        return fail(QStringLiteral("nothing to write"));
+        return Outcome(Outcome::Status::Refused, QStringLiteral("nothing to write"));
     if (progress) {
         int pages = 0;
         for (const BasePaintHelper *helper : helpers)
@@ -138,7 +127,7 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
     // QPdfWriter says nothing of failed writes; the file keeps them.
     AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.reason());
+        return fileFault(file);
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
@@ -147,7 +136,8 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
         writer.setCreator(creator());
         QPainter painter;
         if (!painter.begin(&writer))
-            return fail(file.failed() ? file.reason() : QStringLiteral("the PDF could not be started"));
+            return file.failed() ? fileFault(file)
+                                 : Outcome(Outcome::Status::Io, QStringLiteral("the PDF could not be started"));
         const float pxPerMm = float(writer.resolution() / 25.4);
         const QRectF page(0, 0, 210 * pxPerMm, 297 * pxPerMm);
         bool first = true;
@@ -167,14 +157,14 @@ bool ReportDocument::writePdf(const std::vector<BasePaintHelper *> &helpers, con
         painter.end();
         if (JobProgress::cancelled(progress)) {
             file.cancel();
-            return fail(cancelledReason());
+            return cancelled();
         }
         if (first)
-            return fail(QStringLiteral("no page to write"));
+            return Outcome(Outcome::Status::Refused, QStringLiteral("no page to write"));
     }
-    if (!file.commit())
-        return fail(file.reason());
-    return true;
+    if (!file.commit().ok())
+        return fileFault(file);
+    return Outcome::success();
 }
 
 QImage ReportDocument::image(const ReportRecord &record, JobProgress *progress)
@@ -202,47 +192,40 @@ QImage ReportDocument::image(const ReportRecord &record, JobProgress *progress)
     return image;
 }
 
-bool ReportDocument::writeJpg(const ReportRecord &record, const QString &path, QString *error, JobProgress *progress)
+Outcome ReportDocument::writeJpg(const ReportRecord &record, const QString &path, JobProgress *progress)
 {
     const QImage picture = image(record, progress);
-    if (JobProgress::cancelled(progress)) {
-        if (error)
-            *error = cancelledReason();
-        return false;
-    }
-    if (picture.isNull()) {
-        if (error)
-            *error = QStringLiteral("the record has no waveform");
-        return false;
-    }
+    if (JobProgress::cancelled(progress))
+        return cancelled();
+    if (picture.isNull())
+        return Outcome(Outcome::Status::Refused, QStringLiteral("the record has no waveform"));
     AtomicFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.reason();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return fileFault(file);
     // Encoded in memory (a few MB at most): the JPEG library warns on stderr of a device that
     // fails under it, and the file's own reason says it better.
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, "jpg");
     writer.setQuality(100);
-    if (!writer.write(picture)) {
-        if (error)
-            *error = writer.errorString();
-        return false;
-    }
-    if (JobProgress::cancelled(progress)) {
-        if (error)
-            *error = cancelledReason();
-        return false; // the file, never committed, is removed
-    }
-    if (file.write(encoded.data()) != encoded.data().size() || !file.commit()) {
-        if (error)
-            *error = file.reason();
-        return false;
-    }
-    return true;
+    if (!writer.write(picture))
+        return Outcome(Outcome::Status::Io, writer.errorString());
+    if (JobProgress::cancelled(progress))
+        return cancelled(); // the file, never committed, is removed
+    if (file.write(encoded.data()) != encoded.data().size() || !file.commit().ok())
+        return fileFault(file);
+    return Outcome::success();
+}
+
+Outcome ReportDocument::cancelled()
+{
+    return Outcome(Outcome::Status::Cancelled, cancelledReason());
+}
+
+Outcome ReportDocument::fileFault(const AtomicFile &file)
+{
+    const Outcome fault = file.outcome();
+    return Outcome(fault.ok() ? Outcome::Status::Io : fault.status(), file.reason());
 }
 
 QString ReportDocument::cancelledReason()

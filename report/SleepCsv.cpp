@@ -1,5 +1,7 @@
 #include "report/SleepCsv.h"
 
+#include "report/ReportDocument.h"
+
 #include "common/utility/AtomicFile.h"
 #include "presentation/RecordTimeText.h"
 #include "records/OxygenSeries.h"
@@ -30,14 +32,11 @@ QString SleepCsv::text(const ReportRecord &record)
     return csv;
 }
 
-bool SleepCsv::write(const ReportRecord &record, const QString &path, QString *error)
+Outcome SleepCsv::write(const ReportRecord &record, const QString &path)
 {
     AtomicFile file(path);
     const QByteArray bytes = text(record).toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.reason();
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() || !file.commit().ok())
+        return ReportDocument::fileFault(file);
+    return Outcome::success();
 }

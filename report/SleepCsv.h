@@ -2,6 +2,8 @@
 
 #include "report/ReportRecord.h"
 
+#include "common/utility/Outcome.h"
+
 #include <QString>
 
 // The series of a sleep-monitor night as CSV: the start time, a header line, then one line per
@@ -11,5 +13,6 @@ class SleepCsv
 public:
     static QString fileName(const ReportRecord &record); // "<serial>_<yyyyMMddHHmmss>.csv"
     static QString text(const ReportRecord &record);
-    static bool write(const ReportRecord &record, const QString &path, QString *error);
+    // A failure carries the reason alone, as the report writers'.
+    static Outcome write(const ReportRecord &record, const QString &path);
 };

@@ -33,7 +33,7 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
         DownloadImportResult result;
         result.serialNumber = DevInfo::serialText(devInfo);
         result.modelCode = devInfo.deviceType;
-        result.setFailure(failedDownload(download));
+        result.outcome = failedDownload(download);
         return result;
     }
     DownloadImportResult result = DevFilter::isRD70(DevInfo::serialText(devInfo))
@@ -41,8 +41,8 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
                                       : importFolder(path);
     result.downloaded = true;
     // What came is stored; what the monitor left behind is the failure to tell.
-    if (result.ok && !download.ok())
-        result.setFailure(download);
+    if (result.ok() && !download.ok())
+        result.outcome = download;
     return result;
 }
 
@@ -54,23 +54,28 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
     QString branchCode;
     QString refusal = CheckedFile::linkOutRefusal(deviceFile, folder);
     if (!refusal.isEmpty() || !DeviceInfo::readDeviceFile(deviceFile, &info, &branchCode, &refusal)) {
-        result->error = refusal.isEmpty() ? QCoreApplication::translate("SyncMessages", "%1 holds no readable %2")
-                                                .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
-                                                     QLatin1String(kz::DeviceInfoFileName))
-                                          : refusal;
+        result->outcome =
+            Outcome(Outcome::Status::Io, refusal.isEmpty()
+                                             ? QCoreApplication::translate("SyncMessages", "%1 holds no readable %2")
+                                                   .arg(QDir::toNativeSeparators(shownAs.isEmpty() ? folder : shownAs),
+                                                        QLatin1String(kz::DeviceInfoFileName))
+                                             : refusal);
         return false;
     }
     result->serialNumber = info.serialNumber();
     result->modelCode = info.hwMajor;
     // The serial names the device's folder of the data directory.
     if (!KelvoDevice::isAcceptableSerial(result->serialNumber)) {
-        result->error = QCoreApplication::translate("SyncMessages", "the serial number \"%1\" in %2 is not acceptable")
-                            .arg(result->serialNumber, QLatin1String(kz::DeviceInfoFileName));
+        result->outcome =
+            Outcome(Outcome::Status::Refused,
+                    QCoreApplication::translate("SyncMessages", "the serial number \"%1\" in %2 is not acceptable")
+                        .arg(result->serialNumber, QLatin1String(kz::DeviceInfoFileName)));
         return false;
     }
     if (!DbSingleton()->insertDevice(info, branchCode)) {
-        result->error =
-            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result->serialNumber);
+        result->outcome = Outcome(
+            Outcome::Status::Io,
+            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result->serialNumber));
         return false;
     }
     const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(info.hwMajor);
@@ -83,14 +88,13 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
     return true;
 }
 
-bool DownloadImporter::checkLists(DownloadImportResult *result)
+Outcome DownloadImporter::checkLists(const DownloadImportResult &result)
 {
     // The files are placed all the same: a later download fetches the lists again and stores
     // what was refused now.
-    if (result->report.failedLists == 0)
-        return true;
-    result->error = result->report.failureText(result->serialNumber);
-    return false;
+    if (result.report.failedLists == 0)
+        return Outcome::success();
+    return Outcome(Outcome::Status::Io, result.report.failureText(result.serialNumber));
 }
 
 DownloadImportResult DownloadImporter::importFolder(const QString &path)
@@ -105,12 +109,14 @@ DownloadImportResult DownloadImporter::importFolder(const QString &path)
     if (result.filesPlaced < 0) {
         // The folder stays whole: the same import run again, or the next download, places them.
         result.filesPlaced = 0;
-        result.error = QCoreApplication::translate("SyncMessages", "the device folder of %1 could not be made in %2")
-                           .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));
+        result.outcome =
+            Outcome(Outcome::Status::Io,
+                    QCoreApplication::translate("SyncMessages", "the device folder of %1 could not be made in %2")
+                        .arg(result.serialNumber, QDir::toNativeSeparators(dataDir)));
         return result;
     }
     QDir(folder).removeRecursively();
-    result.ok = checkLists(&result);
+    result.outcome = checkLists(result);
     return result;
 }
 
@@ -126,14 +132,16 @@ DownloadImportResult DownloadImporter::importKeptFolder(const QString &path, con
         folder, dataDir + QLatin1Char('/') + result.serialNumber + QLatin1Char('/'), dataDir, placedNames, &copyError);
     if (result.filesPlaced < 0) {
         result.filesPlaced = 0;
-        result.error = QCoreApplication::translate("SyncMessages", "the device folder of %1 could not be made in %2")
-                           .arg(result.serialNumber, QDir::toNativeSeparators(dataDir));
+        result.outcome =
+            Outcome(Outcome::Status::Io,
+                    QCoreApplication::translate("SyncMessages", "the device folder of %1 could not be made in %2")
+                        .arg(result.serialNumber, QDir::toNativeSeparators(dataDir)));
         return result;
     }
     if (!copyError.isEmpty()) {
-        result.error = copyError;
+        result.outcome = Outcome(Outcome::Status::Io, copyError);
         return result;
     }
-    result.ok = checkLists(&result);
+    result.outcome = checkLists(result);
     return result;
 }

@@ -37,12 +37,12 @@ public:
     QString dataDirectory() const { return dataDir; }
 
 private:
-    // Reads dev.dat, stores the device and synchronises the folder: false (result.error set)
-    // when nothing could be stored.
+    // Reads dev.dat, stores the device and synchronises the folder: false (result.outcome says
+    // why) when nothing could be stored.
     bool storeFolder(const QString &folder, bool kept, const QString &shownAs, DownloadImportResult *result,
                      QMap<QString, QString> *placedNames);
-    // The summary's error when lists were refused; true when there were none.
-    static bool checkLists(DownloadImportResult *result);
+    // The summary's failure when lists were refused; ok when there were none.
+    static Outcome checkLists(const DownloadImportResult &result);
 
     QString dataDir;
 };

@@ -105,9 +105,9 @@ void DownloadSession::onDeviceGone()
     context = nullptr;
     DownloadImportResult result;
     result.serialNumber = serial;
-    result.setFailure(
-        {Outcome::Status::Io,
-         QCoreApplication::translate("SyncMessages", "the monitor went away during the download; nothing was stored")});
+    result.outcome = Outcome(
+        Outcome::Status::Io,
+        QCoreApplication::translate("SyncMessages", "the monitor went away during the download; nothing was stored"));
     finish(result);
 }
 

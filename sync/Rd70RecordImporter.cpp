@@ -37,14 +37,16 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
     DeviceInfo info;
     DeviceInfo::fromBytes(DevInfo::toBytes(devInfo), &info);
     if (!DbSingleton()->insertDevice(info, QString())) {
-        result.error =
-            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber);
+        result.outcome = Outcome(
+            Outcome::Status::Io,
+            QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber));
         return result;
     }
     const QString target = dataDir + QLatin1Char('/') + result.serialNumber + QStringLiteral("/ecg");
     if (!QDir().mkpath(target)) {
-        result.error = QCoreApplication::translate("SyncMessages", "the folder %1 could not be made")
-                           .arg(QDir::toNativeSeparators(target));
+        result.outcome =
+            Outcome(Outcome::Status::Io, QCoreApplication::translate("SyncMessages", "the folder %1 could not be made")
+                                             .arg(QDir::toNativeSeparators(target)));
         return result;
     }
     giveStoredNames(target);
@@ -80,10 +82,12 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
                               records.size());
     QDir(folder).removeRecursively();
     if (result.report.failedLists > 0) {
-        result.error = QCoreApplication::translate("SyncMessages", "the records of %1 could not be stored; see the log")
-                           .arg(result.serialNumber);
+        result.outcome =
+            Outcome(Outcome::Status::Io,
+                    QCoreApplication::translate("SyncMessages", "the records of %1 could not be stored; see the log")
+                        .arg(result.serialNumber));
         return result;
     }
-    result.ok = true;
+    result.outcome = Outcome::success();
     return result;
 }

@@ -35,21 +35,16 @@ FileJob *FileJob::start(QWidget *parent, const Texts &texts, Work work)
     connect(job->poll, &QTimer::timeout, job, &FileJob::showProgress);
     job->poll->start();
 
-    struct Outcome
-    {
-        bool ok = false;
-        QString error;
-    };
     auto outcome = std::make_shared<Outcome>();
     JobProgress *progress = &job->progress; // lives until the thread has finished
-    QThread *thread = QThread::create([work, progress, outcome] { outcome->ok = work(progress, &outcome->error); });
+    QThread *thread = QThread::create([work, progress, outcome] { *outcome = work(progress); });
     thread->setObjectName(QStringLiteral("file job"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     // finished is emitted by the ending thread; the outcome is taken over on ours.
     connect(thread, &QThread::finished, job, [job, thread, outcome] {
         thread->deleteLater();
         QApplication::restoreOverrideCursor();
-        job->end(outcome->ok, outcome->error);
+        job->end(*outcome);
     });
     thread->start();
     return job;
@@ -71,7 +66,7 @@ void FileJob::showProgress()
         dialog->setValue(qMin(progress.done(), total));
 }
 
-void FileJob::end(bool ok, const QString &error)
+void FileJob::end(const Outcome &outcome)
 {
     --runningJobs;
     poll->stop();
@@ -81,12 +76,13 @@ void FileJob::end(bool ok, const QString &error)
     }
     dialog = nullptr;
     // A cancelled job is what the user asked for: no box.
-    if (!ok && !progress.cancelled()) {
+    const bool cancelled = outcome.status() == Outcome::Status::Cancelled || progress.cancelled();
+    if (!outcome.ok() && !cancelled) {
         if (texts.failure.contains(QLatin1String("%1")))
-            DialogSeam::warning(window, texts.title, texts.failure.arg(error));
+            DialogSeam::warning(window, texts.title, texts.failure.arg(outcome.text()));
         else
-            DialogSeam::failure(window, texts.title, texts.failure, error);
+            DialogSeam::failure(window, texts.title, texts.failure, outcome.text());
     }
-    emit finished(ok);
+    emit finished(outcome.ok());
     deleteLater();
 }

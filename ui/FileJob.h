@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utility/JobProgress.h"
+#include "common/utility/Outcome.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,8 +24,8 @@ class FileJob : public QObject
     Q_OBJECT
 public:
     // Runs on the worker thread: touches no widget and no configuration; counts its steps on
-    // progress and stops (false, no file) once progress->cancelled().
-    using Work = std::function<bool(JobProgress *progress, QString *error)>;
+    // progress and stops (status Cancelled, no file) once progress->cancelled().
+    using Work = std::function<Outcome(JobProgress *progress)>;
 
     struct Texts
     {
@@ -47,7 +48,7 @@ signals:
 private:
     FileJob(QWidget *parent, const Texts &texts);
     void showProgress();
-    void end(bool ok, const QString &error);
+    void end(const Outcome &outcome);
 
     QPointer<QWidget> window;
     Texts texts;

@@ -21,7 +21,7 @@ RecordExport *RecordExport::start(QWidget *parent, const QString &name, const QS
     auto *running = new RecordExport(parent, path);
     FileJob *fileJob = FileJob::start(
         parent, {tr("Export"), tr("Exporting %1 ...").arg(QFileInfo(path).fileName()), tr("Export failed: %1")},
-        [write = std::move(job), path](JobProgress *progress, QString *error) { return write(path, progress, error); });
+        [write = std::move(job), path](JobProgress *progress) { return write(path, progress); });
     connect(fileJob, &FileJob::finished, running, [running](bool ok) {
         emit running->finished(ok, running->path);
         running->deleteLater();
@@ -33,8 +33,8 @@ RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
 {
     const EdfRecordingSource source(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     return start(parent, EdfRecordingSource::fileName(record), tr("EDF+ File(*.edf)"),
-                 [source, record](const QString &path, JobProgress *progress, QString *error) {
-                     return source.writeFile(record, path, error, progress);
+                 [source, record](const QString &path, JobProgress *progress) {
+                     return source.writeFile(record, path, progress);
                  });
 }
 
@@ -42,8 +42,8 @@ RecordExport *RecordExport::csv(QWidget *parent, const RecordListCsv::Selection 
 {
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     return start(parent, RecordListCsv::fileName(selection), tr("CSV File(*.csv)"),
-                 [selection, settings](const QString &path, JobProgress *progress, QString *error) {
-                     return RecordListCsv::write(selection, settings, path, error, progress);
+                 [selection, settings](const QString &path, JobProgress *progress) {
+                     return RecordListCsv::write(selection, settings, path, progress);
                  });
 }
 
@@ -53,7 +53,7 @@ RecordExport *RecordExport::fhir(QWidget *parent, const FhirBundleExport::Select
     if (chosen.dataDirectory.isEmpty())
         chosen.dataDirectory = CfgSingleton()->getDataDir(); // read here, not on the export's thread
     return start(parent, FhirBundleExport::fileName(chosen), tr("FHIR Bundle(*.json)"),
-                 [chosen](const QString &path, JobProgress *progress, QString *error) {
-                     return FhirBundleExport::write(chosen, path, error, progress);
+                 [chosen](const QString &path, JobProgress *progress) {
+                     return FhirBundleExport::write(chosen, path, progress);
                  });
 }

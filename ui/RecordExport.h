@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "common/utility/JobProgress.h"
+#include "common/utility/Outcome.h"
 
 #include <functional>
 
@@ -30,7 +31,7 @@ signals:
     void finished(bool ok, const QString &path);
 
 private:
-    using Job = std::function<bool(const QString &path, JobProgress *progress, QString *error)>;
+    using Job = std::function<Outcome(const QString &path, JobProgress *progress)>;
     RecordExport(QWidget *parent, const QString &path);
     static RecordExport *start(QWidget *parent, const QString &name, const QString &filter, Job job);
 

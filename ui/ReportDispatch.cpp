@@ -63,24 +63,22 @@ void savePdf(const ReportSelection &selection, QWidget *parent)
     FileJob::start(parent,
                    {ReportDispatch::tr("Message"), ReportDispatch::tr("Saving %1 ...").arg(QFileInfo(path).fileName()),
                     ReportDispatch::tr("create pdf failed")},
-                   [reports, path, title](JobProgress *progress, QString *error) {
-                       return ReportDocument::writePdf(reports, path, title, error, progress);
+                   [reports, path, title](JobProgress *progress) {
+                       return ReportDocument::writePdf(reports, path, title, progress);
                    });
 }
 
-// A selected Holter recording read into the report given. False, with the reason, when its file
-// cannot be read.
-bool loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings, HolterReport *report,
-                QString *error)
+// A selected Holter recording read into the report given; the reason when its file cannot be read.
+Outcome loadHolter(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings, HolterReport *report)
 {
     report->setLanguage(settings.language);
     const QString path = HolterReportDocument::recordingPath(record, settings.dataDirectory);
     if (report->loadFile(path))
-        return true;
+        return Outcome::success();
     // The reason names the file where the reader's own words do not.
     const QString why = report->errorString();
-    *error = why.contains(path) ? why : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
-    return false;
+    return Outcome(Outcome::Status::Io,
+                   why.contains(path) ? why : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 // The Holter report of each selected recording, as its review prints it, in one print job.
@@ -93,9 +91,10 @@ void printHolter(const ReportSelection &selection, QWidget *parent)
     std::vector<BasePaintHelper *> pages;
     for (const StoredRecord &record : selection.records) {
         auto report = std::make_unique<HolterReport>();
-        QString error;
-        if (!loadHolter(record, settings, report.get(), &error)) {
-            DialogSeam::failure(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("Print failed"), error);
+        const Outcome loaded = loadHolter(record, settings, report.get());
+        if (!loaded.ok()) {
+            DialogSeam::failure(parent, ReportDispatch::tr("Message"), ReportDispatch::tr("Print failed"),
+                                loaded.text());
             return;
         }
         auto helper = std::make_unique<HolterReportHelper>(*report, lines);
@@ -124,20 +123,22 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
         parent,
         {ReportDispatch::tr("Message"), ReportDispatch::tr("Saving the Holter reports ..."),
          ReportDispatch::tr("Create PDF file failed.")},
-        [records, settings, lines, dir](JobProgress *progress, QString *error) {
+        [records, settings, lines, dir](JobProgress *progress) {
             for (const StoredRecord &record : records) {
                 if (progress->cancelled())
-                    return false;
+                    return ReportDocument::cancelled();
                 HolterReport report;
                 // A file name, the same in every language.
                 const QString path =
                     QStringLiteral("%1/%2_Holter_%3.pdf").arg(dir, record.serialNumber, record.time.toText());
-                if (!loadHolter(record, settings, &report, error) ||
-                    !HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings), lines,
-                                                    path, error, progress))
-                    return false;
+                Outcome done = loadHolter(record, settings, &report);
+                if (done.ok())
+                    done = HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings),
+                                                          lines, path, progress);
+                if (!done.ok())
+                    return done;
             }
-            return true;
+            return Outcome::success();
         });
 }
 

@@ -251,9 +251,9 @@ void SyncDlg::onDownloadFinished(const DownloadImportResult &result)
     const QString name = current ? downloadingName : DevFilter::displaySerial(result.serialNumber);
     if (current || !isDownloading() || batch) {
         if (!result.downloaded)
-            report(result.serialNumber, tr("%1: %2").arg(name, result.error), true);
+            report(result.serialNumber, tr("%1: %2").arg(name, result.error()), true);
         else
-            report(result.serialNumber, resultText(name, result), !result.ok);
+            report(result.serialNumber, resultText(name, result), !result.ok());
     }
     if (current)
         clearDownloading();
@@ -280,7 +280,7 @@ QString SyncDlg::resultText(const QString &name, const DownloadImportResult &res
                              : tr("%1: records %2 (%3); files kept: %n", nullptr, result.filesPlaced)
                                    .arg(name, counts, perType.join(QStringLiteral(", ")));
     // The reason of a failure, after what was stored all the same.
-    return result.ok ? text : tr("%1; %2").arg(text, result.error);
+    return result.ok() ? text : tr("%1; %2").arg(text, result.error());
 }
 
 void SyncDlg::showResult(const QString &text, bool failure)

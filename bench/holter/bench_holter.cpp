@@ -141,9 +141,9 @@ int main(int argc, char **argv)
     HolterReportHelper helper(report, 30);
     helper.setRecord(patient);
     timer.start();
-    QString error;
-    if (!ReportDocument::writePdf({&helper}, args.at(3), QStringLiteral("bench"), &error)) {
-        QTextStream(stderr) << error << "\n";
+    const Outcome written = ReportDocument::writePdf({&helper}, args.at(3), QStringLiteral("bench"));
+    if (!written.ok()) {
+        QTextStream(stderr) << written.text() << "\n";
         return 1;
     }
     out << "pages: " << helper.pageCount() << "\n"

@@ -82,9 +82,10 @@ int main(int argc, char **argv)
     QVector<ReportRecord> reports;
     for (const StoredRecord &record : chosen)
         reports << ReportRecord::load(record, settings);
-    QString error;
-    if (reports.isEmpty() || !ReportDocument::writePdf(reports, args.at(3), QStringLiteral("bench"), &error)) {
-        QTextStream(stderr) << "bench_report: " << (error.isEmpty() ? QStringLiteral("unknown case") : error) << "\n";
+    const Outcome written = reports.isEmpty() ? Outcome(Outcome::Status::Refused, QStringLiteral("unknown case"))
+                                              : ReportDocument::writePdf(reports, args.at(3), QStringLiteral("bench"));
+    if (!written.ok()) {
+        QTextStream(stderr) << "bench_report: " << written.text() << "\n";
         return 1;
     }
     const qint64 bytes = QFileInfo(args.at(3)).size();

@@ -53,6 +53,25 @@ QString AtomicFile::failure() const
         .arg(QDir::toNativeSeparators(targetPath), reason());
 }
 
+Outcome AtomicFile::outcome() const
+{
+    if (!failed())
+        return Outcome::success();
+    Outcome::Status status = Outcome::Status::Io;
+    if (!refusal.isEmpty())
+        status = Outcome::Status::Refused;
+    else if (!cutShort)
+        status = Outcome::fromErrno(errnoValue).status();
+    return Outcome(status, failure());
+}
+
+Outcome AtomicFile::commit()
+{
+    if (commitFile())
+        return Outcome::success();
+    return failed() ? outcome() : Outcome(Outcome::Status::Io, failure());
+}
+
 bool AtomicFile::fail(int error)
 {
     if (errnoValue == 0)
@@ -172,7 +191,7 @@ qint64 AtomicFile::writeData(const char *data, qint64 size)
     return size;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::commitFile()
 {
     if (fd < 0) {
         if (!failed())
@@ -278,7 +297,7 @@ bool AtomicFile::flushBuffer()
     return !failed();
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::commitFile()
 {
     if (!saveFile || failed() || !saveFile->commit()) {
         if (saveFile && refusal.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utility/Outcome.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -27,8 +29,9 @@ public:
     // WriteOnly (Text: line ends of the system, as QFile). False with reason() when the target is refused or the
     // temporary file cannot be made.
     bool open(OpenMode mode) override;
-    // Puts the file in place; false with reason() when anything failed.
-    bool commit();
+    // Puts the file in place; when anything failed, outcome() (the status of the errno or the
+    // refusal, failure()'s line).
+    Outcome commit();
     // Drops what was written; the target stays as it was.
     void cancel();
     // Without commit() a close drops the file.
@@ -41,12 +44,16 @@ public:
     QString reason() const;
     // "<target> could not be written: <reason>"
     QString failure() const;
+    // Ok, or the failure so far: Full or Permission from the errno, Refused for a target that
+    // is not taken, Io for anything else; its text is failure().
+    Outcome outcome() const;
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    bool commitFile();
     bool resolveTarget();
     bool flushBuffer();
     bool fail(int error);

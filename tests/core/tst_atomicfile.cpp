@@ -15,6 +15,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(Outcome::Status)
+
 class TestAtomicFile : public QObject
 {
     Q_OBJECT
@@ -103,9 +105,9 @@ void TestAtomicFile::modeOfTheFile()
     AtomicFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write("new"), qint64(3));
-    const bool committed = file.commit();
+    const Outcome committed = file.commit();
     ::umask(022);
-    QVERIFY2(committed, qPrintable(file.reason()));
+    QVERIFY2(committed.ok(), qPrintable(committed.text()));
     QCOMPARE(read(path), QByteArray("new"));
     QCOMPARE(modeOf(path), expectedMode);
 }
@@ -128,7 +130,8 @@ void TestAtomicFile::linkToARegularFileIsWrittenThrough()
     AtomicFile file(link);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("new");
-    QVERIFY2(file.commit(), qPrintable(file.reason()));
+    const Outcome committed = file.commit();
+    QVERIFY2(committed.ok(), qPrintable(committed.text()));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QFileInfo(link).symLinkTarget(), real);
     QCOMPARE(read(real), QByteArray("new"));
@@ -140,28 +143,30 @@ void TestAtomicFile::refusedTargets_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<Outcome::Status>("status");
     const QString base = dir.path();
     // A null device of the test's own (where one can be made), never the system's.
     QTest::newRow("device node") << base + "/node"
-                                 << "it is not a regular file";
+                                 << "it is not a regular file" << Outcome::Status::Refused;
     QTest::newRow("link to a device node") << base + "/node-link"
-                                           << "it is not a regular file";
+                                           << "it is not a regular file" << Outcome::Status::Refused;
     QTest::newRow("FIFO") << base + "/fifo"
-                          << "it is not a regular file";
+                          << "it is not a regular file" << Outcome::Status::Refused;
     QTest::newRow("folder") << base + "/folder"
-                            << "it is a folder";
+                            << "it is a folder" << Outcome::Status::Refused;
     QTest::newRow("link to nothing") << base + "/dangling"
-                                     << "it is a link to nothing";
+                                     << "it is a link to nothing" << Outcome::Status::Refused;
     QTest::newRow("missing folder") << base + "/missing/x.pdf"
-                                    << "the folder does not exist";
+                                    << "the folder does not exist" << Outcome::Status::Io;
     QTest::newRow("a file as folder") << base + "/plain/x.pdf"
-                                      << "a part of the path is not a folder";
+                                      << "a part of the path is not a folder" << Outcome::Status::Io;
 }
 
 void TestAtomicFile::refusedTargets()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
+    QFETCH(Outcome::Status, status);
     const QString base = dir.path();
     if (!QFileInfo::exists(base + "/fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(base + "/fifo").constData(), 0644), 0);
@@ -186,7 +191,9 @@ void TestAtomicFile::refusedTargets()
     QCOMPARE(file.reason(), reason);
     QCOMPARE(file.failure(), target + " could not be written: " + reason);
     QVERIFY(!file.isOpen());
-    QVERIFY(!file.commit());
+    const Outcome committed = file.commit();
+    QCOMPARE(committed.status(), status);
+    QCOMPARE(committed.text(), file.failure());
     QCOMPARE(others(base, {}), before);
     QCOMPARE(kindOf(target), kind);
 }
@@ -213,7 +220,7 @@ void TestAtomicFile::failureBeforeTheCommit()
     QVERIFY(closed.open(QIODevice::WriteOnly));
     closed.write("new");
     closed.close();
-    QVERIFY(!closed.commit());
+    QVERIFY(!closed.commit().ok());
     QCOMPARE(read(path), QByteArray("old"));
     QCOMPARE(others(dir.path(), known), QStringList());
 }
@@ -239,9 +246,10 @@ void TestAtomicFile::fullDisk()
     QVERIFY(file.open(QIODevice::WriteOnly));
     const QByteArray data(bytes, 'n');
     file.write(data);
-    QVERIFY(!file.commit());
+    const Outcome committed = file.commit();
+    QCOMPARE(committed.status(), Outcome::Status::Full);
     QCOMPARE(file.reason(), QStringLiteral("the disk is full"));
-    QCOMPARE(file.failure(), disk.filePath("target.csv") + " could not be written: the disk is full");
+    QCOMPARE(committed.text(), disk.filePath("target.csv") + " could not be written: the disk is full");
     QCOMPARE(disk.names(), (QStringList{"filler", "target.csv"}));
     QFile target(disk.filePath("target.csv"));
     QVERIFY(target.open(QIODevice::ReadOnly));
@@ -261,6 +269,7 @@ void TestAtomicFile::readOnlyFileSystem()
     ::umount2(path.constData(), MNT_DETACH);
     QVERIFY(!opened);
     QCOMPARE(file.reason(), QStringLiteral("the file system is read-only"));
+    QCOMPARE(file.outcome().status(), Outcome::Status::Permission);
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

@@ -43,7 +43,7 @@ private slots:
 
 private:
     StoredRecord stored(int checkType, const QString &serial, const DeviceDateTime &time) const;
-    bool exportRecord(const StoredRecord &record, const QString &path, QString *error) const;
+    Outcome exportRecord(const StoredRecord &record, const QString &path) const;
 
     QTemporaryDir dir;
 };
@@ -73,9 +73,9 @@ StoredRecord TestEdfExport::stored(int checkType, const QString &serial, const D
     return StoredRecord();
 }
 
-bool TestEdfExport::exportRecord(const StoredRecord &record, const QString &path, QString *error) const
+Outcome TestEdfExport::exportRecord(const StoredRecord &record, const QString &path) const
 {
-    return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path, error);
+    return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path);
 }
 
 // K0 (model 0): an ECG Recorder record of 10.4 s with its report patient, one without its
@@ -233,8 +233,8 @@ void TestEdfExport::recordings()
             record = rec;
     }
     const QString path = dir.filePath(serial + time + ".edf");
-    QString error;
-    QVERIFY2(exportRecord(record, path, &error), qPrintable(error));
+    const Outcome written = exportRecord(record, path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
 
     const EdfFileReader edf(path);
     QVERIFY(edf.ok);
@@ -274,8 +274,8 @@ void TestEdfExport::recordings()
 void TestEdfExport::patientAndRecordingFields()
 {
     const QString path = dir.filePath("patient.edf");
-    QString error;
-    QVERIFY2(exportRecord(stored(CheckType::Ecg, "K0", at(1)), path, &error), qPrintable(error));
+    const Outcome written = exportRecord(stored(CheckType::Ecg, "K0", at(1)), path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray head = file.read(256);
@@ -307,8 +307,8 @@ void TestEdfExport::startInSkippedHour()
     QFETCH(QString, time);
     const LocalZone local(zone);
     const QString path = dir.filePath("skipped.edf");
-    QString error;
-    QVERIFY2(exportRecord(stored(checkType, "K0", DeviceDateTime::fromText(time)), path, &error), qPrintable(error));
+    const Outcome written = exportRecord(stored(checkType, "K0", DeviceDateTime::fromText(time)), path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     const EdfFileReader edf(path);
     QVERIFY(edf.ok);
     const QString start = QString::asprintf(
@@ -350,8 +350,8 @@ void TestEdfExport::annotationsSplitBetweenFindings()
     recording.start = at(1);
     recording.annotations.append({0, findings.join(separator), findings, separator});
     const QString path = dir.filePath("annotations.edf");
-    QString error;
-    QVERIFY2(EdfWriter::write(recording, path, &error), qPrintable(error));
+    const Outcome written = EdfWriter::write(recording, path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     const EdfFileReader edf(path);
     QVERIFY(edf.ok);
     QCOMPARE(edf.textListAt(0), parts);
@@ -378,8 +378,8 @@ void TestEdfExport::asciiPatientName()
     recording.start = at(1);
     recording.patientName = name;
     const QString path = dir.filePath("name.edf");
-    QString error;
-    QVERIFY2(EdfWriter::write(recording, path, &error), qPrintable(error));
+    const Outcome written = EdfWriter::write(recording, path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.read(88).mid(8).trimmed(), "X X X " + field);
@@ -402,9 +402,8 @@ void TestEdfExport::prefiltering()
     QFETCH(QString, time);
     QFETCH(QString, prefilter);
     const QString path = dir.filePath("prefilter.edf");
-    QString error;
-    QVERIFY2(exportRecord(stored(CheckType::Ecg, serial, DeviceDateTime::fromText(time)), path, &error),
-             qPrintable(error));
+    const Outcome written = exportRecord(stored(CheckType::Ecg, serial, DeviceDateTime::fromText(time)), path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     const EdfFileReader edf(path);
     QVERIFY(edf.ok);
     QCOMPARE(QString::fromLatin1(edf.header.signalparam[0].prefilter).trimmed(), prefilter);
@@ -424,8 +423,8 @@ void TestEdfExport::patientTypedForARecordWithoutOwner()
 {
     QFETCH(int, minute);
     const QString path = dir.filePath(QStringLiteral("ownerless-%1.edf").arg(minute));
-    QString error;
-    QVERIFY2(exportRecord(stored(CheckType::Ecg, "K0", at(minute)), path, &error), qPrintable(error));
+    const Outcome written = exportRecord(stored(CheckType::Ecg, "K0", at(minute)), path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTEST(file.read(88).mid(8, 80).trimmed(), "patient");
@@ -454,9 +453,9 @@ void TestEdfExport::nothingToWrite()
     }
     QVERIFY(!record.flowid.isEmpty());
     QTemporaryDir out;
-    QString why;
-    QVERIFY(!exportRecord(record, out.filePath("x.edf"), &why));
-    QVERIFY2(why.contains(error), qPrintable(why));
+    const Outcome written = exportRecord(record, out.filePath("x.edf"));
+    QCOMPARE(written.status(), Outcome::Status::Refused);
+    QVERIFY2(written.text().contains(error), qPrintable(written.text()));
     QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -464,11 +463,12 @@ void TestEdfExport::unwritablePathLeavesNothing()
 {
     QTemporaryDir out;
     QVERIFY(QDir(out.path()).mkdir("taken.edf")); // a folder where the file should go
-    QString error;
-    QVERIFY(!exportRecord(stored(CheckType::Ecg, "K0", at(1)), out.filePath("taken.edf"), &error));
-    QVERIFY(!error.isEmpty());
+    const Outcome taken = exportRecord(stored(CheckType::Ecg, "K0", at(1)), out.filePath("taken.edf"));
+    QCOMPARE(taken.status(), Outcome::Status::Refused);
+    QCOMPARE(taken.text(), out.filePath("taken.edf") + " could not be written: it is a folder");
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
-    QVERIFY(!exportRecord(stored(CheckType::Ecg, "K0", at(1)), out.filePath("no/such/folder/x.edf"), &error));
+    const Outcome missing = exportRecord(stored(CheckType::Ecg, "K0", at(1)), out.filePath("no/such/folder/x.edf"));
+    QCOMPARE(missing.status(), Outcome::Status::Io);
 }
 
 QTEST_GUILESS_MAIN(TestEdfExport)

@@ -90,9 +90,9 @@ class TestFhirBundleExport : public QObject
     {
         selection.dataDirectory = dir.path();
         const QString path = dir.filePath(name);
-        QString error;
-        if (!FhirBundleExport::write(selection, path, &error))
-            qWarning() << error;
+        const Outcome written = FhirBundleExport::write(selection, path);
+        if (!written.ok())
+            qWarning() << written.text();
         else
             bundles.insert(path);
         return path;
@@ -465,20 +465,22 @@ void TestFhirBundleExport::failures_data()
 {
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
     QTest::newRow("unknown device") << "NOSUCH"
-                                    << "failed.json";
+                                    << "failed.json" << int(Outcome::Status::Refused);
     // A regular file as the folder: not writable even for root.
-    QTest::newRow("unwritable path") << Serial << "all.json/inside.json";
+    QTest::newRow("unwritable path") << Serial << "all.json/inside.json" << int(Outcome::Status::Io);
 }
 
 void TestFhirBundleExport::failures()
 {
     QFETCH(QString, serial);
     QFETCH(QString, path);
-    QString error;
-    QVERIFY(!FhirBundleExport::write({serial, {}, {}, dir.path()}, dir.filePath(path), &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!error.contains('\n'));
+    QFETCH(int, status);
+    const Outcome written = FhirBundleExport::write({serial, {}, {}, dir.path()}, dir.filePath(path));
+    QCOMPARE(int(written.status()), status);
+    QVERIFY(!written.text().isEmpty());
+    QVERIFY(!written.text().contains('\n'));
     QVERIFY(!QFileInfo::exists(dir.filePath(path)));
 }
 

@@ -159,7 +159,7 @@ private slots:
         QVERIFY(run.ended);
         QCOMPARE(run.path, RD70KelvoDevice::downloadFolder(dataDir));
         const DownloadImportResult &result = run.result;
-        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.error()));
         QCOMPARE(storedFaces(), expectedFaces());
         QCOMPARE(waveBlockRequests(trace, "RD70S011"), 6 * 125);
         QCOMPARE(QDir(dataDir + "/" + Rd70Serial + "/ecg").entryList(QDir::Files).size(), 6);
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(!run.path.isEmpty());
         QCOMPARE(waveBlockRequests(trace, "RD70S011"), 0);
         const DownloadImportResult &result = run.result;
-        QVERIFY(result.ok);
+        QVERIFY(result.ok());
         QCOMPARE(result.filesPlaced, 0);
         QCOMPARE(storedFaces().size(), 6);
     }
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(run.ended);
         QCOMPARE(waveBlockRequests(trace, "RD70S011"), 42); // 2500 samples in blocks of 60
         const DownloadImportResult &result = run.result;
-        QVERIFY(result.ok);
+        QVERIFY(result.ok());
         QCOMPARE(result.filesPlaced, 1);
         QCOMPARE(storedFaces().value(newest, -1), 0);
         QCOMPARE(storedFaces().size(), 7);
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(run.ended);
         QVERIFY(!run.path.isEmpty());
         const DownloadImportResult &result = run.result;
-        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.error()));
         QCOMPARE(manager->devices().size(), 2);
     }
 
@@ -223,10 +223,10 @@ private slots:
         QVERIFY(cut.ended);
         QVERIFY(!cut.path.isEmpty());
         QVERIFY(cut.result.downloaded);
-        QVERIFY(!cut.result.ok);
-        QCOMPARE(cut.result.failure, Outcome::Status::Io);
-        QVERIFY2(cut.result.error.startsWith("the cable was pulled; "), qPrintable(cut.result.error));
-        QVERIFY2(cut.result.error.endsWith(" records on the RD70 were not read"), qPrintable(cut.result.error));
+        QVERIFY(!cut.result.ok());
+        QCOMPARE(cut.result.failure(), Outcome::Status::Io);
+        QVERIFY2(cut.result.error().startsWith("the cable was pulled; "), qPrintable(cut.result.error()));
+        QVERIFY2(cut.result.error().endsWith(" records on the RD70 were not read"), qPrintable(cut.result.error()));
         QVERIFY(storedFaces().size() < 9);
 
         QVERIFY(SimEnv::plug(rd70Image));
@@ -234,7 +234,7 @@ private slots:
         manager->refreshNow();
         QVERIFY(indexOf(Rd70Serial) >= 0);
         const Downloaded rest = download(Rd70Serial);
-        QVERIFY2(rest.result.ok, qPrintable(rest.result.error));
+        QVERIFY2(rest.result.ok(), qPrintable(rest.result.error()));
         QCOMPARE(storedFaces().size(), 9);
         // The command-line case below counts the image as it was.
         for (const QString &name : added)

@@ -285,8 +285,8 @@ void TestReport::everyEcgPageSaysItsScaleAndMonitor()
     const ReportRecord record = report(checkType, minute, serial);
     QVERIFY(record.hasWave());
     const QString pdf = dir.path() + "/scale-" + serial + ".pdf";
-    QString error;
-    QVERIFY2(ReportDocument::writePdf({record}, pdf, ReportDocument::pdfTitle(record), &error), qPrintable(error));
+    const Outcome written = ReportDocument::writePdf({record}, pdf, ReportDocument::pdfTitle(record));
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     for (int page = 1; page <= pages; ++page) {
         QProcess text;
         text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
@@ -302,11 +302,14 @@ void TestReport::everyEcgPageSaysItsScaleAndMonitor()
 void TestReport::jpgSize()
 {
     const QString path = dir.path() + "/two.jpg";
-    QString error;
-    QVERIFY2(ReportDocument::writeJpg(report(CheckType::Ecg, 2), path, &error), qPrintable(error));
+    const Outcome written = ReportDocument::writeJpg(report(CheckType::Ecg, 2), path);
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     QCOMPARE(QImage(path).size(), QSize(1050, 2990));
-    QVERIFY(!ReportDocument::writeJpg(report(CheckType::Ecg, 2), dir.path() + "/missing/folder/x.jpg", &error));
-    QVERIFY(!ReportDocument::writeJpg(report(CheckType::SpotCheck, 20), path + "2", &error));
+    const Outcome missingFolder =
+        ReportDocument::writeJpg(report(CheckType::Ecg, 2), dir.path() + "/missing/folder/x.jpg");
+    QCOMPARE(missingFolder.status(), Outcome::Status::Io);
+    QCOMPARE(missingFolder.text(), QStringLiteral("the folder does not exist"));
+    QCOMPARE(ReportDocument::writeJpg(report(CheckType::SpotCheck, 20), path + "2").status(), Outcome::Status::Refused);
 }
 
 void TestReport::pdfOfOneAndOfSeveralRecords()
@@ -368,8 +371,8 @@ void TestReport::cutRecordingPrintedAndSaidIncomplete()
     QVERIFY(helper.setRecord(record));
     QCOMPARE(helper.stripCount(), 2);
     const QString pdf = dir.path() + "/cut.pdf";
-    QString error;
-    QVERIFY2(ReportDocument::writePdf({record}, pdf, "cut", &error), qPrintable(error));
+    const Outcome written = ReportDocument::writePdf({record}, pdf, "cut");
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     QProcess text;
     text.start("pdftotext", {pdf, "-"});
     QVERIFY(text.waitForFinished(30000));
@@ -557,8 +560,8 @@ void TestReport::remarksWrapWithinTheBlock()
     QFETCH(int, minute);
     QFETCH(double, rightEdge);
     const QString pdf = dir.filePath(QStringLiteral("remark-%1.pdf").arg(checkType));
-    QString error;
-    QVERIFY2(ReportDocument::writePdf({report(checkType, minute, "R1")}, pdf, "remark", &error), qPrintable(error));
+    const Outcome written = ReportDocument::writePdf({report(checkType, minute, "R1")}, pdf, "remark");
+    QVERIFY2(written.ok(), qPrintable(written.text()));
     QProcess text;
     text.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
     QVERIFY(text.waitForFinished(30000));

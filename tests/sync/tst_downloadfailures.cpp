@@ -157,12 +157,12 @@ void TestDownloadFailures::interruptedDownload()
     QVERIFY(failed.path.isEmpty());
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
     const DownloadImportResult nothing = rig.import(failed);
-    QVERIFY(!nothing.ok);
+    QVERIFY(!nothing.ok());
     QVERIFY(!nothing.downloaded);
     // The reason of the break, not just that it broke.
-    QCOMPARE(int(nothing.failure), status);
-    QVERIFY2(nothing.error.startsWith("the download failed: " + reason), qPrintable(nothing.error));
-    QVERIFY2(nothing.error.endsWith("; nothing was stored"), qPrintable(nothing.error));
+    QCOMPARE(int(nothing.failure()), status);
+    QVERIFY2(nothing.error().startsWith("the download failed: " + reason), qPrintable(nothing.error()));
+    QVERIFY2(nothing.error().endsWith("; nothing was stored"), qPrintable(nothing.error()));
     QVERIFY(!DbSingleton()->isDeviceExist(serial));
     for (const int count : storedCounts(serial))
         QCOMPARE(count, 0);
@@ -178,7 +178,7 @@ void TestDownloadFailures::interruptedDownload()
     QCOMPARE(rig.refresh().size(), 1);
     const DownloadRun again = rig.download();
     QVERIFY(!again.path.isEmpty());
-    QVERIFY(rig.import(again).ok);
+    QVERIFY(rig.import(again).ok());
     QCOMPARE(storedCounts(serial), expectedCounts(content, Model0Types, serial));
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));
 }
@@ -283,7 +283,7 @@ void TestDownloadFailures::badDeviceFiles()
     const DownloadRun run = rig.download();
     QVERIFY(!run.path.isEmpty());
     const DownloadImportResult result = rig.import(run);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error()));
     QCOMPARE(storedCounts(serial), expected);
     if (!logPart.isEmpty())
         QCOMPARE(log.countContaining(logPart), 1);
@@ -325,7 +325,7 @@ void TestDownloadFailures::cutSyncIsRepaired()
     QVERIFY(!second.requested.contains(ecgDetails.first()));
     for (int i = 1; i < ecgDetails.size(); ++i)
         QVERIFY(second.requested.contains(ecgDetails.at(i)));
-    QVERIFY(rig.import(second).ok);
+    QVERIFY(rig.import(second).ok());
 
     QCOMPARE(storedCounts(serial), expectedCounts(content, Model0Types, serial));
     QSet<QString> expectedFiles = content.keptFiles();
@@ -367,7 +367,7 @@ void TestDownloadFailures::failedCommitIsRepaired()
           "create trigger kz_fail after insert on tb_oxi begin insert into kz_child values (1); end"})
         QVERIFY2(sql.exec(QString::fromLatin1(statement)), qPrintable(sql.lastError().text()));
     const DownloadImportResult cut = DownloadImporter(rig.dataDir).importFolder(first.path);
-    QVERIFY(!cut.ok);
+    QVERIFY(!cut.ok());
     QVERIFY(cut.report.failedLists > 0);
     QVERIFY(!cut.report.recordsByType.contains(CheckType::Ecg));
     QVERIFY(!cut.report.recordsByType.contains(CheckType::Oximeter));
@@ -377,7 +377,7 @@ void TestDownloadFailures::failedCommitIsRepaired()
     QVERIFY(sql.exec(QStringLiteral("drop trigger kz_fail")));
     QVERIFY(sql.exec(QStringLiteral("pragma foreign_keys = off")));
 
-    QVERIFY(rig.import(rig.download()).ok);
+    QVERIFY(rig.import(rig.download()).ok());
     QCOMPARE(storedCounts(serial), expectedCounts(content, Model0Types, serial));
 }
 
@@ -410,8 +410,8 @@ void TestDownloadFailures::refusedListIsRepaired()
 
     QCOMPARE(rig.attach({image}).size(), 1);
     const DownloadImportResult refused = rig.import(rig.download());
-    QVERIFY(!refused.ok);
-    QVERIFY2(refused.error.contains("could not be stored"), qPrintable(refused.error));
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.error().contains("could not be stored"), qPrintable(refused.error()));
     QMap<int, int> expected = expectedCounts(content, Model0Types, serial);
     const int ecgRows = expected.value(CheckType::Ecg);
     expected[CheckType::Ecg] = 0;
@@ -421,7 +421,7 @@ void TestDownloadFailures::refusedListIsRepaired()
     const DownloadRun again = rig.download();
     const QSet<QString> requested(again.requested.cbegin(), again.requested.cend());
     QVERIFY(!requested.intersects(content.detailNames(CheckType::Ecg, serial)));
-    QVERIFY(rig.import(again).ok);
+    QVERIFY(rig.import(again).ok());
     expected[CheckType::Ecg] = ecgRows;
     QCOMPARE(storedCounts(serial), expected);
 }
@@ -449,8 +449,8 @@ void TestDownloadFailures::blockedDeviceFolderKeepsFiles()
     const DownloadRun first = rig.download();
     QVERIFY(!first.path.isEmpty());
     const DownloadImportResult blocked = rig.import(first);
-    QVERIFY(!blocked.ok);
-    QVERIFY2(blocked.error.contains("could not be made"), qPrintable(blocked.error));
+    QVERIFY(!blocked.ok());
+    QVERIFY2(blocked.error().contains("could not be made"), qPrintable(blocked.error()));
     QCOMPARE(log.countContaining(" created failed."), 1);
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);
     const QStringList left = rig.filesIn(first.path);
@@ -462,7 +462,7 @@ void TestDownloadFailures::blockedDeviceFolderKeepsFiles()
     QVERIFY(QFile::remove(rig.deviceDir(serial)));
     const DownloadRun second = rig.download();
     QVERIFY(!second.path.isEmpty());
-    QVERIFY(rig.import(second).ok);
+    QVERIFY(rig.import(second).ok());
     const QStringList placed = rig.filesIn(rig.deviceDir(serial));
     QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()), details);
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);
@@ -492,7 +492,7 @@ void TestDownloadFailures::staleListsNeverStored()
         return 0;
     };
 
-    QVERIFY(rig.download().result.ok);
+    QVERIFY(rig.download().result.ok());
     QCOMPARE(dailyChecksOf(firstOwner), 2);
     const DownloadRun unimported = rig.downloadWithoutImport();
     QVERIFY(QFileInfo::exists(unimported.path + dailyList));
@@ -504,8 +504,8 @@ void TestDownloadFailures::staleListsNeverStored()
     const DownloadRun third = rig.download();
     // The renamed user's other lists hold the records stored for the first name: under its new
     // key each is another user's record in a taken second, refused and said, never moved.
-    QVERIFY(!third.result.ok);
-    QVERIFY2(third.result.error.contains("could not be stored"), qPrintable(third.result.error));
+    QVERIFY(!third.result.ok());
+    QVERIFY2(third.result.error().contains("could not be stored"), qPrintable(third.result.error()));
     QVERIFY(DbSingleton()->isUserExist(serial + "Renamed"));
     QCOMPARE(dailyChecksOf(serial + "Renamed"), 0);
     QCOMPARE(dailyChecksOf(firstOwner), 2);
@@ -525,7 +525,7 @@ void TestDownloadFailures::refusedDataNeverStored()
     const LogWatch log;
     const DownloadRun run = rig.download();
     QVERIFY(run.path.isEmpty());
-    QVERIFY(!run.result.ok);
+    QVERIFY(!run.result.ok());
     QCOMPARE(log.countContaining("Get file data refused: acknowledge 2."), 1);
     for (const int count : storedCounts(serial))
         QCOMPARE(count, 0);
@@ -562,7 +562,7 @@ void TestDownloadFailures::holterNeverReplacesAWaveform()
 
     const DownloadRun run = rig.download();
     QVERIFY(!run.path.isEmpty());
-    QVERIFY(!run.result.ok);
+    QVERIFY(!run.result.ok());
     QVERIFY(run.result.report.failedLists >= 1);
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Holter), 0);
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::Ecg), RecordsPerList);

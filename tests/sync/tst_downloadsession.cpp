@@ -61,7 +61,7 @@ void TestDownloadSession::importRunsOffTheCallingThread()
     QVERIFY2(ticksWhileLocked >= 20, "the calling thread was held while the record store was locked");
     const DownloadImportResult result = finished.first().at(0).value<DownloadImportResult>();
     QVERIFY(result.downloaded);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error()));
     QCOMPARE(result.serialNumber, serial);
     QVERIFY(result.report.totalRecords() > 0);
     QVERIFY(!session.isBusy());
@@ -88,7 +88,7 @@ void TestDownloadSession::failedDownloadImportsNothing()
     QVERIFY(run.ended);
     QVERIFY(run.path.isEmpty());
     QVERIFY(!run.result.downloaded);
-    QVERIFY(!run.result.ok);
+    QVERIFY(!run.result.ok());
     QCOMPARE(run.result.serialNumber, serial);
     QVERIFY(!DbSingleton()->isDeviceExist(serial));
     QVERIFY(!QFileInfo::exists(rig.dataDir + "/temp_" + serial));

@@ -134,7 +134,7 @@ void TestDownloadSync::downloadAndSync()
 
     // What lands in the record store.
     const DownloadImportResult result = rig.import(first);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error()));
     QCOMPARE(result.serialNumber, serial);
     QVERIFY(DbSingleton()->isDeviceExist(serial));
     const bool hasHolter = QFileInfo::exists(image + "/waveFile") && stored.contains(CheckType::Holter);
@@ -200,7 +200,7 @@ void TestDownloadSync::downloadAndSync()
     QVERIFY(!again.intersects(multiTestDetails));
     if (model == TravixModelCode)
         QVERIFY(again.isEmpty());
-    QVERIFY(rig.import(second).ok);
+    QVERIFY(rig.import(second).ok());
     QCOMPARE(storedCounts(serial), countsBefore);
     const QStringList placedAgain = rig.filesIn(rig.deviceDir(serial));
     QCOMPARE(placedAgain, placed);
@@ -238,7 +238,7 @@ void TestDownloadSync::holterOwner()
     QCOMPARE(rig.attach({image}).size(), 1);
     const DownloadRun run = rig.download();
     QVERIFY(!run.path.isEmpty());
-    QVERIFY(rig.import(run).ok);
+    QVERIFY(rig.import(run).ok());
 
     const QVector<StoredRecord> stored = DbSingleton()->queryRecords(CheckType::Holter, serial);
     QCOMPARE(stored.size(), 1);
@@ -258,7 +258,7 @@ void TestDownloadSync::travixFetchesOnlyMissingDetails()
     const QStringList times = ImageContent(image).detailNames(CheckType::TravixDailyCheck, serial).values();
     QCOMPARE(times.size(), 4);
     QCOMPARE(rig.attach({image}).size(), 1);
-    QVERIFY(rig.import(rig.download()).ok);
+    QVERIFY(rig.import(rig.download()).ok());
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::TravixDailyCheck), 4);
 
     // One record deleted from the store: only its detail file is asked for again.
@@ -266,7 +266,7 @@ void TestDownloadSync::travixFetchesOnlyMissingDetails()
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::TravixDailyCheck), 3);
     const DownloadRun run = rig.download();
     QCOMPARE(run.requested, (QStringList{"1dlc.dat", times.first()}));
-    QVERIFY(rig.import(run).ok);
+    QVERIFY(rig.import(run).ok());
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::TravixDailyCheck), 4);
 }
 
@@ -306,7 +306,7 @@ void TestDownloadSync::progress()
         const DownloadRun run = rig.download();
         QVERIFY(!run.path.isEmpty());
         QCoreApplication::processEvents();
-        QVERIFY(rig.import(run).ok);
+        QVERIFY(rig.import(run).ok());
         QVERIFY(!files.isEmpty());
         QCOMPARE(files.first(), qMakePair(0, total));
         QCOMPARE(files.last(), qMakePair(total, total));
@@ -366,7 +366,7 @@ void TestDownloadSync::stepTraces()
     for (const QString &name : run.requested)
         expected << run.path + name;
     QCOMPARE(transfers, expected);
-    QVERIFY(rig.import(run).ok);
+    QVERIFY(rig.import(run).ok());
 }
 
 // Every extended user gets its report-user row; a user whose multi-test list holds records is
@@ -387,7 +387,7 @@ void TestDownloadSync::multiTestUsers()
     list.close();
 
     QCOMPARE(rig.attach({image}).size(), 1);
-    QVERIFY(rig.import(rig.download()).ok);
+    QVERIFY(rig.import(rig.download()).ok());
     for (const XUserRecord &user : content.xUsers) {
         const QString medicalId = QString::fromUtf8(user.medicalId);
         QCOMPARE(DbSingleton()->multiTestReportUserName(serial, medicalId), QString::fromUtf8(user.name));
@@ -401,7 +401,7 @@ void TestDownloadSync::multiTestUsers()
         QVERIFY2(DbSingleton()->queryMultiTestReportUser(serial, time, &reportUser, &remark), qPrintable(time));
     }
 
-    QVERIFY(rig.import(rig.download()).ok);
+    QVERIFY(rig.import(rig.download()).ok());
     QVERIFY(!DbSingleton()->isMultiTestUserHidden(serial, QString::fromUtf8(content.xUsers.at(0).medicalId)));
     QVERIFY(DbSingleton()->isMultiTestUserHidden(serial, QString::fromUtf8(content.xUsers.at(1).medicalId)));
     QCOMPARE(DbSingleton()->recordCount(serial, CheckType::MultiTest), 2);
@@ -422,7 +422,7 @@ void TestDownloadSync::withoutUserList()
     QVERIFY(!run.path.isEmpty());
     for (const QString &name : run.requested)
         QVERIFY2(!QRegularExpression("^[0-9]+[a-z]+\\.dat$").match(name).hasMatch(), qPrintable(name));
-    QVERIFY(rig.import(run).ok);
+    QVERIFY(rig.import(run).ok());
 
     for (const int code :
          {int(CheckType::Ecg), int(CheckType::SleepMonitor), int(CheckType::Oximeter), int(CheckType::Thermometer)})

@@ -49,7 +49,7 @@ void TestRd70Import::importsRecordFiles()
 
     const DownloadImportResult result =
         DownloadImporter(dataDir).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error()));
     QCOMPARE(result.serialNumber, serial);
     QCOMPARE(result.filesPlaced, 3); // the two new records and the unreadable one
     QCOMPARE(result.report.recordsByType.value(CheckType::Ecg), 3);
@@ -94,7 +94,7 @@ void TestRd70Import::localeDigitNamesRenamed()
 
     const DownloadImportResult result =
         DownloadImporter(dataDir).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error()));
     QCOMPARE(QDir(target).entryList(QDir::Files, QDir::Name),
              QStringList({ecgRecordFileName(placed), ecgRecordFileName(downloaded)}));
     QStringList stored;

@@ -26,9 +26,9 @@ void HolterReportOutput::savePdf(const Painter &painter, const QString &proposed
     CfgSingleton()->setLastSaveDir(path);
     FileJob::start(parent,
                    {failureTitle, tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("Create PDF file failed.")},
-                   [painter, path, title](JobProgress *progress, QString *error) {
+                   [painter, path, title](JobProgress *progress) {
                        const std::unique_ptr<BasePaintHelper> helper = painter();
                        helper->setPaper(true);
-                       return ReportDocument::writePdf({helper.get()}, path, title, error, progress);
+                       return ReportDocument::writePdf({helper.get()}, path, title, progress);
                    });
 }

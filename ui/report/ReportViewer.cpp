@@ -86,8 +86,8 @@ void ReportViewer::on_btnPDF1_clicked()
     const ReportRecord record = report;
     const QString title = ReportDocument::pdfTitle(report);
     FileJob::start(this, {tr("Message"), tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("create pdf failed")},
-                   [record, path, title](JobProgress *progress, QString *error) {
-                       return ReportDocument::writePdf({record}, path, title, error, progress);
+                   [record, path, title](JobProgress *progress) {
+                       return ReportDocument::writePdf({record}, path, title, progress);
                    });
 }
 
@@ -100,9 +100,7 @@ void ReportViewer::on_btnSaveJpg_clicked()
     const ReportRecord record = report;
     FileJob::start(this,
                    {tr("Message"), tr("Saving %1 ...").arg(QFileInfo(path).fileName()), tr("Save JPG file failed.")},
-                   [record, path](JobProgress *progress, QString *error) {
-                       return ReportDocument::writeJpg(record, path, error, progress);
-                   });
+                   [record, path](JobProgress *progress) { return ReportDocument::writeJpg(record, path, progress); });
 }
 
 void ReportViewer::on_btnMeasureEcg_clicked()

@@ -27,7 +27,7 @@ void SlmReportViewer::on_btnCSV_clicked()
     const QString path = askFileName(tr("Save as"), SleepCsv::fileName(record()), QStringLiteral("*.csv"));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!SleepCsv::write(record(), path, &error))
-        DialogSeam::failure(this, tr("Message"), tr("Create file failed."), error);
+    const Outcome written = SleepCsv::write(record(), path);
+    if (!written.ok())
+        DialogSeam::failure(this, tr("Message"), tr("Create file failed."), written.text());
 }
