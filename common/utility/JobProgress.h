@@ -4,7 +4,7 @@
 
 // How far a long file job is, shared between the thread doing it and the window showing it: the
 // job sets the total and counts its steps (pages), the window reads them and may ask it to stop.
-// A job that sees cancelled() drops its file (AtomicFile::cancel) and returns false.
+// A job that sees cancelled() drops its file (AtomicFile::cancel) and ends with status Cancelled.
 class JobProgress
 {
 public:
