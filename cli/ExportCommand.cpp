@@ -71,10 +71,11 @@ public:
         if (!edf.isEmpty()) {
             written = writeEdf(serial, time, edf, &error);
         } else if (!csv.isEmpty()) {
-            written = RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFrom(*CfgSingleton()),
-                                           csv, &error);
+            written = RecordListCsv::write(*DbSingleton(), {serial, type, user},
+                                           RecordItemViewBuilder::settingsFrom(*CfgSingleton()), csv, &error);
         } else {
-            written = FhirBundleExport::write({serial, user, {}, CfgSingleton()->getDataDir()}, fhir, &error);
+            written =
+                FhirBundleExport::write(*DbSingleton(), {serial, user, {}, CfgSingleton()->getDataDir()}, fhir, &error);
         }
         if (!written) {
             err << "kelvo-cli export: " << error << "\n";
@@ -119,7 +120,8 @@ private:
             *error = QStringLiteral("no record of %1 at %2").arg(serial, time);
             return false;
         }
-        return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path, error);
+        return EdfRecordingSource(*DbSingleton(), RecordItemViewBuilder::settingsFrom(*CfgSingleton()))
+            .writeFile(record, path, error);
     }
 };
 

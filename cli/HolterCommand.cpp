@@ -113,8 +113,8 @@ public:
             FontSubstitutes::install();
             const int lines = minutesPerPage ? minutesPerPage * 2 : CfgSingleton()->getTotalLinesPerPage();
             QString error;
-            if (!HolterReportDocument::writePdf(*holter, HolterReportDocument::patientOf(record, settings), lines, pdf,
-                                                &error)) {
+            if (!HolterReportDocument::writePdf(
+                    *holter, HolterReportDocument::patientOf(*DbSingleton(), record, settings), lines, pdf, &error)) {
                 err << "kelvo-cli holter: " << QDir::toNativeSeparators(pdf) << " could not be written: " << error
                     << "\n";
                 return cli::Failure;

@@ -43,10 +43,10 @@ bool fail(QString *error, const QString &text)
 
 } // namespace
 
-bool FhirBundleExport::write(const Selection &selection, const QString &path, QString *error,
+bool FhirBundleExport::write(DbOperator &store, const Selection &selection, const QString &path, QString *error,
                              const JobProgress *progress)
 {
-    DbOperator *db = DbSingleton();
+    DbOperator *db = &store;
     StoredDevice device;
     if (!db->queryDevice(selection.serialNumber, &device))
         return fail(error, QStringLiteral("device %1 is not stored").arg(selection.serialNumber));
@@ -57,7 +57,7 @@ bool FhirBundleExport::write(const Selection &selection, const QString &path, QS
     const QString deviceId = FhirJson::resourceId(FhirJson::serialSystem(), selection.serialNumber);
     bool written = writer.add(FhirJson::entry(deviceId, deviceResource(device)));
 
-    FhirPatients patients(selection.serialNumber);
+    FhirPatients patients(store, selection.serialNumber);
     const FhirObservations observations({selection.dataDirectory, device.info.hwMajor, FhirJson::fullUrl(deviceId)});
     for (const CheckTypeInfo &type : checkTypeTable()) {
         if (!FhirObservations::carriesMeasurements(type.code))

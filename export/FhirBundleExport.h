@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+class DbOperator;
+
 // The measurements of one device, or of one of its users, as a FHIR R4 Bundle of type
 // "collection": the patients, the monitor, and one Observation per measurement.
 class FhirBundleExport
@@ -20,7 +22,7 @@ public:
 
     // False, with *error saying why, when the device is not stored or the file cannot be written.
     // progress: once cancelled, no file (error "cancelled").
-    static bool write(const Selection &selection, const QString &path, QString *error,
+    static bool write(DbOperator &store, const Selection &selection, const QString &path, QString *error,
                       const JobProgress *progress = nullptr);
     // "<serial>_fhir.json".
     static QString fileName(const Selection &selection);

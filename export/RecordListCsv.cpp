@@ -96,10 +96,11 @@ QString RecordListCsv::fileName(const Selection &selection)
     return name + QStringLiteral(".csv");
 }
 
-bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
-                          const QString &path, QString *error, const JobProgress *progress)
+bool RecordListCsv::write(DbOperator &store, const Selection &selection,
+                          const RecordItemViewBuilder::Settings &settings, const QString &path, QString *error,
+                          const JobProgress *progress)
 {
-    DbOperator *db = DbSingleton();
+    DbOperator *db = &store;
     StoredDevice device;
     if (!db->queryDevice(selection.serialNumber, &device))
         return fail(error,
@@ -119,7 +120,7 @@ bool RecordListCsv::write(const Selection &selection, const RecordItemViewBuilde
     const RecordItemViewBuilder shown(settings);
     const auto forEach =
         [&](const std::function<void(const CheckTypeInfo &, const StoredRecord &, const RecordItemView &)> &visit) {
-            ReportUserSource patients(selection.serialNumber);
+            ReportUserSource patients(store, selection.serialNumber);
             for (const CheckTypeInfo *info : types) {
                 const int listed = db->forEachRecord(
                     info->code, selection.serialNumber, selection.userKey, [&](const StoredRecord &rec) {

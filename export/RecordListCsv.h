@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class DbOperator;
+
 // A record list as CSV (RFC 4180, UTF-8, one header line): for each record its key, time, type
 // and user, the texts its list item shows under their labels, then the stored values by column
 // name ("values.HR"). Written record by record.
@@ -21,8 +23,8 @@ public:
 
     // False, with *error, when the device is not stored, the records cannot be read or the file
     // cannot be written. settings: the units and language of the shown texts.
-    static bool write(const Selection &selection, const RecordItemViewBuilder::Settings &settings, const QString &path,
-                      QString *error, const JobProgress *progress = nullptr);
+    static bool write(DbOperator &store, const Selection &selection, const RecordItemViewBuilder::Settings &settings,
+                      const QString &path, QString *error, const JobProgress *progress = nullptr);
     // "<serial>.csv", or "<serial>_<type>.csv" for one type ("K0_Daily_Check.csv").
     static QString fileName(const Selection &selection);
 };

@@ -91,7 +91,7 @@ class TestFhirBundleExport : public QObject
         selection.dataDirectory = dir.path();
         const QString path = dir.filePath(name);
         QString error;
-        if (!FhirBundleExport::write(selection, path, &error))
+        if (!FhirBundleExport::write(*DbSingleton(), selection, path, &error))
             qWarning() << error;
         else
             bundles.insert(path);
@@ -476,7 +476,7 @@ void TestFhirBundleExport::failures()
     QFETCH(QString, serial);
     QFETCH(QString, path);
     QString error;
-    QVERIFY(!FhirBundleExport::write({serial, {}, {}, dir.path()}, dir.filePath(path), &error));
+    QVERIFY(!FhirBundleExport::write(*DbSingleton(), {serial, {}, {}, dir.path()}, dir.filePath(path), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!error.contains('\n'));
     QVERIFY(!QFileInfo::exists(dir.filePath(path)));
