@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "common/config/Config.h"
 #include "common/platform/SingleInstanceGuard.h"
+#include "db/DbOperator.h"
 #include "sync/MoveFileThread.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ public:
             out << "the data directory is " << QDir::toNativeSeparators(dataDir) << " already\n";
             return cli::Ok;
         }
-        MoveFileThread mover(dataDir, target);
+        MoveFileThread mover(*DbSingleton(), dataDir, target);
         if (!mover.moveNow()) {
             err << "kelvo-cli data-dir: " << mover.error() << "; the data directory stays "
                 << QDir::toNativeSeparators(dataDir) << "\n";

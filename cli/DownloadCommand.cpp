@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
 #include "sync/DownloadSession.h"
@@ -157,7 +158,7 @@ private:
         DownloadOptions options;
         options.dataDirectory = CfgSingleton()->getDataDir();
         options.chineseEdition = CfgSingleton()->isChineseEdition();
-        DownloadSession session(&manager, options);
+        DownloadSession session(&manager, *DbSingleton(), options);
         QObject::connect(&session, &DownloadSession::fileProgress,
                          [&progress](int done, int total) { progress.files(done, total); });
         QObject::connect(&session, &DownloadSession::byteProgress,

@@ -70,10 +70,10 @@ public:
         if (!edf.isEmpty()) {
             written = writeEdf(serial, time, edf);
         } else if (!csv.isEmpty()) {
-            written =
-                RecordListCsv::write({serial, type, user}, RecordItemViewBuilder::settingsFrom(*CfgSingleton()), csv);
+            written = RecordListCsv::write(*DbSingleton(), {serial, type, user},
+                                           RecordItemViewBuilder::settingsFrom(*CfgSingleton()), csv);
         } else {
-            written = FhirBundleExport::write({serial, user, {}, CfgSingleton()->getDataDir()}, fhir);
+            written = FhirBundleExport::write(*DbSingleton(), {serial, user, {}, CfgSingleton()->getDataDir()}, fhir);
         }
         if (!written.ok()) {
             err << "kelvo-cli export: " << written.text() << "\n";
@@ -116,7 +116,8 @@ private:
         StoredRecord record;
         if (!findRecord(serial, time, &record))
             return Outcome(Outcome::Status::Refused, QStringLiteral("no record of %1 at %2").arg(serial, time));
-        return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path);
+        return EdfRecordingSource(*DbSingleton(), RecordItemViewBuilder::settingsFrom(*CfgSingleton()))
+            .writeFile(record, path);
     }
 };
 

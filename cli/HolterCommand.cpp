@@ -112,8 +112,8 @@ public:
             initKzResources();
             FontSubstitutes::install();
             const int lines = minutesPerPage ? minutesPerPage * 2 : CfgSingleton()->getTotalLinesPerPage();
-            const Outcome written =
-                HolterReportDocument::writePdf(*holter, HolterReportDocument::patientOf(record, settings), lines, pdf);
+            const Outcome written = HolterReportDocument::writePdf(
+                *holter, HolterReportDocument::patientOf(*DbSingleton(), record, settings), lines, pdf);
             if (!written.ok()) {
                 err << "kelvo-cli holter: " << QDir::toNativeSeparators(pdf)
                     << " could not be written: " << written.text() << "\n";

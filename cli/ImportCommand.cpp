@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "records/CheckType.h"
 #include "sync/ImportModel.h"
 
@@ -36,7 +37,7 @@ public:
             err << "kelvo-cli import: expects one FOLDER[;FOLDER...]\n";
             return cli::UsageError;
         }
-        ImportModel model(folders, CfgSingleton()->getDataDir());
+        ImportModel model(*DbSingleton(), folders, CfgSingleton()->getDataDir());
         model.onStartImport();
         int code = cli::Ok;
         for (const FolderImportResult &result : model.results()) {

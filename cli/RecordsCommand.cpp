@@ -65,7 +65,7 @@ public:
         RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
         if (json)
             shown.listFolderOnce(serial);
-        ReportUserSource patients(serial);
+        ReportUserSource patients(*db, serial);
         // Straight from the store to the output, never more than a bounded number of records read
         // ahead: a listing of any length takes the same memory.
         QVector<const CheckTypeInfo *> types;
@@ -86,7 +86,7 @@ public:
                 keys.append(typeKeys(*info));
         }
         // The records are read on a second thread while this one writes them out.
-        RecordReadAhead records(selects);
+        RecordReadAhead records(*db, selects);
         JsonArrayWriter array(out);
         const bool read = records.forEach([&](int select, const StoredRecord &rec) {
             if (json)

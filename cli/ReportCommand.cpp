@@ -84,7 +84,7 @@ public:
                 continue;
             for (const StoredRecord &record : db->queryRecords(info.code, serial)) {
                 if (all || record.time.toText() == time)
-                    reports << ReportRecord::load(record, settings);
+                    reports << ReportRecord::load(*DbSingleton(), record, settings);
             }
         }
         if (reports.isEmpty()) {

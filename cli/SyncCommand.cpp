@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "common/Constants.h"
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "sync/DownloadFolder.h"
 #include "sync/DownloadImporter.h"
 #include "sync/ImportSummary.h"
@@ -41,7 +42,7 @@ public:
             return cli::Failure;
         }
         const QString dataDir = CfgSingleton()->getDataDir();
-        DownloadImporter importer(dataDir);
+        DownloadImporter importer(*DbSingleton(), dataDir);
         DownloadImportResult result;
         if (isOwnDownloadFolder(folder, dataDir)) {
             result = importer.importFolder(folder.absoluteFilePath());

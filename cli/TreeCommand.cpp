@@ -30,7 +30,7 @@ public:
         const bool json = parser.isSet(QStringLiteral("json"));
         if (!openStore(err))
             return cli::Failure;
-        const RecordTree tree = RecordTreeBuilder(CfgSingleton()->getLanguage()).build();
+        const RecordTree tree = RecordTreeBuilder(*DbSingleton(), CfgSingleton()->getLanguage()).build();
         if (json) {
             out << QJsonDocument(toJson(tree)).toJson(QJsonDocument::Indented);
             return cli::Ok;

@@ -4,7 +4,7 @@
 
 #include <QThread>
 
-RecordReadAhead::RecordReadAhead(const QVector<Select> &selects) : selects(selects) {}
+RecordReadAhead::RecordReadAhead(DbOperator &store, const QVector<Select> &selects) : store(store), selects(selects) {}
 
 RecordReadAhead::~RecordReadAhead()
 {
@@ -55,7 +55,7 @@ bool RecordReadAhead::visitQueue(const Visitor &visit)
 
 void RecordReadAhead::read()
 {
-    DbOperator *db = DbSingleton();
+    DbOperator *db = &store;
     for (int i = 0; i < selects.size(); ++i) {
         const Select &select = selects[i];
         Batch batch;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+class DbOperator;
 class QThread;
 
 // Lists the records of several selects (DbOperator::forEachRecord) on a thread of its own, ahead
@@ -31,7 +32,7 @@ public:
     // visit gets a record with the index of its select; false stops the listing.
     using Visitor = std::function<bool(int select, const StoredRecord &record)>;
 
-    explicit RecordReadAhead(const QVector<Select> &selects);
+    RecordReadAhead(DbOperator &store, const QVector<Select> &selects);
     ~RecordReadAhead();
     RecordReadAhead(const RecordReadAhead &) = delete;
     RecordReadAhead &operator=(const RecordReadAhead &) = delete;
@@ -62,6 +63,7 @@ private:
     bool push(Batch &&batch);
     void stop();
 
+    DbOperator &store;
     const QVector<Select> selects;
     std::unique_ptr<QThread> reader;
     std::mutex lock;

@@ -41,7 +41,7 @@ bool EdfRecordingSource::carriesWaveform(int checkType)
 
 void EdfRecordingSource::describe(const StoredRecord &record, EdfRecording *out) const
 {
-    const ReportUser user = RecordItemViewBuilder::reportUserFor(record);
+    const ReportUser user = RecordItemViewBuilder::reportUserFor(store, record);
     // What is unknown (no id, gender or birth date typed) stays empty: "X" in the file.
     out->patientCode = user.medicalId;
     out->sex = user.sex == 0 ? 1 : user.sex == 1 ? 2 : 0; // stored 0 male, 1 female
@@ -49,7 +49,7 @@ void EdfRecordingSource::describe(const StoredRecord &record, EdfRecording *out)
     out->patientName = user.name;
     StoredDevice device;
     out->serialNumber = record.serialNumber;
-    if (DbSingleton()->queryDevice(record.serialNumber, &device))
+    if (store.queryDevice(record.serialNumber, &device))
         out->modelName = DevFilter::modelName(device.info.hwMajor, record.serialNumber, device.branchCode);
 }
 
@@ -69,9 +69,9 @@ Outcome EdfRecordingSource::fromRecord(const StoredRecord &record, EdfRecording 
     if (!carriesWaveform(record.checkType))
         return Outcome(Outcome::Status::Refused, which + QStringLiteral(" has no waveform"));
     StoredDevice device;
-    DbSingleton()->queryDevice(record.serialNumber, &device);
-    const RecordItemView view = RecordItemViewBuilder(settings).build(record, device.info.hwMajor,
-                                                                      RecordItemViewBuilder::reportUserFor(record));
+    store.queryDevice(record.serialNumber, &device);
+    const RecordItemView view = RecordItemViewBuilder(settings).build(
+        record, device.info.hwMajor, RecordItemViewBuilder::reportUserFor(store, record));
     if (!view.hasWave || view.samples.isEmpty())
         return Outcome(Outcome::Status::Refused, which + QStringLiteral(" has no waveform that can be read"));
     *out = EdfRecording();

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class DbOperator;
 class HolterReport;
 
 // What goes into the EDF+ file of a stored record: its waveform (ECG Recorder, Daily Check, Spot
@@ -17,7 +18,10 @@ class HolterReport;
 class EdfRecordingSource
 {
 public:
-    explicit EdfRecordingSource(const RecordItemViewBuilder::Settings &settings) : settings(settings) {}
+    EdfRecordingSource(DbOperator &recordStore, const RecordItemViewBuilder::Settings &settings)
+        : store(recordStore), settings(settings)
+    {
+    }
 
     // "<serial>_<yyyyMMddHHmmss>.edf".
     static QString fileName(const StoredRecord &record);
@@ -35,5 +39,6 @@ public:
 private:
     void describe(const StoredRecord &record, EdfRecording *out) const;
 
+    DbOperator &store;
     const RecordItemViewBuilder::Settings settings;
 };

@@ -36,9 +36,10 @@ QJsonObject deviceResource(const StoredDevice &device)
 
 } // namespace
 
-Outcome FhirBundleExport::write(const Selection &selection, const QString &path, const JobProgress *progress)
+Outcome FhirBundleExport::write(DbOperator &store, const Selection &selection, const QString &path,
+                                const JobProgress *progress)
 {
-    DbOperator *db = DbSingleton();
+    DbOperator *db = &store;
     StoredDevice device;
     if (!db->queryDevice(selection.serialNumber, &device))
         return Outcome(Outcome::Status::Refused, QStringLiteral("device %1 is not stored").arg(selection.serialNumber));
@@ -50,7 +51,7 @@ Outcome FhirBundleExport::write(const Selection &selection, const QString &path,
     const QString deviceId = FhirJson::resourceId(FhirJson::serialSystem(), selection.serialNumber);
     bool written = writer.add(FhirJson::entry(deviceId, deviceResource(device)));
 
-    FhirPatients patients(selection.serialNumber);
+    FhirPatients patients(store, selection.serialNumber);
     const FhirObservations observations({selection.dataDirectory, device.info.hwMajor, FhirJson::fullUrl(deviceId)});
     for (const CheckTypeInfo &type : checkTypeTable()) {
         if (!FhirObservations::carriesMeasurements(type.code))

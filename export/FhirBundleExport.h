@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+class DbOperator;
+
 // The measurements of one device, or of one of its users, as a FHIR R4 Bundle of type
 // "collection": the patients, the monitor, and one Observation per measurement.
 class FhirBundleExport
@@ -21,7 +23,8 @@ public:
 
     // A failure saying why when the device is not stored or the file cannot be written.
     // progress: once cancelled, no file (status Cancelled, "cancelled").
-    static Outcome write(const Selection &selection, const QString &path, const JobProgress *progress = nullptr);
+    static Outcome write(DbOperator &store, const Selection &selection, const QString &path,
+                         const JobProgress *progress = nullptr);
     // "<serial>_fhir.json".
     static QString fileName(const Selection &selection);
 };

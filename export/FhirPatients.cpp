@@ -7,8 +7,8 @@
 
 #include <QJsonArray>
 
-FhirPatients::FhirPatients(const QString &serialNumber)
-    : serial(serialNumber), withDetails(DbSingleton()->reportUserFlowids(serialNumber))
+FhirPatients::FhirPatients(DbOperator &recordStore, const QString &serialNumber)
+    : store(recordStore), serial(serialNumber), withDetails(store.reportUserFlowids(serialNumber))
 {
     monitorUser = {FhirJson::monitorUserSystem(), serialNumber, QString(), 2, QDate()};
 }
@@ -34,7 +34,7 @@ const FhirPatients::Person *FhirPatients::storedUser(const QString &key)
     if (found == users.end()) {
         Person person;
         User user;
-        if (DbSingleton()->queryUser(key, &user)) {
+        if (store.queryUser(key, &user)) {
             person = {FhirJson::userSystem(), key, user.name.trimmed(), user.sex, user.birthday};
         }
         found = users.insert(key, person);
@@ -52,7 +52,7 @@ const FhirPatients::Person *FhirPatients::multiTestUser(const StoredRecord &reco
         return stored;
     if (!multiTestUsersRead) {
         multiTestUsersRead = true;
-        for (const MultiTestReportUser &user : DbSingleton()->multiTestUsers(serial)) {
+        for (const MultiTestReportUser &user : store.multiTestUsers(serial)) {
             multiTestUsers.insert(user.medicalId, {FhirJson::userSystem(), serial + user.medicalId, user.name.trimmed(),
                                                    user.sex, user.birthday});
         }
@@ -67,7 +67,7 @@ const FhirPatients::Person *FhirPatients::reportUser(const StoredRecord &record)
     if (found == reportUsers.end()) {
         Person person;
         ReportUser user;
-        if (DbSingleton()->queryReportUser(record.flowid, &user)) {
+        if (store.queryReportUser(record.flowid, &user)) {
             const bool placeholder = user.userId == QLatin1String(kz::PlaceholderUserId);
             const bool stored = !placeholder && !user.userId.isEmpty();
             const Person *owner = stored ? storedUser(user.userId) : nullptr;

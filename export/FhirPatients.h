@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+class DbOperator;
+
 // The patients the records of one device refer to, gathered while the records are exported
 // (a device has few): a stored user (tb_user), a multi-test user's report details, or the
 // report details typed for a record that has no stored user. A record of no one (the lists of
@@ -19,7 +21,7 @@
 class FhirPatients
 {
 public:
-    explicit FhirPatients(const QString &serialNumber);
+    FhirPatients(DbOperator &store, const QString &serialNumber);
 
     // The full URL of the record's patient; *key gets the user key the patient is known by (its
     // identifier: the serial number for the monitor's unnamed user).
@@ -45,6 +47,7 @@ private:
     const Person *reportUser(const StoredRecord &record);
     QString urlOf(const Person &person, QString *key);
 
+    DbOperator &store;
     QString serial;
     QSet<QString> withDetails;
     bool multiTestUsersRead = false;

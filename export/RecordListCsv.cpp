@@ -89,10 +89,11 @@ QString RecordListCsv::fileName(const Selection &selection)
     return name + QStringLiteral(".csv");
 }
 
-Outcome RecordListCsv::write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
-                             const QString &path, const JobProgress *progress)
+Outcome RecordListCsv::write(DbOperator &store, const Selection &selection,
+                             const RecordItemViewBuilder::Settings &settings, const QString &path,
+                             const JobProgress *progress)
 {
-    DbOperator *db = DbSingleton();
+    DbOperator *db = &store;
     StoredDevice device;
     if (!db->queryDevice(selection.serialNumber, &device))
         return Outcome(
@@ -113,7 +114,7 @@ Outcome RecordListCsv::write(const Selection &selection, const RecordItemViewBui
     const RecordItemViewBuilder shown(settings);
     const auto forEach =
         [&](const std::function<void(const CheckTypeInfo &, const StoredRecord &, const RecordItemView &)> &visit) {
-            ReportUserSource patients(selection.serialNumber);
+            ReportUserSource patients(store, selection.serialNumber);
             for (const CheckTypeInfo *info : types) {
                 const int listed = db->forEachRecord(
                     info->code, selection.serialNumber, selection.userKey, [&](const StoredRecord &rec) {

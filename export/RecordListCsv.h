@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class DbOperator;
+
 // A record list as CSV (RFC 4180, UTF-8, one header line): for each record its key, time, type
 // and user, the texts its list item shows under their labels, then the stored values by column
 // name ("values.HR"). Written record by record.
@@ -23,7 +25,7 @@ public:
     // A failure, saying why, when the device is not stored, the records cannot be read or the
     // file cannot be written ("<path> could not be written: <reason>"); status Cancelled once
     // progress is cancelled. settings: the units and language of the shown texts.
-    static Outcome write(const Selection &selection, const RecordItemViewBuilder::Settings &settings,
+    static Outcome write(DbOperator &store, const Selection &selection, const RecordItemViewBuilder::Settings &settings,
                          const QString &path, const JobProgress *progress = nullptr);
     // "<serial>.csv", or "<serial>_<type>.csv" for one type ("K0_Daily_Check.csv").
     static QString fileName(const Selection &selection);

@@ -15,17 +15,17 @@ QString HolterReportDocument::recordingPath(const StoredRecord &record, const QS
     return RecordFiles(dataDirectory, record.serialNumber, record.time).detailFile();
 }
 
-ReportRecord HolterReportDocument::patientOf(const StoredRecord &record,
+ReportRecord HolterReportDocument::patientOf(DbOperator &store, const StoredRecord &record,
                                              const RecordItemViewBuilder::Settings &settings)
 {
     ReportRecord patient;
     patient.checkType = record.checkType;
     patient.record = record;
-    patient.user = RecordItemViewBuilder::reportUserFor(record);
+    patient.user = RecordItemViewBuilder::reportUserFor(store, record);
     patient.serialNumber = record.serialNumber;
     // The monitor's model for the foot of the ECG pages.
     StoredDevice device;
-    if (DbSingleton()->queryDevice(record.serialNumber, &device)) {
+    if (store.queryDevice(record.serialNumber, &device)) {
         patient.modelCode = device.info.hwMajor;
         patient.branchCode = device.branchCode;
     }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+class DbOperator;
 class HolterReport;
 class JobProgress;
 
@@ -22,7 +23,8 @@ public:
     static QString title(const QString &serialNumber, const QString &start);
     static QString recordingPath(const StoredRecord &record, const QString &dataDirectory);
     // The patient and the monitor (model, branch) of the recording's pages.
-    static ReportRecord patientOf(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);
+    static ReportRecord patientOf(DbOperator &store, const StoredRecord &record,
+                                  const RecordItemViewBuilder::Settings &settings);
     // linesPerPage: 30 or 60. A failure carries the reason alone, as ReportDocument's.
     static Outcome writePdf(const HolterReport &report, const ReportRecord &patient, int linesPerPage,
                             const QString &path, JobProgress *progress = nullptr);

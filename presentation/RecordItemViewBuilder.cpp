@@ -563,10 +563,10 @@ void fillFromOwner(ReportUser &user, const User &owner)
 
 } // namespace
 
-ReportUser RecordItemViewBuilder::reportUserFor(const StoredRecord &record)
+ReportUser RecordItemViewBuilder::reportUserFor(DbOperator &store, const StoredRecord &record)
 {
     ReportUser user = placeholderUser();
-    DbOperator *db = DbSingleton();
+    DbOperator *db = &store;
     if (record.checkType == CheckType::MultiTest) {
         MultiTestReportUser multi;
         if (db->queryMultiTestReportUser(record.serialNumber, record.time.toText(), &multi, &user.remarks)) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 class Config;
+class DbOperator;
 
 // Builds what the list item of a stored record shows, one builder function per check type (the
 // table in the .cpp). Reads the record's waveform detail file, or an RD70 recording's stored
@@ -46,7 +47,7 @@ public:
 
     // The patient data a record's item shows: its report user when one is stored, otherwise the
     // record's own user; a record without either gets the placeholder user.
-    static ReportUser reportUserFor(const StoredRecord &record);
+    static ReportUser reportUserFor(DbOperator &store, const StoredRecord &record);
     // The details a record without its own shows: those of its owner (nullptr: none stored).
     static ReportUser reportUserOf(const StoredRecord &record, const User *owner);
     // Gender and birth date unknown, shown as "--" until someone types them in.

@@ -26,7 +26,7 @@ QString RecordTreeBuilder::userName(const QString &medicalId, const QString &nam
 RecordTree RecordTreeBuilder::build() const
 {
     RecordTree tree;
-    for (const StoredDevice &stored : DbSingleton()->allDevices())
+    for (const StoredDevice &stored : store.allDevices())
         tree.devices << device(stored.info.hwMajor, stored.info.serialNumber(), stored.branchCode);
     return tree;
 }
@@ -34,7 +34,7 @@ RecordTree RecordTreeBuilder::build() const
 RecordTree::Device RecordTreeBuilder::buildDevice(const QString &serialNumber) const
 {
     StoredDevice stored;
-    if (!DbSingleton()->queryDevice(serialNumber, &stored))
+    if (!store.queryDevice(serialNumber, &stored))
         return {};
     return device(stored.info.hwMajor, serialNumber, stored.branchCode);
 }
@@ -42,7 +42,6 @@ RecordTree::Device RecordTreeBuilder::buildDevice(const QString &serialNumber) c
 RecordTree::Device RecordTreeBuilder::device(int modelCode, const QString &serialNumber,
                                              const QString &branchCode) const
 {
-    DbOperator *store = DbSingleton();
     RecordTree::Device node;
     node.serialNumber = serialNumber;
     node.displayName = DevFilter::displayName(modelCode, serialNumber, branchCode);
@@ -61,11 +60,11 @@ RecordTree::Device RecordTreeBuilder::device(int modelCode, const QString &seria
         type.kind = withUsers ? RecordTree::TypeWithUsersNode : RecordTree::PlainTypeNode;
         type.name = TypeNodeTable::typeName(vanta && !withUsers ? int(CheckType::TravixDailyCheck) : entry.checkType);
         type.icon = QString::fromLatin1(entry.icon);
-        type.count = qMax(0, store->recordCount(serialNumber, entry.checkType));
+        type.count = qMax(0, store.recordCount(serialNumber, entry.checkType));
         type.label = countedLabel(type.name, type.count);
         if (withUsers && entry.checkType == CheckType::MultiTest) {
-            for (const MultiTestReportUser &user : store->multiTestUsers(serialNumber)) {
-                if (store->isMultiTestUserHidden(serialNumber, user.medicalId))
+            for (const MultiTestReportUser &user : store.multiTestUsers(serialNumber)) {
+                if (store.isMultiTestUserHidden(serialNumber, user.medicalId))
                     continue;
                 const QString name = userName(user.medicalId, user.name);
                 type.users << RecordTree::User{user.medicalId, countedLabel(name, user.recordCount), user.recordCount,
@@ -73,7 +72,7 @@ RecordTree::Device RecordTreeBuilder::device(int modelCode, const QString &seria
             }
         } else if (withUsers) {
             const int isXUser = entry.users == TypeNodeTable::Users::PatientList ? 1 : 0;
-            for (const DeviceUser &user : store->deviceUsers(serialNumber, isXUser, entry.checkType)) {
+            for (const DeviceUser &user : store.deviceUsers(serialNumber, isXUser, entry.checkType)) {
                 const QString name = userName(user.medicalId, user.name);
                 type.users << RecordTree::User{user.userId, countedLabel(name, user.recordCount), user.recordCount,
                                                name};

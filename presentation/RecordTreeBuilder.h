@@ -2,6 +2,8 @@
 
 #include "presentation/RecordTree.h"
 
+class DbOperator;
+
 // Builds the record tree from the record store: every stored device, newest first; under it the
 // type nodes its model supports, in the fixed order of TypeNodeTable (Multi Test only in the
 // edition with language code 2); user nodes under the types that list users, without the
@@ -9,7 +11,7 @@
 class RecordTreeBuilder
 {
 public:
-    explicit RecordTreeBuilder(int languageCode) : language(languageCode) {}
+    RecordTreeBuilder(DbOperator &recordStore, int languageCode) : store(recordStore), language(languageCode) {}
 
     RecordTree build() const;
     // One device's subtree (after a download or a deletion); empty serial when not stored.
@@ -23,5 +25,6 @@ public:
 private:
     RecordTree::Device device(int modelCode, const QString &serialNumber, const QString &branchCode) const;
 
+    DbOperator &store;
     int language;
 };

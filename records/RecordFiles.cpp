@@ -1,6 +1,5 @@
 #include "records/RecordFiles.h"
 
-#include "common/utility/LogHelper.h"
 #include "records/EcgRecordFile.h"
 
 #include <QDir>
@@ -41,7 +40,7 @@ bool RecordFiles::insideDeviceFolder(const QString &path) const
     return !folder.isEmpty() && (parent == folder || parent.startsWith(folder + QLatin1Char('/')));
 }
 
-QStringList RecordFiles::remove(bool rd70) const
+QStringList RecordFiles::remove(bool rd70, QStringList *notices) const
 {
     QStringList candidates;
     if (rd70) {
@@ -55,15 +54,14 @@ QStringList RecordFiles::remove(bool rd70) const
         if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
             continue;
         if (!insideDeviceFolder(path)) {
-            LogSingleton()->writeLog(
-                QStringLiteral("not removing %1: it is not a file of the device folder %2")
-                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(deviceFolder())));
+            *notices << QStringLiteral("not removing %1: it is not a file of the device folder %2")
+                            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(deviceFolder()));
             continue;
         }
         if (QFile::remove(path))
             removed << path;
         else
-            LogSingleton()->writeLog(QStringLiteral("could not remove %1").arg(QDir::toNativeSeparators(path)));
+            *notices << QStringLiteral("could not remove %1").arg(QDir::toNativeSeparators(path));
     }
     return removed;
 }

@@ -20,9 +20,9 @@ public:
 
     // Removes the record's files that exist: the RD70 record file for an RD70 device, otherwise
     // the detail file and its companions. Only files inside the device's folder are removed; a
-    // name that would lead elsewhere (a link, a serial with a path in it) removes nothing and is
-    // logged. Returns the files removed.
-    QStringList remove(bool rd70) const;
+    // name that would lead elsewhere (a link, a serial with a path in it) removes nothing. Returns
+    // the files removed; *notices gets a line for each file left (for the caller to log).
+    QStringList remove(bool rd70, QStringList *notices) const;
 
 private:
     bool insideDeviceFolder(const QString &path) const;

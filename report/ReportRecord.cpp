@@ -5,11 +5,12 @@
 #include "records/CheckType.h"
 #include "records/RecordFiles.h"
 
-ReportRecord ReportRecord::load(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings)
+ReportRecord ReportRecord::load(DbOperator &store, const StoredRecord &record,
+                                const RecordItemViewBuilder::Settings &settings)
 {
     StoredDevice device;
-    DbSingleton()->queryDevice(record.serialNumber, &device);
-    const ReportUser user = RecordItemViewBuilder::reportUserFor(record);
+    store.queryDevice(record.serialNumber, &device);
+    const ReportUser user = RecordItemViewBuilder::reportUserFor(store, record);
     const RecordItemView view = RecordItemViewBuilder(settings).build(record, device.info.hwMajor, user);
     return fromView(record, view, user, device.branchCode, device.info.hwMajor, settings);
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class DbOperator;
+
 // Everything a report page shows of one record: the stored record with its device and patient,
 // what its list item shows (values, results, the waveform) and the settings of the texts.
 struct ReportRecord
@@ -27,7 +29,8 @@ struct ReportRecord
     bool hasReportContent() const;
 
     // The record as the store keeps it, with its report user, device row and waveform.
-    static ReportRecord load(const StoredRecord &record, const RecordItemViewBuilder::Settings &settings);
+    static ReportRecord load(DbOperator &store, const StoredRecord &record,
+                             const RecordItemViewBuilder::Settings &settings);
     // The same for a record an item already shows (no second read of the waveform).
     static ReportRecord fromView(const StoredRecord &record, const RecordItemView &view, const ReportUser &user,
                                  const QString &branchCode, int modelCode,

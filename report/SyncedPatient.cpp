@@ -3,7 +3,7 @@
 #include "db/DbOperator.h"
 #include "presentation/RecordItemViewBuilder.h"
 
-ReportUser SyncedPatient::of(const StoredRecord &record, const ReportUser &edited)
+ReportUser SyncedPatient::of(DbOperator &store, const StoredRecord &record, const ReportUser &edited)
 {
     // A multi-test record names its patient by medical id; the user row is keyed by serial + id.
     const QString userKey =
@@ -11,7 +11,7 @@ ReportUser SyncedPatient::of(const StoredRecord &record, const ReportUser &edite
     const ReportUser placeholder = RecordItemViewBuilder::placeholderUser();
     ReportUser patient = edited;
     User owner;
-    if (userKey.isEmpty() || !DbSingleton()->queryUser(userKey, &owner)) {
+    if (userKey.isEmpty() || !store.queryUser(userKey, &owner)) {
         patient.medicalId.clear();
         patient.name.clear();
         patient.sex = placeholder.sex;

@@ -4,7 +4,9 @@
 # source (tests and benchmarks too) names a project file by a relative path ("../sync/X.h"),
 # which would hide the folder it reaches from this check, or when a layer below the windows asks
 # the configuration or database singleton for a value instead of being handed it: anything done
-# with CfgSingleton() but a set...() or save...() on it, and DbSingleton()->databasePath().
+# with CfgSingleton() but a set...() or save...() on it, and DbSingleton()->databasePath(); or
+# when a layer that is not marked +store (all but db/ and the windows, app/ and cli/) reaches the
+# record store through DbSingleton() instead of being handed it.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 TABLE="$ROOT/scripts/layers.txt"
@@ -38,6 +40,7 @@ widget_names="$(ls "$widgets_dir" 2>/dev/null | grep -v '\.h$' | tr '\n' ' ' || 
                 if (allowed[i] == "") continue
                 if (allowed[i] == "+widgets") widgetsOk[layer] = 1
                 else if (allowed[i] == "+settings") settingsOk[layer] = 1
+                else if (allowed[i] == "+store") storeOk[layer] = 1
                 else may[layer, allowed[i]] = 1
             }
         }
@@ -69,6 +72,15 @@ widget_names="$(ls "$widgets_dir" 2>/dev/null | grep -v '\.h$' | tr '\n' ' ' || 
             ++failures
         }
     }
+    # The record store is handed down as well: only the layers marked +store name DbSingleton().
+    function reachedStore(file, lineNo, text) {
+        sub(/\/\/.*/, "", text)
+        if (text !~ /DbSingleton[ \t]*\(/) return
+        # A database path asked for is named once, by askedSetting.
+        if (!settingsOk[layerOf(file)] && text ~ /DbSingleton\(\)[ \t]*->[ \t]*databasePath[ \t]*\(/) return
+        printf "%s:%d: layer %s may not reach the record store through DbSingleton(): hand it in\n", file, lineNo, layerOf(file)
+        ++failures
+    }
     function check(file,    from, dir, lineNo, text, target, to, header) {
         from = layerOf(file)
         dir = file; sub(/\/[^\/]*$/, "", dir)
@@ -76,6 +88,7 @@ widget_names="$(ls "$widgets_dir" 2>/dev/null | grep -v '\.h$' | tr '\n' ' ' || 
         while ((getline text < file) > 0) {
             ++lineNo
             if (from != "" && !settingsOk[from]) askedSetting(file, lineNo, text)
+            if (from != "" && !storeOk[from]) reachedStore(file, lineNo, text)
             if (text !~ /^[ \t]*#[ \t]*include/) continue
             if (match(text, /"[^"]+"/)) {
                 target = substr(text, RSTART + 1, RLENGTH - 2)

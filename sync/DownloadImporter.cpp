@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-DownloadImporter::DownloadImporter(const QString &dir) : dataDir(dir) {}
+DownloadImporter::DownloadImporter(DbOperator &recordStore, const QString &dir) : store(recordStore), dataDir(dir) {}
 
 Outcome DownloadImporter::failedDownload(const Outcome &download)
 {
@@ -37,7 +37,7 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
         return result;
     }
     DownloadImportResult result = DevFilter::isRD70(DevInfo::serialText(devInfo))
-                                      ? Rd70RecordImporter(dataDir).importDownload(devInfo, path)
+                                      ? Rd70RecordImporter(store, dataDir).importDownload(devInfo, path)
                                       : importFolder(path);
     result.downloaded = true;
     // What came is stored; what the monitor left behind is the failure to tell.
@@ -72,13 +72,13 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
                         .arg(result->serialNumber, QLatin1String(kz::DeviceInfoFileName)));
         return false;
     }
-    if (!DbSingleton()->insertDevice(info, branchCode)) {
+    if (!store.insertDevice(info, branchCode)) {
         result->outcome = Outcome(
             Outcome::Status::Io,
             QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result->serialNumber));
         return false;
     }
-    const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(info.hwMajor);
+    const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(store, info.hwMajor);
     strategy->setSerialNumber(result->serialNumber);
     strategy->setModelCode(info.hwMajor);
     strategy->setFolderKept(kept);

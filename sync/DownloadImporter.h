@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+class DbOperator;
+
 // Everything that happens when a download has ended, for the sync dialog, kelvo-cli and the
 // tests alike: store the device, synchronise the downloaded files into the record store, move
 // the files worth keeping into the device's folder of the data directory, remove the download
@@ -13,8 +15,9 @@
 class DownloadImporter
 {
 public:
-    // dataDir: the data directory that receives the device's files (and holds the download).
-    explicit DownloadImporter(const QString &dataDir);
+    // store: where the records go; dataDir: the data directory that receives the device's files
+    // (and holds the download).
+    DownloadImporter(DbOperator &store, const QString &dataDir);
 
     // The end of a download of any monitor. path is the folder the device filled; empty when
     // the download failed (nothing is imported then; download says why). A download that
@@ -44,5 +47,6 @@ private:
     // The summary's failure when lists were refused; ok when there were none.
     static Outcome checkLists(const DownloadImportResult &result);
 
+    DbOperator &store;
     QString dataDir;
 };

@@ -11,8 +11,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
-DownloadSession::DownloadSession(DeviceManager *deviceManager, const DownloadOptions &downloadOptions, QObject *parent)
-    : QObject(parent), manager(deviceManager), options(downloadOptions)
+DownloadSession::DownloadSession(DeviceManager *deviceManager, DbOperator &recordStore,
+                                 const DownloadOptions &downloadOptions, QObject *parent)
+    : QObject(parent), manager(deviceManager), store(recordStore), options(downloadOptions)
 {
     registerDeviceMetaTypes();
     qRegisterMetaType<DownloadImportResult>();
@@ -59,10 +60,10 @@ DownloadOptions DownloadSession::requestFor(const KelvoDevice &device) const
 {
     DownloadOptions request = options;
     if (DevFilter::isRD70(device.serialNumber())) {
-        for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Ecg, device.serialNumber()))
+        for (const StoredRecord &record : store.queryRecords(CheckType::Ecg, device.serialNumber()))
             request.knownRecordTimes << record.time.toDateTime();
     } else if (device.devInfo().deviceType == TravixModelCode) {
-        request.syncedFlowids = DbSingleton()->syncedFlowids(device.serialNumber());
+        request.syncedFlowids = store.syncedFlowids(device.serialNumber());
     }
     return request;
 }
@@ -76,14 +77,15 @@ void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path,
     context = nullptr;
     emit downloadEnded(devInfo, path);
     if (path.isEmpty()) {
-        finish(DownloadImporter(options.dataDirectory).importDownload(devInfo, path, outcome));
+        finish(DownloadImporter(store, options.dataDirectory).importDownload(devInfo, path, outcome));
         return;
     }
 
     auto result = std::make_shared<DownloadImportResult>();
     const QString dataDir = options.dataDirectory;
-    QThread *thread = QThread::create([result, dataDir, devInfo, path, outcome] {
-        *result = DownloadImporter(dataDir).importDownload(devInfo, path, outcome);
+    DbOperator *db = &store;
+    QThread *thread = QThread::create([result, db, dataDir, devInfo, path, outcome] {
+        *result = DownloadImporter(*db, dataDir).importDownload(devInfo, path, outcome);
     });
     thread->setObjectName(QStringLiteral("import"));
     importThread = thread;

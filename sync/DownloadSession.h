@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class DbOperator;
 class DeviceManager;
 class KelvoDevice;
 class QThread;
@@ -24,7 +25,8 @@ class DownloadSession : public QObject
     Q_OBJECT
 public:
     // manager is not owned and must outlive the session.
-    DownloadSession(DeviceManager *manager, const DownloadOptions &options, QObject *parent = nullptr);
+    DownloadSession(DeviceManager *manager, DbOperator &store, const DownloadOptions &options,
+                    QObject *parent = nullptr);
     // Waits for a running import: a record store left half-written is worse than a late exit.
     ~DownloadSession() override;
 
@@ -57,6 +59,7 @@ private:
     void finish(const DownloadImportResult &result);
 
     DeviceManager *manager;
+    DbOperator &store;
     DownloadOptions options;
     bool busy = false;
     bool waitingForDevice = false;

@@ -139,8 +139,8 @@ QString readBaseInfo(const QString &path, QMap<QString, QString> *values)
 
 } // namespace
 
-ImportModel::ImportModel(const QString &sources, const QString &dataDir, QObject *parent)
-    : QObject(parent), sourcePaths(sources), dataDirectory(dataDir)
+ImportModel::ImportModel(DbOperator &recordStore, const QString &sources, const QString &dataDir, QObject *parent)
+    : QObject(parent), store(recordStore), sourcePaths(sources), dataDirectory(dataDir)
 {
     qRegisterMetaType<FolderImportResult>();
 }
@@ -265,12 +265,12 @@ FolderImportResult ImportModel::importDevice(const QString &path)
     const QString target = dataDirectory + QLatin1Char('/') + result.serialNumber;
     QDir().mkpath(target);
     // A device known already keeps its row (and the branch code its downloads stored).
-    if (!DbSingleton()->isDeviceExist(result.serialNumber) && !DbSingleton()->insertDevice(info, QString())) {
+    if (!store.isDeviceExist(result.serialNumber) && !store.insertDevice(info, QString())) {
         result.error =
             QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber);
         return result;
     }
-    KelvoProSyncStrategy strategy;
+    KelvoProSyncStrategy strategy(store);
     strategy.setSerialNumber(result.serialNumber);
     strategy.setModelCode(info.hwMajor);
     strategy.setReadFolder(path);
@@ -470,9 +470,9 @@ void ImportModel::applyIni(const QString &typeFolder, const QString &time, const
     if (carried(Gender, "Gender") && (gender == QLatin1String("Female") || gender == QLatin1String("Male")))
         user.sex = gender == QLatin1String("Female") ? 1 : 0;
     // A report patient edited since (or imported before) is kept: the import never writes over it.
-    if (DbSingleton()->queryReportUser(user.flowid, nullptr))
+    if (store.queryReportUser(user.flowid, nullptr))
         return;
     // Stored as text through bound values: the names come from files.
-    if (!DbSingleton()->saveReportUser(user))
+    if (!store.saveReportUser(user))
         LogSingleton()->writeLog(QStringLiteral("Import: the patient of %1 could not be stored.").arg(path));
 }

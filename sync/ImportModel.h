@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+class DbOperator;
 class KelvoProSyncStrategy;
 struct User;
 
@@ -24,7 +25,7 @@ class ImportModel : public QObject
     Q_OBJECT
 public:
     // sourcePaths: one or more folders separated by ";".
-    ImportModel(const QString &sourcePaths, const QString &dataDirectory, QObject *parent = nullptr);
+    ImportModel(DbOperator &store, const QString &sourcePaths, const QString &dataDirectory, QObject *parent = nullptr);
 
     bool isFinished() const { return finished; }
     // Every device folder imported by the last run, in order, and the source folders that could
@@ -64,6 +65,7 @@ private:
     void applyIni(const QString &typeFolder, const QString &time, const QString &serial, int iniKeys, const User &owner,
                   FolderImportResult *result);
 
+    DbOperator &store;
     QString sourcePaths;
     QString dataDirectory;
     std::atomic<bool> finished{true};

@@ -80,7 +80,7 @@ void KelvoProSyncStrategy::beginBatch()
 {
     batchStart = syncReport;
     // Without a transaction of its own (the store is busy) each list keeps its own.
-    batchOpen = DbSingleton()->beginTransaction();
+    batchOpen = store.beginTransaction();
 }
 
 void KelvoProSyncStrategy::endBatch()
@@ -88,7 +88,7 @@ void KelvoProSyncStrategy::endBatch()
     if (!batchOpen)
         return;
     batchOpen = false;
-    if (DbSingleton()->commitTransaction())
+    if (store.commitTransaction())
         return;
     // Nothing of the batch was stored: the report goes back to what it said before, with each
     // list that had records in it refused (at least one: the sync must say it failed). A rerun
@@ -125,7 +125,7 @@ void KelvoProSyncStrategy::syncUsers()
     for (const XUserRecord &rec : qAsConst(xUserList))
         xUsers << User::fromXUserRecord(rec, serialNumber);
     for (const QVector<User> &list : {users, xUsers}) {
-        const int written = DbSingleton()->insertUsers(serialNumber, list);
+        const int written = store.insertUsers(serialNumber, list);
         if (written > 0) {
             syncReport.users += written;
             ++syncReport.storedLists;
@@ -167,7 +167,7 @@ QVector<QByteArray> KelvoProSyncStrategy::storeListFile(int checkType, const QSt
     const QString ownerName = checkType == CheckType::GlucoseUser ? owner.name : QString();
     syncReport.addList(
         checkType,
-        DbSingleton()->insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName, &syncReport.counts),
+        store.insertRecords(checkType, serialNumber, list.blocks, owner.userId, ownerName, &syncReport.counts),
         list.blocks.size());
     return list.blocks;
 }
@@ -222,7 +222,7 @@ void KelvoProSyncStrategy::syncHolter(const QString &folder)
     }
     // The row first: a run killed between the two steps leaves "waveFile" for a rerun to store
     // (a stored recording is written again then), while a renamed file would never be read again.
-    const bool stored = DbSingleton()->insertHolter(serialNumber, name, owner, header.duration, &syncReport.counts);
+    const bool stored = store.insertHolter(serialNumber, name, owner, header.duration, &syncReport.counts);
     syncReport.addRecords(CheckType::Holter, stored ? 1 : -1);
     if (!stored) {
         // Refused (logged): the monitor keeps it, and the next download fetches it again.
@@ -251,7 +251,7 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
     const QString baseName = listFileName(CheckType::MultiTest);
     for (const XUserRecord &rec : qAsConst(xUserList)) {
         const User user = User::fromXUserRecord(rec, serialNumber);
-        if (!DbSingleton()->ensureMultiTestReportUser(serialNumber, user))
+        if (!store.ensureMultiTestReportUser(serialNumber, user))
             ++syncReport.failedLists;
         const QString path = folder + QString::number(rec.id) + baseName;
         if (linksOut(path))
@@ -272,12 +272,12 @@ void KelvoProSyncStrategy::syncMultiTests(const QString &folder)
             continue;
         }
         if (QFileInfo(path).size() > MultiTestRecord::HeaderSize &&
-            !DbSingleton()->setMultiTestUserHidden(serialNumber, user.medicalId, false))
+            !store.setMultiTestUserHidden(serialNumber, user.medicalId, false))
             ++syncReport.failedLists;
         if (list.isEmpty())
             continue;
         // Writes the records with their report-remark rows in one transaction.
-        syncReport.addList(CheckType::MultiTest,
-                           DbSingleton()->insertMultiTests(serialNumber, user, list, &syncReport.counts), list.size());
+        syncReport.addList(CheckType::MultiTest, store.insertMultiTests(serialNumber, user, list, &syncReport.counts),
+                           list.size());
     }
 }

@@ -17,6 +17,7 @@
 class KelvoProSyncStrategy : public SyncStrategy
 {
 public:
+    using SyncStrategy::SyncStrategy;
     void sync(QString folder) override;
 
     static const QVector<SyncStep> &steps();

@@ -50,8 +50,8 @@ QString cleanAbsolute(const QString &path)
 
 } // namespace
 
-MoveFileThread::MoveFileThread(const QString &oldDir, const QString &newDir, QObject *parent)
-    : QThread(parent), oldDirectory(cleanAbsolute(oldDir)), newDirectory(cleanAbsolute(newDir)),
+MoveFileThread::MoveFileThread(DbOperator &recordStore, const QString &oldDir, const QString &newDir, QObject *parent)
+    : QThread(parent), store(recordStore), oldDirectory(cleanAbsolute(oldDir)), newDirectory(cleanAbsolute(newDir)),
       fileMover(&MoveFileThread::moveFile)
 {
 }
@@ -119,7 +119,7 @@ void MoveFileThread::run()
 {
     moveNow();
     // The record store connection of this thread ends with it.
-    DbSingleton()->closeDatabase();
+    store.closeDatabase();
     emit moveFinish();
 }
 
@@ -204,7 +204,7 @@ bool MoveFileThread::moveLocked()
     moved = 0;
     emit progress(moved, total);
     // This process's connections go; the copy below reads the committed records itself.
-    DbSingleton()->closeDatabase();
+    store.closeDatabase();
     QString why;
     if (!journal.write(&why)) {
         fail(why);
@@ -285,7 +285,7 @@ bool MoveFileThread::moveDatabase()
 {
     if (!journal.hadDatabase) {
         // Nothing stored yet: the record store makes its database in the new folder on first use.
-        DbSingleton()->setDataDirectory(newDirectory);
+        store.setDataDirectory(newDirectory);
         return true;
     }
     const QString from = oldDirectory + QLatin1Char('/') + QLatin1String(DatabaseFileName);
@@ -301,8 +301,8 @@ bool MoveFileThread::moveDatabase()
         return fail(QCoreApplication::translate("SyncMessages", "the database could not be copied to %1")
                         .arg(QDir::toNativeSeparators(newDirectory)));
     }
-    DbSingleton()->setDataDirectory(newDirectory);
-    if (!DbSingleton()->openDatabase())
+    store.setDataDirectory(newDirectory);
+    if (!store.openDatabase())
         return fail(QCoreApplication::translate("SyncMessages", "the copied database could not be opened"));
     emit progress(++moved, total);
     return true;
@@ -310,8 +310,8 @@ bool MoveFileThread::moveDatabase()
 
 void MoveFileThread::rollBack()
 {
-    DbSingleton()->closeDatabase();
-    DbSingleton()->setDataDirectory(oldDirectory);
+    store.closeDatabase();
+    store.setDataDirectory(oldDirectory);
     const QString movedLog = LogSingleton()->path();
     QString why;
     const bool back = journal.rollBack(&why);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class DbOperator;
+
 // Moves the data directory (the database, the log and every device folder) to another folder
 // without losing a file, also when it is cut off. It runs only while no other process uses
 // either folder (their locks taken exclusively, see DataDirLock) and keeps a journal of its steps
@@ -26,7 +28,9 @@ class MoveFileThread : public QThread
 {
     Q_OBJECT
 public:
-    MoveFileThread(const QString &oldDirectory, const QString &newDirectory, QObject *parent = nullptr);
+    // store: the record store that uses oldDirectory now and newDirectory after the move.
+    MoveFileThread(DbOperator &store, const QString &oldDirectory, const QString &newDirectory,
+                   QObject *parent = nullptr);
 
     enum class Check
     {
@@ -69,6 +73,7 @@ private:
     void rollBack();
     bool fail(const QString &text);
 
+    DbOperator &store;
     QString oldDirectory;
     QString newDirectory;
     FileMover fileMover;

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 
-Rd70RecordImporter::Rd70RecordImporter(const QString &dir) : dataDir(dir) {}
+Rd70RecordImporter::Rd70RecordImporter(DbOperator &recordStore, const QString &dir) : store(recordStore), dataDir(dir)
+{
+}
 
 void Rd70RecordImporter::giveStoredNames(const QString &folder)
 {
@@ -36,7 +38,7 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
     result.modelCode = devInfo.deviceType;
     DeviceInfo info;
     DeviceInfo::fromBytes(DevInfo::toBytes(devInfo), &info);
-    if (!DbSingleton()->insertDevice(info, QString())) {
+    if (!store.insertDevice(info, QString())) {
         result.outcome = Outcome(
             Outcome::Status::Io,
             QCoreApplication::translate("SyncMessages", "the device %1 could not be stored").arg(result.serialNumber));
@@ -77,8 +79,7 @@ DownloadImportResult Rd70RecordImporter::importDownload(const DEVINFO &devInfo, 
         records << record;
     }
     if (!records.isEmpty())
-        result.report.addList(CheckType::Ecg,
-                              DbSingleton()->insertEcg(result.serialNumber, records, &result.report.counts),
+        result.report.addList(CheckType::Ecg, store.insertEcg(result.serialNumber, records, &result.report.counts),
                               records.size());
     QDir(folder).removeRecursively();
     if (result.report.failedLists > 0) {

@@ -5,13 +5,15 @@
 
 #include <QString>
 
+class DbOperator;
+
 // The end of an RD70 download: the monitor's ECG record files go to <data dir>/<serial>/ecg and
 // become ECG records of the device. Files are copied before the records are stored: a record
 // already in the store is not downloaded again, so its file must be in place first.
 class Rd70RecordImporter
 {
 public:
-    explicit Rd70RecordImporter(const QString &dataDir);
+    Rd70RecordImporter(DbOperator &store, const QString &dataDir);
 
     DownloadImportResult importDownload(const DEVINFO &devInfo, const QString &folder);
 
@@ -20,5 +22,6 @@ private:
     // locale failed to recognise them. Such files in folder get the name their time gives.
     static void giveStoredNames(const QString &folder);
 
+    DbOperator &store;
     QString dataDir;
 };

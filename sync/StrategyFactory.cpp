@@ -4,9 +4,9 @@
 #include "sync/KelvoProSyncStrategy.h"
 #include "sync/TravixSyncStrategy.h"
 
-std::shared_ptr<SyncStrategy> createSyncStrategy(int modelCode)
+std::shared_ptr<SyncStrategy> createSyncStrategy(DbOperator &store, int modelCode)
 {
     if (modelCode == TravixModelCode)
-        return std::make_shared<TravixSyncStrategy>();
-    return std::make_shared<KelvoProSyncStrategy>();
+        return std::make_shared<TravixSyncStrategy>(store);
+    return std::make_shared<KelvoProSyncStrategy>(store);
 }

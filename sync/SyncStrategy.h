@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+class DbOperator;
+
 // Turns the files of a finished download folder into users and records of the record store.
 // The device row must be stored first: the record store refuses records of unknown devices.
 class SyncStrategy
 {
 public:
-    SyncStrategy() = default;
+    explicit SyncStrategy(DbOperator &recordStore) : store(recordStore) {}
     virtual ~SyncStrategy();
     SyncStrategy(const SyncStrategy &) = delete;
     SyncStrategy &operator=(const SyncStrategy &) = delete;
@@ -47,6 +49,7 @@ protected:
     // What a reader noticed in a list it read (it could not be opened, a cut record): logged.
     static void logNotices(const QStringList &notices);
 
+    DbOperator &store;
     QString serialNumber;
     int modelCode = 0;
     bool folderKept = false;

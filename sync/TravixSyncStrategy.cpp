@@ -17,7 +17,7 @@ void TravixSyncStrategy::sync(QString folder)
     if (refused(list.error) || list.blocks.isEmpty())
         return;
     syncReport.addList(CheckType::TravixDailyCheck,
-                       DbSingleton()->insertRecords(CheckType::TravixDailyCheck, serialNumber, list.blocks, QString(),
-                                                    QString(), &syncReport.counts),
+                       store.insertRecords(CheckType::TravixDailyCheck, serialNumber, list.blocks, QString(), QString(),
+                                           &syncReport.counts),
                        list.blocks.size());
 }

@@ -6,5 +6,6 @@
 class TravixSyncStrategy : public SyncStrategy
 {
 public:
+    using SyncStrategy::SyncStrategy;
     void sync(QString folder) override;
 };

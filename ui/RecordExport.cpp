@@ -1,6 +1,7 @@
 #include "ui/RecordExport.h"
 
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
 #include "ui/DialogSeam.h"
 
@@ -31,7 +32,7 @@ RecordExport *RecordExport::start(QWidget *parent, const QString &name, const QS
 
 RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
 {
-    const EdfRecordingSource source(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+    const EdfRecordingSource source(*DbSingleton(), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     return start(parent, EdfRecordingSource::fileName(record), tr("EDF+ File(*.edf)"),
                  [source, record](const QString &path, JobProgress *progress) {
                      return source.writeFile(record, path, progress);
@@ -41,9 +42,10 @@ RecordExport *RecordExport::edf(QWidget *parent, const StoredRecord &record)
 RecordExport *RecordExport::csv(QWidget *parent, const RecordListCsv::Selection &selection)
 {
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
+    DbOperator *store = DbSingleton();
     return start(parent, RecordListCsv::fileName(selection), tr("CSV File(*.csv)"),
-                 [selection, settings](const QString &path, JobProgress *progress) {
-                     return RecordListCsv::write(selection, settings, path, progress);
+                 [store, selection, settings](const QString &path, JobProgress *progress) {
+                     return RecordListCsv::write(*store, selection, settings, path, progress);
                  });
 }
 
@@ -52,8 +54,9 @@ RecordExport *RecordExport::fhir(QWidget *parent, const FhirBundleExport::Select
     FhirBundleExport::Selection chosen = selection;
     if (chosen.dataDirectory.isEmpty())
         chosen.dataDirectory = CfgSingleton()->getDataDir(); // read here, not on the export's thread
+    DbOperator *store = DbSingleton();
     return start(parent, FhirBundleExport::fileName(chosen), tr("FHIR Bundle(*.json)"),
-                 [chosen](const QString &path, JobProgress *progress) {
-                     return FhirBundleExport::write(chosen, path, progress);
+                 [store, chosen](const QString &path, JobProgress *progress) {
+                     return FhirBundleExport::write(*store, chosen, path, progress);
                  });
 }

@@ -1,6 +1,7 @@
 #include "ui/ReportDispatch.h"
 
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "holter/HolterReport.h"
 #include "holter/HolterReportDocument.h"
 #include "holter/HolterReportHelper.h"
@@ -29,7 +30,7 @@ QVector<ReportRecord> reportsOf(const ReportSelection &selection, QWidget *paren
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     QVector<ReportRecord> reports;
     for (const StoredRecord &record : selection.records) {
-        const ReportRecord report = ReportRecord::load(record, settings);
+        const ReportRecord report = ReportRecord::load(*DbSingleton(), record, settings);
         if (report.hasReportContent())
             reports << report;
     }
@@ -98,7 +99,7 @@ void printHolter(const ReportSelection &selection, QWidget *parent)
             return;
         }
         auto helper = std::make_unique<HolterReportHelper>(*report, lines);
-        helper->setRecord(HolterReportDocument::patientOf(record, settings));
+        helper->setRecord(HolterReportDocument::patientOf(*DbSingleton(), record, settings));
         pages.push_back(helper.get());
         painters.push_back(std::move(helper));
         recordings.push_back(std::move(report));
@@ -133,8 +134,9 @@ void saveHolterPdfs(const ReportSelection &selection, QWidget *parent)
                     QStringLiteral("%1/%2_Holter_%3.pdf").arg(dir, record.serialNumber, record.time.toText());
                 Outcome done = loadHolter(record, settings, &report);
                 if (done.ok())
-                    done = HolterReportDocument::writePdf(report, HolterReportDocument::patientOf(record, settings),
-                                                          lines, path, progress);
+                    done = HolterReportDocument::writePdf(
+                        report, HolterReportDocument::patientOf(*DbSingleton(), record, settings), lines, path,
+                        progress);
                 if (!done.ok())
                     return done;
             }

@@ -82,7 +82,7 @@ void SetDataDirDlg::on_buttonBox_accepted()
     ui->buttonBox->setEnabled(false);
     ui->gbxSource->setEnabled(false);
     ui->editDataDir->setEnabled(false);
-    model = new ImportModel(sources, dataDir);
+    model = new ImportModel(*DbSingleton(), sources, dataDir);
     thread = new QThread(this);
     model->moveToThread(thread);
     connect(thread, &QThread::finished, model, &QObject::deleteLater);

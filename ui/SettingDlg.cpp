@@ -128,7 +128,7 @@ void SettingDlg::on_buttonBox_accepted()
     ui->buttonBox->setEnabled(false);
     // This thread's connection goes first; the mover folds the log in and moves the file.
     DbSingleton()->closeDatabase();
-    mover = new MoveFileThread(oldDirectory, newDirectory, this);
+    mover = new MoveFileThread(*DbSingleton(), oldDirectory, newDirectory, this);
     connect(mover, &MoveFileThread::moveFinish, this, &SettingDlg::moveFinish, Qt::QueuedConnection);
     timer->start();
     mover->start();

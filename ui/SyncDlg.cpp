@@ -1,5 +1,6 @@
 #include "ui/SyncDlg.h"
 
+#include "db/DbOperator.h"
 #include "device/DeviceManager.h"
 #include "device/KelvoDevice.h"
 #include "presentation/TypeNodeTable.h"
@@ -35,7 +36,7 @@ SyncDlg::SyncDlg(const DownloadOptions &options, QWidget *parent) : QDialog(pare
     manager = std::make_unique<DeviceManager>();
     // The manager emits on its own thread; the list is read here, on the window's.
     connect(manager.get(), &DeviceManager::hasNewConnect, this, &SyncDlg::refreshDevList, Qt::QueuedConnection);
-    session = std::make_unique<DownloadSession>(manager.get(), options);
+    session = std::make_unique<DownloadSession>(manager.get(), *DbSingleton(), options);
     connect(session.get(), &DownloadSession::fileProgress, this, &SyncDlg::fileDownloadProgress);
     connect(session.get(), &DownloadSession::byteProgress, this, &SyncDlg::singleFileDownloadProgress);
     connect(session.get(), &DownloadSession::downloadEnded, this, &SyncDlg::onDownloadEnd);

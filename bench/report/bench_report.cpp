@@ -10,6 +10,7 @@
 // One case per process, so that each peak is its own. Prints "name: value" lines.
 
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
 #include "report/ReportDocument.h"
@@ -81,7 +82,7 @@ int main(int argc, char **argv)
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     QVector<ReportRecord> reports;
     for (const StoredRecord &record : chosen)
-        reports << ReportRecord::load(record, settings);
+        reports << ReportRecord::load(*DbSingleton(), record, settings);
     const Outcome written = reports.isEmpty() ? Outcome(Outcome::Status::Refused, QStringLiteral("unknown case"))
                                               : ReportDocument::writePdf(reports, args.at(3), QStringLiteral("bench"));
     if (!written.ok()) {

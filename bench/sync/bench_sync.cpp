@@ -200,7 +200,7 @@ int main(int argc, char *argv[])
     QString branchCode;
     DeviceInfo::readDeviceFile(folder + kz::DeviceInfoFileName, &info, &branchCode);
     DbSingleton()->insertDevice(info, branchCode);
-    const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(info.hwMajor);
+    const std::shared_ptr<SyncStrategy> strategy = createSyncStrategy(*DbSingleton(), info.hwMajor);
     strategy->setSerialNumber(info.serialNumber());
     strategy->setModelCode(info.hwMajor);
     strategy->sync(folder);

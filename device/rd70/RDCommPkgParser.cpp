@@ -1,6 +1,5 @@
 #include "device/rd70/RDCommPkgParser.h"
 
-#include "common/utility/LogHelper.h"
 #include "device/rd70/DamrikCommand.h"
 #include "device/rd70/DamrikFrame.h"
 
@@ -55,9 +54,16 @@ RDCommPkgPtr RDCommPkgParser::readBody()
     }
     // A header byte in the checksum position means the package was cut short on the wire.
     if (current->checksum & damrik::CommandBit)
-        LogSingleton()->writeLog(QStringLiteral("found check sum exception"));
+        notices << QStringLiteral("found check sum exception");
     current.reset();
     return {};
+}
+
+QStringList RDCommPkgParser::takeNotices()
+{
+    QStringList taken;
+    taken.swap(notices);
+    return taken;
 }
 
 void RDCommPkgParser::reset()

@@ -3,6 +3,7 @@
 #include "device/rd70/RDCommPkg.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 // Cuts reply packages out of the byte stream read from the monitor. Bytes arrive in HID
 // report sized pieces that split packages anywhere and carry zero padding, so the parser
@@ -20,6 +21,10 @@ public:
     // Starts seeking a header again but keeps the bytes not used yet.
     void restart();
 
+    // What parse() noticed since the last call (a package cut short on the wire), for the caller
+    // to log; the parser writes no log of its own.
+    QStringList takeNotices();
+
     int bufferedSize() const { return buffer.size(); }
     // Bytes left behind a dropped package; they may hold whole packages already.
     bool hasUnparsedBytes() const { return state == SeekingHeader && !buffer.isEmpty(); }
@@ -36,4 +41,5 @@ private:
     QByteArray buffer;
     int state = SeekingHeader;
     RDCommPkgPtr current;
+    QStringList notices;
 };

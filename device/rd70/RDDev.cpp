@@ -88,6 +88,8 @@ RDCommPkgPtr RDDev::receivePackage(uint8_t reply, int expectedSize, bool resetPa
         readFirst = true;
 
         const RDCommPkgPtr package = parser->parse(bytes);
+        for (const QString &notice : parser->takeNotices())
+            LogSingleton()->writeLog(notice);
         if (!package) {
             if (timeIsOver())
                 return {};

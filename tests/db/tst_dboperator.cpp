@@ -818,7 +818,7 @@ private slots:
             };
         };
         {
-            RecordReadAhead all(selects);
+            RecordReadAhead all(*db, selects);
             QVERIFY(all.forEach(collect(INT_MAX)));
         }
         QCOMPARE(seen, expected);
@@ -826,14 +826,14 @@ private slots:
 
         seen.clear();
         {
-            RecordReadAhead stopped(selects);
+            RecordReadAhead stopped(*db, selects);
             QVERIFY(stopped.forEach(collect(1500)));
         }
         QCOMPARE(seen, expected.mid(0, 1500));
 
         // Type 3 has no table: its select fails after the oximeter records were all visited.
         seen.clear();
-        RecordReadAhead cut({selects[0], {3, Serial, QString()}, selects[2]});
+        RecordReadAhead cut(*db, {selects[0], {3, Serial, QString()}, selects[2]});
         QVERIFY(!cut.forEach(collect(INT_MAX)));
         QCOMPARE(cut.failedSelect(), 1);
         QCOMPARE(seen, expected.mid(0, 2500));

@@ -75,7 +75,8 @@ StoredRecord TestEdfExport::stored(int checkType, const QString &serial, const D
 
 Outcome TestEdfExport::exportRecord(const StoredRecord &record, const QString &path) const
 {
-    return EdfRecordingSource(RecordItemViewBuilder::settingsFrom(*CfgSingleton())).writeFile(record, path);
+    return EdfRecordingSource(*DbSingleton(), RecordItemViewBuilder::settingsFrom(*CfgSingleton()))
+        .writeFile(record, path);
 }
 
 // K0 (model 0): an ECG Recorder record of 10.4 s with its report patient, one without its

@@ -90,7 +90,7 @@ class TestFhirBundleExport : public QObject
     {
         selection.dataDirectory = dir.path();
         const QString path = dir.filePath(name);
-        const Outcome written = FhirBundleExport::write(selection, path);
+        const Outcome written = FhirBundleExport::write(*DbSingleton(), selection, path);
         if (!written.ok())
             qWarning() << written.text();
         else
@@ -477,7 +477,7 @@ void TestFhirBundleExport::failures()
     QFETCH(QString, serial);
     QFETCH(QString, path);
     QFETCH(int, status);
-    const Outcome written = FhirBundleExport::write({serial, {}, {}, dir.path()}, dir.filePath(path));
+    const Outcome written = FhirBundleExport::write(*DbSingleton(), {serial, {}, {}, dir.path()}, dir.filePath(path));
     QCOMPARE(int(written.status()), status);
     QVERIFY(!written.text().isEmpty());
     QVERIFY(!written.text().contains('\n'));

@@ -293,8 +293,10 @@ ReportRecord TestPseudoLocale::record(int checkType, const QString &serial, cons
     for (const StoredRecord &stored : DbSingleton()->queryRecords(checkType, serial)) {
         if (stored.time.toText() == time)
             return checkType == CheckType::Holter
-                       ? HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()))
-                       : ReportRecord::load(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+                       ? HolterReportDocument::patientOf(*DbSingleton(), stored,
+                                                         RecordItemViewBuilder::settingsFrom(*CfgSingleton()))
+                       : ReportRecord::load(*DbSingleton(), stored,
+                                            RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }

@@ -34,9 +34,10 @@ case_() {
 
 case_ clean 0 "every include follows" \
     presentation/A.cpp '#include "db/DbOperator.h"
-void f() { DbSingleton()->openDatabase(); }' \
+void f(DbOperator &store) { store.openDatabase(); } // not DbSingleton()' \
     ui/B.cpp '#include "presentation/A.h"
-QString d = CfgSingleton()->getDataDir();'
+QString d = CfgSingleton()->getDataDir();
+void g() { f(*DbSingleton()); }'
 
 case_ relative-include 1 "sync/X.cpp:2: relative include ../db/DbOperator.h" \
     sync/X.cpp '#include "sync/X.h"
@@ -57,6 +58,25 @@ case_ config-handed-on-below-window 1 "presentation/P.cpp:1: layer presentation 
 
 case_ database-path-below-window 1 "report/R.cpp:1: layer report may not ask DbSingleton() for its database path" \
     report/R.cpp 'const QString path = DbSingleton()->databasePath();'
+
+# The record store is handed to every layer but the one that defines it, the windows, app/ and cli/.
+case_ store-reached-below-window 1 "sync/S.cpp:2: layer sync may not reach the record store through DbSingleton(): hand it in" \
+    sync/S.cpp '#include "db/DbOperator.h"
+void f() { DbSingleton()->beginTransaction(); }'
+
+case_ store-handed-on-below-window 1 "export/E.cpp:1: layer export may not reach the record store through DbSingleton()" \
+    export/E.cpp 'DbOperator &store = *DbSingleton ();'
+
+case_ store-in-common 1 "common/C.cpp:1: layer common may not reach the record store through DbSingleton()" \
+    common/C.cpp 'auto *db = DbSingleton();'
+
+case_ store-reached-above 0 "every include follows" \
+    db/DbOperator.cpp 'DbOperator *DbSingleton() { static DbOperator store; return &store; }' \
+    app/main.cpp 'DbSingleton()->setDataDirectory(dir);' \
+    cli/C.cpp 'DbSingleton()->openDatabase();' \
+    ui/W.cpp 'RecordTreeBuilder(*DbSingleton(), language);' \
+    tests/t.cpp 'DbSingleton()->closeDatabase();' \
+    bench/b.cpp 'DbSingleton()->closeDatabase();'
 
 case_ config-written-below-window 0 "every include follows" \
     sync/M.cpp 'if (!CfgSingleton()->saveDataDirOnly(dir)) CfgSingleton()->setDataDir(old);'

@@ -123,7 +123,8 @@ RecordItemView TestRecordItemView::viewOf(int checkType, const QString &serial, 
     settings.metric = metric;
     settings.languageCode = language;
     const StoredRecord record = stored(checkType, serial, minute);
-    return RecordItemViewBuilder(settings).build(record, model, RecordItemViewBuilder::reportUserFor(record));
+    return RecordItemViewBuilder(settings).build(record, model,
+                                                 RecordItemViewBuilder::reportUserFor(*DbSingleton(), record));
 }
 
 // Device K0 (model 0) with one user; K53 (model 53); RD70_000000 with two recordings.
@@ -505,8 +506,8 @@ void TestRecordItemView::dailyCheckFilterKeysAreWhatTheItemsShow()
     RecordItemViewBuilder::Settings settings;
     settings.dataDirectory = dir.path();
     for (const StoredRecord &record : records) {
-        const RecordItemView view =
-            RecordItemViewBuilder(settings).build(record, 53, RecordItemViewBuilder::reportUserFor(record));
+        const RecordItemView view = RecordItemViewBuilder(settings).build(
+            record, 53, RecordItemViewBuilder::reportUserFor(*DbSingleton(), record));
         const DailyCheckFilterKeys::Key key = keys.key(record);
         QCOMPARE(key.result, view.results.first().text);
         QCOMPARE(key.letter, view.userLetter);
@@ -568,7 +569,7 @@ void TestRecordItemView::labelsAreTranslated()
     RecordItemViewBuilder::Settings settings;
     settings.dataDirectory = dir.path();
     const StoredRecord record = stored(CheckType::Pedometer, "K0", 31);
-    const ReportUser ann = RecordItemViewBuilder::reportUserFor(record);
+    const ReportUser ann = RecordItemViewBuilder::reportUserFor(*DbSingleton(), record);
     const RecordItemViewBuilder before(settings);
     QCOMPARE(before.build(record, 0, ann).field("steps")->label, QString("Steps:"));
 

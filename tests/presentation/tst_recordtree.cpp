@@ -150,14 +150,14 @@ void TestRecordTree::shape()
     QFETCH(int, language);
     QFETCH(QStringList, lines);
     QFETCH(QList<int>, kinds);
-    const Flat flat = flatten(RecordTreeBuilder(language).build());
+    const Flat flat = flatten(RecordTreeBuilder(*DbSingleton(), language).build());
     QCOMPARE(flat.lines, lines);
     QCOMPARE(flat.kinds, kinds);
     // One device rebuilt alone, as after its download.
-    const RecordTree::Device t0 = RecordTreeBuilder(language).buildDevice("T0");
+    const RecordTree::Device t0 = RecordTreeBuilder(*DbSingleton(), language).buildDevice("T0");
     QCOMPARE(t0.types.size(), 9);
     QCOMPARE(t0.types.at(6).icon, QString(":/treeDaily"));
-    QVERIFY(RecordTreeBuilder(language).buildDevice("NOPE").serialNumber.isEmpty());
+    QVERIFY(RecordTreeBuilder(*DbSingleton(), language).buildDevice("NOPE").serialNumber.isEmpty());
 }
 
 void TestRecordTree::commandLinePrintsTheSameTree()

@@ -72,7 +72,7 @@ class TestRd70Download : public QObject
         Downloaded run;
         DownloadOptions options;
         options.dataDirectory = dataDir;
-        DownloadSession session(manager.get(), options);
+        DownloadSession session(manager.get(), *DbSingleton(), options);
         connect(&session, &DownloadSession::downloadEnded, [&run](const DEVINFO &, const QString &path) {
             run.ended = true;
             run.path = path;

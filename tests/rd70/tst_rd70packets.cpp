@@ -98,21 +98,26 @@ private slots:
         }
     }
 
-    void checksumLogLine_data()
+    void checksumNotice_data()
     {
         QTest::addColumn<int>("checksum");
         QTest::addColumn<int>("lines");
         QTest::newRow("7-bit mismatch silent") << 0x11 << 0;
-        QTest::newRow("header byte in checksum logged") << 0xF0 << 1;
+        QTest::newRow("header byte in checksum noticed") << 0xF0 << 1;
     }
-    void checksumLogLine()
+    // The parser hands its notice to the caller, which logs it (RDDev); it writes no log itself.
+    void checksumNotice()
     {
         QFETCH(int, checksum);
         QFETCH(int, lines);
         LogWatch log;
         RDCommPkgParser parser;
         QVERIFY(parser.parse(bytes({0xF3, 0x00, checksum})).isNull());
-        QCOMPARE(log.occurrences(QStringLiteral("found check sum exception")), lines);
+        const QStringList notices = parser.takeNotices();
+        QCOMPARE(notices.size(), lines);
+        QCOMPARE(notices.count(QStringLiteral("found check sum exception")), lines);
+        QVERIFY(parser.takeNotices().isEmpty());
+        QCOMPARE(log.occurrences(QStringLiteral("found check sum exception")), 0);
     }
 
     void dropKeepsRestForNextCall()

@@ -182,6 +182,16 @@ private slots:
         QCOMPARE(log.occurrences(QStringLiteral("found err header,")), 1);
     }
 
+    // A package cut short on the wire (a header byte where its checksum belongs) is logged by the
+    // device layer, and the reply behind it still read.
+    void cutPackageLogged()
+    {
+        LogWatch log;
+        comm->queue(bytes({0xF3, 0x00, 0xF0}) + fixture::frame(0xF0, {}));
+        QVERIFY(dev->ping());
+        QCOMPARE(log.occurrences(QStringLiteral("found check sum exception")), 1);
+    }
+
     void droppedPackageDoesNotHideTheNext()
     {
         comm->queue(bytes({0xF0, 0x71, 0xF0, 0x70}));

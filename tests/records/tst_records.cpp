@@ -1,5 +1,6 @@
 #include "records/ByteBuilder.h"
 #include "support/LocalZone.h"
+#include "support/LogWatch.h"
 
 #include "common/config/Config.h"
 #include "common/utility/LogHelper.h"
@@ -10,6 +11,7 @@
 #include "records/ListFileReader.h"
 #include "records/ListRecords.h"
 #include "records/OxygenSeries.h"
+#include "records/RecordFiles.h"
 #include "records/User.h"
 #include "records/UserRecord.h"
 #include "records/XUserRecord.h"
@@ -376,6 +378,27 @@ private slots:
 
     // A sleep record's oxygen file in the data directory: a FIFO in its place is not waited on,
     // a device not read, a file larger than two nights' series refused.
+    // An erased record's files inside its device folder go; one that is a link leading out of it
+    // stays, with a notice that the caller logs (RecordFiles writes no log itself).
+    void recordFilesRemoveOnlyTheirOwn()
+    {
+        LogWatch log;
+        const QString data = dir.filePath("remove");
+        const DeviceDateTime when = DeviceDateTime::fromText(QStringLiteral("20240320101500"));
+        const RecordFiles files(data, QStringLiteral("KD000001"), when);
+        QVERIFY(QDir().mkpath(files.deviceFolder()));
+        const QString outside = writeFile("outside.wav", "kept");
+        QVERIFY(QFile(files.detailFile()).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(outside, files.detailFile(QStringLiteral(".wav"))));
+        QStringList notices;
+        QCOMPARE(files.remove(false, &notices), QStringList{files.detailFile()});
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().startsWith(QStringLiteral("not removing ")), qPrintable(notices.first()));
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(QFileInfo(files.detailFile(QStringLiteral(".wav"))).isSymLink());
+        QVERIFY(log.lines().isEmpty());
+    }
+
     void oxygenSeriesRefusesWhatIsNoSeries()
     {
         const QString fifo = dir.filePath("oxygen_fifo");

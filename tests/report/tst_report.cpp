@@ -2,6 +2,7 @@
 // millivolt is 10 mm and a second 25 mm on the page, and the PDF and JPG files as the window and
 // kelvo-cli write them.
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
 #include "records/EcgRecordFile.h"
@@ -60,7 +61,7 @@ ReportRecord TestReport::report(int checkType, int minute, const QString &serial
 {
     for (const StoredRecord &record : DbSingleton()->queryRecords(checkType, serial)) {
         if (record.time.toText() == RecordFixture::at(minute).toText())
-            return ReportRecord::load(record, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+            return ReportRecord::load(*DbSingleton(), record, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }
@@ -175,6 +176,7 @@ void TestReport::initTestCase()
     QCOMPARE(DbSingleton()->insertSlm("R1", {remarkedNight}), 1);
     for (const int minute : {1, 2}) {
         ReportUser typed = RecordItemViewBuilder::reportUserFor(
+            *DbSingleton(),
             DbSingleton()->queryRecords(minute == 1 ? CheckType::Ecg : CheckType::SleepMonitor, "R1").first());
         typed.remarks = QString::fromLatin1(LongRemark);
         QVERIFY(DbSingleton()->saveReportUser(typed));
@@ -365,7 +367,7 @@ void TestReport::cutRecordingPrintedAndSaidIncomplete()
     const QVector<StoredRecord> stored = DbSingleton()->queryRecords(CheckType::Ecg, "R2");
     QCOMPARE(stored.size(), 1);
     const ReportRecord record =
-        ReportRecord::load(stored.first(), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+        ReportRecord::load(*DbSingleton(), stored.first(), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     QCOMPARE(record.view.samples.size(), 10 * 250);
     ReportHelper helper;
     QVERIFY(helper.setRecord(record));

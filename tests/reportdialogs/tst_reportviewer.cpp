@@ -5,6 +5,7 @@
 //
 // KZ_SCREENSHOT_DIR=dir saves a picture of the viewer there (report-viewer.png).
 #include "common/config/Config.h"
+#include "db/DbOperator.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "records/CheckType.h"
@@ -113,7 +114,8 @@ StoredRecord TestReportViewer::stored(int checkType, int minute)
 
 ReportRecord TestReportViewer::report(int checkType, int minute)
 {
-    return ReportRecord::load(stored(checkType, minute), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+    return ReportRecord::load(*DbSingleton(), stored(checkType, minute),
+                              RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
 }
 
 void TestReportViewer::click(const ReportViewer &viewer, const char *button)

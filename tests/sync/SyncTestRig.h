@@ -148,7 +148,7 @@ public:
     {
         DownloadRun run;
         startTrace();
-        DownloadSession session(manager.get(), options());
+        DownloadSession session(manager.get(), *DbSingleton(), options());
         QEventLoop loop;
         QObject::connect(&session, &DownloadSession::downloadEnded, [&](const DEVINFO &info, const QString &path) {
             run.ended = true;

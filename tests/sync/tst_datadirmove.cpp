@@ -82,7 +82,7 @@ QMap<QString, QByteArray> TestDataDirMove::files(const QString &folder)
 
 void TestDataDirMove::moveTakesEveryFileAndTheDatabase()
 {
-    MoveFileThread mover(oldDir(), newDir());
+    MoveFileThread mover(*DbSingleton(), oldDir(), newDir());
     QVERIFY2(mover.moveNow(), qPrintable(mover.error()));
     QCOMPARE(files(newDir()), before);
     QVERIFY(!QFileInfo::exists(oldDir()));
@@ -108,7 +108,7 @@ void TestDataDirMove::recordsStillInTheWriteAheadLogMove()
         later.append({RecordFixture::at(n)});
     QCOMPARE(DbSingleton()->insertEcg("SN0001", later), 20);
 
-    MoveFileThread mover(oldDir(), newDir());
+    MoveFileThread mover(*DbSingleton(), oldDir(), newDir());
     const bool moved = mover.moveNow();
     sqlite3_exec(reader, "commit", nullptr, nullptr, nullptr);
     sqlite3_close(reader);
@@ -129,7 +129,7 @@ void TestDataDirMove::failureHalfWayPutsEverythingBack_data()
 void TestDataDirMove::failureHalfWayPutsEverythingBack()
 {
     QFETCH(int, failAt);
-    MoveFileThread mover(oldDir(), newDir());
+    MoveFileThread mover(*DbSingleton(), oldDir(), newDir());
     int calls = 0;
     QStringList seenTwice;
     // A disk that fills up: the move of file failAt fails. At each call every file moved so far
@@ -173,7 +173,7 @@ void TestDataDirMove::refusedTargets()
     const QString path = base->filePath(target);
     QFETCH(int, check);
     QCOMPARE(int(MoveFileThread::check(oldDir(), path)), check);
-    MoveFileThread mover(oldDir(), path);
+    MoveFileThread mover(*DbSingleton(), oldDir(), path);
     QTEST(mover.moveNow(), "ok");
     if (check == int(MoveFileThread::Check::Subdirectory))
         QVERIFY2(mover.error().contains("inside the data directory"), qPrintable(mover.error()));
@@ -185,7 +185,7 @@ void TestDataDirMove::refusedTargets()
 void TestDataDirMove::threadReportsProgressAndFinish()
 {
     const int total = MoveFileThread::countEntries(oldDir());
-    MoveFileThread mover(oldDir(), newDir());
+    MoveFileThread mover(*DbSingleton(), oldDir(), newDir());
     QSignalSpy progress(&mover, &MoveFileThread::progress);
     QSignalSpy finished(&mover, &MoveFileThread::moveFinish);
     mover.start();

@@ -366,7 +366,7 @@ void TestDownloadFailures::failedCommitIsRepaired()
           "create table kz_child (parent integer references kz_parent (id) deferrable initially deferred)",
           "create trigger kz_fail after insert on tb_oxi begin insert into kz_child values (1); end"})
         QVERIFY2(sql.exec(QString::fromLatin1(statement)), qPrintable(sql.lastError().text()));
-    const DownloadImportResult cut = DownloadImporter(rig.dataDir).importFolder(first.path);
+    const DownloadImportResult cut = DownloadImporter(*DbSingleton(), rig.dataDir).importFolder(first.path);
     QVERIFY(!cut.ok());
     QVERIFY(cut.report.failedLists > 0);
     QVERIFY(!cut.report.recordsByType.contains(CheckType::Ecg));

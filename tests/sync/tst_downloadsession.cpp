@@ -33,7 +33,7 @@ void TestDownloadSession::importRunsOffTheCallingThread()
     QCOMPARE(devices.size(), 1);
     QVERIFY(DbSingleton()->openDatabase());
 
-    DownloadSession session(rig.manager.get(), rig.options());
+    DownloadSession session(rig.manager.get(), *DbSingleton(), rig.options());
     QSignalSpy finished(&session, &DownloadSession::finished);
     QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "side");
     side.setDatabaseName(rig.dataDir + "/" + kz::DbFileName);

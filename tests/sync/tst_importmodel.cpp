@@ -72,7 +72,7 @@ void TestImportModel::init()
 
 QVector<FolderImportResult> TestImportModel::import(const QString &paths)
 {
-    ImportModel model(paths, dataDir());
+    ImportModel model(*DbSingleton(), paths, dataDir());
     model.onStartImport();
     return model.results();
 }
@@ -261,7 +261,7 @@ void TestImportModel::iniPatientFallsBackToTheOwner()
     QCOMPARE(import(sources->path()).size(), 1);
     const QVector<StoredRecord> records = DbSingleton()->queryRecords(checkType, "SNA0001");
     QCOMPARE(records.size(), 1);
-    const ReportUser user = RecordItemViewBuilder::reportUserFor(records.first());
+    const ReportUser user = RecordItemViewBuilder::reportUserFor(*DbSingleton(), records.first());
     QTEST(user.name, "name");
     QTEST(RecordItemViewBuilder::genderText(user), "gender");
     QTEST(user.birthday, "birthday");
@@ -316,7 +316,7 @@ void TestImportModel::runsOnItsOwnThread()
     // As the data-directory dialog runs it: a worker object on a thread, started by a queued
     // signal, the thread ended normally once the import has finished.
     QThread thread;
-    auto *model = new ImportModel(sources->path() + ";" + sources->filePath("missing"), dataDir());
+    auto *model = new ImportModel(*DbSingleton(), sources->path() + ";" + sources->filePath("missing"), dataDir());
     model->moveToThread(&thread);
     connect(&thread, &QThread::finished, model, &QObject::deleteLater);
     QSignalSpy progress(model, &ImportModel::progress);
@@ -562,7 +562,7 @@ void TestImportModel::fullDiskCopiesCounted()
     for (int n = 0; n < 4; ++n)
         QVERIFY(a.write("ECG/" + ExportFolderBuilder::at(n).toText(), QByteArray(400 * 1024, char('0' + n))));
     for (int run = 0; run < 2; ++run) {
-        ImportModel model(sources->path(), small.path());
+        ImportModel model(*DbSingleton(), sources->path(), small.path());
         model.onStartImport();
         const FolderImportResult result = model.results().first();
         QVERIFY(result.filesFailed > 0);

@@ -48,7 +48,7 @@ void TestRd70Import::importsRecordFiles()
     broken.close();
 
     const DownloadImportResult result =
-        DownloadImporter(dataDir).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
+        DownloadImporter(*DbSingleton(), dataDir).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
     QVERIFY2(result.ok(), qPrintable(result.error()));
     QCOMPARE(result.serialNumber, serial);
     QCOMPARE(result.filesPlaced, 3); // the two new records and the unreadable one
@@ -93,7 +93,7 @@ void TestRd70Import::localeDigitNamesRenamed()
     QVERIFY(writeEcgRecordFile(folder + "/" + arabic(ecgRecordFileName(downloaded)), 80, {2}, samples));
 
     const DownloadImportResult result =
-        DownloadImporter(dataDir).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
+        DownloadImporter(*DbSingleton(), dataDir).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
     QVERIFY2(result.ok(), qPrintable(result.error()));
     QCOMPARE(QDir(target).entryList(QDir::Files, QDir::Name),
              QStringList({ecgRecordFileName(placed), ecgRecordFileName(downloaded)}));

@@ -97,7 +97,8 @@ ReportRecord TestDialogFit::patient() const
 {
     for (const StoredRecord &stored : DbSingleton()->queryRecords(CheckType::Holter, "HD")) {
         if (stored.time.toText() == Time)
-            return HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+            return HolterReportDocument::patientOf(*DbSingleton(), stored,
+                                                   RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }

@@ -275,7 +275,8 @@ void TestExportWindow::reportViewersExportEdf()
 {
     QTemporaryDir out;
     ReportViewer viewer;
-    viewer.setData(ReportRecord::load(stored(CheckType::Ecg), RecordItemViewBuilder::settingsFrom(*CfgSingleton())));
+    viewer.setData(ReportRecord::load(*DbSingleton(), stored(CheckType::Ecg),
+                                      RecordItemViewBuilder::settingsFrom(*CfgSingleton())));
     QPushButton *button = viewer.findChild<QPushButton *>("btnExportEdf");
     QVERIFY(!button->isHidden());
     DialogSeam::answerNextFile(out.filePath("viewer.edf"));
@@ -283,8 +284,8 @@ void TestExportWindow::reportViewersExportEdf()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out.filePath("viewer.edf")), 20000);
     QVERIFY(EdfFileReader(out.filePath("viewer.edf")).ok);
 
-    const ReportRecord recording =
-        ReportRecord::load(stored(CheckType::Holter), RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+    const ReportRecord recording = ReportRecord::load(*DbSingleton(), stored(CheckType::Holter),
+                                                      RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     HolterReport reviewed;
     QVERIFY(reviewed.loadFile(HolterReportDocument::recordingPath(recording.record, dir.path())));
     HolterReportViewer holterViewer(reviewed, recording);

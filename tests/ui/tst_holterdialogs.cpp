@@ -71,7 +71,8 @@ ReportRecord TestHolterDialogs::record(const QString &time) const
 {
     for (const StoredRecord &stored : DbSingleton()->queryRecords(CheckType::Holter, "HD")) {
         if (stored.time.toText() == time)
-            return HolterReportDocument::patientOf(stored, RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+            return HolterReportDocument::patientOf(*DbSingleton(), stored,
+                                                   RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
     }
     return ReportRecord();
 }

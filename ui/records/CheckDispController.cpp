@@ -81,7 +81,7 @@ void CheckDispController::buildTree()
     if (!model)
         return;
     model->clear();
-    const RecordTree tree = RecordTreeBuilder(CfgSingleton()->getLanguage()).build();
+    const RecordTree tree = RecordTreeBuilder(*DbSingleton(), CfgSingleton()->getLanguage()).build();
     for (const RecordTree::Device &device : tree.devices)
         appendDevice(device, model->rowCount());
 }
@@ -164,7 +164,8 @@ void CheckDispController::rebuildDevice(const QString &serialNumber)
 {
     if (!model)
         return;
-    const RecordTree::Device device = RecordTreeBuilder(CfgSingleton()->getLanguage()).buildDevice(serialNumber);
+    const RecordTree::Device device =
+        RecordTreeBuilder(*DbSingleton(), CfgSingleton()->getLanguage()).buildDevice(serialNumber);
     QStandardItem *old = deviceItem(serialNumber);
     // A new device goes first, as the newest stored device does in a fresh tree.
     int row = 0;
@@ -291,7 +292,7 @@ CheckItemBase *CheckDispController::itemAt(int row)
         return nullptr;
     CheckItemBase *item = kind->create(filter.checkType);
     const StoredRecord &record = records.at(row);
-    item->setReportUser(RecordItemViewBuilder::reportUserFor(record));
+    item->setReportUser(RecordItemViewBuilder::reportUserFor(*DbSingleton(), record));
     item->setData(filter.serialNumber, filter.branchCode, filter.modelCode, record);
     if (auto *holter = dynamic_cast<HolterWidget *>(item)) {
         connect(item->signal(), &CheckItemSignal::deleteRecord, this, [this, holter] { onDeleteHolterItem(holter); });
@@ -480,7 +481,7 @@ void CheckDispController::onReviewHolterItem(HolterWidget *item)
     viewerOpen = true;
     const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
     QPointer<HolterWidget> alive = item;
-    review->execHolterSummary(HolterReportDocument::patientOf(item->record(), settings), list, [alive] {
+    review->execHolterSummary(HolterReportDocument::patientOf(*DbSingleton(), item->record(), settings), list, [alive] {
         if (alive)
             alive->onUserInfoChanged();
     });

@@ -1,5 +1,6 @@
 #include "ui/records/HolterWidget.h"
 
+#include "db/DbOperator.h"
 #include "presentation/RecordItemViewBuilder.h"
 
 #include "ui_HolterWidget.h"
@@ -22,6 +23,6 @@ void HolterWidget::load()
 
 void HolterWidget::onUserInfoChanged()
 {
-    setReportUser(RecordItemViewBuilder::reportUserFor(record()));
+    setReportUser(RecordItemViewBuilder::reportUserFor(*DbSingleton(), record()));
     load();
 }

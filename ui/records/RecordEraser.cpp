@@ -1,5 +1,6 @@
 #include "ui/records/RecordEraser.h"
 
+#include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
@@ -14,8 +15,11 @@ bool RecordEraser::erase(const StoredRecord &record) const
                                  : QString();
     if (!DbSingleton()->deleteRecord(record.checkType, record.serialNumber, checktime, userName))
         return false;
+    QStringList notices;
     RecordFiles(dataDir, record.serialNumber, record.time)
-        .remove(record.checkType == CheckType::Ecg && DevFilter::isRD70(record.serialNumber));
+        .remove(record.checkType == CheckType::Ecg && DevFilter::isRD70(record.serialNumber), &notices);
+    for (const QString &notice : qAsConst(notices))
+        LogSingleton()->writeLog(notice);
     return true;
 }
 

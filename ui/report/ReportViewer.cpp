@@ -121,7 +121,7 @@ void ReportViewer::on_btnEdit_clicked()
     draft = report.user;
     auto *dialog = new EditDlg(CfgSingleton()->getLanguage(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setData(&draft, SyncedPatient::of(report.record, report.user));
+    dialog->setData(&draft, SyncedPatient::of(*DbSingleton(), report.record, report.user));
     dialog->setPatientIdEditable(report.checkType != CheckType::MultiTest);
     connect(dialog, &EditDlg::updateUser, this, &ReportViewer::onUpdateUser);
     dialog->open();
