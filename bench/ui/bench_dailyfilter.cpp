@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     if (!DbSingleton()->openDatabase() || (fresh && !makeData(dir)))
         return 1;
 
-    CheckDispController controller;
+    CheckDispController controller(nullptr);
     MyListWidget list;
     list.resize(1200, 800);
     controller.setListWidget(&list);
