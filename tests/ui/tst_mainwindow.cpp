@@ -162,9 +162,9 @@ void TestMainWindow::initTestCase()
     QVector<DailyCheckRecord> slowDailies(2);
     for (int i = 0; i < slowDailies.size(); ++i) {
         slowDailies[i].time = RecordFixture::at(30 + i);
-        slowDailies[i].bpFlag = 1; // user A
-        QVERIFY(fixture.writeDetailFile("KSLOW", slowDailies[i].time,
-                                        RecordFixture::header(50, 90, 370, 400, 0, 2, 2), wave, true)); // slow
+        slowDailies[i].bpFlag = 1; // user A; result 2: slow heart rate
+        QVERIFY(fixture.writeDetailFile("KSLOW", slowDailies[i].time, RecordFixture::header(50, 90, 370, 400, 0, 2, 2),
+                                        wave, true));
     }
     QCOMPARE(db->insertDailyCheck("KSLOW", slow.userId, slowDailies), 2);
     const User t53 = RecordFixture::user("KTYPE", " ", QString(), 0, QDate(1980, 1, 1));

@@ -74,6 +74,9 @@ void CheckDispController::setListWidget(MyListWidget *widget)
     list = widget;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The rows of a list are all of one height (one kind of record, or a single panel), so the
+    // view lays out tens of thousands of rows without asking each for its size.
+    list->setUniformItemSizes(true);
     list->setStyleSheet(StyleSheet::load(QStringLiteral(":/res/qss/listwidget-mainwindow.qss")));
     connect(list, &QListWidget::itemDoubleClicked, this, &CheckDispController::onItemDoubleClick);
     connect(list, &MyListWidget::keyDown, this, &CheckDispController::onKeyDown);
@@ -213,12 +216,13 @@ void CheckDispController::fillList()
     loadRecords();
     ++listGeneration;
     dailyKeys = DailyCheckFilterKeys();
+    showRecords();
     // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
-    // every choice in them use these. Their thousands of header reads do not hold up the list.
+    // every choice in them use these. Their thousands of header reads do not hold up the list,
+    // nor compete with it for the processor: they start once its first screen is made.
     if (filter.modelCode == DevFilter::VantaModelCode && filter.checkType == CheckType::DailyCheck &&
         !records.isEmpty())
         startFilterValues();
-    showRecords();
 }
 
 void CheckDispController::startFilterValues()
@@ -226,10 +230,9 @@ void CheckDispController::startFilterValues()
     const quint64 generation = listGeneration;
     auto keys = std::make_shared<DailyCheckFilterKeys>();
     // The worker gets copies (the data directory is read here, on the window's thread).
-    QThread *worker = QThread::create(
-        [keys, dataDirectory = CfgSingleton()->getDataDir(), loaded = records] {
-            *keys = DailyCheckFilterKeys(dataDirectory, loaded);
-        });
+    QThread *worker = QThread::create([keys, dataDirectory = CfgSingleton()->getDataDir(), loaded = records] {
+        *keys = DailyCheckFilterKeys(dataDirectory, loaded);
+    });
     worker->setObjectName(QStringLiteral("daily check filter"));
     pendingWorkers.insert(generation, worker);
     // finished is emitted by the ending thread; the values are taken over on ours, and only

@@ -154,8 +154,8 @@ private:
     DailyCheckFilterKeys dailyKeys; // of the list as filled, before any filter
     // Counts the lists filled: a worker's values are taken only for the list it was started for.
     quint64 listGeneration = 0;
-    QHash<quint64, QThread *> pendingWorkers; // by list generation; each deletes itself when done
-    QSet<QListWidgetItem *> made;   // the rows that have their item widget now
+    QHash<quint64, QThread *> pendingWorkers; // by list generation, until their end is taken in
+    QSet<QListWidgetItem *> made;             // the rows that have their item widget now
     bool filling = false;
     bool voicePlaying = false;
     QString playingFlowid; // the record whose voice note plays
