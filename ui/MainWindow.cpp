@@ -87,6 +87,10 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     connect(dispController, &CheckDispController::deleteCheckItem, this, &MainWindow::onDeleteCheckItem);
     connect(dispController, &CheckDispController::updateUserInfo, this, &MainWindow::onUpdateUsrInfo);
     connect(dispController, &CheckDispController::sigProfileWidgetClicked, this, &MainWindow::onProfileWidgetClicked);
+    connect(dispController, &CheckDispController::filterValuesReady, this, [this] {
+        if (ui->comboBox_user->isVisibleTo(this))
+            fillFilterBoxes();
+    });
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &MainWindow::onProfileWidgetClicked);
     connect(syncDlg, &SyncDlg::downloadEnd, this, &MainWindow::onDownloadEnd);
     connect(syncDlg, &SyncDlg::connectChange, this, &MainWindow::onConnectChanged);
@@ -196,12 +200,15 @@ void MainWindow::fillFilterBoxes()
         {ui->comboBox_result, CheckDispController::allResultsText(), dispController->resultTexts()},
         {ui->comboBox_user, CheckDispController::allUsersText(), dispController->userLetters()},
     };
+    // Until the list's values have come, the boxes offer "All" only and take no choice.
+    const bool pending = dispController->filterValuesPending();
     for (const auto &entry : boxes) {
         // Filling is no choice of the user's: the list stays as it is.
         const QSignalBlocker blocker(entry.box);
         entry.box->clear();
         entry.box->addItem(entry.all);
         entry.box->addItems(entry.texts);
+        entry.box->setEnabled(!pending);
         entry.box->show();
     }
 }

@@ -74,6 +74,8 @@ private:
     void showDataDirectory(const QString &dataDirectory);
     // Makes the first device current and fills the panel for it.
     void selectFirstDevice();
+    // The model-53 filter boxes with the list's values; "All" alone, disabled, while they are
+    // still worked out (the controller says when they have come).
     void fillFilterBoxes();
     void runReport(bool pdf);
     void deleteAllOfDevice(const QString &serialNumber);

@@ -1,7 +1,8 @@
 // Times the Daily Check list of a model-53 monitor with 9,000 records as a clinician meets it:
-// a click on its node (the list filled and both filter boxes with it) and each choice in a
-// filter box. For comparison, the same filter values worked out as a full item view per record
-// (every detail file read whole), twice, as the boxes were once filled.
+// a click on its node (until the list is shown, and until both filter boxes are filled with the
+// values worked out beside it) and each choice in a filter box. For comparison, the same filter
+// values worked out as a full item view per record (every detail file read whole), twice, as the
+// boxes were once filled.
 //
 //   QT_QPA_PLATFORM=offscreen bench_dailyfilter DATA-DIR
 //
@@ -21,6 +22,7 @@
 #include "ui/records/MyListWidget.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
@@ -58,6 +60,13 @@ bool makeData(const QString &dir)
     return DbSingleton()->insertDailyCheck(Serial, owner.userId, dailies) == Records;
 }
 
+// Of nanosecond runs, in ms.
+double median(QVector<qint64> runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs.at(runs.size() / 2) / 1e6;
+}
+
 double medianMs(const std::function<void()> &step)
 {
     QVector<qint64> runs;
@@ -67,8 +76,7 @@ double medianMs(const std::function<void()> &step)
         step();
         runs << timer.nsecsElapsed();
     }
-    std::sort(runs.begin(), runs.end());
-    return runs.at(runs.size() / 2) / 1e6;
+    return median(runs);
 }
 
 } // namespace
@@ -90,27 +98,48 @@ int main(int argc, char **argv)
     if (!DbSingleton()->openDatabase() || (fresh && !makeData(dir)))
         return 1;
 
-    CheckDispController controller;
+    CheckDispController controller(nullptr);
     MyListWidget list;
     list.resize(1200, 800);
     controller.setListWidget(&list);
     list.show();
     QCoreApplication::processEvents();
 
-    // What a click on the node does: the list, then the values of both filter boxes.
-    QStringList results;
-    QStringList letters;
-    const double shown = medianMs([&] {
+    // What a click on the node does: the list is shown, and the filter boxes are filled when
+    // their values come from the controller's worker (as the window fills them).
+    QComboBox resultBox;
+    QComboBox userBox;
+    bool filled = false;
+    QObject::connect(&controller, &CheckDispController::filterValuesReady, [&] {
+        resultBox.clear();
+        resultBox.addItem(CheckDispController::allResultsText());
+        resultBox.addItems(controller.resultTexts());
+        userBox.clear();
+        userBox.addItem(CheckDispController::allUsersText());
+        userBox.addItems(controller.userLetters());
+        filled = true;
+    });
+    QVector<qint64> shownRuns;
+    QVector<qint64> filledRuns;
+    for (int run = 0; run < 5; ++run) {
+        filled = false;
+        QElapsedTimer timer;
+        timer.start();
         controller.setFilter(Serial, QString(), CheckType::DailyCheck, QString());
         controller.fillList();
-        results = controller.resultTexts();
-        letters = controller.userLetters();
         QCoreApplication::processEvents();
-    });
+        shownRuns << timer.nsecsElapsed();
+        while (!filled)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        filledRuns << timer.nsecsElapsed();
+    }
+    const QStringList results = controller.resultTexts();
+    const QStringList letters = controller.userLetters();
     out << "records: " << controller.loadedRecords().size() << "\n";
     out << "result texts: " << results.join(QStringLiteral(", ")) << "\n";
     out << "user letters: " << letters.join(QStringLiteral(", ")) << "\n";
-    out << "node clicked (list and filter boxes) ms: " << shown << "\n";
+    out << "node clicked, list shown ms: " << median(shownRuns) << "\n";
+    out << "node clicked, filter boxes filled ms: " << median(filledRuns) << "\n";
     out << "filter user A ms: " << medianMs([&] {
         controller.applyFilter(CheckDispController::allResultsText(), QStringLiteral("A"));
     }) << "\n";

@@ -81,7 +81,8 @@ private slots:
 
 // K0 (model 0): two ECGs, an oximeter, a thermometer, a pedometer and a Daily Check of Ann,
 // KM (model 19): multi tests of M7 and M8. K53 and KTYPE (model 53): Daily Checks of users A
-// and B. KDEL (model 0): records to delete with their files.
+// and B; KSLOW (model 53): two slow-pulse Daily Checks of user A. KDEL (model 0): records to
+// delete with their files.
 void TestMainWindow::initTestCase()
 {
     initKzResources();
@@ -92,6 +93,7 @@ void TestMainWindow::initTestCase()
     DbSingleton()->setDataDirectory(dir.path());
     QVERIFY(DbSingleton()->openDatabase());
     DbOperator *db = DbSingleton();
+    QVERIFY(RecordFixture::storeDevice("KSLOW", 53)); // the oldest: the tree's last device
     QVERIFY(RecordFixture::storeDevice("KTYPE", 53));
     QVERIFY(RecordFixture::storeDevice("K53", 53));
     QVERIFY(RecordFixture::storeDevice("KDEL", 0));
@@ -155,6 +157,16 @@ void TestMainWindow::initTestCase()
                                         wave, true));
     }
     QCOMPARE(db->insertDailyCheck("K53", a53.userId, dailies), 4);
+    const User slow = RecordFixture::user("KSLOW", " ", QString(), 0, QDate(1980, 1, 1));
+    QCOMPARE(db->insertUsers("KSLOW", {slow}), 1);
+    QVector<DailyCheckRecord> slowDailies(2);
+    for (int i = 0; i < slowDailies.size(); ++i) {
+        slowDailies[i].time = RecordFixture::at(30 + i);
+        slowDailies[i].bpFlag = 1; // user A; result 2: slow heart rate
+        QVERIFY(fixture.writeDetailFile("KSLOW", slowDailies[i].time, RecordFixture::header(50, 90, 370, 400, 0, 2, 2),
+                                        wave, true));
+    }
+    QCOMPARE(db->insertDailyCheck("KSLOW", slow.userId, slowDailies), 2);
     const User t53 = RecordFixture::user("KTYPE", " ", QString(), 0, QDate(1980, 1, 1));
     QCOMPARE(db->insertUsers("KTYPE", {t53}), 1);
     QCOMPARE(db->insertDailyCheck("KTYPE", t53.userId, dailies), 4);
@@ -275,7 +287,7 @@ void TestMainWindow::startsOnTheFirstDevice()
 {
     // The newest stored device comes first and is shown at once, with its panel.
     QStandardItemModel *model = window->treeModel();
-    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(model->rowCount(), 6);
     QCOMPARE(model->item(0)->data(Role::SerialRole).toString(), QString("K0"));
     QCOMPARE(window->findChild<TreeViewST *>("treeView")->currentIndex(), model->index(0, 0));
     QVERIFY(window->controller()->deviceWidget());
@@ -562,16 +574,26 @@ void TestMainWindow::model53Filters()
     select(node("K0", CheckType::DailyCheck));
     QVERIFY(users->isHidden() && results->isHidden());
 
-    select(node("K53", CheckType::DailyCheck));
-    QVERIFY(users->isVisible() && results->isVisible());
+    const auto texts = [](const QComboBox *box) {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all << box->itemText(i);
+        return all;
+    };
+    auto *tree = window->findChild<TreeViewST *>("treeView");
+
+    // The click shows the list at once; the boxes offer "All" alone and take no choice until
+    // the values have come (no event has been handled yet, so none can have come).
+    tree->setCurrentIndex(node("K53", CheckType::DailyCheck));
     QCOMPARE(list()->count(), 4);
-    QStringList userTexts, resultTexts;
-    for (int i = 0; i < users->count(); ++i)
-        userTexts << users->itemText(i);
-    for (int i = 0; i < results->count(); ++i)
-        resultTexts << results->itemText(i);
-    QCOMPARE(userTexts, QStringList({"All Users", "B", "A"}));
-    QCOMPARE(resultTexts, QStringList({"All Results", "Irregular heart beat", "Regular heart beat"}));
+    QVERIFY(users->isVisible() && results->isVisible());
+    QVERIFY(!users->isEnabled() && !results->isEnabled());
+    QCOMPARE(texts(users), QStringList({"All Users"}));
+    QCOMPARE(texts(results), QStringList({"All Results"}));
+    QTRY_VERIFY(users->isEnabled() && results->isEnabled());
+    QCOMPARE(texts(users), QStringList({"All Users", "B", "A"}));
+    QCOMPARE(texts(results), QStringList({"All Results", "Irregular heart beat", "Regular heart beat"}));
+    QCOMPARE(list()->count(), 4);
 
     users->setCurrentText("A");
     QCOMPARE(list()->count(), 2);
@@ -585,6 +607,26 @@ void TestMainWindow::model53Filters()
     // Leaving the node hides them again.
     select(node("K53"));
     QVERIFY(users->isHidden() && results->isHidden());
+
+    // A second node clicked before the first one's values came: the boxes get the second's
+    // values, never the first's (its worker ends too, and its values are dropped).
+    QSignalSpy ready(window->controller(), &CheckDispController::filterValuesReady);
+    tree->setCurrentIndex(node("K53", CheckType::DailyCheck));
+    tree->setCurrentIndex(node("KSLOW", CheckType::DailyCheck));
+    QCOMPARE(list()->count(), 2);
+    QTRY_VERIFY(!window->controller()->filterWorkersRunning());
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(users->isEnabled() && results->isEnabled());
+    QCOMPARE(texts(users), QStringList({"All Users", "A"}));
+    QCOMPARE(texts(results), QStringList({"All Results", "Slow heart rate"}));
+
+    // The same with a node without filter boxes second: they stay hidden and empty of values.
+    tree->setCurrentIndex(node("K53", CheckType::DailyCheck));
+    tree->setCurrentIndex(node("K53"));
+    QTRY_VERIFY(!window->controller()->filterWorkersRunning());
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(users->isHidden() && results->isHidden());
+    QVERIFY(window->controller()->resultTexts().isEmpty());
 }
 
 void TestMainWindow::connectionMarksAndDevicePanel()
@@ -714,6 +756,7 @@ void TestMainWindow::listHeaderSaysWhoseRecords()
     // The model-53 filter: how many of how many.
     select(node("K53", CheckType::DailyCheck));
     QCOMPARE(header->text(), deviceName("K53") + QString::fromUtf8(" \u203a ZoravAdure: 4 records"));
+    QTRY_VERIFY(window->findChild<QComboBox *>("comboBox_user")->isEnabled());
     window->findChild<QComboBox *>("comboBox_user")->setCurrentText("A");
     QCOMPARE(header->text(), deviceName("K53") + QString::fromUtf8(" \u203a ZoravAdure: 2 of 4 records"));
 

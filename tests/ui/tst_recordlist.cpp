@@ -559,8 +559,12 @@ void TestRecordList::deleteKeyDeletesTheSelection()
 
 void TestRecordList::model53Filter()
 {
+    QSignalSpy ready(controller, &CheckDispController::filterValuesReady);
     show("K53", CheckType::DailyCheck, "K53 ");
     QCOMPARE(list->count(), 4);
+    // The values are worked out beside the list, which is shown at once.
+    QTRY_COMPARE(ready.count(), 1);
+    QVERIFY(!controller->filterValuesPending());
     QCOMPARE(controller->userLetters(), QStringList({"B", "A"}));
     QCOMPARE(controller->resultTexts(), QStringList({"Irregular heart beat", "Regular heart beat"}));
     controller->applyFilter("Irregular heart beat", CheckDispController::allUsersText());

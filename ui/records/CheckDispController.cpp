@@ -32,7 +32,10 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QThread>
+
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -57,13 +60,23 @@ CheckDispController::CheckDispController(RecordReview *review, QObject *parent)
     connect(player, &SoundPlay::playFailed, this, &CheckDispController::onPlayFailed);
 }
 
-CheckDispController::~CheckDispController() = default;
+CheckDispController::~CheckDispController()
+{
+    // A worker reads only its own copies, but it must not outlive the program's last objects.
+    for (QThread *worker : qAsConst(pendingWorkers)) {
+        worker->wait();
+        delete worker;
+    }
+}
 
 void CheckDispController::setListWidget(MyListWidget *widget)
 {
     list = widget;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The rows of a list are all of one height (one kind of record, or a single panel), so the
+    // view lays out tens of thousands of rows without asking each for its size.
+    list->setUniformItemSizes(true);
     list->setStyleSheet(StyleSheet::load(QStringLiteral(":/res/qss/listwidget-mainwindow.qss")));
     connect(list, &QListWidget::itemDoubleClicked, this, &CheckDispController::onItemDoubleClick);
     connect(list, &MyListWidget::keyDown, this, &CheckDispController::onKeyDown);
@@ -202,12 +215,38 @@ void CheckDispController::loadRecords()
 void CheckDispController::fillList()
 {
     loadRecords();
-    // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
-    // every choice in them use these.
-    dailyKeys = filter.modelCode == DevFilter::VantaModelCode && filter.checkType == CheckType::DailyCheck
-                    ? DailyCheckFilterKeys(CfgSingleton()->getDataDir(), records)
-                    : DailyCheckFilterKeys();
+    ++listGeneration;
+    dailyKeys = DailyCheckFilterKeys();
     showRecords();
+    // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
+    // every choice in them use these. Their thousands of header reads do not hold up the list,
+    // nor compete with it for the processor: they start once its first screen is made.
+    if (filter.modelCode == DevFilter::VantaModelCode && filter.checkType == CheckType::DailyCheck &&
+        !records.isEmpty())
+        startFilterValues();
+}
+
+void CheckDispController::startFilterValues()
+{
+    const quint64 generation = listGeneration;
+    auto keys = std::make_shared<DailyCheckFilterKeys>();
+    // The worker gets copies (the data directory is read here, on the window's thread).
+    QThread *worker = QThread::create([keys, dataDirectory = CfgSingleton()->getDataDir(), loaded = records] {
+        *keys = DailyCheckFilterKeys(dataDirectory, loaded);
+    });
+    worker->setObjectName(QStringLiteral("daily check filter"));
+    pendingWorkers.insert(generation, worker);
+    // finished is emitted by the ending thread; the values are taken over on ours, and only
+    // while the list they belong to is still shown.
+    connect(worker, &QThread::finished, this, [this, worker, generation, keys] {
+        pendingWorkers.remove(generation);
+        worker->deleteLater();
+        if (generation != listGeneration)
+            return;
+        dailyKeys = std::move(*keys);
+        emit filterValuesReady();
+    });
+    worker->start();
 }
 
 void CheckDispController::clearList()
@@ -234,6 +273,8 @@ void CheckDispController::showDeviceInfo(const QString &serialNumber, bool onlin
     filling = true;
     clearList();
     records.clear();
+    ++listGeneration; // a record list's filter values still to come are of no use now
+    dailyKeys = DailyCheckFilterKeys();
     filter = Filter();
     filter.serialNumber = serialNumber;
     StoredDevice device;

@@ -4,6 +4,7 @@
 #include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/RecordTree.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -17,6 +18,7 @@ class QKeyEvent;
 class QListWidgetItem;
 class QStandardItem;
 class QStandardItemModel;
+class QThread;
 class RecordReview;
 class SoundPlay;
 
@@ -75,8 +77,13 @@ public:
     QString deletionQuestion(bool selectedOnly, int records) const;
 
     // The model-53 Daily Check filter: the distinct pulse results and user letters of the list.
+    // They are worked out on a worker thread after fillList(), which shows the list at once;
+    // filterValuesReady() says when they have come. Until then both are empty.
     QStringList resultTexts() const;
     QStringList userLetters() const;
+    bool filterValuesPending() const { return pendingWorkers.contains(listGeneration); }
+    // Workers not yet taken back, also those of lists left since (whose values are dropped).
+    bool filterWorkersRunning() const { return !pendingWorkers.isEmpty(); }
     void applyFilter(const QString &resultText, const QString &userText);
     static QString allResultsText();
     static QString allUsersText();
@@ -96,6 +103,8 @@ signals:
     void updateUserInfo();
     void playSound(const QString &path);
     void sigProfileWidgetClicked();
+    // The filter values of the list shown now have come (never those of a list left before).
+    void filterValuesReady();
 
 public slots:
     void onPlayFinish();
@@ -127,6 +136,8 @@ private:
 
     void appendDevice(const RecordTree::Device &device, int row);
     void loadRecords();
+    // Works out the filter values of the records just loaded on a worker thread.
+    void startFilterValues();
     void showRecords();
     void showNoData();
     void clearList();
@@ -141,7 +152,10 @@ private:
     Filter filter;
     QVector<StoredRecord> records;  // in list order; row i shows records[i]
     DailyCheckFilterKeys dailyKeys; // of the list as filled, before any filter
-    QSet<QListWidgetItem *> made;   // the rows that have their item widget now
+    // Counts the lists filled: a worker's values are taken only for the list it was started for.
+    quint64 listGeneration = 0;
+    QHash<quint64, QThread *> pendingWorkers; // by list generation, until their end is taken in
+    QSet<QListWidgetItem *> made;             // the rows that have their item widget now
     bool filling = false;
     bool voicePlaying = false;
     QString playingFlowid; // the record whose voice note plays
