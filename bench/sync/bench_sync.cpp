@@ -17,6 +17,7 @@
 #include "records/CheckType.h"
 #include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
+#include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
 
 #include <QCoreApplication>

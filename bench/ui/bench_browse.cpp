@@ -158,7 +158,7 @@ int main(int argc, char **argv)
     if (!DbSingleton()->openDatabase() || (fresh && !makeData(dir)))
         return 1;
 
-    CheckDispController controller;
+    CheckDispController controller(nullptr); // no review dialogs in a benchmark
     QElapsedTimer timer;
     if (what == QLatin1String("tree")) {
         QStandardItemModel model;

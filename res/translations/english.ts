@@ -56,7 +56,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+45"/>
         <source>it is a link to nothing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -80,7 +80,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+397"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+439"/>
         <source>Delete %1 item: %2 ?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1157,7 +1157,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+278"/>
         <source>Data directory: %1</source>
         <translation type="unfinished">Data directory: %1</translation>
     </message>
@@ -1378,7 +1378,7 @@ This cannot be undone.</source>
 <context>
     <name>RecordExport</name>
     <message>
-        <location filename="../../ui/RecordExport.cpp" line="+15"/>
+        <location filename="../../ui/RecordExport.cpp" line="+16"/>
         <location line="+8"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
@@ -1399,12 +1399,12 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>CSV File(*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1699,17 +1699,17 @@ This cannot be undone.</source>
 <context>
     <name>RecordListCsv</name>
     <message>
-        <location filename="../../export/RecordListCsv.cpp" line="+106"/>
+        <location filename="../../export/RecordListCsv.cpp" line="+101"/>
         <source>no device %1 is stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>the records of type %1 could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1722,15 +1722,15 @@ This cannot be undone.</source>
 <context>
     <name>ReportDispatch</name>
     <message>
-        <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
+        <location filename="../../ui/ReportDispatch.cpp" line="+38"/>
         <location line="+27"/>
-        <location line="+34"/>
-        <location line="+27"/>
+        <location line="+32"/>
+        <location line="+28"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>The selected records have no waveform to report.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1755,12 +1755,12 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Print failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Select directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2197,7 +2197,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+68"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3015,7 +3015,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncDlg.cpp" line="+114"/>
+        <location filename="../../ui/SyncDlg.cpp" line="+115"/>
         <source>%1 was disconnected; the download failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3119,31 +3119,31 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+32"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
         <location filename="../../sync/ImportModel.cpp" line="+249"/>
         <source>%1 holds no readable %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+21"/>
+        <location line="+36"/>
+        <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3216,7 +3216,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+47"/>
         <location line="+50"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+6"/>
         <source>the folder %1 could not be made</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3262,7 +3262,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+38"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3460,7 +3460,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-526"/>
+        <location filename="../../ui/MainWindow.cpp" line="-533"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
     </message>

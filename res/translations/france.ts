@@ -56,7 +56,7 @@
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+45"/>
         <source>it is a link to nothing</source>
         <translation>c&apos;est un lien vers un élément inexistant</translation>
     </message>
@@ -80,7 +80,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+397"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+439"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Supprimer la mesure %1 : %2 ?</translation>
     </message>
@@ -1161,7 +1161,7 @@ Cette action est irréversible.</translation>
         <translation>Enregistrer les mesures sélectionnées en PDF (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+278"/>
         <source>Data directory: %1</source>
         <translation>Dossier des données : %1</translation>
     </message>
@@ -1382,7 +1382,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>RecordExport</name>
     <message>
-        <location filename="../../ui/RecordExport.cpp" line="+15"/>
+        <location filename="../../ui/RecordExport.cpp" line="+16"/>
         <location line="+8"/>
         <source>Export</source>
         <translation>Exporter</translation>
@@ -1403,12 +1403,12 @@ Cette action est irréversible.</translation>
         <translation>Fichier EDF+(*.edf)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>CSV File(*.csv)</source>
         <translation>Fichier CSV(*.csv)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
         <translation>Bundle FHIR(*.json)</translation>
     </message>
@@ -1703,17 +1703,17 @@ Cette action est irréversible.</translation>
 <context>
     <name>RecordListCsv</name>
     <message>
-        <location filename="../../export/RecordListCsv.cpp" line="+106"/>
+        <location filename="../../export/RecordListCsv.cpp" line="+101"/>
         <source>no device %1 is stored</source>
         <translation>aucun appareil %1 n&apos;est enregistré</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>the records of type %1 could not be read</source>
         <translation>les mesures de type %1 n&apos;ont pas pu être lues</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Time</source>
         <translation>Date et heure</translation>
     </message>
@@ -1726,15 +1726,15 @@ Cette action est irréversible.</translation>
 <context>
     <name>ReportDispatch</name>
     <message>
-        <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
+        <location filename="../../ui/ReportDispatch.cpp" line="+38"/>
         <location line="+27"/>
-        <location line="+34"/>
-        <location line="+27"/>
+        <location line="+32"/>
+        <location line="+28"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Les mesures sélectionnées ne comportent aucun tracé pour un rapport.</translation>
     </message>
@@ -1759,12 +1759,12 @@ Cette action est irréversible.</translation>
         <translation>Échec de la création du PDF</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Print failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Select directory</source>
         <translation>Choisir un dossier</translation>
     </message>
@@ -2201,7 +2201,7 @@ Cette action est irréversible.</translation>
         <translation>Échec de l&apos;enregistrement du fichier JPG.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+68"/>
         <source>error</source>
         <translation>Erreur</translation>
     </message>
@@ -3024,7 +3024,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncDlg.cpp" line="+114"/>
+        <location filename="../../ui/SyncDlg.cpp" line="+115"/>
         <source>%1 was disconnected; the download failed.</source>
         <translation>%1 a été déconnecté ; le téléchargement a échoué.</translation>
     </message>
@@ -3128,31 +3128,31 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>un déplacement du dossier des données interrompu auparavant a été annulé : les données se trouvent dans %1</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+32"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
         <location filename="../../sync/ImportModel.cpp" line="+249"/>
         <source>%1 holds no readable %2</source>
         <translation>%1 ne contient aucun fichier %2 lisible</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
         <translation>le numéro de série &quot;%1&quot; dans %2 n&apos;est pas acceptable</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation>l&apos;appareil %1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+21"/>
+        <location line="+36"/>
+        <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation>le dossier d&apos;appareil de %1 n&apos;a pas pu être créé dans %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>l&apos;appareil a été déconnecté pendant le téléchargement ; rien n&apos;a été enregistré</translation>
     </message>
@@ -3225,7 +3225,7 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location line="+47"/>
         <location line="+50"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+6"/>
         <source>the folder %1 could not be made</source>
         <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
@@ -3271,7 +3271,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>la base de données copiée n&apos;a pas pu être ouverte</translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+38"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>les mesures de %1 n&apos;ont pas pu être enregistrées ; voir le journal</translation>
     </message>
@@ -3469,7 +3469,7 @@ Utiliser %2 comme dossier des données ?</translation>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-526"/>
+        <location filename="../../ui/MainWindow.cpp" line="-533"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>

@@ -56,7 +56,7 @@
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+45"/>
         <source>it is a link to nothing</source>
         <translation>sie ist eine Verknüpfung ins Leere</translation>
     </message>
@@ -80,7 +80,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+397"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+439"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Messung %1: %2 löschen?</translation>
     </message>
@@ -1161,7 +1161,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Ausgewählte Messungen als PDF speichern (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+278"/>
         <source>Data directory: %1</source>
         <translation>Datenordner: %1</translation>
     </message>
@@ -1382,7 +1382,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>RecordExport</name>
     <message>
-        <location filename="../../ui/RecordExport.cpp" line="+15"/>
+        <location filename="../../ui/RecordExport.cpp" line="+16"/>
         <location line="+8"/>
         <source>Export</source>
         <translation>Exportieren</translation>
@@ -1403,12 +1403,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>EDF+-Datei(*.edf)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>CSV File(*.csv)</source>
         <translation>CSV-Datei(*.csv)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
         <translation>FHIR-Bundle(*.json)</translation>
     </message>
@@ -1703,17 +1703,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>RecordListCsv</name>
     <message>
-        <location filename="../../export/RecordListCsv.cpp" line="+106"/>
+        <location filename="../../export/RecordListCsv.cpp" line="+101"/>
         <source>no device %1 is stored</source>
         <translation>kein Gerät %1 ist gespeichert</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>the records of type %1 could not be read</source>
         <translation>die Messungen vom Typ %1 konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Time</source>
         <translation>Zeitpunkt</translation>
     </message>
@@ -1726,15 +1726,15 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>ReportDispatch</name>
     <message>
-        <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
+        <location filename="../../ui/ReportDispatch.cpp" line="+38"/>
         <location line="+27"/>
-        <location line="+34"/>
-        <location line="+27"/>
+        <location line="+32"/>
+        <location line="+28"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Die ausgewählten Messungen enthalten keine Kurve für einen Bericht.</translation>
     </message>
@@ -1759,12 +1759,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>PDF konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Print failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Select directory</source>
         <translation>Ordner auswählen</translation>
     </message>
@@ -2201,7 +2201,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>JPG-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+68"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
@@ -3024,7 +3024,7 @@ Use %2 as the data directory?</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncDlg.cpp" line="+114"/>
+        <location filename="../../ui/SyncDlg.cpp" line="+115"/>
         <source>%1 was disconnected; the download failed.</source>
         <translation>%1 wurde getrennt; der Download ist fehlgeschlagen.</translation>
     </message>
@@ -3128,31 +3128,31 @@ Use %2 as the data directory?</source>
         <translation>eine zuvor abgebrochene Verschiebung des Datenordners wurde rückgängig gemacht: Die Daten befinden sich in %1</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+32"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
         <location filename="../../sync/ImportModel.cpp" line="+249"/>
         <source>%1 holds no readable %2</source>
         <translation>%1 enthält keine lesbare Datei %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
         <translation>die Seriennummer &quot;%1&quot; in %2 ist nicht zulässig</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation>das Gerät %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+21"/>
+        <location line="+36"/>
+        <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation>der Geräteordner von %1 konnte nicht in %2 erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>das Gerät wurde während des Downloads getrennt; nichts wurde gespeichert</translation>
     </message>
@@ -3225,7 +3225,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+47"/>
         <location line="+50"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+6"/>
         <source>the folder %1 could not be made</source>
         <translation>der Ordner %1 konnte nicht erstellt werden</translation>
     </message>
@@ -3271,7 +3271,7 @@ Use %2 as the data directory?</source>
         <translation>die kopierte Datenbank konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+38"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>die Messungen von %1 konnten nicht gespeichert werden; siehe Protokoll</translation>
     </message>
@@ -3469,7 +3469,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-526"/>
+        <location filename="../../ui/MainWindow.cpp" line="-533"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>

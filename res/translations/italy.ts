@@ -56,7 +56,7 @@
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+45"/>
         <source>it is a link to nothing</source>
         <translation>è un collegamento che non punta a nulla</translation>
     </message>
@@ -80,7 +80,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+397"/>
+        <location filename="../../ui/records/CheckDispController.cpp" line="+439"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Eliminare la registrazione %1: %2?</translation>
     </message>
@@ -1161,7 +1161,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Salva le registrazioni selezionate come PDF (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+278"/>
         <source>Data directory: %1</source>
         <translation>Cartella dei dati: %1</translation>
     </message>
@@ -1382,7 +1382,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>RecordExport</name>
     <message>
-        <location filename="../../ui/RecordExport.cpp" line="+15"/>
+        <location filename="../../ui/RecordExport.cpp" line="+16"/>
         <location line="+8"/>
         <source>Export</source>
         <translation>Esporta</translation>
@@ -1403,12 +1403,12 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>File EDF+(*.edf)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>CSV File(*.csv)</source>
         <translation>File CSV(*.csv)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>FHIR Bundle(*.json)</source>
         <translation>Bundle FHIR(*.json)</translation>
     </message>
@@ -1703,17 +1703,17 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>RecordListCsv</name>
     <message>
-        <location filename="../../export/RecordListCsv.cpp" line="+106"/>
+        <location filename="../../export/RecordListCsv.cpp" line="+101"/>
         <source>no device %1 is stored</source>
         <translation>nessun dispositivo %1 è archiviato</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>the records of type %1 could not be read</source>
         <translation>non è stato possibile leggere le registrazioni di tipo %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Time</source>
         <translation>Data e ora</translation>
     </message>
@@ -1726,15 +1726,15 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>ReportDispatch</name>
     <message>
-        <location filename="../../ui/ReportDispatch.cpp" line="+37"/>
+        <location filename="../../ui/ReportDispatch.cpp" line="+38"/>
         <location line="+27"/>
-        <location line="+34"/>
-        <location line="+27"/>
+        <location line="+32"/>
+        <location line="+28"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>The selected records have no waveform to report.</source>
         <translation>Le registrazioni selezionate non hanno un tracciato da refertare.</translation>
     </message>
@@ -1759,12 +1759,12 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>creazione del PDF non riuscita</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Print failed</source>
         <translation>Stampa non riuscita</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Select directory</source>
         <translation>Seleziona cartella</translation>
     </message>
@@ -2201,7 +2201,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Salvataggio del file JPG non riuscito.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+68"/>
         <source>error</source>
         <translation>errore</translation>
     </message>
@@ -3024,7 +3024,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../ui/SyncDlg.cpp" line="+114"/>
+        <location filename="../../ui/SyncDlg.cpp" line="+115"/>
         <source>%1 was disconnected; the download failed.</source>
         <translation>%1 è stato scollegato; download non riuscito.</translation>
     </message>
@@ -3128,31 +3128,31 @@ Usare %2 come cartella dei dati?</translation>
         <translation>uno spostamento della cartella dei dati interrotto in precedenza è stato annullato: i dati si trovano in %1</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+32"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
         <location filename="../../sync/ImportModel.cpp" line="+249"/>
         <source>%1 holds no readable %2</source>
         <translation>%1 non contiene un file %2 leggibile</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>the serial number &quot;%1&quot; in %2 is not acceptable</source>
         <translation>il numero di serie &quot;%1&quot; in %2 non è accettabile</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+41"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation>non è stato possibile archiviare il dispositivo %1</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+21"/>
+        <location line="+36"/>
+        <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation>non è stato possibile creare la cartella del dispositivo %1 in %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+110"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>il monitor è stato scollegato durante il download; non è stato archiviato nulla</translation>
     </message>
@@ -3225,7 +3225,7 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location line="+47"/>
         <location line="+50"/>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+5"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+6"/>
         <source>the folder %1 could not be made</source>
         <translation>non è stato possibile creare la cartella %1</translation>
     </message>
@@ -3271,7 +3271,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>non è stato possibile aprire il database copiato</translation>
     </message>
     <message>
-        <location filename="../../sync/Rd70RecordImporter.cpp" line="+37"/>
+        <location filename="../../sync/Rd70RecordImporter.cpp" line="+38"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>non è stato possibile archiviare le registrazioni di %1; vedere il log</translation>
     </message>
@@ -3469,7 +3469,7 @@ Usare %2 come cartella dei dati?</translation>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-526"/>
+        <location filename="../../ui/MainWindow.cpp" line="-533"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>
