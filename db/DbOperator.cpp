@@ -1209,26 +1209,22 @@ bool DbOperator::queryUser(const QString &userId, User *user)
 
 QSet<QString> DbOperator::syncedFlowids(const QString &serialNumber)
 {
-    const DbConnections::Pin pin(connections);
-    QSet<QString> flowids;
-    QSqlQuery *query = statement(QStringLiteral("select flowid from tb_devCheck where sn = ?"));
-    if (!query)
-        return flowids;
-    query->bindValue(0, serialNumber);
-    if (run(query, QStringLiteral("query error: "))) {
-        while (query->next())
-            flowids.insert(query->value(0).toString());
-    }
-    query->finish();
-    return flowids;
+    return flowidsOf(QStringLiteral("select flowid from tb_devCheck where sn = ?"), serialNumber);
 }
 
 QSet<QString> DbOperator::reportUserFlowids(const QString &serialNumber)
 {
+    return flowidsOf(QStringLiteral("select R.flowid from tb_reportuser as R, tb_devCheck as D "
+                                    "where D.flowid = R.flowid and D.sn = ?"),
+                     serialNumber);
+}
+
+// The flowids a one-column select of a device's rows gives (empty when it fails: logged by run()).
+QSet<QString> DbOperator::flowidsOf(const QString &sql, const QString &serialNumber)
+{
     const DbConnections::Pin pin(connections);
     QSet<QString> flowids;
-    QSqlQuery *query = statement(QStringLiteral(
-        "select R.flowid from tb_reportuser as R, tb_devCheck as D where D.flowid = R.flowid and D.sn = ?"));
+    QSqlQuery *query = statement(sql);
     if (!query)
         return flowids;
     query->bindValue(0, serialNumber);

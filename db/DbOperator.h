@@ -176,6 +176,7 @@ public:
                       const QString &userName = QString());
 
 private:
+    QSet<QString> flowidsOf(const QString &sql, const QString &serialNumber);
     template <typename Rec>
     int insertTyped(int checkType, const QString &sn, const QVector<Rec> &list, const QString &userId = QString(),
                     const QString &userName = QString(), StoreCounts *counts = nullptr)
