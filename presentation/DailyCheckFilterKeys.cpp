@@ -6,6 +6,7 @@
 #include "records/ListRecords.h"
 #include "records/RecordFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -149,11 +150,43 @@ DailyCheckFilterKeys::Key DailyCheckFilterKeys::key(const StoredRecord &record) 
     return it != keys.constEnd() ? *it : read(record, nullptr);
 }
 
-bool DailyCheckFilterKeys::matches(const StoredRecord &record, const QString &result, bool anyResult,
-                                   const QString &letter, bool anyLetter) const
+QString DailyCheckFilterKeys::allResultsText()
 {
-    if (anyResult && anyLetter)
+    // The boxes' first entries keep the translations they had in the window's list.
+    return QCoreApplication::translate("CheckDispController", "All Results");
+}
+
+QString DailyCheckFilterKeys::allUsersText()
+{
+    return QCoreApplication::translate("CheckDispController", "All Users");
+}
+
+DailyCheckFilterKeys::Choice DailyCheckFilterKeys::Choice::fromTexts(const QString &resultText, const QString &userText)
+{
+    Choice choice;
+    choice.anyResult = resultText == allResultsText();
+    choice.anyLetter = userText == allUsersText();
+    choice.result = choice.anyResult ? QString() : resultText;
+    choice.letter = choice.anyLetter ? QString() : userText;
+    return choice;
+}
+
+bool DailyCheckFilterKeys::keeps(const StoredRecord &record, const Choice &choice) const
+{
+    if (choice.anyResult && choice.anyLetter)
         return true;
     const Key k = key(record);
-    return (anyResult || k.result == result) && (anyLetter || k.letter == letter);
+    return (choice.anyResult || k.result == choice.result) && (choice.anyLetter || k.letter == choice.letter);
+}
+
+QVector<StoredRecord> DailyCheckFilterKeys::kept(const QVector<StoredRecord> &records, const Choice &choice) const
+{
+    if (choice.anyResult && choice.anyLetter)
+        return records;
+    QVector<StoredRecord> kept;
+    for (const StoredRecord &record : records) {
+        if (keeps(record, choice))
+            kept << record;
+    }
+    return kept;
 }

@@ -4,7 +4,6 @@
 #include "common/config/IOnConfigChanged.h"
 #include "db/DbOperator.h"
 #include "export/EdfRecordingSource.h"
-#include "presentation/DeleteQuestion.h"
 #include "presentation/RecordListCaption.h"
 #include "presentation/RecordTree.h"
 #include "records/CheckType.h"
@@ -19,14 +18,16 @@
 #include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
-#include "ui/records/CheckDispController.h"
-#include "ui/records/RecordEraser.h"
+#include "ui/records/RecordActions.h"
+#include "ui/records/RecordListController.h"
+#include "ui/records/RecordTreeModel.h"
 
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -34,19 +35,22 @@
 
 namespace {
 
-using Role = CheckDispController::Role;
+using Role = RecordTreeModel::Role;
 
 int kindOf(const QStandardItem *item)
 {
-    return item ? item->data(Role::NodeKindRole).toInt() : 0;
+    return RecordTreeModel::kindOf(item);
+}
+
+QStandardItem *deviceOf(QStandardItem *item)
+{
+    return RecordTreeModel::deviceOf(item);
 }
 
 } // namespace
 
 MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
-    : QMainWindow(parent), dispController(new CheckDispController(&reviewDialogs, this)),
-      onlineIcon(QStringLiteral(":/treeOnline")), offlineIcon(QStringLiteral(":/treeOffline")),
-      userIcon(QStringLiteral(":/user")), syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow)
+    : QMainWindow(parent), syncDlg(new SyncDlg(options, this)), ui(new Ui::MainWindow), model(new RecordTreeModel(this))
 {
     ui->setupUi(this);
     // The window and every dialog fit the screen they open on (a saved geometry too).
@@ -72,11 +76,10 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     ui->statusBar->addPermanentWidget(dataDirLabel);
     showDataDirectory(options.dataDirectory);
 
-    dispController->setListWidget(ui->listWidget);
+    records = new RecordListController(ui->listWidget, this);
+    actions = new RecordActions(records, model, &reviewDialogs, this);
     syncDlg->setModal(true);
-    model = new QStandardItemModel(this);
-    dispController->setModel(model);
-    dispController->buildTree();
+    model->build();
     ui->treeView->setModel(model);
     ui->treeView->setHeaderHidden(true);
     ui->comboBox_user->hide();
@@ -84,10 +87,14 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     selectFirstDevice();
 
     connect(ui->treeView, &TreeViewST::selectItemChanged, this, &MainWindow::onTreeSelectItemChanged);
-    connect(dispController, &CheckDispController::deleteCheckItem, this, &MainWindow::onDeleteCheckItem);
-    connect(dispController, &CheckDispController::updateUserInfo, this, &MainWindow::onUpdateUsrInfo);
-    connect(dispController, &CheckDispController::sigProfileWidgetClicked, this, &MainWindow::onProfileWidgetClicked);
-    connect(dispController, &CheckDispController::filterValuesReady, this, [this] {
+    connect(actions, &RecordActions::deleteCheckItem, this, &MainWindow::onDeleteCheckItem);
+    connect(actions, &RecordActions::listChanged, this, &MainWindow::updatePrintButtons);
+    connect(actions, &RecordActions::deviceRebuilt, this, [this](const QString &serialNumber) {
+        if (const QStandardItem *device = model->deviceItem(serialNumber))
+            ui->treeView->setCurrentIndex(device->index());
+    });
+    connect(actions, &RecordActions::updateUserInfo, this, &MainWindow::onUpdateUsrInfo);
+    connect(records, &RecordListController::filterValuesReady, this, [this] {
         if (ui->comboBox_user->isVisibleTo(this))
             fillFilterBoxes();
     });
@@ -142,13 +149,6 @@ QStandardItem *MainWindow::currentItem() const
     return model->itemFromIndex(ui->treeView->currentIndex());
 }
 
-QStandardItem *MainWindow::deviceOf(QStandardItem *item)
-{
-    while (item && item->parent())
-        item = item->parent();
-    return item;
-}
-
 void MainWindow::on_btnConn_clicked()
 {
     syncDlg->show();
@@ -169,18 +169,18 @@ void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QMode
     const int checkType = item->data(Role::CheckTypeRole).toInt();
     switch (kindOf(item)) {
     case RecordTree::DeviceNode:
-        dispController->showDeviceInfo(currentSerial, item->data(Role::OnlineRole).toBool());
+        records->showDeviceInfo(currentSerial, item->data(Role::OnlineRole).toBool());
         break;
     case RecordTree::PlainTypeNode:
     case RecordTree::TypeWithUsersNode:
-        dispController->setFilter(currentSerial, currentBranchCode, checkType, QString());
-        dispController->fillList();
-        if (device->data(Role::ModelCodeRole).toInt() == DevFilter::VantaModelCode && dispController->hasRecords())
+        records->setFilter(currentSerial, currentBranchCode, checkType, QString());
+        records->fillList();
+        if (device->data(Role::ModelCodeRole).toInt() == DevFilter::VantaModelCode && records->hasRecords())
             fillFilterBoxes();
         break;
     case RecordTree::UserNode:
-        dispController->setFilter(currentSerial, currentBranchCode, checkType, item->data(Role::UserIdRole).toString());
-        dispController->fillList();
+        records->setFilter(currentSerial, currentBranchCode, checkType, item->data(Role::UserIdRole).toString());
+        records->fillList();
         break;
     default:
         break;
@@ -191,23 +191,22 @@ void MainWindow::onTreeSelectItemChanged(const QModelIndex &current, const QMode
 
 void MainWindow::fillFilterBoxes()
 {
+    const DailyCheckFilterKeys &keys = records->filterKeys();
     const struct
     {
         QComboBox *box;
-        QString all;
-        QStringList texts;
+        QStringList choices;
     } boxes[] = {
-        {ui->comboBox_result, CheckDispController::allResultsText(), dispController->resultTexts()},
-        {ui->comboBox_user, CheckDispController::allUsersText(), dispController->userLetters()},
+        {ui->comboBox_result, keys.resultChoices()},
+        {ui->comboBox_user, keys.userChoices()},
     };
     // Until the list's values have come, the boxes offer "All" only and take no choice.
-    const bool pending = dispController->filterValuesPending();
+    const bool pending = records->filterValuesPending();
     for (const auto &entry : boxes) {
         // Filling is no choice of the user's: the list stays as it is.
         const QSignalBlocker blocker(entry.box);
         entry.box->clear();
-        entry.box->addItem(entry.all);
-        entry.box->addItems(entry.texts);
+        entry.box->addItems(entry.choices);
         entry.box->setEnabled(!pending);
         entry.box->show();
     }
@@ -215,7 +214,8 @@ void MainWindow::fillFilterBoxes()
 
 void MainWindow::on_comboBox_user_currentIndexChanged(const QString &)
 {
-    dispController->applyFilter(ui->comboBox_result->currentText(), ui->comboBox_user->currentText());
+    records->applyFilter(
+        DailyCheckFilterKeys::Choice::fromTexts(ui->comboBox_result->currentText(), ui->comboBox_user->currentText()));
     updatePrintButtons();
     updateListHeader();
 }
@@ -230,7 +230,7 @@ bool MainWindow::canPrint() const
     const QStandardItem *item = currentItem();
     if (!item || kindOf(item) == RecordTree::DeviceNode)
         return false;
-    return !dispController->selectedRows().isEmpty() && dispController->hasRecords() &&
+    return !records->selectedRows().isEmpty() && records->hasRecords() &&
            ReportDispatch::isPrintable(item->data(Role::CheckTypeRole).toInt());
 }
 
@@ -255,7 +255,7 @@ void MainWindow::updateListHeader()
     const int total = item->data(Role::CountRole).toInt();
     const bool filtered = ui->comboBox_user->isVisibleTo(this) &&
                           (ui->comboBox_user->currentIndex() > 0 || ui->comboBox_result->currentIndex() > 0);
-    const int shown = filtered ? dispController->loadedRecords().size() : total;
+    const int shown = filtered ? records->loadedRecords().size() : total;
     ui->labelListHeader->setText(
         RecordListCaption::text(deviceOf(item)->text(), type->data(Role::NameRole).toString(), user, shown, total));
     ui->labelListHeader->show();
@@ -273,8 +273,8 @@ void MainWindow::runReport(bool pdf)
     ReportSelection selection;
     selection.serialNumber = currentSerial;
     selection.checkType = currentItem()->data(Role::CheckTypeRole).toInt();
-    for (int row : dispController->selectedRows())
-        selection.records << dispController->loadedRecords().at(row);
+    for (int row : records->selectedRows())
+        selection.records << records->loadedRecords().at(row);
     ReportDispatch::run(pdf ? ReportDispatch::Output::Pdf : ReportDispatch::Output::Print, selection, this);
 }
 
@@ -334,7 +334,7 @@ void MainWindow::onSettingsChanged()
     }
     showDataDirectory(dataDirectory);
     syncDlg->setDataDirectory(dataDirectory);
-    dispController->buildTree();
+    model->build();
     // A tree built anew knows no connection: the attached monitors stay online.
     markAttachedOnline();
     selectFirstDevice();
@@ -356,32 +356,11 @@ void MainWindow::selectFirstDevice()
     onTreeSelectItemChanged(model->index(0, 0), QModelIndex());
 }
 
-void MainWindow::onDeleteCheckItem(const QString &serialNumber, int checkType, const QString &userId)
+void MainWindow::onDeleteCheckItem()
 {
-    dispController->lowerCount(serialNumber, checkType, userId);
     updatePrintButtons();
     // The record leaves the list after this signal: the count is read once it has.
     QMetaObject::invokeMethod(this, &MainWindow::updateListHeader, Qt::QueuedConnection);
-}
-
-QModelIndex MainWindow::findNode(const QString &serialNumber, int kind, int checkType, const QString &userId) const
-{
-    QStandardItem *device = dispController->deviceItem(serialNumber);
-    if (!device || kind == RecordTree::DeviceNode)
-        return device ? device->index() : QModelIndex();
-    for (int row = 0; row < device->rowCount(); ++row) {
-        QStandardItem *type = device->child(row);
-        if (type->data(Role::CheckTypeRole).toInt() != checkType)
-            continue;
-        if (kind != RecordTree::UserNode)
-            return type->index();
-        for (int userRow = 0; userRow < type->rowCount(); ++userRow) {
-            if (type->child(userRow)->data(Role::UserIdRole).toString() == userId)
-                return type->child(userRow)->index();
-        }
-        return type->index();
-    }
-    return device->index();
 }
 
 void MainWindow::onDownloadEnd(const QString &serialNumber)
@@ -392,15 +371,15 @@ void MainWindow::onDownloadEnd(const QString &serialNumber)
     const int kind = kindOf(item);
     const int checkType = item ? item->data(Role::CheckTypeRole).toInt() : 0;
     const QString userId = item ? item->data(Role::UserIdRole).toString() : QString();
-    const bool isNew = dispController->deviceItem(serialNumber) == nullptr;
+    const bool isNew = model->deviceItem(serialNumber) == nullptr;
 
-    dispController->rebuildDevice(serialNumber);
-    QStandardItem *device = dispController->deviceItem(serialNumber);
+    model->rebuildDevice(serialNumber);
+    QStandardItem *device = model->deviceItem(serialNumber);
     if (device && (isNew || syncDlg->deviceWidget(serialNumber)))
-        setOnline(device, syncDlg->deviceWidget(serialNumber) != nullptr);
+        model->setOnline(device, syncDlg->deviceWidget(serialNumber) != nullptr);
     if (inDevice || !ui->treeView->currentIndex().isValid()) {
-        const QModelIndex again =
-            inDevice ? findNode(serialNumber, kind, checkType, userId) : (device ? device->index() : QModelIndex());
+        const QModelIndex again = inDevice ? model->findNode(serialNumber, kind, checkType, userId)
+                                           : (device ? device->index() : QModelIndex());
         if (again.isValid()) {
             ui->treeView->setCurrentIndex(again);
             ui->treeView->expand(again.parent().isValid() ? again.parent() : again);
@@ -408,17 +387,11 @@ void MainWindow::onDownloadEnd(const QString &serialNumber)
     }
 }
 
-void MainWindow::setOnline(QStandardItem *deviceNode, bool online)
-{
-    deviceNode->setData(online, Role::OnlineRole);
-    deviceNode->setIcon(online ? onlineIcon : offlineIcon);
-}
-
 void MainWindow::markAttachedOnline()
 {
     for (int row = 0; row < model->rowCount(); ++row) {
         QStandardItem *device = model->item(row);
-        setOnline(device, syncDlg->deviceWidget(device->data(Role::SerialRole).toString()) != nullptr);
+        model->setOnline(device, syncDlg->deviceWidget(device->data(Role::SerialRole).toString()) != nullptr);
     }
 }
 
@@ -428,12 +401,12 @@ void MainWindow::onConnectChanged(const QStringList &lostConn, const QStringList
         QStandardItem *device = model->item(row);
         const QString serial = device->data(Role::SerialRole).toString();
         if (lostConn.contains(serial))
-            setOnline(device, false);
+            model->setOnline(device, false);
         if (newConn.contains(serial))
-            setOnline(device, true);
+            model->setOnline(device, true);
     }
     const QStandardItem *item = currentItem();
-    DeviceWidget *panel = dispController->deviceWidget();
+    DeviceWidget *panel = records->deviceWidget();
     if (panel && kindOf(item) == RecordTree::DeviceNode)
         panel->setOnline(item->data(Role::OnlineRole).toBool());
 }
@@ -461,33 +434,7 @@ void MainWindow::onUpdateUsrInfo()
 
 QMenu *MainWindow::contextMenuFor(const QModelIndex &index)
 {
-    QStandardItem *item = model->itemFromIndex(index);
-    const int kind = kindOf(item);
-    const int checkType = item ? item->data(Role::CheckTypeRole).toInt() : 0;
-    QMenu *menu = nullptr;
-    if (kind == RecordTree::DeviceNode) {
-        menu = new QMenu(this);
-        const QString serial = item->data(Role::SerialRole).toString();
-        QAction *all = menu->addAction(tr("Delete all items"), this, [this, serial] { deleteAllOfDevice(serial); });
-        all->setObjectName(QStringLiteral("actionDeleteAll"));
-    } else if (kind == RecordTree::PlainTypeNode || kind == RecordTree::TypeWithUsersNode) {
-        menu = new QMenu(this);
-        QAction *all = menu->addAction(tr("Delete all items"), this, &MainWindow::deleteAllOfType);
-        all->setObjectName(QStringLiteral("actionDeleteAll"));
-        QAction *selected = menu->addAction(tr("Delete selected items"), this, &MainWindow::deleteSelectedOfType);
-        selected->setObjectName(QStringLiteral("actionDeleteSelected"));
-        selected->setEnabled(dispController->hasRecords());
-    } else if (kind == RecordTree::UserNode && checkType == CheckType::MultiTest) {
-        menu = new QMenu(this);
-        // The tree may change while the menu is open: the node is looked up when chosen.
-        const QPersistentModelIndex node(index);
-        QAction *remove = menu->addAction(tr("Delete"), this, [this, node] {
-            if (QStandardItem *user = model->itemFromIndex(node))
-                deleteMultiTestUser(user);
-        });
-        remove->setObjectName(QStringLiteral("actionDeleteUser"));
-    }
-    return menu;
+    return actions->treeMenu(index);
 }
 
 QMenu *MainWindow::listContextMenu()
@@ -495,8 +442,8 @@ QMenu *MainWindow::listContextMenu()
     auto *menu = new QMenu(this);
     QMenu *exports = menu->addMenu(tr("Export"));
     exports->setObjectName(QStringLiteral("menuExport"));
-    const QVector<StoredRecord> selected = dispController->selectedRecords();
-    const QString serial = dispController->listSerial();
+    const QVector<StoredRecord> selected = records->selectedRecords();
+    const QString serial = records->listSerial();
 
     QAction *edf = exports->addAction(tr("Recording as EDF+..."));
     edf->setObjectName(QStringLiteral("actionExportEdf"));
@@ -508,8 +455,8 @@ QMenu *MainWindow::listContextMenu()
 
     QAction *csv = exports->addAction(tr("List as CSV..."));
     csv->setObjectName(QStringLiteral("actionExportCsv"));
-    csv->setEnabled(dispController->hasRecords());
-    const RecordListCsv::Selection list{serial, dispController->listCheckType(), dispController->listUserId()};
+    csv->setEnabled(records->hasRecords());
+    const RecordListCsv::Selection list{serial, records->listCheckType(), records->listUserId()};
     connect(csv, &QAction::triggered, this, [this, list] { RecordExport::csv(this, list); });
 
     QAction *fhir = exports->addAction(tr("Selection as FHIR..."));
@@ -524,7 +471,7 @@ QMenu *MainWindow::listContextMenu()
 
 void MainWindow::onListCtxMenu(const QPoint &pos)
 {
-    if (!dispController->hasRecords())
+    if (!records->hasRecords())
         return;
     QMenu *menu = listContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -543,72 +490,4 @@ void MainWindow::onTreeViewCtxMenu(const QPoint &pos)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(ui->treeView->viewport()->mapToGlobal(pos));
-}
-
-bool MainWindow::confirmDeletion(const QString &question)
-{
-    // No is the default: Enter on a box opened by mistake deletes nothing.
-    return DialogSeam::ask(this, QMessageBox::Warning, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::No) == QMessageBox::Yes;
-}
-
-void MainWindow::deleteAllOfDevice(const QString &serialNumber)
-{
-    const QStandardItem *node = dispController->deviceItem(serialNumber);
-    if (!confirmDeletion(DeleteQuestion::allOfDevice(node ? node->text() : serialNumber,
-                                                     RecordEraser::deviceRecordCount(serialNumber))))
-        return;
-    bool failed = false;
-    RecordEraser(CfgSingleton()->getDataDir()).eraseDevice(serialNumber, &failed);
-    const QStandardItem *device = dispController->deviceItem(serialNumber);
-    const QString name = device ? device->text() : serialNumber;
-    // What was deleted leaves the tree, what was not stays: the subtree is read again either way.
-    dispController->rebuildDevice(serialNumber);
-    if (const QStandardItem *rebuilt = dispController->deviceItem(serialNumber))
-        ui->treeView->setCurrentIndex(rebuilt->index());
-    if (failed)
-        MyMessageBox::error(this, tr("Error"), tr("Fail to delete: %1").arg(name));
-}
-
-void MainWindow::deleteAllOfType()
-{
-    // The list's records: while the model-53 filter hides some, those shown.
-    if (!confirmDeletion(dispController->deletionQuestion(false, dispController->loadedRecords().size())))
-        return;
-    QVector<int> rows;
-    for (int row = 0; row < dispController->loadedRecords().size(); ++row)
-        rows << row;
-    dispController->deleteRows(rows);
-    updatePrintButtons();
-}
-
-void MainWindow::deleteSelectedOfType()
-{
-    const QVector<int> rows = dispController->selectedRows();
-    if (rows.isEmpty()) {
-        MyMessageBox::information(this, tr("Message"), tr("No items are selected."));
-        return;
-    }
-    if (!confirmDeletion(dispController->deletionQuestion(true, rows.size())))
-        return;
-    dispController->deleteRows(rows);
-    updatePrintButtons();
-}
-
-void MainWindow::deleteMultiTestUser(QStandardItem *userNode)
-{
-    const QString text = userNode->text();
-    const QStandardItem *device = deviceOf(userNode);
-    if (!confirmDeletion(DeleteQuestion::patient(device ? device->text() : QString(),
-                                                 userNode->data(Role::NameRole).toString(),
-                                                 userNode->data(Role::CountRole).toInt())))
-        return;
-    const QString medicalId = userNode->data(Role::UserIdRole).toString();
-    const QString serial = userNode->data(Role::SerialRole).toString();
-    if (!DbSingleton()->deleteMultiTestUserRecords(serial, medicalId) ||
-        !DbSingleton()->setMultiTestUserHidden(serial, medicalId, true)) {
-        MyMessageBox::error(this, tr("Error"), tr("Fail to delete: %1").arg(text));
-        return;
-    }
-    dispController->removeUserNode(userNode);
 }

@@ -3,16 +3,16 @@
 #include "device/DownloadOptions.h"
 #include "ui/ReviewDialogs.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QStringList>
 
-class CheckDispController;
 class QMenu;
 class QLabel;
 class QStandardItem;
-class QStandardItemModel;
+class RecordActions;
+class RecordListController;
+class RecordTreeModel;
 class SyncDlg;
 
 namespace Ui {
@@ -29,9 +29,10 @@ public:
     explicit MainWindow(const DownloadOptions &options, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    CheckDispController *controller() const { return dispController; }
+    RecordTreeModel *treeModel() const { return model; }
+    RecordListController *recordList() const { return records; }
+    RecordActions *recordActions() const { return actions; }
     SyncDlg *syncDialog() const { return syncDlg; }
-    QStandardItemModel *treeModel() const { return model; }
 
     // Print and PDF are possible for the list's selection under the current node.
     bool canPrint() const;
@@ -44,7 +45,7 @@ public:
 public slots:
     void on_btnConn_clicked();
     void onTreeSelectItemChanged(const QModelIndex &current, const QModelIndex &previous);
-    void onDeleteCheckItem(const QString &serialNumber, int checkType, const QString &userId);
+    void onDeleteCheckItem();
     void onDownloadEnd(const QString &serialNumber);
     void on_btnAbout_clicked();
     void on_btnImport_clicked();
@@ -67,7 +68,6 @@ protected:
 
 private:
     QStandardItem *currentItem() const;
-    static QStandardItem *deviceOf(QStandardItem *item);
     void updatePrintButtons();
     // The line above the list: whose records it shows and how many.
     void updateListHeader();
@@ -75,32 +75,21 @@ private:
     // Makes the first device current and fills the panel for it.
     void selectFirstDevice();
     // The model-53 filter boxes with the list's values; "All" alone, disabled, while they are
-    // still worked out (the controller says when they have come).
+    // still worked out (the list says when they have come).
     void fillFilterBoxes();
     void runReport(bool pdf);
-    void deleteAllOfDevice(const QString &serialNumber);
-    // Asks question with Yes and No, No the default; true for Yes.
-    bool confirmDeletion(const QString &question);
-    void deleteAllOfType();
-    void deleteSelectedOfType();
-    void deleteMultiTestUser(QStandardItem *userNode);
-    void setOnline(QStandardItem *deviceNode, bool online);
     // Every device node online exactly when its monitor is attached (after the tree is built anew).
     void markAttachedOnline();
-    // The node of a device with this kind, check type and user, after its subtree was rebuilt.
-    QModelIndex findNode(const QString &serialNumber, int kind, int checkType, const QString &userId) const;
     void restoreGeometry();
 
     ReviewDialogs reviewDialogs; // before the list that asks for them
-    CheckDispController *dispController;
-    QIcon onlineIcon;
-    QIcon offlineIcon;
-    QIcon userIcon;
     SyncDlg *syncDlg;
     QString shownDataDirectory; // where the tree and the list were read from
     QLabel *dataDirLabel = nullptr;
     Ui::MainWindow *ui;
-    QStandardItemModel *model = nullptr;
+    RecordTreeModel *model;
+    RecordListController *records = nullptr;
+    RecordActions *actions = nullptr;
     QString currentSerial;
     QString currentBranchCode;
 };

@@ -18,8 +18,9 @@
 #include "res/ResourceInit.h"
 #include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordListController.h"
+#include "ui/records/RecordTreeModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -158,19 +159,17 @@ int main(int argc, char **argv)
     if (!DbSingleton()->openDatabase() || (fresh && !makeData(dir)))
         return 1;
 
-    CheckDispController controller(nullptr); // no review dialogs in a benchmark
     QElapsedTimer timer;
     if (what == QLatin1String("tree")) {
-        QStandardItemModel model;
-        controller.setModel(&model);
+        RecordTreeModel model;
         timer.start();
-        controller.buildTree();
+        model.build();
         out << "tree ms: " << timer.elapsed() << "\n";
         out << "tree devices: " << model.rowCount() << "\n";
     } else if (what == QLatin1String("ecg") || what == QLatin1String("oxi")) {
         MyListWidget list;
         list.resize(1200, 800);
-        controller.setListWidget(&list);
+        RecordListController controller(&list);
         list.show();
         QCoreApplication::processEvents();
         const bool ecg = what == QLatin1String("ecg");

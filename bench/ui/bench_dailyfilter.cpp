@@ -18,8 +18,8 @@
 #include "res/ResourceInit.h"
 #include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordListController.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,10 +98,9 @@ int main(int argc, char **argv)
     if (!DbSingleton()->openDatabase() || (fresh && !makeData(dir)))
         return 1;
 
-    CheckDispController controller(nullptr);
     MyListWidget list;
     list.resize(1200, 800);
-    controller.setListWidget(&list);
+    RecordListController controller(&list);
     list.show();
     QCoreApplication::processEvents();
 
@@ -110,15 +109,14 @@ int main(int argc, char **argv)
     QComboBox resultBox;
     QComboBox userBox;
     bool filled = false;
-    QObject::connect(&controller, &CheckDispController::filterValuesReady, [&] {
+    QObject::connect(&controller, &RecordListController::filterValuesReady, [&] {
         resultBox.clear();
-        resultBox.addItem(CheckDispController::allResultsText());
-        resultBox.addItems(controller.resultTexts());
+        resultBox.addItems(controller.filterKeys().resultChoices());
         userBox.clear();
-        userBox.addItem(CheckDispController::allUsersText());
-        userBox.addItems(controller.userLetters());
+        userBox.addItems(controller.filterKeys().userChoices());
         filled = true;
     });
+    using Choice = DailyCheckFilterKeys::Choice;
     QVector<qint64> shownRuns;
     QVector<qint64> filledRuns;
     for (int run = 0; run < 5; ++run) {
@@ -133,20 +131,21 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         filledRuns << timer.nsecsElapsed();
     }
-    const QStringList results = controller.resultTexts();
-    const QStringList letters = controller.userLetters();
+    const QStringList results = controller.filterKeys().resultTexts();
+    const QStringList letters = controller.filterKeys().userLetters();
     out << "records: " << controller.loadedRecords().size() << "\n";
     out << "result texts: " << results.join(QStringLiteral(", ")) << "\n";
     out << "user letters: " << letters.join(QStringLiteral(", ")) << "\n";
     out << "node clicked, list shown ms: " << median(shownRuns) << "\n";
     out << "node clicked, filter boxes filled ms: " << median(filledRuns) << "\n";
     out << "filter user A ms: " << medianMs([&] {
-        controller.applyFilter(CheckDispController::allResultsText(), QStringLiteral("A"));
+        controller.applyFilter(Choice::fromTexts(DailyCheckFilterKeys::allResultsText(), QStringLiteral("A")));
     }) << "\n";
-    out << "filter user A and " << results.value(1)
-        << " ms: " << medianMs([&] { controller.applyFilter(results.value(1), QStringLiteral("A")); }) << "\n";
+    out << "filter user A and " << results.value(1) << " ms: "
+        << medianMs([&] { controller.applyFilter(Choice::fromTexts(results.value(1), QStringLiteral("A"))); }) << "\n";
     out << "filter cleared ms: " << medianMs([&] {
-        controller.applyFilter(CheckDispController::allResultsText(), CheckDispController::allUsersText());
+        controller.applyFilter(
+            Choice::fromTexts(DailyCheckFilterKeys::allResultsText(), DailyCheckFilterKeys::allUsersText()));
     }) << "\n";
 
     // Its parts: the records from the store, and the filter values alone.

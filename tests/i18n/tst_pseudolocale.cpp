@@ -30,8 +30,8 @@
 #include "ui/holter/HolterReportViewer.h"
 #include "ui/holter/SummaryDlg.h"
 #include "ui/holter/ViewAllEcgDlg.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 #include "ui/report/EcgAnalyseDlg.h"
 #include "ui/report/EditDlg.h"
@@ -314,11 +314,11 @@ void TestPseudoLocale::showMainWindow()
 
 void TestPseudoLocale::selectNode(const QString &serial, int checkType)
 {
-    QStandardItem *device = window->controller()->deviceItem(serial);
+    QStandardItem *device = window->treeModel()->deviceItem(serial);
     QVERIFY(device);
     QModelIndex index = device->index();
     for (int row = 0; checkType && row < device->rowCount(); ++row) {
-        if (device->child(row)->data(CheckDispController::CheckTypeRole).toInt() == checkType)
+        if (device->child(row)->data(RecordTreeModel::CheckTypeRole).toInt() == checkType)
             index = device->child(row)->index();
     }
     QVERIFY(index.isValid());

@@ -20,9 +20,10 @@
 #include "support/TextRecorder.h"
 #include "ui/DialogSeam.h"
 #include "ui/ReviewDialogs.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordActions.h"
+#include "ui/records/RecordListController.h"
 #include "ui/report/EcgAnalyseDlg.h"
 #include "ui/report/EditDlg.h"
 #include "ui/report/ReportPrinter.h"
@@ -667,24 +668,24 @@ void TestReportViewer::recordListOpensTheViewer()
     MyListWidget list;
     list.resize(900, 600);
     ReviewDialogs dialogs;
-    CheckDispController controller(&dialogs, &list);
-    controller.setListWidget(&list);
+    RecordListController controller(&list);
+    RecordActions actions(&controller, nullptr, &dialogs, nullptr);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     controller.setFilter("K0", QString(), CheckType::Ecg, QString());
     controller.fillList();
     CheckItemBase *item = controller.itemAt(0);
     QVERIFY(item);
-    controller.onReviewCheckItem(item);
+    actions.onReviewCheckItem(item);
     auto *viewer = list.findChild<ReportViewer *>();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->record().record.flowid, item->record().flowid);
-    controller.onReviewCheckItem(item); // one viewer at a time
+    actions.onReviewCheckItem(item); // one viewer at a time
     QCOMPARE(list.findChildren<ReportViewer *>().size(), 1);
     viewer->close();
     QTRY_VERIFY(list.findChildren<ReportViewer *>().isEmpty());
-    controller.onReviewCheckItem(item);
+    actions.onReviewCheckItem(item);
     QVERIFY(list.findChild<ReportViewer *>());
     list.findChild<ReportViewer *>()->close();
 
@@ -693,7 +694,7 @@ void TestReportViewer::recordListOpensTheViewer()
     controller.setFilter("K0", QString(), CheckType::SleepMonitor, QString());
     controller.fillList();
     QTRY_VERIFY(list.findChildren<ReportViewer *>().isEmpty());
-    controller.onReviewCheckItem(controller.itemAt(0));
+    actions.onReviewCheckItem(controller.itemAt(0));
     auto *sleep = list.findChild<SlmReportViewer *>();
     QVERIFY(sleep);
     QVERIFY(!sleep->findChild<QPushButton *>("btnMeasureEcg")->isVisibleTo(sleep));

@@ -14,8 +14,8 @@
 #include "ui/MainWindow.h"
 #include "ui/RecordExport.h"
 #include "ui/holter/HolterReportViewer.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 #include "ui/report/ReportViewer.h"
 
@@ -113,10 +113,10 @@ void TestExportWindow::cleanup()
 
 void TestExportWindow::selectType(int checkType)
 {
-    QStandardItem *device = window->controller()->deviceItem("K0");
+    QStandardItem *device = window->treeModel()->deviceItem("K0");
     QVERIFY(device);
     for (int row = 0; row < device->rowCount(); ++row) {
-        if (device->child(row)->data(CheckDispController::CheckTypeRole).toInt() == checkType) {
+        if (device->child(row)->data(RecordTreeModel::CheckTypeRole).toInt() == checkType) {
             window->findChild<TreeViewST *>("treeView")->setCurrentIndex(device->child(row)->index());
             QCoreApplication::processEvents();
             return;

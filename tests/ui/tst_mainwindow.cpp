@@ -12,8 +12,9 @@
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordListController.h"
+#include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@
 
 #include <memory>
 
-using Role = CheckDispController::Role;
+using Role = RecordTreeModel::Role;
 
 class TestMainWindow : public QObject
 {
@@ -214,7 +215,7 @@ void TestMainWindow::openWindow()
 
 QModelIndex TestMainWindow::node(const QString &serial, int checkType, const QString &userId) const
 {
-    QStandardItem *device = window->controller()->deviceItem(serial);
+    QStandardItem *device = window->treeModel()->deviceItem(serial);
     if (!device || checkType == 0)
         return device ? device->index() : QModelIndex();
     for (int row = 0; row < device->rowCount(); ++row) {
@@ -290,8 +291,8 @@ void TestMainWindow::startsOnTheFirstDevice()
     QCOMPARE(model->rowCount(), 6);
     QCOMPARE(model->item(0)->data(Role::SerialRole).toString(), QString("K0"));
     QCOMPARE(window->findChild<TreeViewST *>("treeView")->currentIndex(), model->index(0, 0));
-    QVERIFY(window->controller()->deviceWidget());
-    QCOMPARE(window->controller()->deviceWidget()->serialNumber(), QString("K0"));
+    QVERIFY(window->recordList()->deviceWidget());
+    QCOMPARE(window->recordList()->deviceWidget()->serialNumber(), QString("K0"));
     QVERIFY(!button("btnPrint")->isEnabled());
     QVERIFY(!button("btnPDF")->isEnabled());
     QCOMPARE(window->windowTitle(), QString("Kelvo Zevuvuz Pro"));
@@ -495,7 +496,7 @@ void TestMainWindow::deleteAllOfADevice()
              QString("Thermometer  (0)"));
     // The device stays, now current with its panel.
     QCOMPARE(window->findChild<TreeViewST *>("treeView")->currentIndex(), node("KDEL"));
-    QVERIFY(window->controller()->deviceWidget());
+    QVERIFY(window->recordList()->deviceWidget());
 }
 
 void TestMainWindow::deleteAllOfATypeAndSelected()
@@ -610,11 +611,11 @@ void TestMainWindow::model53Filters()
 
     // A second node clicked before the first one's values came: the boxes get the second's
     // values, never the first's (its worker ends too, and its values are dropped).
-    QSignalSpy ready(window->controller(), &CheckDispController::filterValuesReady);
+    QSignalSpy ready(window->recordList(), &RecordListController::filterValuesReady);
     tree->setCurrentIndex(node("K53", CheckType::DailyCheck));
     tree->setCurrentIndex(node("KSLOW", CheckType::DailyCheck));
     QCOMPARE(list()->count(), 2);
-    QTRY_VERIFY(!window->controller()->filterWorkersRunning());
+    QTRY_VERIFY(!window->recordList()->filterWorkersRunning());
     QCOMPARE(ready.count(), 1);
     QVERIFY(users->isEnabled() && results->isEnabled());
     QCOMPARE(texts(users), QStringList({"All Users", "A"}));
@@ -623,16 +624,16 @@ void TestMainWindow::model53Filters()
     // The same with a node without filter boxes second: they stay hidden and empty of values.
     tree->setCurrentIndex(node("K53", CheckType::DailyCheck));
     tree->setCurrentIndex(node("K53"));
-    QTRY_VERIFY(!window->controller()->filterWorkersRunning());
+    QTRY_VERIFY(!window->recordList()->filterWorkersRunning());
     QCOMPARE(ready.count(), 1);
     QVERIFY(users->isHidden() && results->isHidden());
-    QVERIFY(window->controller()->resultTexts().isEmpty());
+    QVERIFY(window->recordList()->filterKeys().resultTexts().isEmpty());
 }
 
 void TestMainWindow::connectionMarksAndDevicePanel()
 {
     select(node("K0"));
-    DeviceWidget *panel = window->controller()->deviceWidget();
+    DeviceWidget *panel = window->recordList()->deviceWidget();
     QVERIFY(panel);
     QCOMPARE(panel->objectName(), QString("devInfoWidget"));
     auto *state = panel->findChild<QLabel *>("labelState");
@@ -783,7 +784,7 @@ void TestMainWindow::screenshots()
     saveScreenshot(window.get(), "main-window.png");
     select(node("K0"));
     QTest::qWait(50);
-    saveScreenshot(window->controller()->deviceWidget(), "device-panel.png");
+    saveScreenshot(window->recordList()->deviceWidget(), "device-panel.png");
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -11,9 +11,12 @@
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 #include "ui/DialogSeam.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordActions.h"
+#include "ui/records/RecordItemWidgetBase.h"
+#include "ui/records/RecordListController.h"
+#include "ui/records/RecordTreeModel.h"
 #include "ui/records/ReviewInterface.h"
 #include "ui/records/SoundPlay.h"
 
@@ -32,7 +35,8 @@ class TestRecordList : public QObject
     QTemporaryDir dir;
     RecordFixture fixture{QString()};
     MyListWidget *list = nullptr;
-    CheckDispController *controller = nullptr;
+    RecordListController *controller = nullptr;
+    RecordActions *actions = nullptr;
 
     void show(const QString &serial, int checkType, const QString &userId = QString());
     static QPushButton *button(CheckItemBase *item, const char *name);
@@ -53,6 +57,8 @@ private slots:
     void voiceButtonShowsPlaying();
     void aNoteThatCannotBePlayedSaysWhy();
     void treeModelRoles();
+    void treeFindsANodeAgain_data();
+    void treeFindsANodeAgain();
     void formFontsAreInstalledFamilies_data();
     void formFontsAreInstalledFamilies();
 };
@@ -214,8 +220,8 @@ void TestRecordList::init()
     DialogSeam::reset();
     list = new MyListWidget;
     list->resize(900, 600);
-    controller = new CheckDispController(nullptr, list);
-    controller->setListWidget(list);
+    controller = new RecordListController(list, list);
+    actions = new RecordActions(controller, nullptr, nullptr, nullptr);
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list));
 }
@@ -283,7 +289,9 @@ void TestRecordList::everyKindLaysOutItsView()
     CheckItemBase *item = controller->itemAt(0);
     QVERIFY(item);
     auto *widget = dynamic_cast<QWidget *>(item);
-    QCOMPARE(QString(widget->metaObject()->className()), className);
+    // Every kind is a record item widget laid out from its own form.
+    QVERIFY(qobject_cast<RecordItemWidgetBase *>(widget));
+    QCOMPARE(widget->objectName(), className);
     QCOMPARE(item->checkType(), checkType);
     QCOMPARE(list->item(0)->sizeHint().height(), height);
     QCOMPARE(item->hasWave(), review);
@@ -462,7 +470,7 @@ void TestRecordList::deleteAsksAndRemovesRowsAndFiles()
     CheckItemBase *item = controller->itemAt(0);
     const QString detail = fixture.path(serial, newer.time.toText());
     QVERIFY(QFile::exists(detail));
-    QSignalSpy deleted(controller, &CheckDispController::deleteCheckItem);
+    QSignalSpy deleted(actions, &RecordActions::deleteCheckItem);
 
     DialogSeam::answerNext(QMessageBox::No);
     QTest::mouseClick(button(item, "btnDelete"), Qt::LeftButton);
@@ -484,7 +492,7 @@ void TestRecordList::deleteAsksAndRemovesRowsAndFiles()
 
     // The last record: "No Data" remains.
     DialogSeam::answerNext(QMessageBox::Yes);
-    controller->onDeleteCheckItem(controller->itemAt(0));
+    actions->onDeleteCheckItem(controller->itemAt(0));
     QCOMPARE(list->count(), 1);
     QVERIFY(!controller->hasRecords());
     QCOMPARE(list->itemWidget(list->item(0))->objectName(), QString("nodataWidget"));
@@ -494,7 +502,7 @@ void TestRecordList::deleteAsksAndRemovesRowsAndFiles()
     const QString rdFile = dir.path() + "/RD70_000000/ecg/" + ecgRecordFileName(RecordFixture::at(30).toDateTime());
     QVERIFY(QFile::exists(rdFile));
     DialogSeam::answerNext(QMessageBox::Yes);
-    controller->onDeleteCheckItem(controller->itemAt(0));
+    actions->onDeleteCheckItem(controller->itemAt(0));
     QVERIFY(!QFile::exists(rdFile));
     QVERIFY(DbSingleton()->queryRecords(CheckType::Ecg, "RD70_000000").isEmpty());
 }
@@ -518,7 +526,7 @@ void TestRecordList::deleteLeavesFilesOutsideTheDeviceFolder()
     QVERIFY(QFile::link(outside, fixture.path(serial, ecg.time.toText() + ".wav")));
     show(serial, CheckType::Ecg);
     DialogSeam::answerNext(QMessageBox::Yes);
-    controller->onDeleteCheckItem(controller->itemAt(0));
+    actions->onDeleteCheckItem(controller->itemAt(0));
     QVERIFY(DbSingleton()->queryRecords(CheckType::Ecg, serial).isEmpty());
     QVERIFY(QFile::exists(outside));
 }
@@ -559,20 +567,22 @@ void TestRecordList::deleteKeyDeletesTheSelection()
 
 void TestRecordList::model53Filter()
 {
-    QSignalSpy ready(controller, &CheckDispController::filterValuesReady);
+    QSignalSpy ready(controller, &RecordListController::filterValuesReady);
     show("K53", CheckType::DailyCheck, "K53 ");
     QCOMPARE(list->count(), 4);
     // The values are worked out beside the list, which is shown at once.
     QTRY_COMPARE(ready.count(), 1);
     QVERIFY(!controller->filterValuesPending());
-    QCOMPARE(controller->userLetters(), QStringList({"B", "A"}));
-    QCOMPARE(controller->resultTexts(), QStringList({"Irregular heart beat", "Regular heart beat"}));
-    controller->applyFilter("Irregular heart beat", CheckDispController::allUsersText());
+    QCOMPARE(controller->filterKeys().userLetters(), QStringList({"B", "A"}));
+    QCOMPARE(controller->filterKeys().resultTexts(), QStringList({"Irregular heart beat", "Regular heart beat"}));
+    using Choice = DailyCheckFilterKeys::Choice;
+    controller->applyFilter(Choice::fromTexts("Irregular heart beat", DailyCheckFilterKeys::allUsersText()));
     QCOMPARE(list->count(), 2);
-    controller->applyFilter("Irregular heart beat", "A");
+    controller->applyFilter(Choice::fromTexts("Irregular heart beat", "A"));
     QCOMPARE(list->count(), 1);
     QCOMPARE(controller->itemAt(0)->view().userLetter, QString("A"));
-    controller->applyFilter(CheckDispController::allResultsText(), CheckDispController::allUsersText());
+    controller->applyFilter(
+        Choice::fromTexts(DailyCheckFilterKeys::allResultsText(), DailyCheckFilterKeys::allUsersText()));
     QCOMPARE(list->count(), 4);
 }
 
@@ -589,8 +599,8 @@ void TestRecordList::voiceButtonShowsPlaying()
 
     // Playing: the button stays shown, marked, with a tool tip that says so, hovered or not.
     // (Nothing is played here: the machine may have no sound.)
-    QObject::disconnect(controller, &CheckDispController::playSound, nullptr, nullptr);
-    controller->onPlayVoice(item);
+    QObject::disconnect(actions, &RecordActions::playSound, nullptr, nullptr);
+    actions->onPlayVoice(item);
     QVERIFY(button->isVisibleTo(widget));
     QCOMPARE(button->property("playing").toBool(), true);
     QCOMPARE(button->toolTip(), QString("Playing the voice note"));
@@ -600,12 +610,12 @@ void TestRecordList::voiceButtonShowsPlaying()
 
     // A note that cannot be played says why in a box; its end takes the mark away.
     DialogSeam::reset();
-    controller->onPlayFailed(SoundPlay::noAudioOutputText());
-    controller->onPlayFinish();
+    actions->onPlayFailed(SoundPlay::noAudioOutputText());
+    actions->onPlayFinish();
     QCOMPARE(DialogSeam::shown(), QStringList("Message: " + SoundPlay::noAudioOutputText()));
     QCOMPARE(button->property("playing").toBool(), false);
     QVERIFY(!button->isVisibleTo(widget));
-    QVERIFY(!controller->isVoicePlaying());
+    QVERIFY(!actions->isVoicePlaying());
 }
 
 void TestRecordList::aNoteThatCannotBePlayedSaysWhy()
@@ -623,48 +633,82 @@ void TestRecordList::aNoteThatCannotBePlayedSaysWhy()
 void TestRecordList::voiceOneAtATime()
 {
     show("K0", CheckType::Ecg);
-    QSignalSpy played(controller, &CheckDispController::playSound);
+    QSignalSpy played(actions, &RecordActions::playSound);
     CheckItemBase *item = controller->itemAt(0);
-    controller->onPlayVoice(item);
-    controller->onPlayVoice(item);
+    actions->onPlayVoice(item);
+    actions->onPlayVoice(item);
     QCOMPARE(played.count(), 1);
     QCOMPARE(played.first().first().toString(), fixture.path("K0", item->record().time.toText() + ".wav"));
-    controller->onPlayFinish();
-    controller->onPlayVoice(item);
+    actions->onPlayFinish();
+    actions->onPlayVoice(item);
     QCOMPARE(played.count(), 2);
 }
 
 void TestRecordList::treeModelRoles()
 {
-    QStandardItemModel model;
-    controller->setModel(&model);
-    controller->buildTree();
-    QStandardItem *k0 = controller->deviceItem("K0");
+    RecordTreeModel model;
+    model.build();
+    QStandardItem *k0 = model.deviceItem("K0");
     QVERIFY(k0);
-    QCOMPARE(k0->data(CheckDispController::NodeKindRole).toInt(), 1);
-    QCOMPARE(k0->data(CheckDispController::OnlineRole).toBool(), false);
-    QCOMPARE(k0->data(CheckDispController::ModelCodeRole).toInt(), 0);
+    QCOMPARE(k0->data(RecordTreeModel::NodeKindRole).toInt(), 1);
+    QCOMPARE(k0->data(RecordTreeModel::OnlineRole).toBool(), false);
+    QCOMPARE(k0->data(RecordTreeModel::ModelCodeRole).toInt(), 0);
     QCOMPARE(k0->sizeHint(), QSize(5, 24));
     QVERIFY(!k0->isEditable());
     QStandardItem *daily = nullptr;
     for (int row = 0; row < k0->rowCount(); ++row) {
-        if (k0->child(row)->data(CheckDispController::CheckTypeRole).toInt() == CheckType::DailyCheck)
+        if (k0->child(row)->data(RecordTreeModel::CheckTypeRole).toInt() == CheckType::DailyCheck)
             daily = k0->child(row);
     }
     QVERIFY(daily);
-    QCOMPARE(daily->data(CheckDispController::NodeKindRole).toInt(), 3);
+    QCOMPARE(daily->data(RecordTreeModel::NodeKindRole).toInt(), 3);
     QVERIFY(daily->rowCount() >= 1);
     QStandardItem *user = daily->child(0);
-    QCOMPARE(user->data(CheckDispController::NodeKindRole).toInt(), 4);
-    QCOMPARE(user->data(CheckDispController::UserIdRole).toString(), QString("K0Ann Lee"));
-    QCOMPARE(user->data(CheckDispController::SerialRole).toString(), QString("K0"));
+    QCOMPARE(user->data(RecordTreeModel::NodeKindRole).toInt(), 4);
+    QCOMPARE(user->data(RecordTreeModel::UserIdRole).toString(), QString("K0Ann Lee"));
+    QCOMPARE(user->data(RecordTreeModel::SerialRole).toString(), QString("K0"));
 
     // One device rebuilt in its place, keeping its online mark.
     const int row = k0->row();
-    k0->setData(true, CheckDispController::OnlineRole);
-    controller->rebuildDevice("K0");
-    QCOMPARE(controller->deviceItem("K0")->row(), row);
-    QCOMPARE(controller->deviceItem("K0")->data(CheckDispController::OnlineRole).toBool(), true);
+    k0->setData(true, RecordTreeModel::OnlineRole);
+    model.rebuildDevice("K0");
+    QCOMPARE(model.deviceItem("K0")->row(), row);
+    QCOMPARE(model.deviceItem("K0")->data(RecordTreeModel::OnlineRole).toBool(), true);
+}
+
+void TestRecordList::treeFindsANodeAgain_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<QString>("userId");
+    QTest::addColumn<int>("foundKind"); // 0: none
+    QTest::addColumn<QString>("foundUser");
+
+    QTest::newRow("device") << "K0" << 1 << 0 << "" << 1 << "";
+    QTest::newRow("type") << "K0" << 2 << int(CheckType::Oximeter) << "" << 2 << "";
+    QTest::newRow("user") << "K0" << 4 << int(CheckType::DailyCheck) << "K0Ann Lee" << 4 << "K0Ann Lee";
+    QTest::newRow("a user gone: its type") << "K0" << 4 << int(CheckType::DailyCheck) << "K0Nobody" << 3 << "";
+    QTest::newRow("a type gone: its device") << "RD70_000000" << 2 << int(CheckType::Oximeter) << "" << 1 << "";
+    QTest::newRow("a device gone: none") << "GONE" << 1 << 0 << "" << 0 << "";
+}
+
+void TestRecordList::treeFindsANodeAgain()
+{
+    QFETCH(QString, serial);
+    QFETCH(int, kind);
+    QFETCH(int, checkType);
+    QFETCH(QString, userId);
+    QFETCH(int, foundKind);
+    QFETCH(QString, foundUser);
+
+    RecordTreeModel model;
+    model.build();
+    const QModelIndex found = model.findNode(serial, kind, checkType, userId);
+    QCOMPARE(found.data(RecordTreeModel::NodeKindRole).toInt(), foundKind);
+    QCOMPARE(found.data(RecordTreeModel::UserIdRole).toString(), foundUser);
+    if (found.isValid())
+        QCOMPARE(found.data(RecordTreeModel::SerialRole).toString(), serial);
 }
 
 void TestRecordList::formFontsAreInstalledFamilies_data()

@@ -12,8 +12,8 @@
 #include "ui/MainWindow.h"
 #include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
-#include "ui/records/CheckDispController.h"
 #include "ui/records/MyListWidget.h"
+#include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 
 #include <QComboBox>
@@ -95,7 +95,7 @@ void TestSettingDlg::selectThermometer()
     const QStandardItemModel *model = qobject_cast<QStandardItemModel *>(tree->model());
     const QStandardItem *device = model->item(0);
     for (int row = 0; row < device->rowCount(); ++row) {
-        if (device->child(row)->data(CheckDispController::CheckTypeRole).toInt() == CheckType::Thermometer)
+        if (device->child(row)->data(RecordTreeModel::CheckTypeRole).toInt() == CheckType::Thermometer)
             tree->setCurrentIndex(device->child(row)->index());
     }
     QCoreApplication::processEvents();
@@ -195,7 +195,7 @@ void TestSettingDlg::importDialogTakesExportedFolders()
     const auto *model = qobject_cast<QStandardItemModel *>(tree->model());
     QStringList serials;
     for (int row = 0; row < model->rowCount(); ++row)
-        serials << model->item(row)->data(CheckDispController::SerialRole).toString();
+        serials << model->item(row)->data(RecordTreeModel::SerialRole).toString();
     QVERIFY2(serials.contains("KI0001"), qPrintable(serials.join(",")));
 }
 

@@ -19,7 +19,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
-#include "ui/records/CheckDispController.h"
+#include "ui/records/RecordTreeModel.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -43,7 +43,7 @@ namespace {
 constexpr int AppearTimeoutMs = 15000;
 constexpr int DownloadTimeoutMs = 120000;
 
-using Role = CheckDispController::Role;
+using Role = RecordTreeModel::Role;
 
 // Every record the record store holds for one monitor, all types together.
 int storedRecords(const QString &serial)
@@ -282,7 +282,7 @@ void TestSyncDlg::downloadFillsTheTree()
     QVERIFY(!QDir(dataDir + "/temp_" + serial).exists());
 
     // The tree holds the new device, online, with the stored counts on its type nodes.
-    QStandardItem *device = window->controller()->deviceItem(serial);
+    QStandardItem *device = window->treeModel()->deviceItem(serial);
     QVERIFY(device);
     QVERIFY(device->data(Role::OnlineRole).toBool());
     int shown = 0;
@@ -358,7 +358,7 @@ void TestSyncDlg::unplugDuringDownload()
     openWindow();
     SyncDlg *dialog = window->syncDialog();
     QTRY_COMPARE_WITH_TIMEOUT(cards()->count(), 1, AppearTimeoutMs);
-    QStandardItem *device = window->controller()->deviceItem(serial);
+    QStandardItem *device = window->treeModel()->deviceItem(serial);
     QVERIFY(device);
     QVERIFY(device->data(Role::OnlineRole).toBool());
 
@@ -386,7 +386,7 @@ void TestSyncDlg::unplugDuringDownload()
     QVERIFY(SimEnv::plug(image));
     QVERIFY(SimEnv::writeFaults(image, QJsonObject()));
     QTRY_VERIFY_WITH_TIMEOUT(dialog->deviceWidget(serial), AppearTimeoutMs);
-    QVERIFY(window->controller()->deviceItem(serial)->data(Role::OnlineRole).toBool());
+    QVERIFY(window->treeModel()->deviceItem(serial)->data(Role::OnlineRole).toBool());
     QTRY_VERIFY(button("btnDownload")->isEnabled());
 }
 
@@ -432,7 +432,7 @@ void TestSyncDlg::failedDownloadStoresNothing()
     QVERIFY(!QDir(dataDir + "/temp_" + serial).exists());
     // A file the program did not make stays.
     QCOMPARE(QFileInfo(dataDir + "/temp_" + serial).isFile(), folderTaken);
-    QVERIFY(!window->controller()->deviceItem(serial));
+    QVERIFY(!window->treeModel()->deviceItem(serial));
     if (folderTaken)
         QVERIFY(QFile::remove(dataDir + "/temp_" + serial));
 }
@@ -602,7 +602,7 @@ void TestSyncDlg::movedDataKeepsOnlineMarks()
     SimEnv::setDevices({image});
     openWindow();
     QTRY_VERIFY_WITH_TIMEOUT(window->syncDialog()->deviceWidget(serial), AppearTimeoutMs);
-    QVERIFY(window->controller()->deviceItem(serial)->data(Role::OnlineRole).toBool());
+    QVERIFY(window->treeModel()->deviceItem(serial)->data(Role::OnlineRole).toBool());
     QTest::mouseClick(button("btnOK"), Qt::LeftButton);
 
     const QString moved = root.path() + "/moved";
@@ -616,10 +616,10 @@ void TestSyncDlg::movedDataKeepsOnlineMarks()
     dataDir = moved;
 
     // The tree is read again from the new place; the attached monitor is online at once.
-    QStandardItem *device = window->controller()->deviceItem(serial);
+    QStandardItem *device = window->treeModel()->deviceItem(serial);
     QVERIFY(device);
     QVERIFY(device->data(Role::OnlineRole).toBool());
-    QVERIFY(!window->controller()->deviceItem("KD200069")->data(Role::OnlineRole).toBool());
+    QVERIFY(!window->treeModel()->deviceItem("KD200069")->data(Role::OnlineRole).toBool());
 }
 
 QTEST_MAIN(TestSyncDlg)

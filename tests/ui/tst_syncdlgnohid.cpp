@@ -3,6 +3,7 @@
 #include "device/DeviceManager.h"
 #include "ui/MainWindow.h"
 #include "ui/SyncDlg.h"
+#include "ui/records/RecordTreeModel.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -170,6 +170,9 @@ QRect CheckItemBase::thumbnailRect() const
 {
     if (!widget || !shown.hasWave)
         return QRect();
+    // A form may give the thumbnail a place of its own.
+    if (const QWidget *place = widget->findChild<QWidget *>(QStringLiteral("waveRect")))
+        return place->geometry();
     const QWidget *column = widget->findChild<QWidget *>(QStringLiteral("textColumn"));
     const int left = column ? column->geometry().right() + 5 : 0;
     // Up to the button column (its room is kept while the buttons are hidden), else the edge.

@@ -1,31 +1,29 @@
 #include "ui/records/ItemWidgetTable.h"
 
 #include "records/CheckType.h"
-#include "ui/records/BodyCheckWidget.h"
-#include "ui/records/DailyWidget.h"
-#include "ui/records/EcgWidget.h"
-#include "ui/records/GluWidget.h"
-#include "ui/records/HolterWidget.h"
-#include "ui/records/MultiTestWidget.h"
-#include "ui/records/NibpWidget.h"
-#include "ui/records/OxiWidget.h"
-#include "ui/records/PedoWidget.h"
-#include "ui/records/SlmWidget.h"
-#include "ui/records/Spo2TempWidget.h"
-#include "ui/records/SpotWidget.h"
-#include "ui/records/TempWidget.h"
+#include "ui/records/RecordItemWidgets.h"
+
+#include "ui_BodyCheckWidget.h"
+#include "ui_DailyWidget.h"
+#include "ui_EcgWidget.h"
+#include "ui_GluWidget.h"
+#include "ui_HolterWidget.h"
+#include "ui_MultiTestWidget.h"
+#include "ui_NibpWidget.h"
+#include "ui_OxiWidget.h"
+#include "ui_PedoWidget.h"
+#include "ui_SlmWidget.h"
+#include "ui_Spo2TempWidget.h"
+#include "ui_SpotWidget.h"
+#include "ui_TempWidget.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-template <typename Item> CheckItemBase *make(int)
-{
-    return new Item;
-}
-
-template <typename Item> CheckItemBase *makeFor(int checkType)
+// An item for the code of the row (a form may serve two codes).
+template <typename Item> CheckItemBase *make(int checkType)
 {
     return new Item(checkType);
 }
@@ -38,13 +36,13 @@ const ItemWidgetTable::Kind kinds[] = {
     {CheckType::DailyCheck, 210, make<DailyWidget>},
     {CheckType::SpotCheck, 250, make<SpotWidget>},
     {CheckType::SleepMonitor, 150, make<SlmWidget>},
-    {CheckType::NibpUser, 150, makeFor<NibpWidget>},
-    {CheckType::Nibp, 150, makeFor<NibpWidget>},
+    {CheckType::NibpUser, 150, make<NibpWidget>},
+    {CheckType::Nibp, 150, make<NibpWidget>},
     {CheckType::TravixDailyCheck, 210, make<BodyCheckWidget>},
     {CheckType::Holter, 120, make<HolterWidget>},
     {CheckType::Spo2Temp, 120, make<Spo2TempWidget>},
-    {CheckType::GlucoseUser, 120, makeFor<GluWidget>},
-    {CheckType::Glucose, 120, makeFor<GluWidget>},
+    {CheckType::GlucoseUser, 120, make<GluWidget>},
+    {CheckType::Glucose, 120, make<GluWidget>},
     {CheckType::MultiTest, 230, make<MultiTestWidget>},
 };
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "db/StoredRecord.h"
+#include "presentation/DailyCheckFilterKeys.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+class CheckItemBase;
+class DeviceWidget;
+class MyListWidget;
+class QListWidgetItem;
+class QThread;
+
+// The record list of the node chosen in the tree: one row per record of the store, its item
+// widget made only while the row is in view (a list of tens of thousands of records opens at
+// once), or the device panel, or "No Data". For a model-53 Daily Check list the filter values
+// are worked out beside the list. What the items ask for is carried out by RecordActions.
+class RecordListController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RecordListController(MyListWidget *list, QObject *parent = nullptr);
+    ~RecordListController() override;
+
+    MyListWidget *listWidget() const { return list; }
+
+    // The device panel of a stored device as the list's only entry.
+    void showDeviceInfo(const QString &serialNumber, bool online);
+    // The panel shown now; nullptr while the list shows records.
+    DeviceWidget *deviceWidget() const;
+
+    void setFilter(const QString &serialNumber, const QString &branchCode, int checkType, const QString &userId);
+    void fillList();
+    bool hasRecords() const { return !records.isEmpty(); }
+    const QVector<StoredRecord> &loadedRecords() const { return records; }
+    // The records of the selected rows, in list order.
+    QVector<StoredRecord> selectedRecords() const;
+    QVector<int> selectedRows() const;
+    // What the list shows: the device, the check type and the user of the chosen node.
+    QString listSerial() const { return filter.serialNumber; }
+    int listCheckType() const { return filter.checkType; }
+    QString listUserId() const { return filter.userId; }
+
+    // The model-53 Daily Check filter's values of the list. They are worked out on a worker
+    // thread after fillList(), which shows the list at once; filterValuesReady() says when they
+    // have come. Until then they are empty.
+    const DailyCheckFilterKeys &filterKeys() const { return dailyKeys; }
+    bool filterValuesPending() const { return pendingWorkers.contains(listGeneration); }
+    // Workers not yet taken back, also those of lists left since (whose values are dropped).
+    bool filterWorkersRunning() const { return !pendingWorkers.isEmpty(); }
+    // The list's records read again, those the choice keeps shown.
+    void applyFilter(const DailyCheckFilterKeys::Choice &choice);
+
+    // The item widget of a list row, made now when it was not yet; nullptr for no record row.
+    CheckItemBase *itemAt(int row);
+    // The items made now (the rows in view and a few around them).
+    QVector<CheckItemBase *> madeItems() const;
+    int rowOf(const CheckItemBase *item) const;
+    // Takes the row of a record the store has deleted out of the list.
+    void removeRow(int row);
+
+signals:
+    // An item widget was made for a row: what it asks for can be connected now.
+    void itemMade(CheckItemBase *item);
+    // The filter values of the list shown now have come (never those of a list left before).
+    void filterValuesReady();
+
+private slots:
+    void makeVisibleItems();
+    void onSelectionChanged();
+
+private:
+    struct Filter
+    {
+        QString serialNumber;
+        QString branchCode;
+        int checkType = 0;
+        QString userId;
+        int modelCode = 0;
+    };
+
+    void loadRecords();
+    // Works out the filter values of the records just loaded on a worker thread.
+    void startFilterValues();
+    void showRecords();
+    void showNoData();
+    void clearList();
+
+    MyListWidget *list;
+    Filter filter;
+    QVector<StoredRecord> records;  // in list order; row i shows records[i]
+    DailyCheckFilterKeys dailyKeys; // of the list as filled, before any filter
+    // Counts the lists filled: a worker's values are taken only for the list it was started for.
+    quint64 listGeneration = 0;
+    QHash<quint64, QThread *> pendingWorkers; // by list generation, until their end is taken in
+    QSet<QListWidgetItem *> made;             // the rows that have their item widget now
+    bool filling = false;
+};
