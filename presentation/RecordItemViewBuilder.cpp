@@ -4,11 +4,11 @@
 #include "common/config/Config.h"
 #include "common/config/LanguageChoice.h"
 #include "common/config/UiLanguage.h"
-#include "db/DbOperator.h"
 #include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/EcgWaveform.h"
 #include "presentation/MultiTestDataDecorator.h"
 #include "presentation/RecordTimeText.h"
+#include "presentation/ReportUserSource.h"
 #include "presentation/ResultTexts.h"
 #include "presentation/ValueTexts.h"
 #include "records/DevFilter.h"
@@ -528,65 +528,9 @@ ReportUser RecordItemViewBuilder::typedUser(ReportUser user)
     return user;
 }
 
-namespace {
-
-// A row stored under the placeholder's id was saved by an earlier patient dialog or Holter
-// summary, which put Male and 1 January 2000 (1970) where nothing was known: those mean nothing
-// there.
-void forgetMadeUpDetails(ReportUser &user)
-{
-    if (!RecordItemViewBuilder::isPlaceholder(user))
-        return;
-    if (user.sex == 0)
-        user.sex = RecordItemViewBuilder::UnknownSex;
-    if (user.birthday == QDate(2000, 1, 1) || user.birthday == QDate(1970, 1, 1))
-        user.birthday = QDate();
-}
-
-// What the stored report patient does not carry (an imported ".ini" holds only some details) is
-// the owner's.
-void fillFromOwner(ReportUser &user, const User &owner)
-{
-    if (user.name.trimmed().isEmpty())
-        user.name = owner.name.trimmed();
-    if (user.medicalId.isEmpty())
-        user.medicalId = owner.medicalId;
-    if (!RecordItemViewBuilder::genderSource(user.sex))
-        user.sex = owner.sex;
-    if (!user.birthday.isValid())
-        user.birthday = owner.birthday;
-}
-
-} // namespace
-
 ReportUser RecordItemViewBuilder::reportUserFor(DbOperator &store, const StoredRecord &record)
 {
-    ReportUser user = placeholderUser();
-    DbOperator *db = &store;
-    if (record.checkType == CheckType::MultiTest) {
-        MultiTestReportUser multi;
-        if (db->queryMultiTestReportUser(record.serialNumber, record.time.toText(), &multi, &user.remarks)) {
-            user.userId = multi.medicalId;
-            user.medicalId = multi.medicalId;
-            user.name = multi.name;
-            user.sex = multi.sex;
-            user.birthday = multi.birthday;
-            user.physician = multi.physician;
-            user.indication = multi.indication;
-            user.height = multi.height;
-            user.weight = multi.weight;
-        }
-        return user;
-    }
-    User owner;
-    const bool owned = !record.userId.isEmpty() && db->queryUser(record.userId, &owner);
-    if (db->queryReportUser(record.flowid, &user)) {
-        forgetMadeUpDetails(user);
-        if (owned)
-            fillFromOwner(user, owner);
-        return user;
-    }
-    return reportUserOf(record, owned ? &owner : nullptr);
+    return ReportUserSource::patientOf(store, record).user;
 }
 
 ReportUser RecordItemViewBuilder::reportUserOf(const StoredRecord &record, const User *owner)
