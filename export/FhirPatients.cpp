@@ -1,84 +1,62 @@
 #include "export/FhirPatients.h"
 
-#include "common/Constants.h"
 #include "db/DbOperator.h"
 #include "export/FhirJson.h"
-#include "records/CheckType.h"
 
 #include <QJsonArray>
 
-FhirPatients::FhirPatients(DbOperator &recordStore, const QString &serialNumber)
-    : store(recordStore), serial(serialNumber), withDetails(store.reportUserFlowids(serialNumber))
+namespace {
+
+// The report shows the stored user as stored: name, medical id, gender (any unknown coding
+// alike) and birth date.
+bool showsStoredUser(const ReportUser &shown, const User &user)
+{
+    const auto known = [](int sex) { return sex == 0 || sex == 1 ? sex : 2; };
+    return shown.name.trimmed() == user.name.trimmed() && shown.medicalId == user.medicalId &&
+           known(shown.sex) == known(user.sex) && shown.birthday == user.birthday;
+}
+
+} // namespace
+
+FhirPatients::FhirPatients(DbOperator &store, const QString &serialNumber)
+    : serial(serialNumber), source(store, serialNumber)
 {
     monitorUser = {FhirJson::monitorUserSystem(), serialNumber, QString(), 2, QDate()};
 }
 
 QString FhirPatients::patientOf(const StoredRecord &record, QString *key)
 {
-    const Person *person = nullptr;
-    if (record.checkType == CheckType::MultiTest) {
-        person = multiTestUser(record);
-    } else {
-        // The stored user is the person the monitor measured; a record's own report details
-        // make a patient only for a record without one.
-        person = record.userId.isEmpty() ? nullptr : storedUser(record.userId);
-        if (!person && withDetails.contains(record.flowid))
-            person = reportUser(record);
-    }
-    return urlOf(person ? *person : monitorUser, key);
+    return urlOf(personOf(record, source.patientOf(record)), key);
 }
 
-const FhirPatients::Person *FhirPatients::storedUser(const QString &key)
+FhirPatients::Person FhirPatients::personOf(const StoredRecord &record, const RecordPatient &patient) const
 {
-    auto found = users.find(key);
-    if (found == users.end()) {
-        Person person;
-        User user;
-        if (store.queryUser(key, &user)) {
-            person = {FhirJson::userSystem(), key, user.name.trimmed(), user.sex, user.birthday};
-        }
-        found = users.insert(key, person);
+    using Source = RecordPatient::Source;
+    const ReportUser &user = patient.user;
+    Person shown{FhirJson::userSystem(), patient.owner.userId, user.name.trimmed(), user.sex, user.birthday};
+    const bool owned = !patient.owner.userId.isEmpty();
+    switch (patient.source) {
+    case Source::NoOne:
+        return monitorUser;
+    case Source::Owner:
+        return shown;
+    case Source::MultiTestUser:
+        // A multi-test user is known by the serial number and the medical id, whether or not the
+        // monitor's user list was stored; report details that differ from the stored user's are
+        // a patient of their own.
+        if (!owned || showsStoredUser(user, patient.owner))
+            return {FhirJson::userSystem(), serial + record.userId, shown.name, shown.sex, shown.birthday};
+        return {FhirJson::reportPatientSystem(), serial + record.userId, shown.name, shown.sex, shown.birthday};
+    case Source::OwnDetails:
+        // Details typed for a record name its owner while they are the owner's; otherwise they
+        // are the record's own patient, and of no one when they name nobody.
+        if (owned && showsStoredUser(user, patient.owner))
+            return shown;
+        if (!owned && shown.name.isEmpty() && !shown.birthday.isValid())
+            return monitorUser;
+        return {FhirJson::reportPatientSystem(), record.flowid, shown.name, shown.sex, shown.birthday};
     }
-    return found->key.isEmpty() ? nullptr : &found.value();
-}
-
-const FhirPatients::Person *FhirPatients::multiTestUser(const StoredRecord &record)
-{
-    if (record.userId.isEmpty())
-        return nullptr;
-    // A multi-test record carries the medical id; the user key is the serial number and that id
-    // (xusr.dat users), stored in tb_user when the monitor's user list was.
-    if (const Person *stored = storedUser(serial + record.userId))
-        return stored;
-    if (!multiTestUsersRead) {
-        multiTestUsersRead = true;
-        for (const MultiTestReportUser &user : store.multiTestUsers(serial)) {
-            multiTestUsers.insert(user.medicalId, {FhirJson::userSystem(), serial + user.medicalId, user.name.trimmed(),
-                                                   user.sex, user.birthday});
-        }
-    }
-    const auto found = multiTestUsers.constFind(record.userId);
-    return found == multiTestUsers.constEnd() ? nullptr : &found.value();
-}
-
-const FhirPatients::Person *FhirPatients::reportUser(const StoredRecord &record)
-{
-    auto found = reportUsers.find(record.flowid);
-    if (found == reportUsers.end()) {
-        Person person;
-        ReportUser user;
-        if (store.queryReportUser(record.flowid, &user)) {
-            const bool placeholder = user.userId == QLatin1String(kz::PlaceholderUserId);
-            const bool stored = !placeholder && !user.userId.isEmpty();
-            const Person *owner = stored ? storedUser(user.userId) : nullptr;
-            if (owner)
-                person = *owner;
-            else if (!user.name.trimmed().isEmpty() || user.birthday.isValid())
-                person = {FhirJson::reportPatientSystem(), record.flowid, user.name.trimmed(), user.sex, user.birthday};
-        }
-        found = reportUsers.insert(record.flowid, person);
-    }
-    return found->key.isEmpty() ? nullptr : &found.value();
+    return monitorUser;
 }
 
 QString FhirPatients::urlOf(const Person &person, QString *key)

@@ -1,23 +1,25 @@
 #pragma once
 
 #include "db/StoredRecord.h"
+#include "presentation/ReportUserSource.h"
 
 #include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <QVector>
 
 class DbOperator;
 
 // The patients the records of one device refer to, gathered while the records are exported
-// (a device has few): a stored user (tb_user), a multi-test user's report details, or the
-// report details typed for a record that has no stored user. A record of no one (the lists of
-// an ECG recorder, oximeter or thermometer), or of a placeholder without details, is the
-// monitor's unnamed user's: one Patient identified by the serial number, the same in every
-// export, since an Observation of vital signs needs its subject.
+// (a device has few). A record's patient is the one its report names (ReportUserSource's rule):
+// a stored user (tb_user) when the report shows that user's details, otherwise the details the
+// report shows, as a report patient of their own (of the record, or of a multi-test user's
+// medical id). A record of no one (the lists of an ECG recorder, oximeter or thermometer), or
+// of a placeholder without details, is the monitor's unnamed user's: one Patient identified by
+// the serial number, the same in every export, since an Observation of vital signs needs its
+// subject.
 class FhirPatients
 {
 public:
@@ -41,20 +43,12 @@ private:
         QDate birthday;
     };
 
-    // A stored user by key (cached, including the keys that are not stored); null when none.
-    const Person *storedUser(const QString &key);
-    const Person *multiTestUser(const StoredRecord &record);
-    const Person *reportUser(const StoredRecord &record);
+    Person personOf(const StoredRecord &record, const RecordPatient &patient) const;
     QString urlOf(const Person &person, QString *key);
 
-    DbOperator &store;
     QString serial;
-    QSet<QString> withDetails;
-    bool multiTestUsersRead = false;
-    QHash<QString, Person> multiTestUsers; // by medical id
-    QHash<QString, Person> users;          // by user key; an empty key when not stored
-    QHash<QString, Person> reportUsers;    // by flowid
-    QHash<QString, Person> byUrl;          // every patient found
-    QMap<QString, Person> kept;            // the patients of the bundle, by system and key
-    Person monitorUser;                    // of the records of no one
+    ReportUserSource source;
+    QHash<QString, Person> byUrl; // every patient found
+    QMap<QString, Person> kept;   // the patients of the bundle, by system and key
+    Person monitorUser;           // of the records of no one
 };

@@ -7,6 +7,47 @@
 #include <QStringList>
 #include <QVector>
 
+// A labelled value of a record's item, as the reports and exports ask for it. itemFieldKey() is
+// its name in the item forms ("title_<key>", "value_<key>") and in `kelvo-cli records --json`.
+enum class ItemField
+{
+    Name,
+    Gender,
+    Birthday,
+    PatientId, // Spot Check: the medical id
+    Id,        // Holter: the medical id
+    Duration,
+    HeartRate,
+    Qrs,
+    Qt, // QT/QTc
+    St,
+    Lead,
+    Cable,
+    Bandwidth,
+    Spo2,
+    PulseRate,
+    Pi,
+    Temperature,
+    Steps,
+    Distance,
+    Calorie,
+    Fat,
+    Speed,
+    TotalTime,
+    Drops, // sleep: the drops below 90% and their time
+    Average,
+    Lowest,
+    Systolic,
+    Diastolic,
+    HeartRateAndPulseRate,
+    Spo2AndPi,
+    BloodPressure,
+    Glucose,
+    Note,
+};
+
+const QString &itemFieldKey(ItemField field);
+
 // What the list item of one stored record shows: the labelled values in the order of the item,
 // the result labels with their face icons, the waveform for the thumbnail and the review, and
 // which buttons apply. Built by RecordItemViewBuilder; the item widgets lay it out, and
@@ -15,7 +56,8 @@ struct RecordItemView
 {
     struct Field
     {
-        QString key;   // the item's label for it: "title_<key>" and "value_<key>" in the form
+        ItemField id;
+        QString key;   // itemFieldKey(id)
         QString label; // as displayed, e.g. "Blood Oxygen(SpO2):"
         QString value; // "--" where nothing valid was measured
     };
@@ -48,6 +90,10 @@ struct RecordItemView
     int heartRate = 0; // of the waveform, for the measuring dialog
     QString leadName;  // the waveform's lead as the device names it, untranslated (exports)
 
+    const Field *field(ItemField id) const;
+    // The shown value; "--" when the item has no such field.
+    QString value(ItemField id) const;
+    // By form key: for the forms that place a field by object name.
     const Field *field(const QString &key) const;
     // The result texts as one line: the non-empty ones joined by "; ".
     QString resultText() const;

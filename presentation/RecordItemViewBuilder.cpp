@@ -4,11 +4,11 @@
 #include "common/config/Config.h"
 #include "common/config/LanguageChoice.h"
 #include "common/config/UiLanguage.h"
-#include "db/DbOperator.h"
 #include "presentation/DailyCheckFilterKeys.h"
 #include "presentation/EcgWaveform.h"
 #include "presentation/MultiTestDataDecorator.h"
 #include "presentation/RecordTimeText.h"
+#include "presentation/ReportUserSource.h"
 #include "presentation/ResultTexts.h"
 #include "presentation/ValueTexts.h"
 #include "records/DevFilter.h"
@@ -66,10 +66,10 @@ QString orPlaceholder(const QString &text)
     return text.isEmpty() ? ValueTexts::placeholder() : text;
 }
 
-// The keys are literals (QStringLiteral: no text built per record).
-void add(RecordItemView &view, const QString &key, const QString &label, const QString &value)
+// The form key from the one table (no text built per record).
+void add(RecordItemView &view, ItemField id, const QString &label, const QString &value)
 {
-    view.fields.append({key, label, value});
+    view.fields.append({id, itemFieldKey(id), label, value});
 }
 
 void addResult(RecordItemView &view, const QString &key, const QString &text, const QString &icon)
@@ -94,10 +94,10 @@ QString gender(const Input &in)
 
 void addPatient(const Input &in, RecordItemView &view)
 {
-    add(view, QStringLiteral("name"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Name:")),
+    add(view, ItemField::Name, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Name:")),
         orPlaceholder(in.user.name));
-    add(view, QStringLiteral("gender"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
-    add(view, QStringLiteral("birthday"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Date of Birth:")),
+    add(view, ItemField::Gender, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
+    add(view, ItemField::Birthday, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Date of Birth:")),
         RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
 }
 
@@ -128,29 +128,27 @@ void addWaveNote(const Input &in, RecordItemView &view)
 
 void addEcgFigures(const Input &in, RecordItemView &view, int heartRate, int qrs, int qt, int qtc)
 {
-    add(view, QStringLiteral("hr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
+    add(view, ItemField::HeartRate, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
         ValueTexts::heartRate(heartRate));
-    add(view, QStringLiteral("qrs"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")),
-        ValueTexts::qrs(qrs));
-    add(view, QStringLiteral("qt"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
+    add(view, ItemField::Qrs, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")), ValueTexts::qrs(qrs));
+    add(view, ItemField::Qt, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
         ValueTexts::qtQtc(qt, qtc));
 }
 
 void addMissingEcgFigures(const Input &in, RecordItemView &view)
 {
-    add(view, QStringLiteral("hr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
+    add(view, ItemField::HeartRate, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
         ValueTexts::placeholder());
-    add(view, QStringLiteral("qrs"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")),
-        ValueTexts::placeholder());
-    add(view, QStringLiteral("qt"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
+    add(view, ItemField::Qrs, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")), ValueTexts::placeholder());
+    add(view, ItemField::Qt, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
         ValueTexts::placeholder());
 }
 
 void addLead(const Input &in, RecordItemView &view, const ResultTexts::Lead &lead)
 {
-    add(view, QStringLiteral("lead"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lead:")), lead.lead);
+    add(view, ItemField::Lead, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lead:")), lead.lead);
     view.leadName = lead.leadName;
-    add(view, QStringLiteral("cable"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Cable:")), lead.cable);
+    add(view, ItemField::Cable, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Cable:")), lead.cable);
 }
 
 void buildRd70Ecg(const Input &in, RecordItemView &view)
@@ -168,13 +166,12 @@ void buildRd70Ecg(const Input &in, RecordItemView &view)
         view.heartRate = heartRate;
         view.unitsPerMillivolt = EcgWaveform::Rd70UnitsPerMillivolt;
     }
-    add(view, QStringLiteral("duration"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Duration:")),
+    add(view, ItemField::Duration, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Duration:")),
         read ? ValueTexts::length(samples.size() / 250) : ValueTexts::placeholder());
-    add(view, QStringLiteral("hr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
+    add(view, ItemField::HeartRate, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR:")),
         read ? ValueTexts::heartRate(heartRate) : ValueTexts::placeholder());
-    add(view, QStringLiteral("qrs"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")),
-        ValueTexts::placeholder());
-    add(view, QStringLiteral("qt"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
+    add(view, ItemField::Qrs, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QRS:")), ValueTexts::placeholder());
+    add(view, ItemField::Qt, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "QT/QTc:")),
         ValueTexts::placeholder());
     if (!read) {
         addResult(view, QStringLiteral("ecg"), QString(), QString());
@@ -200,7 +197,7 @@ void buildEcg(const Input &in, RecordItemView &view)
     const bool wave = loadWaveform(in, view, false);
     view.reviewable = wave;
     const EcgDetailHeader &h = view.header;
-    add(view, QStringLiteral("duration"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Duration:")),
+    add(view, ItemField::Duration, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Duration:")),
         wave ? ValueTexts::length(h.dataLength / 500) : ValueTexts::placeholder());
     if (wave)
         addEcgFigures(in, view, h.heartRate, h.qrs, h.qt, h.qtc);
@@ -208,12 +205,12 @@ void buildEcg(const Input &in, RecordItemView &view)
         addMissingEcgFigures(in, view);
     const ResultTexts::Lead lead = ResultTexts::ecgRecorderLead(rec.way);
     if (lead.cableFlag == 1)
-        add(view, QStringLiteral("st"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "ST:")),
+        add(view, ItemField::St, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "ST:")),
             wave ? ValueTexts::st(h.st) : ValueTexts::placeholder());
     addLead(in, view, lead);
     // The Simplified Chinese edition's item leaves the bandwidth out.
     if (!kz::isChineseEdition(in.settings.languageCode))
-        add(view, QStringLiteral("bandwidth"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Bandwidth:")),
+        add(view, ItemField::Bandwidth, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Bandwidth:")),
             wave ? ResultTexts::bandwidthText(h.filter & 1) : ValueTexts::placeholder());
     addResult(view, QStringLiteral("ecg"), wave ? ResultTexts::ecgAnalysisTexts(h.result, 2) : QStringList(),
               QStringLiteral(","), ResultTexts::faceIcon(rec.face));
@@ -221,11 +218,11 @@ void buildEcg(const Input &in, RecordItemView &view)
 
 void addOximetry(const Input &in, RecordItemView &view, int spo2, int pr, int pi)
 {
-    add(view, QStringLiteral("spo2"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Oxygen(SpO2):")),
+    add(view, ItemField::Spo2, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Oxygen(SpO2):")),
         ValueTexts::spo2(spo2));
-    add(view, QStringLiteral("pr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Pulse Rate(PR):")),
+    add(view, ItemField::PulseRate, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Pulse Rate(PR):")),
         ValueTexts::pulseRate(pr));
-    add(view, QStringLiteral("pi"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Perfusion Index(PI):")),
+    add(view, ItemField::Pi, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Perfusion Index(PI):")),
         ValueTexts::perfusionIndex(pi));
 }
 
@@ -244,7 +241,7 @@ void buildTemp(const Input &in, RecordItemView &view)
 {
     const TempRecord rec = in.record.as<TempRecord>();
     const bool object = rec.target != 0;
-    add(view, QStringLiteral("temp"),
+    add(view, ItemField::Temperature,
         object ? in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Object temperature:"))
                : in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Body temperature:")),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
@@ -256,30 +253,29 @@ void buildPedo(const Input &in, RecordItemView &view)
     const PedoRecord rec = in.record.as<PedoRecord>();
     addPatient(in, view);
     const bool metric = in.settings.metric;
-    add(view, QStringLiteral("steps"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Steps:")),
+    add(view, ItemField::Steps, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Steps:")),
         ValueTexts::isStepCount(rec.steps) ? QString::number(rec.steps) : ValueTexts::placeholder());
     // Hundredths and tenths as they are: ValueTexts::fixed gives the digits "%.2f" would.
-    add(view, QStringLiteral("distance"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Distance:")),
+    add(view, ItemField::Distance, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Distance:")),
         metric ? ValueTexts::fixed(rec.distance, 2) + QLatin1String("km")
                : QString::asprintf("%.2fmi", rec.distance / 161.0));
-    add(view, QStringLiteral("calorie"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total calorie:")),
+    add(view, ItemField::Calorie, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total calorie:")),
         ValueTexts::fixed(rec.totalCal, 2) + QLatin1String("kcal"));
-    add(view, QStringLiteral("fat"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Fat:")),
+    add(view, ItemField::Fat, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Fat:")),
         metric ? ValueTexts::fixed(rec.fat, 2) + QLatin1Char('g')
                : QString::asprintf("%.2foz", rec.fat / 100.0 / 28.35));
-    add(view, QStringLiteral("speed"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Speed:")),
+    add(view, ItemField::Speed, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Speed:")),
         metric ? ValueTexts::fixed(rec.avgSpeed, 1) + QLatin1String("km/h")
                : QString::asprintf("%.1fmi/h", rec.avgSpeed / 16.1));
-    add(view, QStringLiteral("time"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total time:")),
+    add(view, ItemField::TotalTime, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total time:")),
         ValueTexts::clock(rec.exerciseTime));
 }
 
 // SpO2 and PI of the daily and spot checks: "%1%" and "%.1f"; the SpO2 result with its face.
 void addCheckOximetry(const Input &in, RecordItemView &view, int spo2, int pi, int face)
 {
-    add(view, QStringLiteral("spo2"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SpO2:")),
-        ValueTexts::spo2(spo2));
-    add(view, QStringLiteral("pi"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "PI:")),
+    add(view, ItemField::Spo2, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SpO2:")), ValueTexts::spo2(spo2));
+    add(view, ItemField::Pi, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "PI:")),
         ValueTexts::perfusionIndex(pi));
     addResult(view, QStringLiteral("oxi"), ResultTexts::bloodOxygenResult(face), ResultTexts::faceIcon(face));
 }
@@ -315,17 +311,17 @@ void buildSpot(const Input &in, RecordItemView &view)
 {
     const SpotCheckRecord rec = in.record.as<SpotCheckRecord>();
     view.hasVoice = rec.voice != 0;
-    add(view, QStringLiteral("patientId"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "patient id:")),
+    add(view, ItemField::PatientId, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "patient id:")),
         orPlaceholder(in.user.medicalId));
-    add(view, QStringLiteral("name"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Name:")),
+    add(view, ItemField::Name, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Name:")),
         orPlaceholder(in.user.name));
-    add(view, QStringLiteral("gender"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
+    add(view, ItemField::Gender, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
     view.reviewable = loadWaveform(in, view, false);
     addEcgFigures(in, view, rec.hr, rec.qrs, rec.qt, rec.qtc);
     addResult(view, QStringLiteral("ecg"), ResultTexts::ecgAnalysisTexts(rec.ecgResult, 1), QStringLiteral(","),
               ResultTexts::faceIcon(rec.ecgFace));
     addCheckOximetry(in, view, rec.oxi, rec.pi, rec.oxiFace);
-    add(view, QStringLiteral("temp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Temperature:")),
+    add(view, ItemField::Temperature, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Temperature:")),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
     // The temperature's face says in words what it judges, as the ECG's and the SpO2's do; no
     // face without a temperature or a judgement.
@@ -337,17 +333,17 @@ void buildSpot(const Input &in, RecordItemView &view)
 void buildSlm(const Input &in, RecordItemView &view)
 {
     const SlmRecord rec = in.record.as<SlmRecord>();
-    add(view, QStringLiteral("duration"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total Duration:")),
+    add(view, ItemField::Duration, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total Duration:")),
         ValueTexts::clock(rec.totalTime));
-    add(view, QStringLiteral("drops"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "<90% Statistics:")),
+    add(view, ItemField::Drops, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "<90% Statistics:")),
         RecordItemViewBuilder::tr("%n drops, Total time: %1", nullptr, rec.lowOxiCount)
             .arg(ValueTexts::clock(rec.lowOxiTime)));
     const auto percent = [](const QString &number) {
         return number == ValueTexts::placeholder() ? number : number + QLatin1Char('%');
     };
-    add(view, QStringLiteral("average"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Average:")),
+    add(view, ItemField::Average, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Average:")),
         percent(ValueTexts::sleepSpo2Number(rec.averageOxi)));
-    add(view, QStringLiteral("lowest"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lowest:")),
+    add(view, ItemField::Lowest, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lowest:")),
         percent(ValueTexts::sleepSpo2Number(rec.lowestOxi)));
     addResult(view, QStringLiteral("slm"), ResultTexts::sleepOxygenResult(rec.smile),
               ResultTexts::sleepOxygenIcon(rec.smile));
@@ -362,11 +358,11 @@ void buildNibp(const Input &in, RecordItemView &view)
         return ValueTexts::isCuffReading(value) ? QString::number(value) + QLatin1String(unit)
                                                 : ValueTexts::placeholder();
     };
-    add(view, QStringLiteral("sys"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SYS:")),
+    add(view, ItemField::Systolic, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SYS:")),
         shown(rec.sys, "mmHg"));
-    add(view, QStringLiteral("dia"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "DIA:")),
+    add(view, ItemField::Diastolic, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "DIA:")),
         shown(quint8(rec.dia), "mmHg"));
-    add(view, QStringLiteral("pr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "PR:")),
+    add(view, ItemField::PulseRate, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "PR:")),
         shown(quint8(rec.pr), "/min"));
     addResult(view, QStringLiteral("bp"), ResultTexts::bloodPressureResult(rec.sys, quint8(rec.dia)), QString());
 }
@@ -377,13 +373,13 @@ void buildBodyCheck(const Input &in, RecordItemView &view)
     view.hasVoice = rec.voice != 0;
     const bool wave = loadWaveform(in, view, true);
     view.reviewable = wave;
-    add(view, QStringLiteral("lead"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lead:")),
+    add(view, ItemField::Lead, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Lead:")),
         wave ? orPlaceholder(ResultTexts::measuringModeText(view.header.mode)) : ValueTexts::placeholder());
     if (wave)
         view.leadName = ResultTexts::measuringModeName(view.header.mode);
-    add(view, QStringLiteral("hrPr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR/PR:")),
+    add(view, ItemField::HeartRateAndPulseRate, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "HR/PR:")),
         ValueTexts::heartRateNumber(rec.hr) + QLatin1Char('/') + ValueTexts::pulseRateNumber(rec.pr));
-    add(view, QStringLiteral("spo2Pi"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SpO2/PI:")),
+    add(view, ItemField::Spo2AndPi, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "SpO2/PI:")),
         ValueTexts::spo2(rec.spo2) + QLatin1Char('/') + ValueTexts::perfusionIndex(rec.pi));
     addResult(view, QStringLiteral("ecg"), wave ? ResultTexts::ecgAnalysisTexts(view.header.result, 2) : QStringList(),
               QStringLiteral(","), ResultTexts::faceIcon(rec.ecgFace));
@@ -393,16 +389,16 @@ void buildSpo2Temp(const Input &in, RecordItemView &view)
 {
     const Spo2TempRecord rec = in.record.as<Spo2TempRecord>();
     addOximetry(in, view, rec.spo2, rec.pr, rec.pi);
-    add(view, QStringLiteral("temp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Body Temperature:")),
+    add(view, ItemField::Temperature, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Body Temperature:")),
         ValueTexts::temperature(rec.temp, in.settings.celsius));
 }
 
 void buildGlucose(const Input &in, RecordItemView &view)
 {
     const GlucoseRecord rec = in.record.as<GlucoseRecord>();
-    add(view, QStringLiteral("glucose"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
+    add(view, ItemField::Glucose, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
         ValueTexts::glucose(rec.glucose, rec.type));
-    add(view, QStringLiteral("note"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Note:")),
+    add(view, ItemField::Note, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Note:")),
         QString::fromLatin1(rec.note).trimmed());
     const ResultTexts::GlucoseClass glucose = ResultTexts::glucoseClass(rec.glucose, rec.type);
     addResult(view, QStringLiteral("glucose"), glucose.text, glucose.icon);
@@ -413,17 +409,17 @@ void buildMultiTest(const Input &in, RecordItemView &view)
     const MultiTestRecord rec = in.record.as<MultiTestRecord>();
     const MultiTestDataDecorator values(rec, in.settings.celsius);
     view.reviewable = loadWaveform(in, view, false);
-    add(view, QStringLiteral("spo2"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Oxygen(SpO2):")),
+    add(view, ItemField::Spo2, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Oxygen(SpO2):")),
         values.spo2());
-    add(view, QStringLiteral("temp"),
+    add(view, ItemField::Temperature,
         rec.temp_way ? in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Object temperature:"))
                      : in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Body Temperature:")),
         values.temperature());
-    add(view, QStringLiteral("bp"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Pressure: SYS/DIA")),
+    add(view, ItemField::BloodPressure, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Pressure: SYS/DIA")),
         values.bloodPressure());
-    add(view, QStringLiteral("pr"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Pulse Rate(PR):")),
+    add(view, ItemField::PulseRate, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Pulse Rate(PR):")),
         values.pulseRate());
-    add(view, QStringLiteral("glucose"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
+    add(view, ItemField::Glucose, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Blood Glocose:")),
         values.glucose());
     // The result of each measurement the record holds; one not taken has none.
     const QString none = ValueTexts::placeholder();
@@ -442,14 +438,14 @@ void buildMultiTest(const Input &in, RecordItemView &view)
 void buildHolter(const Input &in, RecordItemView &view)
 {
     const HolterRecord rec = in.record.as<HolterRecord>();
-    add(view, QStringLiteral("name"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Patient Name:")),
+    add(view, ItemField::Name, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Patient Name:")),
         orPlaceholder(in.user.name));
-    add(view, QStringLiteral("gender"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
-    add(view, QStringLiteral("birthday"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Date of Birth:")),
+    add(view, ItemField::Gender, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Gender:")), gender(in));
+    add(view, ItemField::Birthday, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Date of Birth:")),
         RecordItemViewBuilder::birthdayText(in.user, in.settings.language));
-    add(view, QStringLiteral("time"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total Time:")),
+    add(view, ItemField::TotalTime, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "Total Time:")),
         ValueTexts::length(rec.duration));
-    add(view, QStringLiteral("id"), in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "ID:")),
+    add(view, ItemField::Id, in.label(QT_TRANSLATE_NOOP("RecordItemViewBuilder", "ID:")),
         orPlaceholder(in.user.medicalId));
     view.reviewable = true; // the summary reads the recording itself
 }
@@ -532,65 +528,9 @@ ReportUser RecordItemViewBuilder::typedUser(ReportUser user)
     return user;
 }
 
-namespace {
-
-// A row stored under the placeholder's id was saved by an earlier patient dialog or Holter
-// summary, which put Male and 1 January 2000 (1970) where nothing was known: those mean nothing
-// there.
-void forgetMadeUpDetails(ReportUser &user)
-{
-    if (!RecordItemViewBuilder::isPlaceholder(user))
-        return;
-    if (user.sex == 0)
-        user.sex = RecordItemViewBuilder::UnknownSex;
-    if (user.birthday == QDate(2000, 1, 1) || user.birthday == QDate(1970, 1, 1))
-        user.birthday = QDate();
-}
-
-// What the stored report patient does not carry (an imported ".ini" holds only some details) is
-// the owner's.
-void fillFromOwner(ReportUser &user, const User &owner)
-{
-    if (user.name.trimmed().isEmpty())
-        user.name = owner.name.trimmed();
-    if (user.medicalId.isEmpty())
-        user.medicalId = owner.medicalId;
-    if (!RecordItemViewBuilder::genderSource(user.sex))
-        user.sex = owner.sex;
-    if (!user.birthday.isValid())
-        user.birthday = owner.birthday;
-}
-
-} // namespace
-
 ReportUser RecordItemViewBuilder::reportUserFor(DbOperator &store, const StoredRecord &record)
 {
-    ReportUser user = placeholderUser();
-    DbOperator *db = &store;
-    if (record.checkType == CheckType::MultiTest) {
-        MultiTestReportUser multi;
-        if (db->queryMultiTestReportUser(record.serialNumber, record.time.toText(), &multi, &user.remarks)) {
-            user.userId = multi.medicalId;
-            user.medicalId = multi.medicalId;
-            user.name = multi.name;
-            user.sex = multi.sex;
-            user.birthday = multi.birthday;
-            user.physician = multi.physician;
-            user.indication = multi.indication;
-            user.height = multi.height;
-            user.weight = multi.weight;
-        }
-        return user;
-    }
-    User owner;
-    const bool owned = !record.userId.isEmpty() && db->queryUser(record.userId, &owner);
-    if (db->queryReportUser(record.flowid, &user)) {
-        forgetMadeUpDetails(user);
-        if (owned)
-            fillFromOwner(user, owner);
-        return user;
-    }
-    return reportUserOf(record, owned ? &owner : nullptr);
+    return ReportUserSource::patientOf(store, record).user;
 }
 
 ReportUser RecordItemViewBuilder::reportUserOf(const StoredRecord &record, const User *owner)

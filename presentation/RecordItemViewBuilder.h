@@ -45,8 +45,7 @@ public:
     // item). Files placed later are not seen by this builder.
     void listFolderOnce(const QString &serialNumber);
 
-    // The patient data a record's item shows: its report user when one is stored, otherwise the
-    // record's own user; a record without either gets the placeholder user.
+    // The patient data a record's item shows, by the one rule of ReportUserSource.
     static ReportUser reportUserFor(DbOperator &store, const StoredRecord &record);
     // The details a record without its own shows: those of its owner (nullptr: none stored).
     static ReportUser reportUserOf(const StoredRecord &record, const User *owner);

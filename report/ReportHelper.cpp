@@ -8,6 +8,7 @@
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "records/ListRecords.h"
+#include "report/ReportItemLines.h"
 #include "report/ReportPageParts.h"
 
 #include <QCoreApplication>
@@ -241,10 +242,6 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
     const QString birthday = blank(RecordItemViewBuilder::birthdayText(user, language));
     const QString time = RecordTimeText::text(report.record.time, language);
     const QString gender = blank(RecordItemViewBuilder::genderText(user));
-    const auto itemValue = [&view](const char *key) {
-        const RecordItemView::Field *f = view.field(QString::fromLatin1(key));
-        return f ? f->value : ValueTexts::placeholder();
-    };
     const QString st = ValueTexts::st(h.st);
     // An RD70 recording has no detail header: it measures neither bandwidth, QRS, QT nor ST.
     const bool rd70 = DevFilter::isRD70(report.serialNumber);
@@ -266,13 +263,9 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
                                           : st}};
         break;
     case CheckType::DailyCheck:
-        lines = {{tr("Name:"), user.name},          {tr("Gender:"), gender},
-                 {tr("Date of Birth:"), birthday},  {tr("Remarks: "), user.remarks, true},
-                 {tr("Measuring Time:"), time},     {tr("Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
-                 {tr("HR:"), itemValue("hr")},      {tr("QRS:"), itemValue("qrs")},
-                 {tr("QT/QTc:"), itemValue("qt")},  {tr("SpO2:"), itemValue("spo2")},
-                 {tr("PI:"), itemValue("pi")},      {tr("Lead:"), itemValue("lead")},
-                 {tr("Cable:"), itemValue("cable")}};
+        lines = {{tr("Name:"), user.name},         {tr("Gender:"), gender},
+                 {tr("Date of Birth:"), birthday}, {tr("Remarks: "), user.remarks, true},
+                 {tr("Measuring Time:"), time},    {tr("Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)}};
         break;
     case CheckType::SpotCheck:
         lines = {{tr("Paitent ID:"), user.medicalId},
@@ -280,17 +273,14 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
                  {tr("Gender:"), gender},
                  {tr("Remarks: "), user.remarks, true},
                  {tr("Measuring Time:"), time},
-                 {tr("ECG Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)},
-                 {tr("Pulse Rate:"), itemValue("hr")},
-                 {tr("QRS:"), itemValue("qrs")},
-                 {tr("QT/QTc:"), itemValue("qt")},
-                 {tr("SpO2:"), itemValue("spo2")},
-                 {tr("Temperature:"), itemValue("temp")}};
+                 {tr("ECG Bandwidth:"), ResultTexts::bandwidthText(h.filter & 1)}};
         break;
     case CheckType::TravixDailyCheck:
-        lines = {{tr("Name:"), user.name},         {tr("Gender:"), gender},
-                 {tr("Date of Birth:"), birthday}, {tr("Remarks: "), user.remarks, true},
-                 {tr("Measuring Time:"), time},    {tr("Lead:"), itemValue("lead")}};
+        lines = {{tr("Name:"), user.name},
+                 {tr("Gender:"), gender},
+                 {tr("Date of Birth:"), birthday},
+                 {tr("Remarks: "), user.remarks, true},
+                 {tr("Measuring Time:"), time}};
         break;
     case CheckType::MultiTest: {
         const MultiTestRecord rec = report.record.as<MultiTestRecord>();
@@ -316,6 +306,8 @@ QVector<ReportHelper::Line> ReportHelper::informationLines() const
     default:
         break;
     }
+    for (const ReportItemLines::Line &line : ReportItemLines::lines(report.checkType, view))
+        lines.append({line.label, line.value});
     return lines;
 }
 
@@ -544,6 +536,6 @@ QString ReportHelper::leadText() const
         const ResultTexts::Lead lead = ResultTexts::ecgRecorderLead(report.record.as<MultiTestRecord>().ecg_way);
         return lead.known ? lead.lead : ValueTexts::placeholder();
     }
-    const RecordItemView::Field *field = report.view.field(QStringLiteral("lead"));
-    return field && !field->value.isEmpty() ? field->value : ValueTexts::placeholder();
+    const QString lead = report.view.value(ItemField::Lead);
+    return lead.isEmpty() ? ValueTexts::placeholder() : lead;
 }

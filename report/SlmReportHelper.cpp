@@ -3,7 +3,9 @@
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/RecordTimeText.h"
 #include "presentation/ValueTexts.h"
+#include "records/CheckType.h"
 #include "records/ListRecords.h"
+#include "report/ReportItemLines.h"
 #include "report/ReportPageParts.h"
 
 #include <QPainter>
@@ -44,19 +46,14 @@ QVector<SlmReportHelper::Line> SlmReportHelper::informationLines() const
     const ReportUser &user = report.user;
     const QLocale::Language language = report.settings.language;
     const auto blank = [](const QString &text) { return text == ValueTexts::placeholder() ? QString() : text; };
-    const auto itemValue = [this](const char *key) {
-        const RecordItemView::Field *f = report.view.field(QString::fromLatin1(key));
-        return f ? f->value : ValueTexts::placeholder();
-    };
-    return {{tr("Name:"), user.name},
-            {tr("Gender:"), blank(RecordItemViewBuilder::genderText(user))},
-            {tr("Date of Birth:"), blank(RecordItemViewBuilder::birthdayText(user, language))},
-            {tr("Remarks:"), user.remarks, true},
-            {tr("Measuring Time:"), RecordTimeText::text(report.record.time, language)},
-            {tr("Total Duration:"), itemValue("duration")},
-            {tr("<90% Statistics:"), itemValue("drops")},
-            {tr("Average:"), itemValue("average")},
-            {tr("Lowest:"), itemValue("lowest")}};
+    QVector<Line> lines{{tr("Name:"), user.name},
+                        {tr("Gender:"), blank(RecordItemViewBuilder::genderText(user))},
+                        {tr("Date of Birth:"), blank(RecordItemViewBuilder::birthdayText(user, language))},
+                        {tr("Remarks:"), user.remarks, true},
+                        {tr("Measuring Time:"), RecordTimeText::text(report.record.time, language)}};
+    for (const ReportItemLines::Line &line : ReportItemLines::lines(CheckType::SleepMonitor, report.view))
+        lines.append({line.label, line.value});
+    return lines;
 }
 
 void SlmReportHelper::paintPage(const QRectF &page, int index)

@@ -1413,68 +1413,68 @@ This cannot be undone.</source>
     <name>RecordItemViewBuilder</name>
     <message>
         <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+97"/>
-        <location line="+223"/>
+        <location line="+219"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+223"/>
+        <location line="-217"/>
+        <location line="+219"/>
         <location line="+125"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+348"/>
+        <location line="-343"/>
+        <location line="+344"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-311"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>QRS:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-39"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>QT/QTc:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+229"/>
+        <location line="-25"/>
+        <location line="+227"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-225"/>
         <source>Cable:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Duration:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-69"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>HR:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-45"/>
         <source>Recording incomplete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Invalid ECG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1490,29 +1490,29 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+192"/>
+        <location line="+191"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+198"/>
+        <location line="-189"/>
+        <location line="+197"/>
         <source>Pulse Rate(PR):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-195"/>
         <source>Perfusion Index(PI):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+171"/>
+        <location line="+170"/>
         <source>Object temperature:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-169"/>
         <source>Body temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1552,7 +1552,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>PI:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1657,7 +1657,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+135"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1786,7 +1786,7 @@ This cannot be undone.</source>
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/ReportHelper.cpp" line="+21"/>
+        <location filename="../../report/ReportHelper.cpp" line="+22"/>
         <source>Fast heart rate, tachycardia</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1853,103 +1853,103 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+34"/>
         <location line="+14"/>
-        <location line="+10"/>
-        <location line="+12"/>
+        <location line="+6"/>
         <location line="+7"/>
+        <location line="+9"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-35"/>
         <location line="+13"/>
-        <location line="+11"/>
-        <location line="+11"/>
-        <location line="+8"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+9"/>
         <source>Gender:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-35"/>
         <location line="+13"/>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Date of Birth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-26"/>
         <location line="+12"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+7"/>
+        <location line="+8"/>
         <source>Remarks: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <location line="+12"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+7"/>
+        <location line="+8"/>
         <source>Measuring Time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <location line="+11"/>
         <source>Bandwidth:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+11"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+19"/>
         <source>HR:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+10"/>
-        <location line="+13"/>
-        <location line="+23"/>
+        <location line="+1"/>
+        <location line="+39"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+1"/>
+        <location line="+7"/>
         <source>QRS:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+10"/>
-        <location line="+13"/>
-        <location line="+23"/>
+        <location line="-38"/>
+        <location line="+39"/>
+        <location filename="../../report/ReportItemLines.cpp" line="-6"/>
+        <location line="+7"/>
         <source>QT/QTc:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-38"/>
         <source>ST:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+14"/>
+        <location filename="../../report/ReportItemLines.cpp" line="-6"/>
+        <location line="+7"/>
         <source>SpO2:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-6"/>
         <source>PI:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+19"/>
+        <location line="+1"/>
+        <location line="+7"/>
         <source>Lead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-6"/>
         <source>Cable:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../report/ReportHelper.cpp" line="+10"/>
         <source>Paitent ID:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1959,13 +1959,13 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+1"/>
         <source>Pulse Rate:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+24"/>
+        <location filename="../../report/ReportHelper.cpp" line="+26"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+4"/>
         <source>Temperature:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1991,13 +1991,13 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+33"/>
         <location line="+48"/>
         <source>ECG:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>FingerPulse:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2022,7 +2022,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+48"/>
         <location line="+9"/>
         <source>Result:</source>
@@ -2676,7 +2676,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SlmReportHelper</name>
     <message>
-        <location filename="../../report/SlmReportHelper.cpp" line="+51"/>
+        <location filename="../../report/SlmReportHelper.cpp" line="+49"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2701,17 +2701,17 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+3"/>
         <source>Total Duration:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&lt;90% Statistics:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Average:</source>
         <translation type="unfinished"></translation>
     </message>

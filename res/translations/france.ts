@@ -1417,68 +1417,68 @@ Cette action est irréversible.</translation>
     <name>RecordItemViewBuilder</name>
     <message>
         <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+97"/>
-        <location line="+223"/>
+        <location line="+219"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+223"/>
+        <location line="-217"/>
+        <location line="+219"/>
         <location line="+125"/>
         <source>Gender:</source>
         <translation>Sexe :</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+348"/>
+        <location line="-343"/>
+        <location line="+344"/>
         <source>Date of Birth:</source>
         <translation>Date de naissance :</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-311"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>QRS:</source>
         <translation>QRS :</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-39"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>QT/QTc:</source>
         <translation>QT/QTc :</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+229"/>
+        <location line="-25"/>
+        <location line="+227"/>
         <source>Lead:</source>
         <translation>Dérivation :</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-225"/>
         <source>Cable:</source>
         <translation>Câble :</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Duration:</source>
         <translation>Durée :</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-69"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>HR:</source>
         <translation>FC :</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-45"/>
         <source>Recording incomplete</source>
         <translation>Enregistrement incomplet</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Invalid ECG</source>
         <translation>ECG non valide</translation>
     </message>
@@ -1494,29 +1494,29 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+192"/>
+        <location line="+191"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation>Oxygène sanguin(SpO2) :</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+198"/>
+        <location line="-189"/>
+        <location line="+197"/>
         <source>Pulse Rate(PR):</source>
         <translation>Fréquence du pouls(FP) :</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-195"/>
         <source>Perfusion Index(PI):</source>
         <translation>Indice de perfusion(PI) :</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+171"/>
+        <location line="+170"/>
         <source>Object temperature:</source>
         <translation>Température de l&apos;objet :</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-169"/>
         <source>Body temperature:</source>
         <translation>Température corporelle :</translation>
     </message>
@@ -1556,7 +1556,7 @@ Cette action est irréversible.</translation>
         <translation>SpO2 :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>PI:</source>
         <translation>PI :</translation>
     </message>
@@ -1661,7 +1661,7 @@ Cette action est irréversible.</translation>
         <translation>ID :</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+135"/>
         <source>Male</source>
         <translation>Homme</translation>
     </message>
@@ -1790,7 +1790,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/ReportHelper.cpp" line="+21"/>
+        <location filename="../../report/ReportHelper.cpp" line="+22"/>
         <source>Fast heart rate, tachycardia</source>
         <translation>Fréquence cardiaque rapide, tachycardie</translation>
     </message>
@@ -1857,103 +1857,103 @@ Cette action est irréversible.</translation>
         <translation>Électrocardiogramme régulier(ECG)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+34"/>
         <location line="+14"/>
-        <location line="+10"/>
-        <location line="+12"/>
+        <location line="+6"/>
         <location line="+7"/>
+        <location line="+9"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-35"/>
         <location line="+13"/>
-        <location line="+11"/>
-        <location line="+11"/>
-        <location line="+8"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+9"/>
         <source>Gender:</source>
         <translation>Sexe :</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-35"/>
         <location line="+13"/>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Date of Birth:</source>
         <translation>Date de naissance :</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-26"/>
         <location line="+12"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+7"/>
+        <location line="+8"/>
         <source>Remarks: </source>
         <translation>Remarques : </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <location line="+12"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+7"/>
+        <location line="+8"/>
         <source>Measuring Time:</source>
         <translation>Heure de mesure :</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <location line="+11"/>
         <source>Bandwidth:</source>
         <translation>Bande passante :</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+11"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+19"/>
         <source>HR:</source>
         <translation>FC :</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+10"/>
-        <location line="+13"/>
-        <location line="+23"/>
+        <location line="+1"/>
+        <location line="+39"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+1"/>
+        <location line="+7"/>
         <source>QRS:</source>
         <translation>QRS :</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+10"/>
-        <location line="+13"/>
-        <location line="+23"/>
+        <location line="-38"/>
+        <location line="+39"/>
+        <location filename="../../report/ReportItemLines.cpp" line="-6"/>
+        <location line="+7"/>
         <source>QT/QTc:</source>
         <translation>QT/QTc :</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-38"/>
         <source>ST:</source>
         <translation>ST :</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+14"/>
+        <location filename="../../report/ReportItemLines.cpp" line="-6"/>
+        <location line="+7"/>
         <source>SpO2:</source>
         <translation>SpO2 :</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-6"/>
         <source>PI:</source>
         <translation>PI :</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+19"/>
+        <location line="+1"/>
+        <location line="+7"/>
         <source>Lead:</source>
         <translation>Dérivation :</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-6"/>
         <source>Cable:</source>
         <translation>Câble :</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../report/ReportHelper.cpp" line="+10"/>
         <source>Paitent ID:</source>
         <translation>ID patient :</translation>
     </message>
@@ -1963,13 +1963,13 @@ Cette action est irréversible.</translation>
         <translation>Bande passante ECG :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+1"/>
         <source>Pulse Rate:</source>
         <translation>Fréquence du pouls :</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+24"/>
+        <location filename="../../report/ReportHelper.cpp" line="+26"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+4"/>
         <source>Temperature:</source>
         <translation>Température :</translation>
     </message>
@@ -1995,13 +1995,13 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+33"/>
         <location line="+48"/>
         <source>ECG:</source>
         <translation>ECG :</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>FingerPulse:</source>
         <translation>Pouls au doigt :</translation>
     </message>
@@ -2026,7 +2026,7 @@ Cette action est irréversible.</translation>
         <translation>Note :</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+48"/>
         <location line="+9"/>
         <source>Result:</source>
@@ -2685,7 +2685,7 @@ Utiliser %2 comme dossier des données ?</translation>
 <context>
     <name>SlmReportHelper</name>
     <message>
-        <location filename="../../report/SlmReportHelper.cpp" line="+51"/>
+        <location filename="../../report/SlmReportHelper.cpp" line="+49"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
@@ -2710,17 +2710,17 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Heure de mesure :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+3"/>
         <source>Total Duration:</source>
         <translation>Durée totale :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&lt;90% Statistics:</source>
         <translation>Statistiques &lt;90% :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Average:</source>
         <translation>Moyenne :</translation>
     </message>

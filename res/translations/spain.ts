@@ -1417,68 +1417,68 @@ Esta acción no se puede deshacer.</translation>
     <name>RecordItemViewBuilder</name>
     <message>
         <location filename="../../presentation/RecordItemViewBuilder.cpp" line="+97"/>
-        <location line="+223"/>
+        <location line="+219"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+223"/>
+        <location line="-217"/>
+        <location line="+219"/>
         <location line="+125"/>
         <source>Gender:</source>
         <translation>Sexo:</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+348"/>
+        <location line="-343"/>
+        <location line="+344"/>
         <source>Date of Birth:</source>
         <translation>Fecha de nacimiento:</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-311"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>QRS:</source>
         <translation>QRS:</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-39"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>QT/QTc:</source>
         <translation>QT/QTc:</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+229"/>
+        <location line="-25"/>
+        <location line="+227"/>
         <source>Lead:</source>
         <translation>Derivación:</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-225"/>
         <source>Cable:</source>
         <translation>Cable:</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Duration:</source>
         <translation>Duración:</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+10"/>
-        <location line="+32"/>
+        <location line="-69"/>
+        <location line="+9"/>
+        <location line="+31"/>
         <source>HR:</source>
         <translation>FC:</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-45"/>
         <source>Recording incomplete</source>
         <translation>Registro incompleto</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Invalid ECG</source>
         <translation>ECG no válido</translation>
     </message>
@@ -1494,29 +1494,29 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+192"/>
+        <location line="+191"/>
         <source>Blood Oxygen(SpO2):</source>
         <translation>Oxígeno en sangre(SpO2):</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+198"/>
+        <location line="-189"/>
+        <location line="+197"/>
         <source>Pulse Rate(PR):</source>
         <translation>Frecuencia de pulso(FP):</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-195"/>
         <source>Perfusion Index(PI):</source>
         <translation>Índice de perfusión(PI):</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+171"/>
+        <location line="+170"/>
         <source>Object temperature:</source>
         <translation>Temperatura de objeto:</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-169"/>
         <source>Body temperature:</source>
         <translation>Temperatura corporal:</translation>
     </message>
@@ -1556,7 +1556,7 @@ Esta acción no se puede deshacer.</translation>
         <translation>SpO2:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>PI:</source>
         <translation>PI:</translation>
     </message>
@@ -1661,7 +1661,7 @@ Esta acción no se puede deshacer.</translation>
         <translation>ID:</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+135"/>
         <source>Male</source>
         <translation>Hombre</translation>
     </message>
@@ -1790,7 +1790,7 @@ Esta acción no se puede deshacer.</translation>
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/ReportHelper.cpp" line="+21"/>
+        <location filename="../../report/ReportHelper.cpp" line="+22"/>
         <source>Fast heart rate, tachycardia</source>
         <translation>Frecuencia cardiaca rápida, taquicardia</translation>
     </message>
@@ -1857,103 +1857,103 @@ Esta acción no se puede deshacer.</translation>
         <translation>Electrocardiograma(ECG) regular</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+34"/>
         <location line="+14"/>
-        <location line="+10"/>
-        <location line="+12"/>
+        <location line="+6"/>
         <location line="+7"/>
+        <location line="+9"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-35"/>
         <location line="+13"/>
-        <location line="+11"/>
-        <location line="+11"/>
-        <location line="+8"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+9"/>
         <source>Gender:</source>
         <translation>Sexo:</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-35"/>
         <location line="+13"/>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Date of Birth:</source>
         <translation>Fecha de nacimiento:</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-26"/>
         <location line="+12"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+7"/>
+        <location line="+8"/>
         <source>Remarks: </source>
         <translation>Observaciones: </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <location line="+12"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+7"/>
+        <location line="+8"/>
         <source>Measuring Time:</source>
         <translation>Hora de la medición:</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <location line="+11"/>
         <source>Bandwidth:</source>
         <translation>Ancho de banda:</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+11"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+19"/>
         <source>HR:</source>
         <translation>FC:</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+10"/>
-        <location line="+13"/>
-        <location line="+23"/>
+        <location line="+1"/>
+        <location line="+39"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+1"/>
+        <location line="+7"/>
         <source>QRS:</source>
         <translation>QRS:</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+10"/>
-        <location line="+13"/>
-        <location line="+23"/>
+        <location line="-38"/>
+        <location line="+39"/>
+        <location filename="../../report/ReportItemLines.cpp" line="-6"/>
+        <location line="+7"/>
         <source>QT/QTc:</source>
         <translation>QT/QTc:</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-38"/>
         <source>ST:</source>
         <translation>ST:</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+14"/>
+        <location filename="../../report/ReportItemLines.cpp" line="-6"/>
+        <location line="+7"/>
         <source>SpO2:</source>
         <translation>SpO2:</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-6"/>
         <source>PI:</source>
         <translation>PI:</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+19"/>
+        <location line="+1"/>
+        <location line="+7"/>
         <source>Lead:</source>
         <translation>Derivación:</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-6"/>
         <source>Cable:</source>
         <translation>Cable:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../report/ReportHelper.cpp" line="+10"/>
         <source>Paitent ID:</source>
         <translation>ID del paciente:</translation>
     </message>
@@ -1963,13 +1963,13 @@ Esta acción no se puede deshacer.</translation>
         <translation>Ancho de banda ECG:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+1"/>
         <source>Pulse Rate:</source>
         <translation>Frecuencia de pulso:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+24"/>
+        <location filename="../../report/ReportHelper.cpp" line="+26"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+4"/>
         <source>Temperature:</source>
         <translation>Temperatura:</translation>
     </message>
@@ -1995,13 +1995,13 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+33"/>
         <location line="+48"/>
         <source>ECG:</source>
         <translation>ECG:</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>FingerPulse:</source>
         <translation>Pulso en dedo:</translation>
     </message>
@@ -2026,7 +2026,7 @@ Esta acción no se puede deshacer.</translation>
         <translation>Nota:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+48"/>
         <location line="+9"/>
         <source>Result:</source>
@@ -2685,7 +2685,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>SlmReportHelper</name>
     <message>
-        <location filename="../../report/SlmReportHelper.cpp" line="+51"/>
+        <location filename="../../report/SlmReportHelper.cpp" line="+49"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -2710,17 +2710,17 @@ Use %2 as the data directory?</source>
         <translation>Hora de la medición:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../report/ReportItemLines.cpp" line="+3"/>
         <source>Total Duration:</source>
         <translation>Duración total:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&lt;90% Statistics:</source>
         <translation>Estadísticas &lt;90%:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Average:</source>
         <translation>Media:</translation>
     </message>

@@ -4,7 +4,9 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "export/FhirBundleExport.h"
+#include "export/RecordListCsv.h"
 #include "records/ListRecords.h"
+#include "report/ReportHelper.h"
 #include "support/LocalZone.h"
 #include "support/RecordFixture.h"
 
@@ -24,6 +26,8 @@ const QString KeyB = Serial + QStringLiteral("Ana");
 const QString KeyM7 = Serial + QStringLiteral("M7");
 // A second monitor, of oximeter records at the turns of the clocks.
 const QString ClockSerial = QStringLiteral("FH0002");
+// A third, of records whose patient is decided in each of the ways there are.
+const QString PatientSerial = QStringLiteral("FH0003");
 
 // One exported bundle, indexed.
 struct Bundle
@@ -97,6 +101,8 @@ class TestFhirBundleExport : public QObject
             bundles.insert(path);
         return path;
     }
+    void storePatientRecords();
+    StoredRecord patientRecord(int checkType, int minute) const;
     // Every bundle the tests exported, for the profile check.
     QSet<QString> bundles;
     // The exit code of a node script of this folder for files, or -1 when it cannot run.
@@ -107,6 +113,8 @@ private slots:
     void initTestCase();
     void resourcesAndReferences();
     void patients();
+    void samePatientInEveryOutput_data();
+    void samePatientInEveryOutput();
     void observations_data();
     void observations();
     void bloodPressurePanels();
@@ -228,6 +236,7 @@ void TestFhirBundleExport::initTestCase()
                              "20241006021500", "20241006023000"})
         turns << oxi(DeviceDateTime::fromText(time), 97, 70);
     QCOMPARE(db->insertOxi(ClockSerial, turns), turns.size());
+    storePatientRecords();
 
     all = Bundle::read(exported({Serial, {}, {}, QString()}, "all.json"));
     QCOMPARE(all.root["resourceType"].toString(), QStringLiteral("Bundle"));
@@ -290,6 +299,231 @@ void TestFhirBundleExport::patients()
     QVERIFY(!unnamed.contains("name"));
     QVERIFY(!unnamed.contains("birthDate"));
     QCOMPARE(unnamed["gender"].toString(), QStringLiteral("unknown"));
+}
+
+namespace {
+
+// The cells of an RFC 4180 text, line by line.
+QVector<QStringList> csvRows(const QString &text)
+{
+    QVector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                cell += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row << cell;
+            cell.clear();
+        } else if (c == '\n') {
+            rows << (row << cell);
+            row.clear();
+            cell.clear();
+        } else if (c != '\r') {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+// "--" and nothing alike: no name given.
+QString given(const QString &text)
+{
+    return text == QLatin1String("--") ? QString() : text;
+}
+
+} // namespace
+
+// Device FH0003: Eva's Daily Checks (1: as stored; 2: another name typed for it; 3: her
+// details with a remark typed), ECG records of no one (4: a name typed; 5: nothing), Al's Spot
+// Checks (6: as stored; 7: another medical id typed), the multi-test records of Kim (8: as the
+// monitor lists her), Lu (9: the report's details changed) and Ng (10: no report details stored).
+void TestFhirBundleExport::storePatientRecords()
+{
+    DbOperator *db = DbSingleton();
+    DeviceInfo info;
+    info.sn = PatientSerial.toLatin1();
+    QVERIFY(db->insertDevice(info, QString()));
+    const User eva = RecordFixture::user(PatientSerial, "Eva Lind", QString(), 1, QDate(1970, 4, 5));
+    const User al = RecordFixture::user(PatientSerial, "Al Hu", "M9", 0, QDate(1955, 6, 7), 1);
+    const User kim = RecordFixture::user(PatientSerial, "Kim", "M7", 1, QDate(1985, 2, 3), 1);
+    const User lu = RecordFixture::user(PatientSerial, "Lu", "M8", 1, QDate(1990, 1, 1), 1);
+    const User ng = RecordFixture::user(PatientSerial, "Ng", "M11", 0, QDate(1966, 3, 3), 1);
+    QCOMPARE(db->insertUsers(PatientSerial, {eva, al, kim, lu, ng}), 5);
+    const auto at = &RecordFixture::at;
+    QVector<DailyCheckRecord> dailies;
+    for (const int minute : {1, 2, 3}) {
+        DailyCheckRecord daily;
+        daily.time = at(minute);
+        daily.spo2 = 97;
+        dailies << daily;
+    }
+    QCOMPARE(db->insertDailyCheck(PatientSerial, eva.userId, dailies), 3);
+    QVector<EcgRecord> ecgs;
+    for (const int minute : {4, 5}) {
+        EcgRecord ecg;
+        ecg.time = at(minute);
+        ecgs << ecg;
+        QVERIFY(RecordFixture(dir.path())
+                    .writeDetailFile(PatientSerial, ecg.time, RecordFixture::header(75, 96, 380, 410, 5, 0),
+                                     RecordFixture::ecgSamples(500)));
+    }
+    QCOMPARE(db->insertEcg(PatientSerial, ecgs), 2);
+    QVector<SpotCheckRecord> spots;
+    for (const int minute : {6, 7}) {
+        SpotCheckRecord spot;
+        spot.time = at(minute);
+        spot.hr = 72;
+        spot.oxi = 98;
+        spots << spot;
+    }
+    QCOMPARE(db->insertSpotCheck(PatientSerial, al.userId, spots), 2);
+    for (const auto &multiTest : {qMakePair(kim, 8), qMakePair(lu, 9)}) {
+        MultiTestRecord multi;
+        multi.time = at(multiTest.second);
+        multi.oxi_spo2 = 95;
+        QVERIFY(db->ensureMultiTestReportUser(PatientSerial, multiTest.first));
+        QCOMPARE(db->insertMultiTests(PatientSerial, multiTest.first, {multi}), 1);
+    }
+    MultiTestRecord withoutDetails;
+    withoutDetails.time = at(10);
+    withoutDetails.oxi_spo2 = 96;
+    QCOMPARE(db->insertMultiTests(PatientSerial, ng, {withoutDetails}), 1);
+
+    ReportUser renamed = RecordItemViewBuilder::reportUserFor(*db, patientRecord(CheckType::DailyCheck, 2));
+    renamed.name = QStringLiteral("Eva Berg");
+    QVERIFY(db->saveReportUser(RecordItemViewBuilder::typedUser(renamed)));
+    ReportUser remarked = RecordItemViewBuilder::reportUserFor(*db, patientRecord(CheckType::DailyCheck, 3));
+    remarked.remarks = QStringLiteral("after the walk");
+    QVERIFY(db->saveReportUser(RecordItemViewBuilder::typedUser(remarked)));
+    ReportUser named = RecordItemViewBuilder::reportUserFor(*db, patientRecord(CheckType::Ecg, 4));
+    named.name = QStringLiteral("Tom Roe");
+    QVERIFY(db->saveReportUser(RecordItemViewBuilder::typedUser(named)));
+    ReportUser otherId = RecordItemViewBuilder::reportUserFor(*db, patientRecord(CheckType::SpotCheck, 7));
+    otherId.medicalId = QStringLiteral("M10");
+    QVERIFY(db->saveReportUser(RecordItemViewBuilder::typedUser(otherId)));
+    MultiTestReportUser luChen;
+    luChen.serialNumber = PatientSerial;
+    luChen.medicalId = lu.medicalId;
+    luChen.name = QStringLiteral("Lu Chen");
+    luChen.sex = 1;
+    luChen.birthday = lu.birthday;
+    QVERIFY(db->updateMultiTestReportUser(luChen));
+}
+
+StoredRecord TestFhirBundleExport::patientRecord(int checkType, int minute) const
+{
+    for (const StoredRecord &record : DbSingleton()->queryRecords(checkType, PatientSerial)) {
+        if (record.time.toText() == RecordFixture::at(minute).toText())
+            return record;
+    }
+    return StoredRecord();
+}
+
+// The printed report, the CSV listing (where the list item shows the patient) and the FHIR
+// bundle name the same patient for every way a record's patient is decided.
+void TestFhirBundleExport::samePatientInEveryOutput_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<bool>("listed"); // the list item shows the patient
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("medicalId"); // "-": not printed
+    // The FHIR Patient's identifier: its system and value ("flowid": the record's).
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("identifier");
+
+    const int daily = CheckType::DailyCheck;
+    const int ecg = CheckType::Ecg;
+    const int spot = CheckType::SpotCheck;
+    const int multi = CheckType::MultiTest;
+    const QString user = "user";
+    const QString typed = "report-patient";
+    const QString eva = PatientSerial + "Eva Lind";
+    QTest::newRow("stored owner") << daily << 1 << true << "Eva Lind"
+                                  << "-" << user << eva;
+    QTest::newRow("owner and other details typed") << daily << 2 << true << "Eva Berg"
+                                                   << "-" << typed << "flowid";
+    QTest::newRow("owner and a remark typed") << daily << 3 << true << "Eva Lind"
+                                              << "-" << user << eva;
+    QTest::newRow("no owner, details typed") << ecg << 4 << false << "Tom Roe"
+                                             << "-" << typed << "flowid";
+    QTest::newRow("no one") << ecg << 5 << false << ""
+                            << "-"
+                            << "monitor-user" << PatientSerial;
+    QTest::newRow("owner of a medical id") << spot << 6 << true << "Al Hu"
+                                           << "M9" << user << PatientSerial + "M9";
+    QTest::newRow("owner and another medical id typed") << spot << 7 << true << "Al Hu"
+                                                        << "M10" << typed << "flowid";
+    QTest::newRow("multi-test user as listed") << multi << 8 << false << "Kim"
+                                               << "-" << user << PatientSerial + "M7";
+    QTest::newRow("multi-test user's report details changed") << multi << 9 << false << "Lu Chen"
+                                                              << "-" << typed << PatientSerial + "M8";
+    QTest::newRow("multi-test user without report details") << multi << 10 << false << "Ng"
+                                                            << "-" << user << PatientSerial + "M11";
+}
+
+void TestFhirBundleExport::samePatientInEveryOutput()
+{
+    QFETCH(int, checkType);
+    QFETCH(int, minute);
+    QFETCH(bool, listed);
+    QFETCH(QString, name);
+    QFETCH(QString, medicalId);
+    QFETCH(QString, system);
+    QFETCH(QString, identifier);
+    const StoredRecord record = patientRecord(checkType, minute);
+    QVERIFY(!record.flowid.isEmpty());
+    const RecordItemViewBuilder::Settings settings = RecordItemViewBuilder::settingsFrom(*CfgSingleton());
+
+    ReportHelper report;
+    QVERIFY(report.setRecord(ReportRecord::load(*DbSingleton(), record, settings)));
+    QHash<QString, QString> printed;
+    for (const ReportHelper::Line &line : report.informationLines())
+        printed.insert(line.label, line.value);
+    QCOMPARE(printed.value("Name:", "(missing)"), name);
+    if (medicalId != "-")
+        QCOMPARE(printed.value("Paitent ID:", "(missing)"), medicalId);
+
+    if (listed) {
+        const QString csv = dir.filePath("patients.csv");
+        const Outcome written = RecordListCsv::write(*DbSingleton(), {PatientSerial, checkType, {}}, settings, csv);
+        QVERIFY2(written.ok(), qPrintable(written.text()));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QVector<QStringList> rows = csvRows(QString::fromUtf8(file.readAll()));
+        QVERIFY(!rows.isEmpty());
+        const QStringList header = rows.first();
+        QStringList line;
+        for (const QStringList &row : rows) {
+            if (row.value(header.indexOf("flowid")) == record.flowid)
+                line = row;
+        }
+        QVERIFY(!line.isEmpty());
+        QCOMPARE(given(line.value(header.indexOf("Name"))), name);
+        if (medicalId != "-")
+            QCOMPARE(line.value(header.indexOf("patient id")), medicalId);
+    }
+
+    const Bundle bundle = Bundle::read(exported({PatientSerial, {}, {}, QString()}, "patients.json"));
+    QJsonObject subject;
+    for (auto it = bundle.observations.cbegin(); it != bundle.observations.cend(); ++it) {
+        if (it.key().startsWith(record.flowid + "-"))
+            subject = bundle.referenced(it.value(), "subject");
+    }
+    QCOMPARE(subject.value("resourceType").toString(), QStringLiteral("Patient"));
+    QCOMPARE(subject.value("name")[0]["text"].toString(), name);
+    QCOMPARE(subject.value("identifier")[0]["system"].toString(), "urn:kelvo-zevuvuz:" + system);
+    QCOMPARE(subject.value("identifier")[0]["value"].toString(), identifier == "flowid" ? record.flowid : identifier);
 }
 
 void TestFhirBundleExport::observations_data()
@@ -372,7 +606,7 @@ void TestFhirBundleExport::observations()
     QCOMPARE(o["valueQuantity"]["value"].toDouble(), value);
     QCOMPARE(o["effectiveDateTime"].toString(), effective);
     const QJsonObject subject = all.referenced(o, "subject");
-    QCOMPARE(subject["resourceType"].toString(), QStringLiteral("Patient"));
+    QCOMPARE(subject.value("resourceType").toString(), QStringLiteral("Patient"));
     QCOMPARE(subject["identifier"][0]["value"].toString(), patient);
 }
 

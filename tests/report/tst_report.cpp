@@ -8,6 +8,7 @@
 #include "records/EcgRecordFile.h"
 #include "report/ReportDocument.h"
 #include "report/ReportHelper.h"
+#include "report/ReportItemLines.h"
 #include "report/SleepCsv.h"
 #include "report/SlmReportHelper.h"
 #include "res/ResourceInit.h"
@@ -46,6 +47,8 @@ private slots:
     void sleepCommandLine();
     void informationBlock_data();
     void informationBlock();
+    void itemValuesOfEveryPage_data();
+    void itemValuesOfEveryPage();
     void remarksWrapWithinTheBlock_data();
     void remarksWrapWithinTheBlock();
 };
@@ -181,6 +184,13 @@ void TestReport::initTestCase()
         typed.remarks = QString::fromLatin1(LongRemark);
         QVERIFY(DbSingleton()->saveReportUser(typed));
     }
+
+    TravixDailyCheckRecord bodyCheck;
+    bodyCheck.time = RecordFixture::at(50);
+    bodyCheck.hr = 70;
+    QCOMPARE(DbSingleton()->insertTravixDailyCheck("R0", {bodyCheck}), 1);
+    QVERIFY(fixture.writeDetailFile("R0", bodyCheck.time, RecordFixture::header(70, 90, 380, 400, 0, 0, 2),
+                                    RecordFixture::ecgSamples(30 * 250), true));
 
     QVERIFY(RecordFixture::storeDevice("RD70_000001", 0x31));
     EcgRecord rd;
@@ -543,6 +553,45 @@ void TestReport::informationBlock()
         }
     }
     QTEST(value, "value");
+}
+
+// Every value of the item a page prints is one the item has for that check type: a field the
+// item stops showing fails here instead of printing "--".
+void TestReport::itemValuesOfEveryPage_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("field");
+    struct Fixture
+    {
+        const char *name;
+        QString serial;
+        int minute;
+    };
+    // A record of each check type whose page prints values of its item.
+    const QMap<int, Fixture> records{{CheckType::DailyCheck, {"Daily Check", "R53", 1}},
+                                     {CheckType::SpotCheck, {"Spot Check", "R0", 20}},
+                                     {CheckType::TravixDailyCheck, {"Travix Daily Check", "R0", 50}},
+                                     {CheckType::SleepMonitor, {"sleep", "R0", 30}}};
+    for (const int type : ReportItemLines::checkTypes()) {
+        QVERIFY2(records.contains(type), qPrintable(QStringLiteral("no record of type %1").arg(type)));
+        const Fixture &record = records[type];
+        for (const ReportItemLines::Entry &entry : ReportItemLines::of(type))
+            QTest::addRow("%s %s", record.name, entry.label)
+                << record.serial << type << record.minute << int(entry.field);
+    }
+}
+
+void TestReport::itemValuesOfEveryPage()
+{
+    QFETCH(QString, serial);
+    QFETCH(int, checkType);
+    QFETCH(int, minute);
+    QFETCH(int, field);
+    const ReportRecord record = report(checkType, minute, serial);
+    QCOMPARE(record.checkType, checkType);
+    QVERIFY(record.view.field(ItemField(field)));
 }
 
 // A remark longer than its line is wrapped inside the information block: every word of it is on
