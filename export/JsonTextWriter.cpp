@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 char hexDigit(uint u)
@@ -48,140 +52,87 @@ char *putEscape(char *p, uint u)
     return p;
 }
 
+// The ASCII characters written as they are: all but the controls, the quote and the backslash.
+struct PlainAscii
+{
+    bool plain[0x80];
+    constexpr PlainAscii() : plain()
+    {
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainAscii ascii;
+
+// Whether four UTF-16 units are all written as they are, tested at once on 16-bit lanes: most
+// texts of a listing are plain ASCII. A lane below a value borrows and sets its top bit; a borrow
+// running on into the next lane only sends the four to the one-by-one path.
+inline bool plainAscii4(const ushort *units)
+{
+    constexpr quint64 ones = 0x0001000100010001ULL;
+    constexpr quint64 tops = 0x8000800080008000ULL;
+    quint64 x;
+    memcpy(&x, units, sizeof(x));
+    if (x & (0xff80 * ones))
+        return false; // beyond ASCII; below, every lane is under 0x80
+    const quint64 control = x - 0x20 * ones;
+    const quint64 quote = (x ^ ('"' * ones)) - ones;
+    const quint64 backslash = (x ^ ('\\' * ones)) - ones;
+    return ((control | quote | backslash) & tops) == 0;
+}
+
 } // namespace
 
 void JsonTextWriter::grow(int n)
 {
     // Doubled, so that appending stays linear in the length of the text.
     constexpr qint64 MaxSize = 0x7fff0000; // about what one QByteArray holds
+    const int used = size();
     const qint64 needed = qint64(used) + n;
     const qint64 size = std::max(needed, std::min(std::max<qint64>(256, 2 * qint64(text.size())), MaxSize));
     if (size > MaxSize)
         qFatal("JSON text longer than one buffer holds");
     text.resize(int(size));
+    begin = text.data();
+    cursor = begin + used;
+    limit = begin + text.size();
 }
 
-void JsonTextWriter::append(const char *bytes, int n)
+void JsonTextWriter::longLineBreak(LineStart start)
 {
-    char *p = room(n);
-    memcpy(p, bytes, size_t(n));
-    commit(p + n);
+    const int from = int(start);
+    constexpr int Spaces = LineBreakPiece; // after ",\n" in lineStart
+    append(lineStart + from, 2 - from);
+    for (int spaces = 4 * closers.size(); spaces > 0; spaces -= Spaces)
+        append(lineStart + 2, std::min(spaces, Spaces));
 }
 
-void JsonTextWriter::indent(int level)
-{
-    static const char spaces[] = "                                                                ";
-    int n = 4 * level;
-    while (n > 0) {
-        const int part = std::min(n, int(sizeof(spaces)) - 1);
-        append(spaces, part);
-        n -= part;
-    }
-}
-
-void JsonTextWriter::beforeValue()
-{
-    if (levels.isEmpty() || levels.last().close != ']')
-        return;
-    if (!levels.last().empty)
-        append(",\n");
-    levels.last().empty = false;
-    indent(levels.size());
-}
-
-void JsonTextWriter::open(char bracket)
+void JsonTextWriter::open(char closer)
 {
     beforeValue();
-    const char opened[] = {bracket, '\n'};
+    const char opened[] = {closer == ']' ? '[' : '{', '\n'};
     append(opened, 2);
-    levels.append({bracket == '[' ? ']' : '}', true});
+    closers.append(closer);
+    first = true;
 }
 
 void JsonTextWriter::end()
 {
-    if (levels.isEmpty())
+    if (closers.isEmpty())
         return;
-    const Level level = levels.last();
-    levels.removeLast();
-    if (!level.empty)
-        append("\n");
-    indent(levels.size());
-    const char closed[] = {level.close, '\n'};
-    append(closed, levels.isEmpty() ? 2 : 1);
-}
-
-void JsonTextWriter::beforeKey()
-{
-    if (levels.isEmpty())
-        return;
-    if (!levels.last().empty)
-        append(",\n");
-    levels.last().empty = false;
-    indent(levels.size());
-}
-
-void JsonTextWriter::key(const QString &name)
-{
-    beforeKey();
-    append("\"");
-    escaped(name);
-    append("\": ");
-}
-
-void JsonTextWriter::rawKey(const QByteArray &quotedName)
-{
-    beforeKey();
-    append(quotedName.constData(), quotedName.size());
-    append(": ");
-}
-
-void JsonTextWriter::value(const QString &string)
-{
-    beginString();
-    escaped(string);
-    append("\"");
+    const char closer = closers.last();
+    closers.removeLast();
+    // The last element's line ends; the bracket goes at the indent of the container's own line.
+    breakLine(first ? LineStart::Indent : LineStart::NewLine);
+    const char closed[] = {closer, '\n'};
+    append(closed, closers.isEmpty() ? 2 : 1);
+    first = false;
 }
 
 void JsonTextWriter::value(qint64 number)
 {
     beforeValue();
-    char *p = room(20);
-    char digits[24];
-    char *const end = digits + sizeof(digits);
-    char *begin = kz::putDigits(end, number < 0 ? 0 - quint64(number) : quint64(number), 1);
-    if (number < 0)
-        *--begin = '-';
-    memcpy(p, begin, size_t(end - begin));
-    commit(p + (end - begin));
-}
-
-void JsonTextWriter::latin1Value(const QByteArray &latin1)
-{
-    beginString();
-    escapedLatin1(latin1);
-    append("\"");
-}
-
-void JsonTextWriter::rawValue(const QByteArray &json)
-{
-    beforeValue();
-    append(json.constData(), json.size());
-}
-
-void JsonTextWriter::beginString()
-{
-    beforeValue();
-    append("\"");
-}
-
-void JsonTextWriter::stringPart(const QString &part)
-{
-    escaped(part);
-}
-
-void JsonTextWriter::endString()
-{
-    append("\"");
+    cursor = putNumber(room(MaxDigits), number);
 }
 
 QByteArray JsonTextWriter::quoted(const QString &string)
@@ -193,42 +144,132 @@ QByteArray JsonTextWriter::quoted(const QString &string)
     return writer.bytes();
 }
 
-void JsonTextWriter::escaped(const QString &string)
+char *JsonTextWriter::putEscaped(char *p, const ushort *src, const ushort *stop)
 {
-    const ushort *src = string.utf16();
-    const ushort *const end = src + string.size();
-    while (src != end) {
-        // A pair split by the chunk's end is taken whole: one unit more, four bytes for both.
-        const int n = int(std::min<qptrdiff>(end - src, Chunk));
-        const ushort *const stop = src + n;
-        char *p = room(6 * n + 6);
-        while (src < stop) {
-            const uint u = *src++;
-            if (u < 0x80) {
-                if (u < 0x20 || u == '"' || u == '\\')
-                    p = putEscape(p, u);
-                else
-                    *p++ = char(u);
-            } else if (u < 0x800) {
-                *p++ = char(0xc0 | (u >> 6));
-                *p++ = char(0x80 | (u & 0x3f));
-            } else if (!QChar::isSurrogate(u)) {
-                *p++ = char(0xe0 | (u >> 12));
-                *p++ = char(0x80 | ((u >> 6) & 0x3f));
-                *p++ = char(0x80 | (u & 0x3f));
-            } else if (QChar::isHighSurrogate(u) && src != end && QChar::isLowSurrogate(*src)) {
-                const uint code = QChar::surrogateToUcs4(ushort(u), *src++);
-                *p++ = char(0xf0 | (code >> 18));
-                *p++ = char(0x80 | ((code >> 12) & 0x3f));
-                *p++ = char(0x80 | ((code >> 6) & 0x3f));
-                *p++ = char(0x80 | (code & 0x3f));
-            } else {
-                // Not a character: written as its escape, never as bytes that are not UTF-8.
-                p = putEscape(p, u);
+    while (src < stop) {
+#ifdef __SSE2__
+        if (stop - src >= 8) {
+            // Eight units at once: below 0x20 (or, as signed, from 0x8000 up), above 0x7f, a
+            // quote or a backslash sends them one by one.
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(x, _mm_set1_epi16(0x7f))),
+                _mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16('"')), _mm_cmpeq_epi16(x, _mm_set1_epi16('\\'))));
+            if (_mm_movemask_epi8(special) == 0) {
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(p), _mm_packus_epi16(x, x));
+                p += 8;
+                src += 8;
+                continue;
             }
         }
-        commit(p);
+#endif
+        if (stop - src >= 4 && plainAscii4(src)) {
+            p[0] = char(src[0]);
+            p[1] = char(src[1]);
+            p[2] = char(src[2]);
+            p[3] = char(src[3]);
+            p += 4;
+            src += 4;
+            continue;
+        }
+        const uint u = *src++;
+        if (u < 0x80) {
+            if (ascii.plain[u])
+                *p++ = char(u);
+            else
+                p = putEscape(p, u);
+        } else if (u < 0x800) {
+            *p++ = char(0xc0 | (u >> 6));
+            *p++ = char(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            *p++ = char(0xe0 | (u >> 12));
+            *p++ = char(0x80 | ((u >> 6) & 0x3f));
+            *p++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && src != stop && QChar::isLowSurrogate(*src)) {
+            const uint code = QChar::surrogateToUcs4(ushort(u), *src++);
+            *p++ = char(0xf0 | (code >> 18));
+            *p++ = char(0x80 | ((code >> 12) & 0x3f));
+            *p++ = char(0x80 | ((code >> 6) & 0x3f));
+            *p++ = char(0x80 | (code & 0x3f));
+        } else {
+            // Not a character: written as its escape, never as bytes that are not UTF-8.
+            p = putEscape(p, u);
+        }
     }
+    return p;
+}
+
+void JsonTextWriter::escaped(const QString &string)
+{
+    const ushort *src = units(string);
+    const ushort *const end = src + string.size();
+    while (src < end) {
+        const ushort *stop = src + std::min<qptrdiff>(end - src, Chunk);
+        // A pair is never split between two parts.
+        if (stop != end && QChar::isHighSurrogate(stop[-1]) && QChar::isLowSurrogate(*stop))
+            --stop;
+        cursor = putEscaped(room(6 * int(stop - src)), src, stop);
+        src = stop;
+    }
+}
+
+void JsonTextWriter::member(const QString &name, const QString &value)
+{
+    if (!fastMember(name.size() + value.size())) {
+        key(name);
+        this->value(value);
+        return;
+    }
+    // Room for the line start and the longest form of both strings, made once.
+    char *p = memberStart(room(LineBreakPiece + 6 * (name.size() + value.size()) + 6));
+    *p++ = '"';
+    p = putEscaped(p, units(name), units(name) + name.size());
+    memcpy(p, "\": \"", 4);
+    p = putEscaped(p + 4, units(value), units(value) + value.size());
+    *p++ = '"';
+    cursor = p;
+}
+
+void JsonTextWriter::member(const QByteArray &quotedName, const QString &value)
+{
+    if (!fastMember(quotedName.size() + value.size())) {
+        rawKey(quotedName);
+        this->value(value);
+        return;
+    }
+    char *p = memberStart(room(LineBreakPiece + quotedName.size() + 6 * value.size() + 6));
+    memcpy(p, quotedName.constData(), size_t(quotedName.size()));
+    p += quotedName.size();
+    memcpy(p, ": \"", 3);
+    p = putEscaped(p + 3, units(value), units(value) + value.size());
+    *p++ = '"';
+    cursor = p;
+}
+
+void JsonTextWriter::member(const QByteArray &quotedName, qint64 number)
+{
+    if (!fastMember(quotedName.size())) {
+        rawKey(quotedName);
+        value(number);
+        return;
+    }
+    char *p = memberStart(room(LineBreakPiece + quotedName.size() + 2 + MaxDigits));
+    memcpy(p, quotedName.constData(), size_t(quotedName.size()));
+    p += quotedName.size();
+    *p++ = ':';
+    *p++ = ' ';
+    cursor = putNumber(p, number);
+}
+
+char *JsonTextWriter::putNumber(char *p, qint64 number)
+{
+    char digits[24];
+    char *const end = digits + sizeof(digits);
+    char *start = kz::putDigits(end, number < 0 ? 0 - quint64(number) : quint64(number), 1);
+    if (number < 0)
+        *--start = '-';
+    memcpy(p, start, size_t(end - start));
+    return p + (end - start);
 }
 
 void JsonTextWriter::escapedLatin1(const QByteArray &latin1)
@@ -250,6 +291,6 @@ void JsonTextWriter::escapedLatin1(const QByteArray &latin1)
                 *p++ = char(u);
             }
         }
-        commit(p);
+        cursor = p;
     }
 }

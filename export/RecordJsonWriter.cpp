@@ -53,18 +53,14 @@ void RecordJsonWriter::append(const TypeKeys &keys, const StoredRecord &rec, con
     json.beginObject();
     json.rawKey(checkTypeKey);
     json.rawValue(keys.code);
-    json.rawKey(checktimeKey);
-    json.value(checktime);
-    json.rawKey(flowidKey);
-    json.value(rec.flowid);
+    json.member(checktimeKey, checktime);
+    json.member(flowidKey, rec.flowid);
     json.rawKey(shownKey);
     writeShown(view);
-    json.rawKey(timeKey);
-    json.value(time);
+    json.member(timeKey, time);
     json.rawKey(typeNameKey);
     json.rawValue(keys.typeName);
-    json.rawKey(userIdKey);
-    json.value(rec.userId);
+    json.member(userIdKey, rec.userId);
     json.rawKey(valuesKey);
     writeValues(keys, rec.bytes);
     json.end();
@@ -115,8 +111,7 @@ void RecordJsonWriter::writeShown(const RecordItemView &view)
             if (label == resultKey)
                 continue;
         }
-        json.key(label);
-        json.value(order[i]->value);
+        json.member(label, order[i]->value);
     }
     if (!resultDone)
         writeResult(view);
@@ -146,11 +141,11 @@ void RecordJsonWriter::writeValues(const TypeKeys &keys, const QByteArray &recor
 {
     json.beginObject();
     for (const TypeKeys::Key &key : keys.fields) {
-        json.rawKey(key.quotedName);
-        if (key.field->isText)
+        if (key.field->isText) {
+            json.rawKey(key.quotedName);
             json.latin1Value(le::readText(record, key.field->offset, key.field->width));
-        else
-            json.value(RawLayout::number(record, *key.field));
+        } else
+            json.member(key.quotedName, RawLayout::number(record, *key.field));
     }
     json.end();
 }

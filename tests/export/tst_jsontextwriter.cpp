@@ -81,6 +81,33 @@ void TestJsonTextWriter::strings_data()
     QTest::newRow("lone low surrogate escaped") << utf16({0xde00}) << QByteArray(R"("\ude00")");
     QTest::newRow("high surrogate at the end") << utf16({'x', 0xdbff}) << QByteArray(R"("x\udbff")");
     QTest::newRow("reversed pair escaped") << utf16({0xde00, 0xd83d}) << QByteArray(R"("\ude00\ud83d")");
+    // Plain ASCII is taken four units at a time: each escape in each place of a group of four,
+    // and the neighbours of the escaped characters, which are not escaped.
+    QTest::newRow("quote first of four") << QStringLiteral("\"abcdefg") << QByteArray(R"("\"abcdefg")");
+    QTest::newRow("quote last of four") << QStringLiteral("abc\"defg") << QByteArray(R"("abc\"defg")");
+    QTest::newRow("backslash second of four") << QStringLiteral("a\\bcdefg") << QByteArray(R"("a\\bcdefg")");
+    QTest::newRow("backslash in the second group") << QStringLiteral("abcdefg\\") << QByteArray(R"("abcdefg\\")");
+    QTest::newRow("nul third of four") << utf16({'a', 'b', 0, 'c', 'd'}) << QByteArray(R"("ab\u0000cd")");
+    QTest::newRow("unit separator beside spaces") << utf16({' ', 0x1f, ' ', ' '}) << QByteArray(R"(" \u001f  ")");
+    QTest::newRow("neighbours of the escaped")
+        << QStringLiteral(" !#[]^~") + utf16({0x7f}) << QByteArray("\" !#[]^~\x7f\"");
+    QTest::newRow("non-ascii in a group of four") << QStringLiteral("abc\u00e9defg")
+                                                  << QByteArray("\"abc\xc3\xa9"
+                                                                "defg\"");
+    QTest::newRow("above 0xff in a group of four") << utf16({'a', 0x122, 'b', 'c'})
+                                                   << QByteArray("\"a\xc4\xa2"
+                                                                 "bc\"");
+    QTest::newRow("0x2200 and 0x5c00 are not quote or backslash") << utf16({'a', 0x2200, 0x5c00, 'b'})
+                                                                  << QByteArray("\"a\xe2\x88\x80\xe5\xb0\x80"
+                                                                                "b\"");
+    QTest::newRow("replacement character last of eight")
+        << utf16({'a', 'b', 'c', 'd', 'e', 'f', 'g', 0xfffd}) << QByteArray("\"abcdefg\xef\xbf\xbd\"");
+    QTest::newRow("0x8000 first of eight") << utf16({0x8000, 'a', 'b', 'c', 'd', 'e', 'f', 'g'})
+                                           << QByteArray("\"\xe8\x80\x80"
+                                                         "abcdefg\"");
+    QTest::newRow("control sixth of eight, plain eight after")
+        << utf16({'a', 'b', 'c', 'd', 'e', 0x02, 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o'})
+        << QByteArray(R"("abcde\u0002fghijklmno")");
     QTest::newRow("noncharacter kept") << utf16({0xfffe}) << QByteArray("\"\xef\xbf\xbe\"");
 }
 
@@ -182,6 +209,11 @@ void TestJsonTextWriter::nesting_data()
         << QJsonValue(QJsonArray{QJsonArray{QJsonArray{QJsonArray{1}}, 2}})
         << QByteArray("[\n    [\n        [\n            [\n                1\n            ]\n        ],\n"
                       "        2\n    ]\n]\n");
+    // Deeper than the indent written in one piece; Qt's own form of it as the expected text.
+    QJsonValue deep = QJsonObject{{"leaf", "x"}};
+    for (int level = 0; level < 20; ++level)
+        deep = level % 2 ? QJsonValue(QJsonObject{{"in", deep}}) : QJsonValue(QJsonArray{deep, level});
+    QTest::newRow("twenty levels deep") << deep << QJsonDocument(deep.toObject()).toJson(QJsonDocument::Indented);
 }
 
 void TestJsonTextWriter::nesting()
