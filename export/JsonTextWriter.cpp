@@ -132,7 +132,7 @@ void JsonTextWriter::end()
 void JsonTextWriter::value(qint64 number)
 {
     beforeValue();
-    cursor = putNumber(room(MaxDigits), number);
+    cursor = putNumber(room(NumberPiece), number);
 }
 
 QByteArray JsonTextWriter::quoted(const QString &string)
@@ -230,45 +230,53 @@ void JsonTextWriter::member(const QString &name, const QString &value)
     cursor = p;
 }
 
-void JsonTextWriter::member(const QByteArray &quotedName, const QString &value)
+void JsonTextWriter::member(const Key &key, const QString &value)
 {
-    if (!fastMember(quotedName.size() + value.size())) {
-        rawKey(quotedName);
+    if (!fastMember(value.size())) {
+        this->key(key);
         this->value(value);
         return;
     }
-    char *p = memberStart(room(LineBreakPiece + quotedName.size() + 6 * value.size() + 6));
-    memcpy(p, quotedName.constData(), size_t(quotedName.size()));
-    p += quotedName.size();
-    memcpy(p, ": \"", 3);
-    p = putEscaped(p + 3, units(value), units(value) + value.size());
+    char *p = memberStart(room(LineBreakPiece + std::max(key.length, KeyPiece) + 6 * value.size() + 2));
+    p = putKey(p, key);
+    *p++ = '"';
+    p = putEscaped(p, units(value), units(value) + value.size());
     *p++ = '"';
     cursor = p;
 }
 
-void JsonTextWriter::member(const QByteArray &quotedName, qint64 number)
+void JsonTextWriter::member(const Key &key, qint64 number)
 {
-    if (!fastMember(quotedName.size())) {
-        rawKey(quotedName);
+    if (!fastMember(0)) {
+        this->key(key);
         value(number);
         return;
     }
-    char *p = memberStart(room(LineBreakPiece + quotedName.size() + 2 + MaxDigits));
-    memcpy(p, quotedName.constData(), size_t(quotedName.size()));
-    p += quotedName.size();
-    *p++ = ':';
-    *p++ = ' ';
-    cursor = putNumber(p, number);
+    char *p = memberStart(room(LineBreakPiece + std::max(key.length, KeyPiece) + NumberPiece));
+    cursor = putNumber(putKey(p, key), number);
+}
+
+void JsonTextWriter::rawMember(const Key &key, const QByteArray &json)
+{
+    this->key(key);
+    append(json.constData(), json.size());
+}
+
+JsonTextWriter::Key::Key(const QString &name) : bytes(quoted(name) + ": "), length(bytes.size())
+{
+    bytes.append(QByteArray(KeyPiece, ' '));
 }
 
 char *JsonTextWriter::putNumber(char *p, qint64 number)
 {
-    char digits[24];
-    char *const end = digits + sizeof(digits);
+    // The digits end half-way through the buffer, so that a copy of NumberPiece bytes from
+    // their start stays within it.
+    char digits[2 * NumberPiece];
+    char *const end = digits + NumberPiece;
     char *start = kz::putDigits(end, number < 0 ? 0 - quint64(number) : quint64(number), 1);
     if (number < 0)
         *--start = '-';
-    memcpy(p, start, size_t(end - start));
+    memcpy(p, start, NumberPiece);
     return p + (end - start);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 
 // JSON text in the indented form QJsonDocument::toJson(Indented) gives (four spaces a level,
@@ -36,22 +37,31 @@ public:
         escaped(name);
         append("\": ");
     }
-    // A member's key already quoted and escaped (as quoted() makes it).
-    void rawKey(const QByteArray &quotedName)
+    // A key quoted and escaped once, with its ": ", for the members written again and again;
+    // kept with room after it, so that a short one is copied as one piece of a fixed size.
+    class Key
+    {
+    public:
+        explicit Key(const QString &name);
+        QByteArray text() const { return bytes.left(length); }
+
+    private:
+        friend class JsonTextWriter;
+        QByteArray bytes; // the key, then KeyPiece spaces
+        int length = 0;
+    };
+    void key(const Key &key)
     {
         beforeKey();
-        char *p = room(quotedName.size() + 2);
-        memcpy(p, quotedName.constData(), size_t(quotedName.size()));
-        p += quotedName.size();
-        *p++ = ':';
-        *p++ = ' ';
-        cursor = p;
+        cursor = putKey(room(std::max(key.length, KeyPiece)), key);
     }
 
     // A member of an object, key and value at once (the listing's usual case: one check for room).
     void member(const QString &name, const QString &value);
-    void member(const QByteArray &quotedName, const QString &value);
-    void member(const QByteArray &quotedName, qint64 number);
+    void member(const Key &key, const QString &value);
+    void member(const Key &key, qint64 number);
+    // The value already in JSON form (a number, a quoted string).
+    void rawMember(const Key &key, const QByteArray &json);
 
     void value(const QString &string)
     {
@@ -98,7 +108,10 @@ private:
     static constexpr int Chunk = 4096;
     // ",\n" and the indent of a line up to this many bytes are copied in one piece.
     static constexpr int LineBreakPiece = 32;
-    static constexpr int MaxDigits = 20; // of a qint64 with its sign
+    // A number is copied as this many bytes (a qint64 with its sign takes 20), a short key as
+    // KeyPiece.
+    static constexpr int NumberPiece = 24;
+    static constexpr int KeyPiece = 32;
 
     // The address where n more bytes may be written; the caller moves the cursor past them.
     char *room(int n)
@@ -166,7 +179,17 @@ private:
     }
     // The escaped form of the units from src to stop at p, which has room for six bytes a unit.
     static char *putEscaped(char *p, const ushort *src, const ushort *stop);
+    // p has room for NumberPiece bytes.
     static char *putNumber(char *p, qint64 number);
+    // p has room for KeyPiece bytes or the key's length, whichever is more.
+    static char *putKey(char *p, const Key &key)
+    {
+        if (key.length <= KeyPiece)
+            memcpy(p, key.bytes.constData(), KeyPiece);
+        else
+            memcpy(p, key.bytes.constData(), size_t(key.length));
+        return p + key.length;
+    }
     static const ushort *units(const QString &string)
     {
         // Not NUL-terminated for a string made from raw data; nothing here needs that.

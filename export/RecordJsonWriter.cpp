@@ -11,14 +11,14 @@
 
 namespace {
 
-const QByteArray checkTypeKey = JsonTextWriter::quoted(QStringLiteral("checkType"));
-const QByteArray checktimeKey = JsonTextWriter::quoted(QStringLiteral("checktime"));
-const QByteArray flowidKey = JsonTextWriter::quoted(QStringLiteral("flowid"));
-const QByteArray shownKey = JsonTextWriter::quoted(QStringLiteral("shown"));
-const QByteArray timeKey = JsonTextWriter::quoted(QStringLiteral("time"));
-const QByteArray typeNameKey = JsonTextWriter::quoted(QStringLiteral("typeName"));
-const QByteArray userIdKey = JsonTextWriter::quoted(QStringLiteral("userId"));
-const QByteArray valuesKey = JsonTextWriter::quoted(QStringLiteral("values"));
+const JsonTextWriter::Key checkTypeKey(QStringLiteral("checkType"));
+const JsonTextWriter::Key checktimeKey(QStringLiteral("checktime"));
+const JsonTextWriter::Key flowidKey(QStringLiteral("flowid"));
+const JsonTextWriter::Key shownKey(QStringLiteral("shown"));
+const JsonTextWriter::Key timeKey(QStringLiteral("time"));
+const JsonTextWriter::Key typeNameKey(QStringLiteral("typeName"));
+const JsonTextWriter::Key userIdKey(QStringLiteral("userId"));
+const JsonTextWriter::Key valuesKey(QStringLiteral("values"));
 
 } // namespace
 
@@ -36,7 +36,7 @@ RecordJsonWriter::TypeKeys RecordJsonWriter::typeKeys(const CheckTypeInfo &info)
         // A column listed twice holds its later value, in its place.
         if (i + 1 < order.size() && order[i + 1]->column == order[i]->column)
             continue;
-        keys.fields.append({JsonTextWriter::quoted(order[i]->column), order[i]});
+        keys.fields.append({JsonTextWriter::Key(order[i]->column), order[i]});
     }
     return keys;
 }
@@ -51,17 +51,15 @@ void RecordJsonWriter::append(const TypeKeys &keys, const StoredRecord &rec, con
                               const QString &time, const RecordItemView &view)
 {
     json.beginObject();
-    json.rawKey(checkTypeKey);
-    json.rawValue(keys.code);
+    json.rawMember(checkTypeKey, keys.code);
     json.member(checktimeKey, checktime);
     json.member(flowidKey, rec.flowid);
-    json.rawKey(shownKey);
+    json.key(shownKey);
     writeShown(view);
     json.member(timeKey, time);
-    json.rawKey(typeNameKey);
-    json.rawValue(keys.typeName);
+    json.rawMember(typeNameKey, keys.typeName);
     json.member(userIdKey, rec.userId);
-    json.rawKey(valuesKey);
+    json.key(valuesKey);
     writeValues(keys, rec.bytes);
     json.end();
     if (json.size() >= FlushSize)
@@ -121,9 +119,9 @@ void RecordJsonWriter::writeShown(const RecordItemView &view)
 // RecordItemView::resultText() without building it: the non-empty texts joined by "; ".
 void RecordJsonWriter::writeResult(const RecordItemView &view)
 {
-    static const QByteArray resultKey = JsonTextWriter::quoted(QStringLiteral("result"));
+    static const JsonTextWriter::Key resultKey(QStringLiteral("result"));
     static const QString separator = QStringLiteral("; ");
-    json.rawKey(resultKey);
+    json.key(resultKey);
     json.beginString();
     bool first = true;
     for (const RecordItemView::Result &result : view.results) {
@@ -142,10 +140,10 @@ void RecordJsonWriter::writeValues(const TypeKeys &keys, const QByteArray &recor
     json.beginObject();
     for (const TypeKeys::Key &key : keys.fields) {
         if (key.field->isText) {
-            json.rawKey(key.quotedName);
+            json.key(key.name);
             json.latin1Value(le::readText(record, key.field->offset, key.field->width));
         } else
-            json.member(key.quotedName, RawLayout::number(record, *key.field));
+            json.member(key.name, RawLayout::number(record, *key.field));
     }
     json.end();
 }

@@ -25,7 +25,7 @@ public:
     {
         struct Key
         {
-            QByteArray quotedName;
+            JsonTextWriter::Key name;
             const RawField *field;
         };
         QByteArray code;

@@ -20,6 +20,8 @@ private slots:
     void nesting_data();
     void nesting();
     void stringInParts();
+    void members_data();
+    void members();
     void longStrings_data();
     void longStrings();
     void bufferReusedAfterClear();
@@ -242,6 +244,73 @@ void TestJsonTextWriter::stringInParts()
     json.endString();
     json.end();
     QCOMPARE(json.bytes(), QByteArray("{\n    \"result\": \"Sinus \\\"rhythm\\\"; ST\\n\"\n}\n"));
+}
+
+void TestJsonTextWriter::members_data()
+{
+    // The members of an object at a depth, in every form the writer has; the fixed-size copies
+    // (a line start up to depth 7, a key up to 32 bytes with its ": ", a string up to one part)
+    // and what lies beyond them.
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("quotedName");
+    QTest::addColumn<QByteArray>("quotedValue");
+    QTest::newRow("top level") << 1 << QStringLiteral("HR:") << QStringLiteral("72") << QByteArray(R"("HR:")")
+                               << QByteArray(R"("72")");
+    QTest::newRow("depth 7, the line start in one piece")
+        << 7 << QStringLiteral("a") << QStringLiteral("b") << QByteArray(R"("a")") << QByteArray(R"("b")");
+    QTest::newRow("depth 8, beyond it") << 8 << QStringLiteral("a") << QStringLiteral("b") << QByteArray(R"("a")")
+                                        << QByteArray(R"("b")");
+    QTest::newRow("key of 30 bytes quoted with its colon, in one piece")
+        << 2 << QString(26, QLatin1Char('k')) << QStringLiteral("v") << '"' + QByteArray(26, 'k') + '"'
+        << QByteArray(R"("v")");
+    QTest::newRow("key of 33 bytes, beyond it") << 2 << QString(29, QLatin1Char('k')) << QStringLiteral("v")
+                                                << '"' + QByteArray(29, 'k') + '"' << QByteArray(R"("v")");
+    QTest::newRow("escapes in key and value") << 3 << QStringLiteral("a\"b\\") << QStringLiteral("\n\u00e9")
+                                              << QByteArray(R"("a\"b\\")") << QByteArray("\"\\n\xc3\xa9\"");
+    QTest::newRow("empty key and value") << 1 << QString() << QString() << QByteArray(R"("")") << QByteArray(R"("")");
+    QTest::newRow("value longer than a part") << 2 << QStringLiteral("v") << QString(5000, QLatin1Char('x'))
+                                              << QByteArray(R"("v")") << '"' + QByteArray(5000, 'x') + '"';
+}
+
+void TestJsonTextWriter::members()
+{
+    QFETCH(int, depth);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, quotedName);
+    QFETCH(QByteArray, quotedValue);
+    const JsonTextWriter::Key key(name);
+    QCOMPARE(key.text(), quotedName + ": ");
+    JsonTextWriter json;
+    json.beginObject();
+    for (int level = 1; level < depth; ++level) {
+        json.key(QStringLiteral("o"));
+        json.beginObject();
+    }
+    json.member(name, value);
+    json.member(key, value);
+    json.member(key, qint64(-12));
+    json.rawMember(key, "true");
+    json.key(key);
+    json.value(value);
+    json.key(name);
+    json.value(qint64(0));
+    for (int level = 0; level < depth; ++level)
+        json.end();
+
+    const auto indent = [](int level) { return QByteArray(4 * level, ' '); };
+    QByteArray expected = "{\n";
+    for (int level = 1; level < depth; ++level)
+        expected += indent(level) + "\"o\": {\n";
+    const QByteArray line = indent(depth) + quotedName + ": ";
+    expected += line + quotedValue + ",\n" + line + quotedValue + ",\n" + line + "-12,\n" + line + "true,\n" + line +
+                quotedValue + ",\n" + line + "0";
+    for (int level = depth - 1; level >= 0; --level)
+        expected += "\n" + indent(level) + "}";
+    expected += "\n";
+    QCOMPARE(json.bytes(), expected);
 }
 
 void TestJsonTextWriter::longStrings_data()
