@@ -70,7 +70,7 @@ void TestRecordJsonWriter::listing()
     const CheckTypeInfo &info = *checkTypeInfo(CheckType::GlucoseUser);
     RecordItemView view;
     for (int i = 0; i < labels.size(); ++i)
-        view.fields.append({QStringLiteral("k%1").arg(i), labels[i], values[i]});
+        view.fields.append({ItemField{}, QStringLiteral("k%1").arg(i), labels[i], values[i]});
     for (const QString &text : qAsConst(results))
         view.results.append({QString(), text, QString(), {}, QString()});
 
