@@ -31,9 +31,9 @@ PACKAGES=(
 )
 
 # the Debian package: manual pages from --help, PNG icons, dpkg-shlibdeps, the checks of the
-# menu entry, the AppStream data and the package, and the clean Debian root of its test
+# menu entry, the AppStream data, the completion and the package, and the clean Debian root of its test
 if [ "${1:-}" = "package" ]; then
-    PACKAGES+=(help2man librsvg2-bin dpkg-dev desktop-file-utils appstream lintian debootstrap)
+    PACKAGES+=(help2man librsvg2-bin dpkg-dev desktop-file-utils appstream bash-completion lintian debootstrap)
 fi
 
 # node and npm for the FHIR schema validator of the tests (scripts/fhir-validator.sh), unless a

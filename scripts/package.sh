@@ -21,6 +21,22 @@ desktop-file-validate "$ROOT"/packaging/linux/*.desktop
 appstreamcli validate --no-net --explain "$BUILD"/packaging/*.metainfo.xml >/dev/null ||
     { appstreamcli validate --no-net "$BUILD"/packaging/*.metainfo.xml; exit 1; }
 
+# The completion offers every command kelvo-cli lists, and a command's options.
+completes() {
+    bash -c 'source /usr/share/bash-completion/bash_completion
+        source "$0"
+        COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+        _kelvo_cli kelvo-cli "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"
+        printf "%s\n" "${COMPREPLY[@]}"' "$ROOT/packaging/linux/kelvo-cli.bash-completion" "$@"
+}
+export PATH="$BUILD/bin:$PATH"
+commands="$(kelvo-cli --help | sed -n '/^Commands:/,$ s/^  \([a-z][a-z-]*\) .*/\1/p')"
+offered="$(completes kelvo-cli '')"
+for command in $commands; do
+    grep -qx "$command" <<<"$offered" || { echo "package.sh: completion does not offer $command" >&2; exit 1; }
+done
+[ "$(completes kelvo-cli report --p)" = "--pdf" ] || { echo "package.sh: completion of report --p" >&2; exit 1; }
+
 rm -f "$BUILD"/*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)
 mapfile -t debs < <(ls "$BUILD"/*.deb)

@@ -74,6 +74,8 @@ cp /etc/resolv.conf "$CHROOT/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$CHROOT/usr/sbin/policy-rc.d"
 chmod 755 "$CHROOT/usr/sbin/policy-rc.d"
 echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' >"$CHROOT/etc/apt/apt.conf.d/01keep-debs"
+# This root is thrown away after the run: dpkg need not sync every file it unpacks.
+echo force-unsafe-io >"$CHROOT/etc/dpkg/dpkg.cfg.d/01unsafe-io"
 mkdir -p "$CHROOT/tmp/packages"
 cp "${debs[@]}" "$CHROOT/tmp/packages/"
 
@@ -89,7 +91,8 @@ in_root apt-get update -qq >/dev/null || fail "apt-get update"
 in_root sh -c 'cd /tmp/packages && apt-get install -y -q ./*.deb' >"$WORK/apt-install.log" 2>&1 ||
     { tail -n 30 "$WORK/apt-install.log"; fail "apt install"; }
 grep -E '^(Depends|Recommends):' <(in_root dpkg-query -s kelvo-zevuvuz-pro)
-in_root dpkg-query -L kelvo-zevuvuz-pro kelvo-zevuvuz-pro-demo | sort -u >"$WORK/installed-paths.txt"
+# Every path the packages installed (dpkg lists "/." for the root and a blank line between them).
+in_root dpkg-query -L kelvo-zevuvuz-pro kelvo-zevuvuz-pro-demo | grep -vx -e '' -e '/\.' | sort -u >"$WORK/installed-paths.txt"
 for path in /usr/bin/KelvoZevuvuz /usr/bin/kelvo-cli /usr/bin/kelvo-devsim \
     /usr/lib/udev/rules.d/60-kelvo-monitors.rules /usr/share/applications/com.kelvo.ZevuvuzPro.desktop \
     /usr/share/man/man1/kelvo-cli.1.gz /usr/share/bash-completion/completions/kelvo-cli; do
@@ -136,6 +139,12 @@ as_user QT_QPA_PLATFORM=offscreen timeout 5 KelvoZevuvuz >"$WORK/program.log" 2>
 [ "$status" -eq 124 ] || { cat "$WORK/program.log"; fail "the program ended by itself with $status"; }
 grep -q "Kelvo Zevuvuz start." "$CHROOT/home/$USER_NAME/.local/share/KelvoZevuvuz/DATA/KelvoZevuvuz.log" ||
     fail "the program wrote no start to its log"
+
+step "a crash report lands in the user's folder, not beside the program"
+as_user KELVO_CRASH_TEST=segv KELVO_NO_MODAL=1 QT_QPA_PLATFORM=offscreen KelvoZevuvuz >"$WORK/crash.log" 2>&1 &&
+    fail "the program did not crash on purpose"
+ls "$CHROOT/home/$USER_NAME/.local/share/KelvoZevuvuz/"*.dmp >/dev/null 2>&1 ||
+    { cat "$WORK/crash.log"; fail "no crash report in the user's data location"; }
 
 step "apt remove --purge"
 in_root apt-get remove --purge -y -q kelvo-zevuvuz-pro kelvo-zevuvuz-pro-demo >"$WORK/apt-remove.log" 2>&1 ||
