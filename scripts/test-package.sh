@@ -57,7 +57,13 @@ cleanup() {
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
     done
+    # The root of a passed run goes (a failed one stays to be looked at), but never while
+    # anything is still mounted in it: the package cache is.
+    if [ "$passed" = 1 ] && ! grep -q " $CHROOT/" /proc/mounts; then
+        rm -rf "$CHROOT"
+    fi
 }
+passed=0
 trap cleanup EXIT
 if [ -d "$CHROOT" ]; then
     if grep -q " $CHROOT/" /proc/mounts; then
@@ -162,4 +168,5 @@ done <"$WORK/installed-paths.txt"
 [ -f "$CHROOT/home/$USER_NAME/.local/share/KelvoZevuvuz/DATA/db_kelvo.db" ] ||
     fail "the purge took the user's records"
 
+passed=1
 step "passed"
