@@ -117,6 +117,9 @@ echo "$paths"
 grep -qx "database: /home/$USER_NAME/.local/share/KelvoZevuvuz/DATA/db_kelvo.db" <<<"$paths" ||
     fail "kelvo-cli paths does not name the user's database"
 
+step "kelvo-cli devices loads the system's HID library"
+as_user kelvo-cli devices || fail "kelvo-cli devices without the simulator (is libhidapi-hidraw0 installed?)"
+
 step "download from a simulated monitor"
 SIMLIB="$(grep -x '/usr/lib/.*/kelvo-zevuvuz-pro/libkelvo-hidsim.so' "$WORK/installed-paths.txt")" ||
     fail "the simulator library is not installed"
