@@ -94,6 +94,10 @@ as_user() {
 
 step "apt install ./kelvo-zevuvuz-pro*.deb"
 in_root apt-get update -qq >/dev/null || fail "apt-get update"
+# udevadm is there, as on a desktop, but no udev runs in a chroot: the package's scripts must
+# cope with that.
+in_root apt-get install -y -q --no-install-recommends udev >"$WORK/apt-udev.log" 2>&1 ||
+    { tail -n 30 "$WORK/apt-udev.log"; fail "apt install udev"; }
 in_root sh -c 'cd /tmp/packages && apt-get install -y -q ./*.deb' >"$WORK/apt-install.log" 2>&1 ||
     { tail -n 30 "$WORK/apt-install.log"; fail "apt install"; }
 grep -E '^(Depends|Recommends):' <(in_root dpkg-query -s kelvo-zevuvuz-pro)
