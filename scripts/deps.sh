@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need; quiet and quick
 # when nothing is missing. Runs as root (CI) or through sudo.
+#   scripts/deps.sh [package]   "package": also what scripts/package.sh and test-package.sh need
 set -euo pipefail
 
 PACKAGES=(
@@ -28,6 +29,12 @@ PACKAGES=(
     # "Microsoft YaHei UI" and Source Han Sans
     fonts-liberation fonts-noto-cjk
 )
+
+# the Debian package: manual pages from --help, PNG icons, dpkg-shlibdeps, the checks of the
+# menu entry, the AppStream data, the completion and the package, and the clean Debian root of its test
+if [ "${1:-}" = "package" ]; then
+    PACKAGES+=(help2man librsvg2-bin dpkg-dev desktop-file-utils appstream bash-completion lintian debootstrap)
+fi
 
 # node and npm for the FHIR schema validator of the tests (scripts/fhir-validator.sh), unless a
 # node of another origin is there already
