@@ -120,7 +120,7 @@ public:
     bool queryUser(const QString &userId, User *user);
 
     bool queryReportUser(const QString &flowid, ReportUser *user);
-    // The flowids of every record of a device .
+    // The flowids of every record of a device.
     QSet<QString> syncedFlowids(const QString &serialNumber);
     // The flowids of a device's records that have patient details of their own.
     QSet<QString> reportUserFlowids(const QString &serialNumber);
