@@ -71,7 +71,6 @@ bool SqliteStatement::first()
         lastFailed = true;
         return false;
     }
-    sqlite3_reset(stmt);
     return step();
 }
 
