@@ -1,6 +1,8 @@
 #include "db/DatabaseCopy.h"
 
 #include "common/utility/DiskSync.h"
+#include "db/SqlDialect.h"
+#include "db/SqliteStatement.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,24 +35,28 @@ QMap<QString, qint64> rowCounts(sqlite3 *db)
 {
     QMap<QString, qint64> counts;
     QStringList tables;
-    sqlite3_stmt *list = nullptr;
-    if (sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &list, nullptr) != SQLITE_OK)
+    SqliteStatement list(db, SqlDialect::tableNamesSql());
+    for (bool row = list.first(); row; row = list.next())
+        tables << list.text(0);
+    if (!list.isValid() || list.failed())
         return counts;
-    while (sqlite3_step(list) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0)));
-    sqlite3_finalize(list);
     for (const QString &table : qAsConst(tables)) {
         // The name comes from the database itself; quoted as an identifier all the same.
         const QString quoted = QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        const QByteArray sql = QStringLiteral("select count(*) from \"%1\"").arg(quoted).toUtf8();
-        sqlite3_stmt *count = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &count, nullptr) != SQLITE_OK)
+        SqliteStatement count(db, QStringLiteral("select count(*) from \"%1\"").arg(quoted));
+        if (!count.isValid())
             return {};
-        if (sqlite3_step(count) == SQLITE_ROW)
-            counts.insert(table, sqlite3_column_int64(count, 0));
-        sqlite3_finalize(count);
+        if (count.first())
+            counts.insert(table, count.integer(0));
     }
     return counts;
+}
+
+// Whether the engine finds the database file sound.
+bool passesCheck(sqlite3 *db)
+{
+    SqliteStatement check(db, SqlDialect::quickCheckSql());
+    return check.first() && check.text(0) == QLatin1String("ok");
 }
 
 bool flushFile(const QString &path)
@@ -81,11 +87,7 @@ bool DatabaseCopy::make(const QString &from, const QString &to, QString *why)
                        .arg(QString::fromUtf8(sqlite3_errmsg(copy.db)));
             return false;
         }
-        sqlite3_stmt *quick = nullptr;
-        bool good = sqlite3_prepare_v2(copy.db, "pragma quick_check", -1, &quick, nullptr) == SQLITE_OK &&
-                    sqlite3_step(quick) == SQLITE_ROW &&
-                    qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(quick, 0)), "ok") == 0;
-        sqlite3_finalize(quick);
+        bool good = passesCheck(copy.db);
         const QMap<QString, qint64> copied = rowCounts(copy.db);
         good = good && copied.contains(QStringLiteral("tb_device")) && copied.contains(QStringLiteral("tb_check")) &&
                copied == rowCounts(source.db);

@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/config/Config.h"
 #include "common/utility/LogTag.h"
+#include "db/SqlDialect.h"
 #include "db/SqliteStatement.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
 #include <QThread>
 
@@ -32,8 +32,7 @@ struct DbConnections::PerThread
     bool opened = false;
     int depth = 0;
     int pins = 0;
-    QHash<QString, QSqlQuery *> statements;
-    QHash<QString, SqliteStatement *> nativeStatements;
+    QHash<QString, Statement *> statements;
     QMetaObject::Connection finished;
 };
 
@@ -72,12 +71,10 @@ QString DbConnections::databasePath() const
 
 void DbConnections::dropConnection(PerThread *entry)
 {
-    qDeleteAll(entry->statements);
-    entry->statements.clear();
     // Finalised before the connection closes: SQLite keeps a connection open while any of its
     // statements lives.
-    qDeleteAll(entry->nativeStatements);
-    entry->nativeStatements.clear();
+    qDeleteAll(entry->statements);
+    entry->statements.clear();
     if (QSqlDatabase::contains(entry->name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(entry->name, false);
@@ -139,7 +136,7 @@ DbConnections::PerThread *DbConnections::current()
         schemaDone.insert(wantedPath);
     locker.unlock();
     if (entry->opened)
-        useWriteAheadLog(db);
+        setUp(db);
     if (needSchema)
         applySchema();
     return entry;
@@ -157,17 +154,29 @@ void DbConnections::unpin()
         entry->pins = qMax(0, entry->pins - 1);
 }
 
-void DbConnections::useWriteAheadLog(QSqlDatabase &db)
+sqlite3 *DbConnections::handleOf(const QSqlDatabase &db)
 {
-    // A sync commits once per list. With the default rollback journal every commit waits for
-    // the disk twice; with the write-ahead log and synchronous=NORMAL a commit is appended to
-    // db_kelvo.db-wal and the disk is synced at checkpoints only. A commit still survives a
-    // crash of the program, and a power cut can cost at most the last commits, never the
-    // database's consistency. The mode is kept in the file; where it cannot be had (a file
-    // system without shared memory) SQLite keeps the rollback journal and nothing else changes.
-    QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3 *const *>(handle.constData())
+               : nullptr;
+}
+
+std::unique_ptr<Statement> DbConnections::prepareOnce(const QSqlDatabase &db, const QString &sql)
+{
+    auto statement = std::make_unique<SqliteStatement>(handleOf(db), sql);
+    if (statement->isValid())
+        return statement;
+    LOG_ERR << "prepare failed:" << statement->error() << "\n" << sql;
+    return nullptr;
+}
+
+void DbConnections::setUp(const QSqlDatabase &db)
+{
+    for (const QString &sql : SqlDialect::connectionSetup()) {
+        if (const std::unique_ptr<Statement> setting = prepareOnce(db, sql))
+            setting->exec();
+    }
 }
 
 void DbConnections::checkpoint(PerThread *entry, const QString &databaseFile)
@@ -177,9 +186,10 @@ void DbConnections::checkpoint(PerThread *entry, const QString &databaseFile)
     // data-directory move copies) holds every committed record.
     if (databaseFile.isEmpty() || !QFileInfo(databaseFile + QStringLiteral("-wal")).size())
         return;
-    const QString pragma = QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
+    const QString pragma = SqlDialect::checkpointSql();
     if (entry && entry->opened) {
-        QSqlQuery(QSqlDatabase::database(entry->name, false)).exec(pragma);
+        if (const std::unique_ptr<Statement> fold = prepareOnce(QSqlDatabase::database(entry->name, false), pragma))
+            fold->exec();
         return;
     }
     const QString name = QStringLiteral("%1_checkpoint_%2")
@@ -189,8 +199,10 @@ void DbConnections::checkpoint(PerThread *entry, const QString &databaseFile)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databaseFile);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-        if (db.open())
-            QSqlQuery(db).exec(pragma);
+        if (db.open()) {
+            if (const std::unique_ptr<Statement> fold = prepareOnce(db, pragma))
+                fold->exec();
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -222,52 +234,24 @@ bool DbConnections::isOpen()
     return current()->opened;
 }
 
-QSqlQuery *DbConnections::prepared(const QString &sql)
+Statement *DbConnections::statement(const QString &sql)
 {
     PerThread *entry = current();
     if (!entry->opened)
         return nullptr;
-    QSqlQuery *query = entry->statements.value(sql);
-    if (query)
-        return query;
-    query = new QSqlQuery(QSqlDatabase::database(entry->name, false));
-    query->setForwardOnly(true);
-    if (!query->prepare(sql)) {
-        LOG_ERR << "prepare failed:" << query->lastError().text() << "\n" << sql;
-        delete query;
-        return nullptr;
-    }
-    entry->statements.insert(sql, query);
-    return query;
-}
-
-sqlite3 *DbConnections::nativeHandle()
-{
-    PerThread *entry = current();
-    if (!entry->opened)
-        return nullptr;
-    const QVariant handle = QSqlDatabase::database(entry->name, false).driver()->handle();
-    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-               ? *static_cast<sqlite3 *const *>(handle.constData())
-               : nullptr;
-}
-
-SqliteStatement *DbConnections::native(const QString &sql)
-{
-    PerThread *entry = current();
-    if (!entry->opened)
-        return nullptr;
-    SqliteStatement *statement = entry->nativeStatements.value(sql);
+    Statement *statement = entry->statements.value(sql);
     if (statement)
         return statement;
-    statement = new SqliteStatement(nativeHandle(), sql);
-    if (!statement->isValid()) {
-        LOG_ERR << "prepare failed:" << statement->error() << "\n" << sql;
-        delete statement;
-        return nullptr;
-    }
-    entry->nativeStatements.insert(sql, statement);
+    statement = prepareOnce(QSqlDatabase::database(entry->name, false), sql).release();
+    if (statement)
+        entry->statements.insert(sql, statement);
     return statement;
+}
+
+std::unique_ptr<Statement> DbConnections::prepare(const QString &sql)
+{
+    PerThread *entry = current();
+    return entry->opened ? prepareOnce(QSqlDatabase::database(entry->name, false), sql) : nullptr;
 }
 
 namespace {
@@ -282,31 +266,54 @@ const char *const indexStep[] = {
     "create index if not exists ix_check_userid on tb_check (userid)",
 };
 
+// One statement of the schema run on its own; false (logged) when it fails.
+bool runOnce(const QSqlDatabase &db, const QString &sql, const char *what)
+{
+    const std::unique_ptr<Statement> statement = DbConnections::prepareOnce(db, sql);
+    return statement && statement->run(what);
+}
+
+// The stored schema version, -1 when it cannot be read.
+int schemaVersion(const QSqlDatabase &db)
+{
+    const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::schemaVersionSql());
+    if (!query || !query->firstRow("schema version failed: "))
+        return -1;
+    const int version = int(query->integer(0));
+    query->reset();
+    return version;
+}
+
 // Whether a statement of the schema resource is already in effect in a database an earlier
 // version made (one that never recorded a schema version): its added columns, and the one table
 // created without "if not exists". Anything else that fails is a real error.
-bool alreadyInEffect(QSqlDatabase &db, const QString &statement)
+bool alreadyInEffect(const QSqlDatabase &db, const QString &statement)
 {
     static const QRegularExpression addColumn(QStringLiteral("^alter\\s+table\\s+(\\w+)\\s+add\\s+column\\s+(\\w+)"),
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression createTable(QStringLiteral("^create\\s+table\\s+(?!if\\s)(\\w+)"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    QSqlQuery query(db);
     const QRegularExpressionMatch column = addColumn.match(statement);
     if (column.hasMatch()) {
-        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(column.captured(1))))
+        const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::tableColumnsSql());
+        if (!query)
             return false;
-        while (query.next()) {
-            if (query.value(1).toString().compare(column.captured(2), Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
+        query->bind(0, column.captured(1));
+        bool found = false;
+        for (bool row = query->first(); row && !found; row = query->next())
+            found = query->text(0).compare(column.captured(2), Qt::CaseInsensitive) == 0;
+        query->reset();
+        return found;
     }
     const QRegularExpressionMatch table = createTable.match(statement);
     if (table.hasMatch()) {
-        query.prepare(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"));
-        query.addBindValue(table.captured(1));
-        return query.exec() && query.next() && query.value(0).toInt() > 0;
+        const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::tableExistsSql());
+        if (!query)
+            return false;
+        query->bind(0, table.captured(1));
+        const bool exists = query->first() && query->integer(0) > 0;
+        query->reset();
+        return exists;
     }
     return false;
 }
@@ -318,13 +325,8 @@ bool DbConnections::applySchema()
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;
-    QSqlQuery query(db);
-    const auto schemaVersion = [&query]() {
-        return query.exec(QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : -1;
-    };
-    if (schemaVersion() >= SchemaVersion)
+    if (schemaVersion(db) >= SchemaVersion)
         return true;
-    query.finish();
 
     QFile resource(QStringLiteral(":/res/db/db_kelvo_ddl.sql"));
     if (!resource.open(QIODevice::ReadOnly)) {
@@ -337,34 +339,27 @@ bool DbConnections::applySchema()
     resource.close();
     // One write transaction: all of the step or nothing, one disk sync, and a second connection
     // doing the same waits for this one and then finds the step done.
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        LOG_ERR << "schema transaction failed:" << query.lastError().text();
+    if (!runOnce(db, SqlDialect::beginSql(0), "schema transaction failed: "))
         return false;
-    }
-    const int version = schemaVersion();
-    query.finish();
+    const int version = schemaVersion(db);
     bool ok = version >= 0;
     for (int i = 0; ok && version < 1 && i + 1 < pieces.size(); ++i) {
         QString statement = pieces.at(i).trimmed();
         statement.remove(QChar(0xFEFF));
         if (statement.isEmpty() || alreadyInEffect(db, statement))
             continue;
-        ok = query.exec(statement);
-        if (!ok)
-            LOG_ERR << "schema statement failed:" << query.lastError().text() << "\n" << statement;
+        ok = runOnce(db, statement, "schema statement failed: ");
     }
-    for (int i = 0; ok && version < 2 && i < int(std::size(indexStep)); ++i) {
-        ok = query.exec(QString::fromLatin1(indexStep[i]));
-        if (!ok)
-            LOG_ERR << "schema statement failed:" << query.lastError().text() << "\n" << indexStep[i];
-    }
+    for (int i = 0; ok && version < 2 && i < int(std::size(indexStep)); ++i)
+        ok = runOnce(db, QString::fromLatin1(indexStep[i]), "schema statement failed: ");
     if (ok && version < SchemaVersion)
-        ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+        ok = runOnce(db, SqlDialect::setSchemaVersionSql(SchemaVersion), "schema version failed: ");
     if (ok)
-        ok = query.exec(QStringLiteral("COMMIT"));
+        ok = runOnce(db, SqlDialect::commitSql(0), "schema not applied: ");
     if (!ok) {
-        LOG_ERR << "schema not applied:" << query.lastError().text();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        LOG_ERR << "schema not applied";
+        for (const QString &sql : SqlDialect::rollbackSql(0))
+            runOnce(db, sql, "rollback failed: ");
     }
     return ok;
 }

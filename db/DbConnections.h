@@ -6,9 +6,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class QSqlQuery;
+#include <memory>
+
 class QThread;
-class SqliteStatement;
+class Statement;
 struct sqlite3;
 
 // One SQLite connection per thread to the same database file. A Qt SQL connection may only be
@@ -43,13 +44,12 @@ public:
     QSqlDatabase database();
     // Whether the calling thread's connection is open (connecting if needed).
     bool isOpen();
-    // A prepared statement of the calling thread's connection, kept for reuse; nullptr on failure.
-    QSqlQuery *prepared(const QString &sql);
-    // The same through SQLite's own interface, for the paths that run once per record.
-    SqliteStatement *native(const QString &sql);
-    // The SQLite handle of the calling thread's connection (nullptr when it is not open), for a
-    // statement that must not be shared.
-    sqlite3 *nativeHandle();
+    // A statement prepared once on the calling thread's connection and kept for reuse until the
+    // connection is dropped; nullptr (logged) on failure.
+    Statement *statement(const QString &sql);
+    // A statement of the calling thread's connection of the caller's own, e.g. for a listing
+    // inside a listing of the same select; nullptr (logged) on failure.
+    std::unique_ptr<Statement> prepare(const QString &sql);
     // How many transactions the calling thread has open (an outer one and savepoints inside).
     int &transactionDepth();
     // Brings the calling thread's database to the current schema version (PRAGMA user_version),
@@ -58,6 +58,9 @@ public:
     // Every thread drops its connection; the calling thread's goes now, the others on next use.
     // The write-ahead log is folded into the database file first, so the file may be copied.
     void closeAll();
+
+    // A statement of its own on a given connection (e.g. one opened for a single step).
+    static std::unique_ptr<Statement> prepareOnce(const QSqlDatabase &db, const QString &sql);
 
     // The file every thread connects to; empty (nothing opens) until set.
     void setDatabaseFile(const QString &file);
@@ -70,7 +73,8 @@ private:
     void unpin();
     void release(QThread *thread);
     static void dropConnection(PerThread *entry);
-    static void useWriteAheadLog(QSqlDatabase &db);
+    static sqlite3 *handleOf(const QSqlDatabase &db);
+    static void setUp(const QSqlDatabase &db);
     static void checkpoint(PerThread *entry, const QString &databaseFile);
 
     mutable QMutex lock;

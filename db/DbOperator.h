@@ -1,8 +1,14 @@
 #pragma once
 
 #include "db/DbConnections.h"
+#include "db/DeviceStore.h"
+#include "db/MultiTestStore.h"
+#include "db/RecordReader.h"
+#include "db/RecordWriter.h"
+#include "db/ReportPatientStore.h"
 #include "db/StoreCounts.h"
 #include "db/StoredRecord.h"
+#include "db/UserStore.h"
 #include "records/ListRecords.h"
 #include "records/User.h"
 
@@ -12,10 +18,12 @@
 
 #include <functional>
 
-// The only code that talks SQL: stores devices, users and the records of every check type,
+// The record store's one front: stores devices, users and the records of every check type,
 // lists them for the views, counts and deletes them, and keeps the report and multi-test side
-// tables. Reached through DbSingleton() from any thread; each thread works on its own
-// connection to the same file (see DbConnections). Every value is bound, never pasted into SQL.
+// tables, each through the store of its role (DeviceStore, UserStore, RecordWriter,
+// RecordReader, MultiTestStore, ReportPatientStore). Reached through DbSingleton() from any
+// thread; each thread works on its own connection to the same file (see DbConnections), held
+// for the span of each call. Every value is bound, never pasted into SQL.
 //
 // Results: bool true on success; int -1 on failure, 0 when there was nothing to do, else the
 // number of records written. Failures go to the debug output with the driver's error text.
@@ -53,7 +61,6 @@ public:
     // Existence checks.
     bool isDeviceExist(const QString &serialNumber);
     bool isUserExist(const QString &userId);
-    bool isRecordSynced(const QString &serialNumber, const QString &flowid);
 
     // Devices and users.
     bool insertDevice(const DeviceInfo &info, const QString &branchCode);
@@ -69,59 +76,8 @@ public:
                       const QString &userId = QString(), const QString &userName = QString(),
                       StoreCounts *counts = nullptr);
 
-    int insertEcg(const QString &sn, const QVector<EcgRecord> &list, StoreCounts *counts = nullptr)
-    {
-        return insertTyped(CheckType::Ecg, sn, list, QString(), QString(), counts);
-    }
-    int insertOxi(const QString &sn, const QVector<OxiRecord> &list)
-    {
-        return insertTyped(CheckType::Oximeter, sn, list);
-    }
-    int insertTemp(const QString &sn, const QVector<TempRecord> &list)
-    {
-        return insertTyped(CheckType::Thermometer, sn, list);
-    }
-    int insertSlm(const QString &sn, const QVector<SlmRecord> &list)
-    {
-        return insertTyped(CheckType::SleepMonitor, sn, list);
-    }
-    int insertSpo2Temp(const QString &sn, const QVector<Spo2TempRecord> &list)
-    {
-        return insertTyped(CheckType::Spo2Temp, sn, list);
-    }
-    int insertGlucose(const QString &sn, const QVector<GlucoseRecord> &list)
-    {
-        return insertTyped(CheckType::Glucose, sn, list);
-    }
-    int insertNibp(const QString &sn, const QVector<NibpRecord> &list)
-    {
-        return insertTyped(CheckType::Nibp, sn, list);
-    }
-    int insertTravixDailyCheck(const QString &sn, const QVector<TravixDailyCheckRecord> &list)
-    {
-        return insertTyped(CheckType::TravixDailyCheck, sn, list);
-    }
-    int insertNibpForUser(const QString &sn, const QString &userId, const QVector<NibpRecord> &list)
-    {
-        return insertTyped(CheckType::NibpUser, sn, list, userId);
-    }
-    int insertDailyCheck(const QString &sn, const QString &userId, const QVector<DailyCheckRecord> &list)
-    {
-        return insertTyped(CheckType::DailyCheck, sn, list, userId);
-    }
-    int insertSpotCheck(const QString &sn, const QString &userId, const QVector<SpotCheckRecord> &list)
-    {
-        return insertTyped(CheckType::SpotCheck, sn, list, userId);
-    }
-    int insertPedo(const QString &sn, const QString &userId, const QVector<PedoRecord> &list)
-    {
-        return insertTyped(CheckType::Pedometer, sn, list, userId);
-    }
-    int insertGlucoseForUser(const QString &sn, const QString &userId, const QVector<GlucoseRecord> &list,
-                             const QString &userName)
-    {
-        return insertTyped(CheckType::GlucoseUser, sn, list, userId, userName);
-    }
+    // ECG records in their device form (e.g. from an RD70's walk).
+    int insertEcg(const QString &sn, const QVector<EcgRecord> &list, StoreCounts *counts = nullptr);
 
     // A Holter recording; one already stored stays unchanged (and is counted so). The user key may
     // be empty.
@@ -164,7 +120,7 @@ public:
     bool queryUser(const QString &userId, User *user);
 
     bool queryReportUser(const QString &flowid, ReportUser *user);
-    // The flowids of every record of a device (isRecordSynced for all of them at once).
+    // The flowids of every record of a device.
     QSet<QString> syncedFlowids(const QString &serialNumber);
     // The flowids of a device's records that have patient details of their own.
     QSet<QString> reportUserFlowids(const QString &serialNumber);
@@ -176,53 +132,13 @@ public:
                       const QString &userName = QString());
 
 private:
-    QSet<QString> flowidsOf(const QString &sql, const QString &serialNumber);
-    template <typename Rec>
-    int insertTyped(int checkType, const QString &sn, const QVector<Rec> &list, const QString &userId = QString(),
-                    const QString &userName = QString(), StoreCounts *counts = nullptr)
-    {
-        QVector<QByteArray> blocks;
-        blocks.reserve(list.size());
-        for (const Rec &rec : list)
-            blocks.append(records::toBytes(rec));
-        return insertRecords(checkType, sn, blocks, userId, userName, counts);
-    }
-
-    QSqlQuery *statement(const QString &sql);
-    bool run(QSqlQuery *query, const QString &errorText);
-    bool begin();
-    bool commit();
-    void rollback();
-    bool canInsert(bool logRefusal, const QString &serialNumber, const QString &userId);
-    // False (and a log line) for a time that is not a real date: such a record is never stored.
-    static bool isRealTime(const DeviceDateTime &time, int checkType);
-    enum class KeyState
-    {
-        Free,  // nothing under the key (or rows of it missing: written again whole)
-        Own,   // stored for this type and owner already
-        Taken, // another record (another type, or another user's) holds the key (logged): never written over
-    };
-    // For a record of checkType and userId (empty: no owner to compare) under flowid.
-    KeyState keyState(const QString &flowid, int checkType, const QString &userId);
-    // What is stored under a record's key, read with RecordTable::storedSql() in one lookup:
-    // nothing (or not all of it), the same, other values, or another record's key (logged).
-    enum class Stored
-    {
-        Missing,
-        Same,
-        Different,
-        Taken,
-    };
-    Stored storedState(SqliteStatement *stored, const QByteArray &flowid, int checkType, const QString &serialNumber,
-                       const QString &owner, bool needsOwnerRow, const QByteArray &record, bool *failed);
-    bool runNative(SqliteStatement *query, const char *errorText);
-    // Fills *held with the stored keys in the span of a list's keys; false when that span could
-    // not be read whole (then each record is looked up on its own).
-    bool heldKeys(const QVector<QByteArray> &records, bool nibp, const QByteArray &flowidTail, QSet<QByteArray> *held);
-    bool writeMultiTest(const QString &serialNumber, const User &user, const MultiTestRecord &record);
-    int deviceModel(const QString &serialNumber);
-
     DbConnections connections;
+    DeviceStore deviceStore{connections};
+    UserStore userStore{connections};
+    RecordWriter recordWriter{connections, deviceStore, userStore};
+    RecordReader recordReader{connections};
+    MultiTestStore multiTestStore{connections, recordWriter};
+    ReportPatientStore reportPatientStore{connections, recordReader};
 };
 
 // The process-wide database operator, created (and the database opened) on first use.

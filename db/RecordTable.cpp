@@ -1,5 +1,7 @@
 #include "db/RecordTable.h"
 
+#include "db/SqlDialect.h"
+
 #include <QStringList>
 #include <QVector>
 
@@ -46,21 +48,20 @@ const RecordTable *recordTable(int code)
 QString RecordTable::insertSql() const
 {
     QStringList columns;
-    QStringList marks;
+    QStringList key;
     const bool multiTest = code == CheckType::MultiTest;
-    if (multiTest)
-        columns << QStringLiteral("checktime") << QStringLiteral("dev_sn") << QStringLiteral("userid");
-    else
-        columns << QStringLiteral("flowid") << QStringLiteral("checktime");
+    if (multiTest) {
+        key << QStringLiteral("checktime") << QStringLiteral("dev_sn");
+        columns << key << QStringLiteral("userid");
+    } else {
+        key << QStringLiteral("flowid");
+        columns << key << QStringLiteral("checktime");
+    }
     for (const RawField &field : info().layout.fields)
         columns << field.column;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
     // A Holter recording already stored stays as it was.
-    const QString verb =
-        code == CheckType::Holter ? QStringLiteral("insert or ignore") : QStringLiteral("insert or replace");
-    return QStringLiteral("%1 into %2 (%3) values (%4)")
-        .arg(verb, table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return code == CheckType::Holter ? SqlDialect::insertIfAbsentSql(table(), columns, key)
+                                     : SqlDialect::replaceSql(table(), columns, key);
 }
 
 QString RecordTable::selectSql(bool withUser) const

@@ -27,7 +27,8 @@ struct RecordTable
 
     const CheckTypeInfo &info() const { return *checkTypeInfo(code); }
     QString table() const { return QString::fromLatin1(info().table); }
-    // "insert or replace into <table> (flowid, checktime, <columns>) values (?, ...)"
+    // The insert that replaces the row of the same key: (flowid, checktime, <columns>), or for
+    // multi-test (checktime, dev_sn, userid, <columns>); Holter keeps a row already stored.
     QString insertSql() const;
     // The stored state of one key (flowid): its tb_devCheck row (check type, serial number), its
     // owner in tb_check, whether this type's table has the row (its flowid), then the values of

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-SqliteStatement::SqliteStatement(sqlite3 *connection, const QString &sql) : db(connection)
+SqliteStatement::SqliteStatement(sqlite3 *connection, const QString &sql) : db(connection), sqlText(sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     if (!db || sqlite3_prepare_v3(db, utf8.constData(), utf8.size() + 1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
@@ -16,6 +16,11 @@ SqliteStatement::SqliteStatement(sqlite3 *connection, const QString &sql) : db(c
 SqliteStatement::~SqliteStatement()
 {
     sqlite3_finalize(stmt);
+}
+
+void SqliteStatement::bindNull(int pos)
+{
+    sqlite3_bind_null(stmt, pos + 1);
 }
 
 void SqliteStatement::bind(int pos, qint64 value)
@@ -44,25 +49,6 @@ void SqliteStatement::bindLatin1(int pos, const QByteArray &text)
 void SqliteStatement::bindUtf8(int pos, const QByteArray &utf8)
 {
     sqlite3_bind_text(stmt, pos + 1, utf8.isNull() ? "" : utf8.constData(), utf8.size(), SQLITE_STATIC);
-}
-
-void SqliteStatement::bind(int pos, const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        bind(pos, value.toLongLong());
-        break;
-    case QMetaType::QByteArray:
-        bindLatin1(pos, value.toByteArray());
-        break;
-    default:
-        bind(pos, value.toString());
-        break;
-    }
 }
 
 bool SqliteStatement::step()
@@ -121,14 +107,20 @@ int SqliteStatement::columnIndex(const QString &name) const
     return -1;
 }
 
-bool SqliteStatement::isNull(int column) const
+Statement::ColumnType SqliteStatement::type(int column) const
 {
-    return sqlite3_column_type(stmt, column) == SQLITE_NULL;
-}
-
-int SqliteStatement::type(int column) const
-{
-    return sqlite3_column_type(stmt, column);
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return ColumnType::Null;
+    case SQLITE_INTEGER:
+        return ColumnType::Integer;
+    case SQLITE_FLOAT:
+        return ColumnType::Real;
+    case SQLITE_BLOB:
+        return ColumnType::Blob;
+    default:
+        return ColumnType::Text;
+    }
 }
 
 const char *SqliteStatement::utf8(int column, int *size) const
@@ -143,22 +135,13 @@ qint64 SqliteStatement::integer(int column) const
     return sqlite3_column_int64(stmt, column);
 }
 
+double SqliteStatement::real(int column) const
+{
+    return sqlite3_column_double(stmt, column);
+}
+
 QString SqliteStatement::text(int column) const
 {
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
     return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, column)) : QString();
-}
-
-QVariant SqliteStatement::value(int column) const
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_NULL:
-        return QVariant(QVariant::String);
-    case SQLITE_INTEGER:
-        return qlonglong(integer(column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, column);
-    default:
-        return text(column);
-    }
 }

@@ -119,6 +119,15 @@ struct SlmRecord
     static const RecordLayout<SlmRecord> &layout();
 };
 
+// A blood-pressure monitor may keep the year without its century: its records are of 2000 on.
+// The one place that says so, for the list reader and for the keys the record store builds.
+inline DeviceDateTime withNibpCentury(DeviceDateTime time)
+{
+    if (time.year < 2000)
+        time.year = quint16(time.year + 2000);
+    return time;
+}
+
 // "nibp.dat" (256) and user id + "nibp.dat" (128), 11 bytes. The device may keep a two-digit
 // year; the reader applies fixNibpYear() before the time is used for anything.
 struct NibpRecord
@@ -128,11 +137,7 @@ struct NibpRecord
     qint8 dia = 0;
     qint8 pr = 0;
     static const RecordLayout<NibpRecord> &layout();
-    void fixNibpYear()
-    {
-        if (time.year < 2000)
-            time.year = quint16(time.year + 2000);
-    }
+    void fixNibpYear() { time = withNibpCentury(time); }
 };
 
 // "oxi_T.dat", 17 bytes (check type 2048); the last 4 bytes are not read.

@@ -18,6 +18,7 @@
 #include "res/ResourceInit.h"
 #include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/RecordListController.h"
 #include "ui/records/RecordTreeModel.h"
@@ -82,29 +83,29 @@ bool makeData(const QString &dir)
             continue;
         }
         if (d == 1) {
-            stored += db->insertOxi(sn, timed<OxiRecord>(OxiRecords, 0, [](OxiRecord &r, int i) {
-                                        r.spo2 = qint8(90 + i % 10);
-                                        r.pr = quint8(60 + i % 40);
-                                        r.pi = quint8(i % 100);
-                                    }));
+            stored += insertOxi(db, sn, timed<OxiRecord>(OxiRecords, 0, [](OxiRecord &r, int i) {
+                                    r.spo2 = qint8(90 + i % 10);
+                                    r.pr = quint8(60 + i % 40);
+                                    r.pi = quint8(i % 100);
+                                }));
             continue;
         }
         // The rest: a share per device of oximeter, thermometer, blood pressure and per-user types.
         const int share = (TotalRecords - EcgRecords - OxiRecords) / (Devices - 2) / 5;
         stored +=
-            db->insertOxi(sn, timed<OxiRecord>(share, 0, [](OxiRecord &r, int i) { r.spo2 = qint8(95 + i % 5); }));
-        stored += db->insertTemp(
-            sn, timed<TempRecord>(share, share, [](TempRecord &r, int i) { r.temp = qint16(360 + i % 20); }));
-        stored += db->insertNibp(
-            sn, timed<NibpRecord>(share, 2 * share, [](NibpRecord &r, int i) { r.sys = qint16(110 + i % 40); }));
+            insertOxi(db, sn, timed<OxiRecord>(share, 0, [](OxiRecord &r, int i) { r.spo2 = qint8(95 + i % 5); }));
+        stored += insertTemp(
+            db, sn, timed<TempRecord>(share, share, [](TempRecord &r, int i) { r.temp = qint16(360 + i % 20); }));
+        stored += insertNibp(
+            db, sn, timed<NibpRecord>(share, 2 * share, [](NibpRecord &r, int i) { r.sys = qint16(110 + i % 40); }));
         for (int u = 0; u < 5; ++u) {
-            stored += db->insertDailyCheck(
-                sn, users[u].userId,
+            stored += insertDailyCheck(
+                db, sn, users[u].userId,
                 timed<DailyCheckRecord>(share / 5, 3 * share + u * share / 5,
                                         [](DailyCheckRecord &r, int i) { r.spo2 = qint8(95 + i % 5); }));
-            stored += db->insertPedo(sn, users[u].userId,
-                                     timed<PedoRecord>(share / 5, 4 * share + u * share / 5,
-                                                       [](PedoRecord &r, int i) { r.steps = 1000 + i; }));
+            stored += insertPedo(db, sn, users[u].userId,
+                                 timed<PedoRecord>(share / 5, 4 * share + u * share / 5,
+                                                   [](PedoRecord &r, int i) { r.steps = 1000 + i; }));
         }
     }
     out << "records stored: " << stored << "\n";

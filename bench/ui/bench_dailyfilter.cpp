@@ -18,6 +18,7 @@
 #include "res/ResourceInit.h"
 #include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/RecordListController.h"
 
@@ -57,7 +58,7 @@ bool makeData(const QString &dir)
                                    RecordFixture::header(70, 90, 370, 400, 0, results[i % 5], 2), wave, true))
             return false;
     }
-    return DbSingleton()->insertDailyCheck(Serial, owner.userId, dailies) == Records;
+    return insertDailyCheck(DbSingleton(), Serial, owner.userId, dailies) == Records;
 }
 
 // Of nanosecond runs, in ms.

@@ -1,5 +1,6 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "support/TypedRecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,7 +52,7 @@ private slots:
         DailyCheckRecord daily;
         daily.time = DeviceDateTime::fromText(QStringLiteral("20200102080000"));
         daily.hr = 72;
-        QCOMPARE(db->insertDailyCheck(QStringLiteral("CLI0001"), ann.userId, {daily}), 1);
+        QCOMPARE(insertDailyCheck(db, QStringLiteral("CLI0001"), ann.userId, {daily}), 1);
         // Values whose JSON forms are easy to get wrong: an integer a double would write as
         // "1e+06", a negative one, and a note with a quote, a backslash, a control character and
         // a Latin-1 letter.
@@ -59,12 +60,12 @@ private slots:
         walk.time = DeviceDateTime::fromText(QStringLiteral("20200103080000"));
         walk.distance = 1000000;
         walk.steps = -7;
-        QCOMPARE(db->insertPedo(QStringLiteral("CLI0001"), ann.userId, {walk}), 1);
+        QCOMPARE(insertPedo(db, QStringLiteral("CLI0001"), ann.userId, {walk}), 1);
         GlucoseRecord sugar;
         sugar.time = DeviceDateTime::fromText(QStringLiteral("20200104080000"));
         sugar.glucose = 55;
         sugar.note = QByteArray("a\"b\\c\x01\xe9");
-        QCOMPARE(db->insertGlucose(QStringLiteral("CLI0001"), {sugar}), 1);
+        QCOMPARE(insertGlucose(db, QStringLiteral("CLI0001"), {sugar}), 1);
         db->closeDatabase();
     }
 

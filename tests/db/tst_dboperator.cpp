@@ -3,6 +3,8 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "db/RecordReadAhead.h"
+#include "support/LogWatch.h"
+#include "support/TypedRecords.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -283,10 +285,10 @@ private slots:
         storeDeviceAndUser();
         const auto daily = records::parseAll<DailyCheckRecord>({makeRecord(CheckType::DailyCheck, 1)});
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("foreign key restrict")));
-        QCOMPARE(db->insertDailyCheck(Serial, Serial + QStringLiteral("Nobody"), daily), -1);
+        QCOMPARE(insertDailyCheck(db, Serial, Serial + QStringLiteral("Nobody"), daily), -1);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_dailycheck")), 0);
         // An empty user key skips the user check.
-        QCOMPARE(db->insertDailyCheck(Serial, QString(), daily), 1);
+        QCOMPARE(insertDailyCheck(db, Serial, QString(), daily), 1);
         QCOMPARE(db->insertEcg(QString(), ecg), 0);
         QCOMPARE(db->insertEcg(Serial, {}), 0);
     }
@@ -296,8 +298,8 @@ private slots:
         storeDeviceAndUser();
         QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
         const auto list = records::parseAll<GlucoseRecord>({makeRecord(CheckType::GlucoseUser, 9)});
-        QCOMPARE(db->insertGlucoseForUser(Serial, Serial + "Ann", list, QStringLiteral("Ann")), 1);
-        QCOMPARE(db->insertGlucoseForUser(Serial, Serial + "Bob", list, QStringLiteral("Bob")), 1);
+        QCOMPARE(insertGlucoseForUser(db, Serial, Serial + "Ann", list, QStringLiteral("Ann")), 1);
+        QCOMPARE(insertGlucoseForUser(db, Serial, Serial + "Bob", list, QStringLiteral("Bob")), 1);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_glucose where flowid = ?"),
                       {QStringLiteral("20200102030409") + Serial + "Bob"}),
                  1);
@@ -510,7 +512,7 @@ private slots:
         g.time.month = 3;
         g.time.day = 4;
         g.note = "it's \"high\"";
-        QCOMPARE(db->insertGlucoseForUser(sn, u.userId, {g}, u.name), 1);
+        QCOMPARE(insertGlucoseForUser(db, sn, u.userId, {g}, u.name), 1);
         const auto stored = db->queryRecords(CheckType::GlucoseUser, sn, u.userId);
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].as<GlucoseRecord>().note, QByteArray("it's \"high\""));
@@ -691,6 +693,73 @@ private slots:
             QCOMPARE(after.first().bytes, before.first().bytes);
         if (secondType != firstType)
             QCOMPARE(db->queryRecords(secondType, Serial, secondUser).size(), 0);
+    }
+
+    // Holter recordings and multi-test records keep the lists' rule of keys: a record of another
+    // type, or of another user, under a held key is refused, with one log line that says who
+    // holds it.
+    void holterAndMultiTestKeysFollowTheRule_data()
+    {
+        QTest::addColumn<int>("firstType");
+        QTest::addColumn<QString>("firstOwner"); // user key (Holter) or medical id (multi-test)
+        QTest::addColumn<int>("secondType");
+        QTest::addColumn<QString>("secondOwner");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("holder"); // the logged holder; empty: nothing logged
+
+        const int ecg = CheckType::Ecg;
+        const int holter = CheckType::Holter;
+        const int multi = CheckType::MultiTest;
+        const QString ann = Serial + "Ann";
+        const QString bob = Serial + "Bob";
+        QTest::newRow("Holter in an ECG record's second")
+            << ecg << QString() << holter << ann << false << QStringLiteral("a record of type 1");
+        QTest::newRow("another user's Holter recording")
+            << holter << ann << holter << bob << false << QStringLiteral("a record of user %1").arg(ann);
+        QTest::newRow("the same user's Holter recording again") << holter << ann << holter << ann << true << QString();
+        QTest::newRow("multi-test in an ECG record's second")
+            << ecg << QString() << multi << QStringLiteral("M-1") << false << QStringLiteral("a record of type 1");
+        QTest::newRow("another user's multi-test record")
+            << multi << QStringLiteral("M-1") << multi << QStringLiteral("M-2") << false
+            << QStringLiteral("a record of user M-1");
+        QTest::newRow("ECG in a multi-test record's second")
+            << multi << QStringLiteral("M-1") << ecg << QString() << false << QStringLiteral("a record of type 16384");
+    }
+
+    void holterAndMultiTestKeysFollowTheRule()
+    {
+        QFETCH(int, firstType);
+        QFETCH(QString, firstOwner);
+        QFETCH(int, secondType);
+        QFETCH(QString, secondOwner);
+        QFETCH(bool, stored);
+        QFETCH(QString, holder);
+        storeDeviceAndUser();
+        QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
+        const QString checktime = QStringLiteral("20200102030409");
+        const auto store = [this, &checktime](int type, const QString &owner) {
+            User u = user(Serial, QString());
+            u.userId = owner;
+            u.medicalId = owner;
+            if (type == CheckType::Holter)
+                return db->insertHolter(Serial, checktime, u, 60);
+            if (type == CheckType::MultiTest)
+                return db->insertMultiTests(
+                           Serial, u, records::parseAll<MultiTestRecord>({makeRecord(CheckType::MultiTest, 9)})) == 1;
+            return db->insertRecords(type, Serial, {makeRecord(type, 9)}) == 1;
+        };
+        QVERIFY(store(firstType, firstOwner));
+        // Each case has a data directory of its own, and so a log of its own.
+        LogSingleton()->setFile(LogHelper::fileIn(dir->path()));
+        const LogWatch log;
+        QCOMPARE(store(secondType, secondOwner), stored);
+        QCOMPARE(rows("select checkType from tb_devCheck where flowid = ?", {checktime + Serial}), firstType);
+        const QString refusal = QStringLiteral("record %1%2 of type %3 not stored: the key belongs to %4")
+                                    .arg(checktime, Serial)
+                                    .arg(secondType)
+                                    .arg(holder);
+        QCOMPARE(log.count(refusal), holder.isEmpty() ? 0 : 1);
+        QVERIFY(holder.isEmpty() || log.since().count(QStringLiteral("not stored")) == 1);
     }
 
     void sameSecondTwiceInOneList_data()

@@ -11,6 +11,7 @@
 #include "holter/HolterReport.h"
 #include "records/DevFilter.h"
 #include "records/EcgRecordFile.h"
+#include "support/TypedRecords.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -153,7 +154,7 @@ void TestEdfExport::initTestCase()
     OxiRecord oxi;
     oxi.time = at(4);
     oxi.spo2 = 97;
-    QCOMPARE(db->insertOxi("K0", {oxi}), 1);
+    QCOMPARE(insertOxi(db, "K0", {oxi}), 1);
 
     const User ann = RecordFixture::user("K0", "Ann Lee", "M7", 1, Birthday);
     QCOMPARE(db->insertUsers("K0", {ann}), 1);

@@ -5,6 +5,7 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "support/TypedRecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -114,10 +115,10 @@ void TestExportCli::initTestCase()
     PedoRecord pedo;
     pedo.time = RecordFixture::at(1);
     pedo.steps = 4358;
-    QCOMPARE(db->insertPedo("K0", lee.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, "K0", lee.userId, {pedo}), 1);
     pedo.time = RecordFixture::at(2);
     pedo.steps = 12;
-    QCOMPARE(db->insertPedo("K0", formula.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, "K0", formula.userId, {pedo}), 1);
 
     OxiRecord oxi;
     oxi.time = RecordFixture::at(3);
@@ -127,7 +128,7 @@ void TestExportCli::initTestCase()
     OxiRecord notMeasured = oxi;
     notMeasured.time = RecordFixture::at(4);
     notMeasured.spo2 = 0;
-    QCOMPARE(db->insertOxi("K0", {oxi, notMeasured}), 2);
+    QCOMPARE(insertOxi(db, "K0", {oxi, notMeasured}), 2);
 
     HolterFileBuilder holter;
     holter.lengthSeconds = 120;
@@ -146,18 +147,18 @@ void TestExportCli::initTestCase()
     object.time = RecordFixture::at(11);
     object.target = 1;
     object.temp = 250;
-    QCOMPARE(db->insertTemp("K1", {body, object}), 2);
+    QCOMPARE(insertTemp(db, "K1", {body, object}), 2);
     OxiRecord k1 = oxi;
     k1.time = RecordFixture::at(12);
     OxiRecord berlinSkipped = oxi, newYorkSkipped = oxi;
     berlinSkipped.time = DeviceDateTime::fromText("20240331023000");
     newYorkSkipped.time = DeviceDateTime::fromText("20240310023000");
-    QCOMPARE(db->insertOxi("K1", {k1, berlinSkipped, newYorkSkipped}), 3);
+    QCOMPARE(insertOxi(db, "K1", {k1, berlinSkipped, newYorkSkipped}), 3);
     DailyCheckRecord daily;
     daily.time = RecordFixture::at(13);
     daily.spo2 = 96;
     daily.pi = 23;
-    QCOMPARE(db->insertDailyCheck("K1", QString(), {daily}), 1);
+    QCOMPARE(insertDailyCheck(db, "K1", QString(), {daily}), 1);
     DbSingleton()->closeDatabase();
 }
 

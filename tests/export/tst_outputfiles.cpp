@@ -8,6 +8,7 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "support/TypedRecords.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -86,7 +87,7 @@ void TestOutputFiles::initTestCase()
     SlmRecord night;
     night.time = RecordFixture::at(SleepMinute);
     night.totalTime = 3600;
-    QCOMPARE(db->insertSlm("F0", {night}), 1);
+    QCOMPARE(insertSlm(db, "F0", {night}), 1);
     QByteArray series;
     for (int i = 0; i < 1800; ++i)
         series += QByteArray(1, char(95)) + QByteArray(1, char(60));

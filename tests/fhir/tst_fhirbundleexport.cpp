@@ -9,6 +9,7 @@
 #include "report/ReportHelper.h"
 #include "support/LocalZone.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -160,14 +161,14 @@ void TestFhirBundleExport::initTestCase()
         rec.pr = quint8(pr);
         return rec;
     };
-    QCOMPARE(db->insertOxi(Serial, {oxi(at(0), 97, 72), oxi(at(1), 40, 60), oxi(summer(), 99, 65)}), 3);
+    QCOMPARE(insertOxi(db, Serial, {oxi(at(0), 97, 72), oxi(at(1), 40, 60), oxi(summer(), 99, 65)}), 3);
     TempRecord body, object;
     body.time = at(2);
     body.temp = 366;
     object.time = at(3);
     object.target = 1;
     object.temp = 250;
-    QCOMPARE(db->insertTemp(Serial, {body, object}), 2);
+    QCOMPARE(insertTemp(db, Serial, {body, object}), 2);
     NibpRecord bp1, bp2;
     bp1.time = at(4);
     bp1.sys = 120;
@@ -175,7 +176,7 @@ void TestFhirBundleExport::initTestCase()
     bp1.pr = 70;
     bp2.time = at(5);
     bp2.sys = 130;
-    QCOMPARE(db->insertNibpForUser(Serial, a.userId, {bp1, bp2}), 2);
+    QCOMPARE(insertNibpForUser(db, Serial, a.userId, {bp1, bp2}), 2);
     GlucoseRecord moles, mass;
     moles.time = at(6);
     moles.glucose = 55; // tenths of mmol/L
@@ -183,17 +184,17 @@ void TestFhirBundleExport::initTestCase()
     mass.time = at(7);
     mass.glucose = 140;
     mass.type = 1;
-    QCOMPARE(db->insertGlucoseForUser(Serial, a.userId, {moles}, a.name), 1);
-    QCOMPARE(db->insertGlucose(Serial, {mass}), 1);
+    QCOMPARE(insertGlucoseForUser(db, Serial, a.userId, {moles}, a.name), 1);
+    QCOMPARE(insertGlucose(db, Serial, {mass}), 1);
     PedoRecord pedo;
     pedo.time = at(8);
     pedo.steps = 8000;
-    QCOMPARE(db->insertPedo(Serial, b.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, Serial, b.userId, {pedo}), 1);
     SpotCheckRecord spot;
     spot.time = at(9);
     spot.hr = 72;
     spot.oxi = 98;
-    QCOMPARE(db->insertSpotCheck(Serial, b.userId, {spot}), 1);
+    QCOMPARE(insertSpotCheck(db, Serial, b.userId, {spot}), 1);
     EcgRecord ecg, ecgWithoutFile;
     ecg.time = at(10);
     ecgWithoutFile.time = at(11);
@@ -235,7 +236,7 @@ void TestFhirBundleExport::initTestCase()
     for (const char *time : {"20240331020000", "20240331023000", "20240331030000", "20240310023000", "20240310030000",
                              "20241006021500", "20241006023000"})
         turns << oxi(DeviceDateTime::fromText(time), 97, 70);
-    QCOMPARE(db->insertOxi(ClockSerial, turns), turns.size());
+    QCOMPARE(insertOxi(db, ClockSerial, turns), turns.size());
     storePatientRecords();
 
     all = Bundle::read(exported({Serial, {}, {}, QString()}, "all.json"));
@@ -367,7 +368,7 @@ void TestFhirBundleExport::storePatientRecords()
         daily.spo2 = 97;
         dailies << daily;
     }
-    QCOMPARE(db->insertDailyCheck(PatientSerial, eva.userId, dailies), 3);
+    QCOMPARE(insertDailyCheck(db, PatientSerial, eva.userId, dailies), 3);
     QVector<EcgRecord> ecgs;
     for (const int minute : {4, 5}) {
         EcgRecord ecg;
@@ -386,7 +387,7 @@ void TestFhirBundleExport::storePatientRecords()
         spot.oxi = 98;
         spots << spot;
     }
-    QCOMPARE(db->insertSpotCheck(PatientSerial, al.userId, spots), 2);
+    QCOMPARE(insertSpotCheck(db, PatientSerial, al.userId, spots), 2);
     for (const auto &multiTest : {qMakePair(kim, 8), qMakePair(lu, 9)}) {
         MultiTestRecord multi;
         multi.time = at(multiTest.second);

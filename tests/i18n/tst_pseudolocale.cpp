@@ -19,6 +19,7 @@
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
 #include "support/SimEnv.h"
+#include "support/TypedRecords.h"
 #include "sync/StrategyFactory.h"
 #include "ui/Aboutme.h"
 #include "ui/DialogSeam.h"
@@ -232,25 +233,25 @@ void TestPseudoLocale::initTestCase()
     oxi.time = RecordFixture::at(2);
     oxi.spo2 = 97;
     oxi.pr = 72;
-    QCOMPARE(db->insertOxi("K0", {oxi}), 1);
+    QCOMPARE(insertOxi(db, "K0", {oxi}), 1);
     TempRecord temp;
     temp.time = RecordFixture::at(3);
     temp.temp = 365;
-    QCOMPARE(db->insertTemp("K0", {temp}), 1);
+    QCOMPARE(insertTemp(db, "K0", {temp}), 1);
     PedoRecord pedo;
     pedo.time = RecordFixture::at(4);
     pedo.steps = 4358;
     pedo.distance = 322;
-    QCOMPARE(db->insertPedo("K0", ann.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, "K0", ann.userId, {pedo}), 1);
     DailyCheckRecord daily;
     daily.time = RecordFixture::at(5);
     daily.spo2 = 96;
-    QCOMPARE(db->insertDailyCheck("K0", ann.userId, {daily}), 1);
+    QCOMPARE(insertDailyCheck(db, "K0", ann.userId, {daily}), 1);
     QVERIFY(fixture.writeDetailFile("K0", daily.time, RecordFixture::header(75, 90, 370, 400, 0, 0), wave));
     SlmRecord slm;
     slm.time = RecordFixture::at(6);
     slm.totalTime = 28800;
-    QCOMPARE(db->insertSlm("K0", {slm}), 1);
+    QCOMPARE(insertSlm(db, "K0", {slm}), 1);
     const User patient = RecordFixture::user("KM", "Ann Lee", "M7", 1, QDate(1950, 2, 3), 1);
     MultiTestRecord multi;
     multi.time = RecordFixture::at(7);

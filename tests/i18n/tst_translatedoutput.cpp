@@ -7,6 +7,7 @@
 #include "db/DbOperator.h"
 #include "holter/HolterFileBuilder.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,19 +75,19 @@ void TestTranslatedOutput::initTestCase()
     oxi.time = RecordFixture::at(2);
     oxi.spo2 = 97;
     oxi.pr = 72;
-    QCOMPARE(db->insertOxi("TR0001", {oxi}), 1);
+    QCOMPARE(insertOxi(db, "TR0001", {oxi}), 1);
     TempRecord temp;
     temp.time = RecordFixture::at(3);
     temp.temp = 365;
-    QCOMPARE(db->insertTemp("TR0001", {temp}), 1);
+    QCOMPARE(insertTemp(db, "TR0001", {temp}), 1);
     PedoRecord pedo;
     pedo.time = RecordFixture::at(4);
     pedo.steps = 4358;
-    QCOMPARE(db->insertPedo("TR0001", ann.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, "TR0001", ann.userId, {pedo}), 1);
     GlucoseRecord glucose;
     glucose.time = RecordFixture::at(5);
     glucose.glucose = 55;
-    QCOMPARE(db->insertGlucose("TR0001", {glucose}), 1);
+    QCOMPARE(insertGlucose(db, "TR0001", {glucose}), 1);
 
     QVERIFY(db->insertHolter("TR0001", HolterTime, ann, 600));
     HolterFileBuilder file;

@@ -4,6 +4,7 @@
 #include "presentation/DailyCheckFilterKeys.h"
 #include "records/CheckType.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,7 +62,7 @@ void TestDailyCheckFilter::initTestCase()
                                             RecordFixture::header(70, 90, 370, 400, 0, made.result, 2),
                                             RecordFixture::ecgSamples(500), true));
     }
-    QCOMPARE(DbSingleton()->insertDailyCheck("K53", user.userId, dailies), int(std::size(Records)));
+    QCOMPARE(insertDailyCheck(DbSingleton(), "K53", user.userId, dailies), int(std::size(Records)));
     records = DbSingleton()->queryRecords(CheckType::DailyCheck, "K53");
     QCOMPARE(records.size(), int(std::size(Records)));
     keys = DailyCheckFilterKeys(dir.path(), records);

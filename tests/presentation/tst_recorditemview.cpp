@@ -8,6 +8,7 @@
 #include "records/EcgRecordFile.h"
 #include "records/ListRecords.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -190,7 +191,7 @@ void TestRecordItemView::initTestCase()
     oxiOut.pr = 251;
     oxiOut.pi = 0;
     oxiOut.face = 2;
-    QCOMPARE(db->insertOxi("K0", {oxi, oxiOut}), 2);
+    QCOMPARE(insertOxi(db, "K0", {oxi, oxiOut}), 2);
 
     TempRecord body;
     body.time = at(21);
@@ -202,7 +203,7 @@ void TestRecordItemView::initTestCase()
     TempRecord frozen = object;
     frozen.time = at(23);
     frozen.temp = -5;
-    QCOMPARE(db->insertTemp("K0", {body, object, frozen}), 3);
+    QCOMPARE(insertTemp(db, "K0", {body, object, frozen}), 3);
 
     PedoRecord pedo;
     pedo.time = at(31);
@@ -212,7 +213,7 @@ void TestRecordItemView::initTestCase()
     pedo.fat = 1134;
     pedo.avgSpeed = 35;
     pedo.exerciseTime = 5154;
-    QCOMPARE(db->insertPedo("K0", ann.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, "K0", ann.userId, {pedo}), 1);
 
     DailyCheckRecord daily;
     daily.time = at(41);
@@ -221,9 +222,9 @@ void TestRecordItemView::initTestCase()
     daily.spo2Face = 1;
     daily.ecgFace = 0;
     daily.bpFlag = 2;
-    QCOMPARE(db->insertDailyCheck("K0", ann.userId, {daily}), 1);
+    QCOMPARE(insertDailyCheck(db, "K0", ann.userId, {daily}), 1);
     writeFile("K0", at(41).toText(), detailFile(72, 96, 380, 410, -5, 0x41, 7500));
-    QCOMPARE(db->insertDailyCheck("K53", a53.userId, {daily}), 1);
+    QCOMPARE(insertDailyCheck(db, "K53", a53.userId, {daily}), 1);
     writeFile("K53", at(41).toText(), detailFile(66, 90, 370, 400, 0, 5, 2500, true, 6));
 
     SlmRecord slm;
@@ -234,7 +235,7 @@ void TestRecordItemView::initTestCase()
     slm.lowestOxi = 66;
     slm.averageOxi = 96;
     slm.smile = 1;
-    QCOMPARE(db->insertSlm("K0", {slm}), 1);
+    QCOMPARE(insertSlm(db, "K0", {slm}), 1);
 
     NibpRecord nibp;
     nibp.time = at(55);
@@ -246,7 +247,7 @@ void TestRecordItemView::initTestCase()
     nibpHigh.sys = 140;
     nibpHigh.dia = 60;
     nibpHigh.pr = 66;
-    QCOMPARE(db->insertNibp("K0", {nibp, nibpHigh}), 2);
+    QCOMPARE(insertNibp(db, "K0", {nibp, nibpHigh}), 2);
 
     GlucoseRecord mg;
     mg.time = at(61);
@@ -261,7 +262,7 @@ void TestRecordItemView::initTestCase()
     mmol.time = at(63);
     mmol.glucose = 55;
     mmol.type = 0;
-    QCOMPARE(db->insertGlucose("K0", {mg, mgLow, mmol}), 3);
+    QCOMPARE(insertGlucose(db, "K0", {mg, mgLow, mmol}), 3);
 
     // Multi Test: every measurement with its result; oximetry alone.
     User multiUser;
@@ -294,7 +295,7 @@ void TestRecordItemView::initTestCase()
     history.pr = 60;
     history.pi = 200;
     history.temp = 372;
-    QCOMPARE(db->insertSpo2Temp("K0", {history}), 1);
+    QCOMPARE(insertSpo2Temp(db, "K0", {history}), 1);
 
     // RD70: findings, and a recording without findings.
     EcgRecord rd;
@@ -492,7 +493,7 @@ void TestRecordItemView::dailyCheckFilterKeysAreWhatTheItemsShow()
         dailies[i].time = at(61 + i);
         dailies[i].bpFlag = letters[i];
     }
-    QCOMPARE(db->insertDailyCheck("KF53", owner.userId, dailies), 4);
+    QCOMPARE(insertDailyCheck(db, "KF53", owner.userId, dailies), 4);
     writeFile("KF53", at(61).toText(), detailFile(66, 90, 370, 400, 0, results[0], 2500, true));
     writeFile("KF53", at(62).toText(), detailFile(66, 90, 370, 400, 0, results[1], 2500, true));
     writeFile("KF53", at(64).toText(), detailFile(66, 90, 370, 400, 0, results[3], 2500, true).left(44 + 100));

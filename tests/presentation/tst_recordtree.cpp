@@ -4,6 +4,7 @@
 #include "presentation/RecordTreeBuilder.h"
 #include "records/CheckType.h"
 #include "records/ListRecords.h"
+#include "support/TypedRecords.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -96,10 +97,10 @@ void TestRecordTree::initTestCase()
     daily.time = at(1);
     DailyCheckRecord daily2 = daily;
     daily2.time = at(2);
-    QCOMPARE(db->insertDailyCheck("T0", ann.userId, {daily, daily2}), 2);
+    QCOMPARE(insertDailyCheck(db, "T0", ann.userId, {daily, daily2}), 2);
     PedoRecord steps;
     steps.time = at(3);
-    QCOMPARE(db->insertPedo("T0", bob.userId, {steps}), 1);
+    QCOMPARE(insertPedo(db, "T0", bob.userId, {steps}), 1);
     EcgRecord ecg;
     ecg.time = at(4);
     QCOMPARE(db->insertEcg("T0", {ecg}), 1);
@@ -108,7 +109,7 @@ void TestRecordTree::initTestCase()
     storeDevice("T49", 49);
     storeDevice("T53", 53);
     QCOMPARE(db->insertUsers("T53", {user("T53", " ")}), 1);
-    QCOMPARE(db->insertDailyCheck("T53", "T53 ", {daily}), 1);
+    QCOMPARE(insertDailyCheck(db, "T53", "T53 ", {daily}), 1);
 
     storeDevice("T19", 19);
     int minute = 10;

@@ -13,6 +13,7 @@
 #include "report/SlmReportHelper.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -129,7 +130,7 @@ void TestReport::initTestCase()
 
     SpotCheckRecord spot;
     spot.time = RecordFixture::at(20);
-    QCOMPARE(DbSingleton()->insertSpotCheck("R0", ann.userId, {spot}), 1);
+    QCOMPARE(insertSpotCheck(DbSingleton(), "R0", ann.userId, {spot}), 1);
 
     // Sleep: 8 hours with two entries of no value; 3 entries and half a fourth; no oxygen file.
     QVector<SlmRecord> nights;
@@ -141,7 +142,7 @@ void TestReport::initTestCase()
         night.lowestOxi = 66;
         nights << night;
     }
-    QCOMPARE(DbSingleton()->insertSlm("R0", nights), 3);
+    QCOMPARE(insertSlm(DbSingleton(), "R0", nights), 3);
     QByteArray eight;
     for (int i = 0; i < 8 * 1800; ++i)
         eight += QByteArray(1, char(95)) + QByteArray(1, char(60));
@@ -164,7 +165,7 @@ void TestReport::initTestCase()
         QVERIFY(fixture.writeDetailFile("R53", daily.time, RecordFixture::header(66, 90, 370, 400, 0, check.second, 6),
                                         RecordFixture::ecgSamples(30 * 250), true));
     }
-    QCOMPARE(DbSingleton()->insertDailyCheck("R53", dee.userId, dailies), 2);
+    QCOMPARE(insertDailyCheck(DbSingleton(), "R53", dee.userId, dailies), 2);
 
     QVERIFY(RecordFixture::storeDevice("R1", 0));
     EcgRecord remarked;
@@ -176,7 +177,7 @@ void TestReport::initTestCase()
     SlmRecord remarkedNight;
     remarkedNight.time = RecordFixture::at(2);
     remarkedNight.totalTime = 3600;
-    QCOMPARE(DbSingleton()->insertSlm("R1", {remarkedNight}), 1);
+    QCOMPARE(insertSlm(DbSingleton(), "R1", {remarkedNight}), 1);
     for (const int minute : {1, 2}) {
         ReportUser typed = RecordItemViewBuilder::reportUserFor(
             *DbSingleton(),
@@ -188,7 +189,7 @@ void TestReport::initTestCase()
     TravixDailyCheckRecord bodyCheck;
     bodyCheck.time = RecordFixture::at(50);
     bodyCheck.hr = 70;
-    QCOMPARE(DbSingleton()->insertTravixDailyCheck("R0", {bodyCheck}), 1);
+    QCOMPARE(insertTravixDailyCheck(DbSingleton(), "R0", {bodyCheck}), 1);
     QVERIFY(fixture.writeDetailFile("R0", bodyCheck.time, RecordFixture::header(70, 90, 380, 400, 0, 0, 2),
                                     RecordFixture::ecgSamples(30 * 250), true));
 

@@ -18,6 +18,7 @@
 #include "support/OfferedLanguages.h"
 #include "support/RecordFixture.h"
 #include "support/TextRecorder.h"
+#include "support/TypedRecords.h"
 #include "ui/DialogSeam.h"
 #include "ui/ReviewDialogs.h"
 #include "ui/records/CheckItemBase.h"
@@ -177,7 +178,7 @@ void TestReportViewer::initTestCase()
     SlmRecord slm;
     slm.time = RecordFixture::at(SleepMinute);
     slm.totalTime = 28800;
-    QCOMPARE(db->insertSlm("K0", {slm}), 1);
+    QCOMPARE(insertSlm(db, "K0", {slm}), 1);
 }
 
 void TestReportViewer::init()

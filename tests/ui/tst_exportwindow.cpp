@@ -10,6 +10,7 @@
 #include "holter/HolterReportDocument.h"
 #include "report/ReportRecord.h"
 #include "res/ResourceInit.h"
+#include "support/TypedRecords.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordExport.h"
@@ -88,7 +89,7 @@ void TestExportWindow::initTestCase()
     OxiRecord oxi;
     oxi.time = RecordFixture::at(5);
     oxi.spo2 = 97;
-    QCOMPARE(db->insertOxi("K0", {oxi}), 1);
+    QCOMPARE(insertOxi(db, "K0", {oxi}), 1);
 
     HolterFileBuilder holter;
     holter.lengthSeconds = 120;

@@ -9,6 +9,7 @@
 #include "res/ResourceInit.h"
 #include "support/FileJobs.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 #include "ui/DeviceWidget.h"
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
@@ -116,20 +117,20 @@ void TestMainWindow::initTestCase()
     oxi.time = RecordFixture::at(3);
     oxi.spo2 = 97;
     oxi.pr = 72;
-    QCOMPARE(db->insertOxi("K0", {oxi}), 1);
+    QCOMPARE(insertOxi(db, "K0", {oxi}), 1);
     TempRecord temp;
     temp.time = RecordFixture::at(4);
     temp.temp = 365;
-    QCOMPARE(db->insertTemp("K0", {temp}), 1);
+    QCOMPARE(insertTemp(db, "K0", {temp}), 1);
     PedoRecord pedo;
     pedo.time = RecordFixture::at(5);
     pedo.steps = 4358;
     pedo.distance = 322;
-    QCOMPARE(db->insertPedo("K0", ann.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, "K0", ann.userId, {pedo}), 1);
     DailyCheckRecord daily;
     daily.time = RecordFixture::at(6);
     daily.spo2 = 96;
-    QCOMPARE(db->insertDailyCheck("K0", ann.userId, {daily}), 1);
+    QCOMPARE(insertDailyCheck(db, "K0", ann.userId, {daily}), 1);
     QVERIFY(fixture.writeDetailFile("K0", daily.time, RecordFixture::header(75, 90, 370, 400, 0, 0), wave));
     for (int i = 0; i < 2; ++i) {
         const User patient =
@@ -157,7 +158,7 @@ void TestMainWindow::initTestCase()
         QVERIFY(fixture.writeDetailFile("K53", d.time, RecordFixture::header(70, 90, 370, 400, 0, i < 2 ? 0 : 4, 2),
                                         wave, true));
     }
-    QCOMPARE(db->insertDailyCheck("K53", a53.userId, dailies), 4);
+    QCOMPARE(insertDailyCheck(db, "K53", a53.userId, dailies), 4);
     const User slow = RecordFixture::user("KSLOW", " ", QString(), 0, QDate(1980, 1, 1));
     QCOMPARE(db->insertUsers("KSLOW", {slow}), 1);
     QVector<DailyCheckRecord> slowDailies(2);
@@ -167,10 +168,10 @@ void TestMainWindow::initTestCase()
         QVERIFY(fixture.writeDetailFile("KSLOW", slowDailies[i].time, RecordFixture::header(50, 90, 370, 400, 0, 2, 2),
                                         wave, true));
     }
-    QCOMPARE(db->insertDailyCheck("KSLOW", slow.userId, slowDailies), 2);
+    QCOMPARE(insertDailyCheck(db, "KSLOW", slow.userId, slowDailies), 2);
     const User t53 = RecordFixture::user("KTYPE", " ", QString(), 0, QDate(1980, 1, 1));
     QCOMPARE(db->insertUsers("KTYPE", {t53}), 1);
-    QCOMPARE(db->insertDailyCheck("KTYPE", t53.userId, dailies), 4);
+    QCOMPARE(insertDailyCheck(db, "KTYPE", t53.userId, dailies), 4);
 
     QVector<EcgRecord> ecgs;
     for (int i = 0; i < 3; ++i) {
@@ -185,8 +186,8 @@ void TestMainWindow::initTestCase()
     delOxi.time = RecordFixture::at(50);
     TempRecord delTemp;
     delTemp.time = RecordFixture::at(51);
-    QCOMPARE(db->insertOxi("KDEL", {delOxi}), 1);
-    QCOMPARE(db->insertTemp("KDEL", {delTemp}), 1);
+    QCOMPARE(insertOxi(db, "KDEL", {delOxi}), 1);
+    QCOMPARE(insertTemp(db, "KDEL", {delTemp}), 1);
 }
 
 void TestMainWindow::init()

@@ -10,6 +10,7 @@
 #include "records/EcgRecordFile.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 #include "ui/DialogSeam.h"
 #include "ui/records/CheckItemBase.h"
 #include "ui/records/MyListWidget.h"
@@ -111,22 +112,22 @@ void TestRecordList::initTestCase()
     oxi.spo2 = 97;
     oxi.pr = 72;
     oxi.pi = 12;
-    QCOMPARE(db->insertOxi("K0", {oxi}), 1);
+    QCOMPARE(insertOxi(db, "K0", {oxi}), 1);
     TempRecord temp;
     temp.time = RecordFixture::at(4);
     temp.temp = 365;
-    QCOMPARE(db->insertTemp("K0", {temp}), 1);
+    QCOMPARE(insertTemp(db, "K0", {temp}), 1);
     PedoRecord pedo;
     pedo.time = RecordFixture::at(5);
     pedo.steps = 4358;
     pedo.distance = 322;
-    QCOMPARE(db->insertPedo("K0", ann.userId, {pedo}), 1);
+    QCOMPARE(insertPedo(db, "K0", ann.userId, {pedo}), 1);
     DailyCheckRecord daily;
     daily.time = RecordFixture::at(6);
     daily.spo2 = 96;
     daily.pi = 35;
     daily.bpFlag = 1;
-    QCOMPARE(db->insertDailyCheck("K0", ann.userId, {daily}), 1);
+    QCOMPARE(insertDailyCheck(db, "K0", ann.userId, {daily}), 1);
     QVERIFY(fixture.writeDetailFile("K0", daily.time, RecordFixture::header(75, 90, 370, 400, 0, 0), wave));
     SpotCheckRecord spot;
     spot.time = RecordFixture::at(7);
@@ -137,30 +138,30 @@ void TestRecordList::initTestCase()
     spot.oxi = 98;
     spot.pi = 40;
     spot.temp = 368;
-    QCOMPARE(db->insertSpotCheck("K0", xann.userId, {spot}), 1);
+    QCOMPARE(insertSpotCheck(db, "K0", xann.userId, {spot}), 1);
     QVERIFY(fixture.writeDetailFile("K0", spot.time, RecordFixture::header(80, 92, 360, 420, 0, 0), wave));
     SlmRecord slm;
     slm.time = RecordFixture::at(8);
     slm.totalTime = 28800;
     slm.averageOxi = 95;
     slm.lowestOxi = 85;
-    QCOMPARE(db->insertSlm("K0", {slm}), 1);
+    QCOMPARE(insertSlm(db, "K0", {slm}), 1);
     NibpRecord nibp;
     nibp.time = RecordFixture::at(9);
     nibp.sys = 128;
     nibp.dia = 82;
     nibp.pr = 70;
-    QCOMPARE(db->insertNibp("K0", {nibp}), 1);
+    QCOMPARE(insertNibp(db, "K0", {nibp}), 1);
     NibpRecord nibpUser = nibp;
     nibpUser.time = RecordFixture::at(10);
-    QCOMPARE(db->insertNibpForUser("K0", ann.userId, {nibpUser}), 1);
+    QCOMPARE(insertNibpForUser(db, "K0", ann.userId, {nibpUser}), 1);
     TravixDailyCheckRecord body;
     body.time = RecordFixture::at(11);
     body.hr = 70;
     body.pr = 71;
     body.spo2 = 97;
     body.pi = 20;
-    QCOMPARE(db->insertTravixDailyCheck("K0", {body}), 1);
+    QCOMPARE(insertTravixDailyCheck(db, "K0", {body}), 1);
     QVERIFY(fixture.writeDetailFile("K0", body.time, RecordFixture::header(70, 90, 370, 400, 0, 0, 1), wave, true));
     QVERIFY(db->insertHolter("K0", RecordFixture::at(12).toText(), ann, 86400));
     Spo2TempRecord history;
@@ -168,16 +169,16 @@ void TestRecordList::initTestCase()
     history.spo2 = 98;
     history.pr = 60;
     history.temp = 366;
-    QCOMPARE(db->insertSpo2Temp("K0", {history}), 1);
+    QCOMPARE(insertSpo2Temp(db, "K0", {history}), 1);
     GlucoseRecord glucose;
     glucose.time = RecordFixture::at(14);
     glucose.glucose = 100;
     glucose.type = 1;
     glucose.note = "after lunch";
-    QCOMPARE(db->insertGlucose("K0", {glucose}), 1);
+    QCOMPARE(insertGlucose(db, "K0", {glucose}), 1);
     GlucoseRecord glucoseUser = glucose;
     glucoseUser.time = RecordFixture::at(15);
-    QCOMPARE(db->insertGlucoseForUser("K0", ann.userId, {glucoseUser}, ann.name), 1);
+    QCOMPARE(insertGlucoseForUser(db, "K0", ann.userId, {glucoseUser}, ann.name), 1);
     MultiTestRecord multi;
     multi.time = RecordFixture::at(16);
     multi.oxi_spo2 = 97;
@@ -202,7 +203,7 @@ void TestRecordList::initTestCase()
         QVERIFY(fixture.writeDetailFile("K53", d.time, RecordFixture::header(70, 90, 370, 400, 0, i < 2 ? 0 : 4, 2),
                                         wave, true));
     }
-    QCOMPARE(db->insertDailyCheck("K53", a53.userId, dailies), 4);
+    QCOMPARE(insertDailyCheck(db, "K53", a53.userId, dailies), 4);
 
     EcgRecord rd;
     rd.time = RecordFixture::at(30);
@@ -434,7 +435,7 @@ void TestRecordList::itemsAreMadeForTheRowsInView()
         oxi.spo2 = qint8(90 + i % 10);
         many << oxi;
     }
-    QCOMPARE(DbSingleton()->insertOxi(serial, many), 600);
+    QCOMPARE(insertOxi(DbSingleton(), serial, many), 600);
     show(serial, CheckType::Oximeter);
     QCOMPARE(list->count(), 600);
     const auto made = [&] {
@@ -542,7 +543,7 @@ void TestRecordList::deleteKeyDeletesTheSelection()
         t.temp = qint16(360 + i);
         temps << t;
     }
-    QCOMPARE(DbSingleton()->insertTemp(serial, temps), 4);
+    QCOMPARE(insertTemp(DbSingleton(), serial, temps), 4);
     show(serial, CheckType::Thermometer);
     QCOMPARE(list->count(), 4);
     list->item(0)->setSelected(true);

@@ -6,6 +6,7 @@
 #include "records/CheckType.h"
 #include "res/ResourceInit.h"
 #include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
 #include "sync/ExportFolderBuilder.h"
 #include "ui/Aboutme.h"
 #include "ui/DialogSeam.h"
@@ -72,7 +73,7 @@ void TestSettingDlg::initTestCase()
     TempRecord temp;
     temp.time = RecordFixture::at(1);
     temp.temp = 365;
-    QCOMPARE(DbSingleton()->insertTemp("T0", {temp}), 1);
+    QCOMPARE(insertTemp(DbSingleton(), "T0", {temp}), 1);
     EcgRecord ecg;
     ecg.time = RecordFixture::at(2);
     QCOMPARE(DbSingleton()->insertEcg("T0", {ecg}), 1);

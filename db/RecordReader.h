@@ -1,0 +1,32 @@
+#pragma once
+
+#include "db/StoredRecord.h"
+
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class DbConnections;
+
+// Lists and counts the stored records of a device for the views, kelvo-cli and the exports.
+class RecordReader
+{
+public:
+    explicit RecordReader(DbConnections &connections) : connections(connections) {}
+
+    using Visitor = std::function<bool(const StoredRecord &)>;
+    // See DbOperator::queryRecords, forEachRecord and recordCount.
+    QVector<StoredRecord> query(int checkType, const QString &serialNumber, const QString &userId);
+    int forEach(int checkType, const QString &serialNumber, const QString &userId, const Visitor &visit);
+    int count(const QString &serialNumber, int checkType);
+    // The flowids of every record of a device.
+    QSet<QString> syncedFlowids(const QString &serialNumber);
+    // The flowids a one-column select of a device's rows gives (the serial number bound at 0);
+    // empty when it fails (logged).
+    QSet<QString> flowidsOf(const QString &sql, const QString &serialNumber);
+
+private:
+    DbConnections &connections;
+};

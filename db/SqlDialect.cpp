@@ -1,0 +1,104 @@
+#include "db/SqlDialect.h"
+
+namespace {
+
+QString marks(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("?");
+    return list.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString SqlDialect::replaceSql(const QString &table, const QStringList &columns, const QStringList &keyColumns)
+{
+    // SQLite finds the key from the table's own primary key.
+    Q_UNUSED(keyColumns)
+    return QStringLiteral("insert or replace into %1 (%2) values (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), marks(columns.size()));
+}
+
+QString SqlDialect::insertIfAbsentSql(const QString &table, const QStringList &columns, const QStringList &keyColumns)
+{
+    Q_UNUSED(keyColumns)
+    return QStringLiteral("insert or ignore into %1 (%2) values (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), marks(columns.size()));
+}
+
+QString SqlDialect::insertIfAbsentSql(const QString &table, const QStringList &columns, const QStringList &keyColumns,
+                                      const QString &lastValue)
+{
+    Q_UNUSED(keyColumns)
+    return QStringLiteral("insert or ignore into %1 (%2) values (%3, %4)")
+        .arg(table, columns.join(QStringLiteral(", ")), marks(columns.size() - 1), lastValue);
+}
+
+QString SqlDialect::beginSql(int depth)
+{
+    return depth == 0 ? QStringLiteral("BEGIN IMMEDIATE TRANSACTION") : QStringLiteral("SAVEPOINT kz_%1").arg(depth);
+}
+
+QString SqlDialect::commitSql(int depth)
+{
+    return depth == 0 ? QStringLiteral("END TRANSACTION") : QStringLiteral("RELEASE kz_%1").arg(depth);
+}
+
+QStringList SqlDialect::rollbackSql(int depth)
+{
+    if (depth == 0)
+        return {QStringLiteral("ROLLBACK")};
+    return {QStringLiteral("ROLLBACK TO kz_%1").arg(depth), QStringLiteral("RELEASE kz_%1").arg(depth)};
+}
+
+QStringList SqlDialect::connectionSetup()
+{
+    // A sync commits once per list. With the default rollback journal every commit waits for
+    // the disk twice; with the write-ahead log and synchronous=NORMAL a commit is appended to
+    // db_kelvo.db-wal and the disk is synced at checkpoints only. A commit still survives a
+    // crash of the program, and a power cut can cost at most the last commits, never the
+    // database's consistency. The mode is kept in the file; where it cannot be had (a file
+    // system without shared memory) SQLite keeps the rollback journal and nothing else changes.
+    return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
+}
+
+QString SqlDialect::checkpointSql()
+{
+    return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+QString SqlDialect::schemaVersionSql()
+{
+    return QStringLiteral("PRAGMA user_version");
+}
+
+QString SqlDialect::setSchemaVersionSql(int version)
+{
+    return QStringLiteral("PRAGMA user_version = %1").arg(version);
+}
+
+QString SqlDialect::tableExistsSql()
+{
+    return QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?");
+}
+
+QString SqlDialect::tableColumnsSql()
+{
+    return QStringLiteral("select name from pragma_table_info(?)");
+}
+
+QString SqlDialect::tableNamesSql()
+{
+    return QStringLiteral("select name from sqlite_master where type = 'table'");
+}
+
+QString SqlDialect::quickCheckSql()
+{
+    return QStringLiteral("pragma quick_check");
+}
+
+QString SqlDialect::insertionOrder()
+{
+    return QStringLiteral("rowid");
+}
