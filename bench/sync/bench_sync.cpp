@@ -146,6 +146,10 @@ int main(int argc, char *argv[])
     return 1;
 #else
     QTemporaryDir work(base + "/bench_sync_XXXXXX");
+    if (!work.isValid()) {
+        out << "cannot make a folder in " << base << ": " << work.errorString() << "\n";
+        return 1;
+    }
     work.setAutoRemove(!keep);
     const QString image = work.path() + "/image";
     const QString dataDir = work.path() + "/data";
