@@ -80,31 +80,31 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+439"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+116"/>
         <source>Delete %1 item: %2 ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+34"/>
-        <location line="+17"/>
-        <location line="+57"/>
+        <location line="-27"/>
+        <location line="+29"/>
+        <location line="+13"/>
+        <location line="+61"/>
         <location line="+23"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-125"/>
         <source>The record could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+42"/>
         <source>The report of this record is not available yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location filename="../../presentation/DailyCheckFilterKeys.cpp" line="+156"/>
         <source>All Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1096,7 +1096,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+64"/>
+        <location filename="../../ui/MainWindow.cpp" line="+68"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1157,29 +1157,29 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+274"/>
         <source>Data directory: %1</source>
         <translation type="unfinished">Data directory: %1</translation>
     </message>
     <message>
-        <location line="+125"/>
-        <location line="+4"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+111"/>
+        <location line="+5"/>
         <source>Delete all items</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete selected items</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+67"/>
+        <location line="+8"/>
+        <location line="+12"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location filename="../../ui/MainWindow.cpp" line="+97"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1199,32 +1199,32 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+40"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+17"/>
+        <location line="+41"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-40"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Fail to delete: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location filename="../../ui/MainWindow.cpp" line="-161"/>
         <location line="+17"/>
-        <location line="+271"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="-23"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-17"/>
         <location line="+17"/>
         <source>Please wait until the download has ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+1"/>
         <source>No items are selected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3232,7 +3232,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DatabaseCopy.cpp" line="+71"/>
+        <location filename="../../db/DatabaseCopy.cpp" line="+77"/>
         <source>the database could not be opened for the copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3242,7 +3242,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>the copy of the database does not hold the same records</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3460,7 +3460,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-533"/>
+        <location filename="../../ui/MainWindow.cpp" line="-258"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
     </message>

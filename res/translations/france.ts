@@ -80,31 +80,31 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/CheckDispController.cpp" line="+439"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+116"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Supprimer la mesure %1 : %2 ?</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+34"/>
-        <location line="+17"/>
-        <location line="+57"/>
+        <location line="-27"/>
+        <location line="+29"/>
+        <location line="+13"/>
+        <location line="+61"/>
         <location line="+23"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-125"/>
         <source>The record could not be deleted.</source>
         <translation>La mesure n&apos;a pas pu être supprimée.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+42"/>
         <source>The report of this record is not available yet.</source>
         <translation>Le rapport de cette mesure n&apos;est pas encore disponible.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location filename="../../presentation/DailyCheckFilterKeys.cpp" line="+156"/>
         <source>All Results</source>
         <translation>Tous les résultats</translation>
     </message>
@@ -1100,7 +1100,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+64"/>
+        <location filename="../../ui/MainWindow.cpp" line="+68"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
@@ -1161,29 +1161,29 @@ Cette action est irréversible.</translation>
         <translation>Enregistrer les mesures sélectionnées en PDF (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+274"/>
         <source>Data directory: %1</source>
         <translation>Dossier des données : %1</translation>
     </message>
     <message>
-        <location line="+125"/>
-        <location line="+4"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+111"/>
+        <location line="+5"/>
         <source>Delete all items</source>
         <translation>Supprimer tous les éléments</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete selected items</source>
         <translation>Supprimer les éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+67"/>
+        <location line="+8"/>
+        <location line="+12"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location filename="../../ui/MainWindow.cpp" line="+97"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -1203,32 +1203,32 @@ Cette action est irréversible.</translation>
         <translation>Sélection en FHIR...</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+40"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+17"/>
+        <location line="+41"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
         <location line="-40"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Fail to delete: %1</source>
         <translation>Échec de la suppression : %1</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location filename="../../ui/MainWindow.cpp" line="-161"/>
         <location line="+17"/>
-        <location line="+271"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="-23"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-17"/>
         <location line="+17"/>
         <source>Please wait until the download has ended.</source>
         <translation>Veuillez attendre la fin du téléchargement.</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+1"/>
         <source>No items are selected.</source>
         <translation>Aucun élément sélectionné.</translation>
     </message>
@@ -3241,7 +3241,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>config.ini n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../../db/DatabaseCopy.cpp" line="+71"/>
+        <location filename="../../db/DatabaseCopy.cpp" line="+77"/>
         <source>the database could not be opened for the copy</source>
         <translation>la base de données n&apos;a pas pu être ouverte pour la copie</translation>
     </message>
@@ -3251,7 +3251,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>la base de données n&apos;a pas pu être copiée : %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>the copy of the database does not hold the same records</source>
         <translation>la copie de la base de données ne contient pas les mêmes mesures</translation>
     </message>
@@ -3469,7 +3469,7 @@ Utiliser %2 comme dossier des données ?</translation>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-533"/>
+        <location filename="../../ui/MainWindow.cpp" line="-258"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>
