@@ -85,3 +85,29 @@ struct MultiTestReportUser
     QString indication;
     int recordCount = 0; // filled by the user list only
 };
+
+// The patient fields a report user and a multi-test report user share, copied either way; the
+// keys, remarks and counts of the target stay.
+inline void copyPatientFields(const MultiTestReportUser &from, ReportUser *to)
+{
+    to->medicalId = from.medicalId;
+    to->name = from.name;
+    to->sex = from.sex;
+    to->birthday = from.birthday;
+    to->physician = from.physician;
+    to->indication = from.indication;
+    to->height = from.height;
+    to->weight = from.weight;
+}
+
+inline void copyPatientFields(const ReportUser &from, MultiTestReportUser *to)
+{
+    to->medicalId = from.medicalId;
+    to->name = from.name;
+    to->sex = from.sex;
+    to->birthday = from.birthday;
+    to->physician = from.physician;
+    to->indication = from.indication;
+    to->height = from.height;
+    to->weight = from.weight;
+}

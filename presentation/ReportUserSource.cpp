@@ -92,14 +92,7 @@ RecordPatient ReportUserSource::multiTestPatient(const StoredRecord &record)
     if (store.queryMultiTestReportUser(record.serialNumber, record.time.toText(), &multi, &user.remarks)) {
         patient.source = RecordPatient::Source::MultiTestUser;
         user.userId = multi.medicalId;
-        user.medicalId = multi.medicalId;
-        user.name = multi.name;
-        user.sex = multi.sex;
-        user.birthday = multi.birthday;
-        user.physician = multi.physician;
-        user.indication = multi.indication;
-        user.height = multi.height;
-        user.weight = multi.weight;
+        copyPatientFields(multi, &user);
     } else if (!patient.owner.userId.isEmpty()) {
         // Report details are made when the records are stored; a store without them still
         // knows the person.

@@ -1,4 +1,5 @@
 #include "export/JsonTextWriter.h"
+#include "support/Utf16.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,14 +51,6 @@ void write(JsonTextWriter &json, const QJsonValue &value)
     } else {
         json.value(qint64(value.toDouble()));
     }
-}
-
-QString utf16(std::initializer_list<ushort> units)
-{
-    QString text;
-    for (const ushort unit : units)
-        text.append(QChar(unit));
-    return text;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "export/RecordJsonWriter.h"
 #include "presentation/RecordItemView.h"
 #include "records/CheckType.h"
+#include "support/Utf16.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -20,18 +21,6 @@ private slots:
     void listing_data();
     void listing();
 };
-
-namespace {
-
-QString utf16(std::initializer_list<ushort> units)
-{
-    QString text;
-    for (const ushort unit : units)
-        text.append(QChar(unit));
-    return text;
-}
-
-} // namespace
 
 void TestRecordJsonWriter::listing_data()
 {

@@ -137,14 +137,7 @@ bool ReportViewer::storeUser(const ReportUser &user)
         const QString checktime = report.record.time.toText();
         MultiTestReportUser patient;
         patient.serialNumber = report.serialNumber;
-        patient.medicalId = user.medicalId;
-        patient.name = user.name;
-        patient.sex = user.sex;
-        patient.birthday = user.birthday;
-        patient.height = user.height;
-        patient.weight = user.weight;
-        patient.physician = user.physician;
-        patient.indication = user.indication;
+        copyPatientFields(user, &patient);
         stored = db->updateMultiTestReportUser(patient) &&
                  db->ensureMultiTestReportRemark(report.serialNumber, checktime) &&
                  db->updateMultiTestReportRemark(report.serialNumber, checktime, user.remarks);
