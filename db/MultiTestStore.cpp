@@ -39,18 +39,6 @@ QStringList keyOfUser()
 
 } // namespace
 
-bool MultiTestStore::present(const QString &sql, const QString &first, const QString &second)
-{
-    Statement *count = connections.statement(sql);
-    if (!count)
-        return false;
-    count->bind(0, first);
-    count->bind(1, second);
-    const bool found = count->firstRow("query error: ") && count->integer(0) > 0;
-    count->reset();
-    return found;
-}
-
 bool MultiTestStore::write(const QString &serialNumber, const User &user, const MultiTestRecord &record)
 {
     const RecordTable *table = recordTable(CheckType::MultiTest);
@@ -152,11 +140,9 @@ int MultiTestStore::insertAll(const QString &serialNumber, const User &user, con
 
 bool MultiTestStore::ensureReportUser(const QString &serialNumber, const User &user)
 {
-    if (present(QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportusr WHERE dev_sn = ? AND medicalid = ?"),
-                serialNumber, user.medicalId))
-        return true;
+    // Only where none is stored: a failed look-up must never write over what a clinician typed.
     static const QString sql =
-        SqlDialect::replaceSql(QStringLiteral("tb_multitest_reportusr"),
+        SqlDialect::insertIfAbsentSql(QStringLiteral("tb_multitest_reportusr"),
                                {QStringLiteral("dev_sn"), QStringLiteral("medicalid"), QStringLiteral("name"),
                                 QStringLiteral("sex"), QStringLiteral("birthday"), QStringLiteral("height"),
                                 QStringLiteral("weight"), QStringLiteral("physician"), QStringLiteral("indication")},
@@ -171,10 +157,7 @@ bool MultiTestStore::ensureReportUser(const QString &serialNumber, const User &u
 
 bool MultiTestStore::ensureReportRemark(const QString &serialNumber, const QString &checktime)
 {
-    if (present(QStringLiteral("SELECT COUNT(*) FROM tb_multitest_reportremark WHERE checktime = ? AND dev_sn = ?"),
-                checktime, serialNumber))
-        return true;
-    static const QString sql = SqlDialect::replaceSql(
+    static const QString sql = SqlDialect::insertIfAbsentSql(
         QStringLiteral("tb_multitest_reportremark"),
         {QStringLiteral("checktime"), QStringLiteral("dev_sn"), QStringLiteral("remark")}, keyOfRemark());
     Statement *insert = connections.statement(sql);

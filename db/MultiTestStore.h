@@ -37,8 +37,6 @@ public:
 
 private:
     bool write(const QString &serialNumber, const User &user, const MultiTestRecord &record);
-    // Whether a row of the statement's table exists, the two key values bound at 0 and 1.
-    bool present(const QString &sql, const QString &first, const QString &second);
 
     DbConnections &connections;
     RecordWriter &writer;
