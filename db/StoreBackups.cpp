@@ -156,8 +156,16 @@ bool StoreBackups::keep(const QString &databaseFile, QString *keptAs, QString *w
         return false;
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = dir + QStringLiteral("/db_kelvo-%1.db").arg(stamp);
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    // Later than every backup of the same second, also one already removed as too old.
+    int count = 0;
+    for (const QString &path : list(databaseFile)) {
+        const QRegularExpressionMatch match = backupName().match(QFileInfo(path).fileName());
+        if (match.captured(1) == stamp)
+            count = qMax(count, match.captured(2).isEmpty() ? 1 : match.captured(2).toInt());
+    }
+    QString name = count ? dir + QStringLiteral("/db_kelvo-%1-%2.db").arg(stamp).arg(count + 1)
+                         : dir + QStringLiteral("/db_kelvo-%1.db").arg(stamp);
+    for (int n = count + 2; QFileInfo::exists(name); ++n)
         name = dir + QStringLiteral("/db_kelvo-%1-%2.db").arg(stamp).arg(n);
     if (!copyTo(databaseFile, name, why))
         return false;
