@@ -177,6 +177,23 @@ bool StoreBackups::keep(const QString &databaseFile, QString *keptAs, QString *w
     return true;
 }
 
+bool StoreBackups::keepAsIs(const QString &databaseFile, QString *keptAs, QString *why)
+{
+    // A damaged database cannot be copied by SQLite: its bytes are kept as they are instead.
+    const QString name = folder(databaseFile) +
+                         QStringLiteral("/db_kelvo-%1.db")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-'asis'")));
+    const QString part = partName(folder(databaseFile), QStringLiteral("db_kelvo"));
+    QFile::remove(part);
+    if (part.isEmpty() || !QFile::copy(databaseFile, part) || !DiskSync::fileSystem(part) || !replaceFile(part, name)) {
+        QFile::remove(part);
+        *why = tr("the database could not be kept before it is replaced");
+        return false;
+    }
+    *keptAs = name;
+    return true;
+}
+
 bool StoreBackups::checkBackup(const QString &file, QString *why)
 {
     const QFileInfo info(file);
@@ -235,8 +252,8 @@ bool StoreBackups::restore(const QString &backup, const QString &databaseFile, Q
         *why = tr("the database's write-ahead log is not folded in; close every program using it");
         good = false;
     }
-    if (good && target.exists())
-        good = keep(databaseFile, keptAs, why);
+    if (good && target.exists() && !keep(databaseFile, keptAs, why))
+        good = keepAsIs(databaseFile, keptAs, why);
     if (good) {
         removeCompanions(databaseFile);
         good = replaceFile(part, databaseFile);

@@ -38,4 +38,9 @@ public:
     // caller holds the data directory alone, with every connection to the database closed.
     // False, with why, leaving the database as it was.
     static bool restore(const QString &backup, const QString &databaseFile, QString *keptAs, QString *why);
+
+private:
+    // The database file's bytes as they are ("db_kelvo-<yyyyMMdd-HHmmss>-asis.db"), for one
+    // SQLite cannot copy; not counted among the dated backups, never removed by the program.
+    static bool keepAsIs(const QString &databaseFile, QString *keptAs, QString *why);
 };

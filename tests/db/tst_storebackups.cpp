@@ -25,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void restoreGivesBackTheBackedUpRecords();
+    void restoreOverADamagedDatabase();
     void restoreRefused_data();
     void restoreRefused();
     void failedBackupLeavesNothing();
@@ -42,6 +43,11 @@ private:
     // Name and checksum of every file below folder but the database's companions and the lock.
     static QMap<QString, QByteArray> files(const QString &folder);
     static void storeEcgs(int from, int to);
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     std::unique_ptr<QTemporaryDir> base;
 };
@@ -161,6 +167,29 @@ void TestStoreBackups::restoreGivesBackTheBackedUpRecords()
     // The record store works on the restored file.
     DbSingleton()->setDataDirectory(dataDir());
     QCOMPARE(DbSingleton()->recordCount("SN0001", 1), 3);
+}
+
+void TestStoreBackups::restoreOverADamagedDatabase()
+{
+    const QString backup = base->filePath("saved.db");
+    QCOMPARE(runCli({"backup", backup}), 0);
+    const QStringList backedUp = dump(database());
+    QByteArray damaged;
+    {
+        QFile file(database());
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.size() > 5 * 4096);
+        QVERIFY(file.seek(3 * 4096) && file.write(QByteArray(2 * 4096, '\x5a')) == 2 * 4096);
+        QVERIFY(file.seek(0));
+        damaged = file.readAll();
+    }
+    QByteArray err;
+    QCOMPARE(runCli({"restore", backup}, &err), 0);
+    QCOMPARE(dump(database()), backedUp);
+    // The damaged file is kept byte for byte beside the dated backups, not among them.
+    const QStringList kept = QDir(StoreBackups::folder(database())).entryList({"db_kelvo-*-asis.db"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(read(StoreBackups::folder(database()) + "/" + kept.first()), damaged);
+    QVERIFY(StoreBackups::list(database()).isEmpty());
 }
 
 void TestStoreBackups::restoreRefused_data()
