@@ -37,6 +37,8 @@ Aboutme::Aboutme(QWidget *parent) : QDialog(parent), ui(new Ui::Aboutme)
     row->addWidget(save);
     ui->aboutLayout->addLayout(row);
     connect(save, &QPushButton::clicked, this, &Aboutme::saveSupportBundle);
+    // The row below the notice: room for both, whatever the language.
+    resize(qMax(width(), sizeHint().width()), qMax(height(), sizeHint().height()));
 }
 
 void Aboutme::saveSupportBundle()
