@@ -5,6 +5,7 @@
 #include "common/utility/LogTag.h"
 #include "db/SqlDialect.h"
 #include "db/SqliteStatement.h"
+#include "db/StoreBackups.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,7 +259,7 @@ namespace {
 
 // The schema resource as a whole is step 1; each later change is a step of its own, applied once
 // to databases of the version before it.
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = DbConnections::CurrentSchemaVersion;
 
 // Step 2: the record tree counts records per device and type, and per user, on every start.
 const char *const indexStep[] = {
@@ -318,6 +319,19 @@ bool alreadyInEffect(const QSqlDatabase &db, const QString &statement)
     return false;
 }
 
+// Whether the database holds the record tables already (made by an earlier version), as
+// opposed to a new, empty file.
+bool hasRecordTables(const QSqlDatabase &db)
+{
+    const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::tableExistsSql());
+    if (!query)
+        return false;
+    query->bind(0, QStringLiteral("tb_check"));
+    const bool exists = query->first() && query->integer(0) > 0;
+    query->reset();
+    return exists;
+}
+
 } // namespace
 
 bool DbConnections::applySchema()
@@ -325,8 +339,15 @@ bool DbConnections::applySchema()
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;
-    if (schemaVersion(db) >= SchemaVersion)
+    const int found = schemaVersion(db);
+    if (found >= SchemaVersion)
         return true;
+    // A database of an earlier version is kept as it was before its first step changes it.
+    QString why;
+    if (found >= 0 && hasRecordTables(db) && !StoreBackups::keep(databasePath(), nullptr, &why)) {
+        LOG_ERR << "schema not applied, no backup:" << why;
+        return false;
+    }
 
     QFile resource(QStringLiteral(":/res/db/db_kelvo_ddl.sql"));
     if (!resource.open(QIODevice::ReadOnly)) {

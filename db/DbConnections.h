@@ -21,6 +21,9 @@ struct sqlite3;
 class DbConnections
 {
 public:
+    // The schema version this program brings databases to; a newer one is not ours to open.
+    static constexpr int CurrentSchemaVersion = 2;
+
     // Holds the calling thread's connection, and the statements prepared on it, for the span of
     // one call of the record store: a close or a new database file asked for by another thread
     // takes effect at this thread's next call, never in the middle of one. Nests. An open

@@ -63,6 +63,11 @@ QStringList SqlDialect::connectionSetup()
     return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
 }
 
+QString SqlDialect::standaloneJournalSql()
+{
+    return QStringLiteral("PRAGMA journal_mode=DELETE");
+}
+
 QString SqlDialect::checkpointSql()
 {
     return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -96,6 +101,11 @@ QString SqlDialect::tableNamesSql()
 QString SqlDialect::quickCheckSql()
 {
     return QStringLiteral("pragma quick_check");
+}
+
+QString SqlDialect::integrityCheckSql()
+{
+    return QStringLiteral("pragma integrity_check");
 }
 
 QString SqlDialect::insertionOrder()

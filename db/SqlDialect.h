@@ -29,6 +29,9 @@ public:
 
     // What a new connection runs first, each statement on its own.
     static QStringList connectionSetup();
+    // Leaves the write-ahead log for the plain rollback journal: a file that stands alone (a
+    // backup) is then read without companions made beside it.
+    static QString standaloneJournalSql();
     // Folds what other connections wrote into the database file, so the file alone may be copied.
     static QString checkpointSql();
     // The stored schema version: read (one row, one integer) and written.
@@ -42,6 +45,8 @@ public:
     static QString tableNamesSql();
     // One row whose text is "ok" when the database file is sound.
     static QString quickCheckSql();
+    // The same after reading every page and index (slower): for a backup before it is trusted.
+    static QString integrityCheckSql();
     // The column that orders a table's rows as they were first stored.
     static QString insertionOrder();
 };

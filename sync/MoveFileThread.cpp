@@ -7,6 +7,7 @@
 #include "common/utility/LogHelper.h"
 #include "db/DatabaseCopy.h"
 #include "db/DbOperator.h"
+#include "db/StoreBackups.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,6 +177,10 @@ bool MoveFileThread::moveNow()
     } else {
         // Opened now, the log moves with its file and its lines land in the data directory in use.
         LogSingleton()->open();
+        done = keepDatabase();
+    }
+    if (done) {
+        done = false;
         journal = DataDirMoveJournal();
         journal.from = oldDirectory;
         journal.to = newDirectory;
@@ -196,6 +201,16 @@ bool MoveFileThread::moveNow()
             processLock.change(DataDirLock::Mode::Shared);
     }
     return done;
+}
+
+bool MoveFileThread::keepDatabase()
+{
+    // The database as it was before the move stays among its backups (which move with the rest).
+    const QString database = oldDirectory + QLatin1Char('/') + QLatin1String(DatabaseFileName);
+    QString why;
+    if (QFileInfo::exists(database) && !StoreBackups::keep(database, nullptr, &why))
+        return fail(why);
+    return true;
 }
 
 bool MoveFileThread::moveLocked()

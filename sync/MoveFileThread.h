@@ -67,6 +67,7 @@ protected:
 
 private:
     bool moveLocked();
+    bool keepDatabase();
     bool moveTree(const QString &from, const QString &to);
     bool moveDatabase();
     // Puts back what was moved so far (from the journal), the record store on the old database.

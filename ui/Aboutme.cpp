@@ -3,10 +3,18 @@
 #include "common/Constants.h"
 #include "common/config/Config.h"
 
+#include "sync/SupportBundle.h"
+#include "ui/DialogSeam.h"
+
 #include "ui_Aboutme.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QPushButton>
 
 Aboutme::Aboutme(QWidget *parent) : QDialog(parent), ui(new Ui::Aboutme)
 {
@@ -17,6 +25,40 @@ Aboutme::Aboutme(QWidget *parent) : QDialog(parent), ui(new Ui::Aboutme)
     ui->labelVersion->setText(versionText(language));
     ui->labelNotice->setText(noticeText(language));
     ui->labelNotice->setVisible(!ui->labelNotice->text().isEmpty());
+
+    // What support asks for, in one file; patient details only when the user says so.
+    includePatientData = new QCheckBox(tr("Include patient data"), this);
+    includePatientData->setObjectName(QStringLiteral("checkIncludePatientData"));
+    auto *save = new QPushButton(tr("Save support bundle…"), this);
+    save->setObjectName(QStringLiteral("buttonSupportBundle"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(includePatientData);
+    row->addStretch();
+    row->addWidget(save);
+    ui->aboutLayout->addLayout(row);
+    connect(save, &QPushButton::clicked, this, &Aboutme::saveSupportBundle);
+    // The row below the notice: room for both, whatever the language.
+    resize(qMax(width(), sizeHint().width()), qMax(height(), sizeHint().height()));
+}
+
+void Aboutme::saveSupportBundle()
+{
+    const QString title = tr("Save support bundle");
+    const QString suggested =
+        QDir(CfgSingleton()->getLastSaveDir())
+            .filePath(QStringLiteral("kelvo-support-%1.tar")
+                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QString file = DialogSeam::saveFileName(this, title, suggested, tr("Support bundle (*.tar)"));
+    if (file.isEmpty())
+        return;
+    const SupportBundle::Sources sources = SupportBundle::Sources::of(
+        CfgSingleton()->getDataDir(), Config::settingsFile(), QCoreApplication::applicationVersion());
+    QString why;
+    if (!SupportBundle::write(sources, includePatientData->isChecked(), file, &why)) {
+        DialogSeam::failure(this, title, tr("The support bundle could not be saved."), why);
+        return;
+    }
+    DialogSeam::information(this, title, tr("The support bundle was saved to %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 Aboutme::~Aboutme()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QCheckBox;
+
 namespace Ui {
 class Aboutme;
 }
@@ -20,5 +22,9 @@ public:
     static QString noticeText(int languageCode);
 
 private:
+    // Asks for a file (through the dialog seam) and writes the support bundle there.
+    void saveSupportBundle();
+
     Ui::Aboutme *ui;
+    QCheckBox *includePatientData = nullptr;
 };

@@ -50,6 +50,13 @@ private:
     std::unique_ptr<QTemporaryDir> home;
     QMap<QString, int> rowsBefore;
     QMap<QString, QByteArray> filesBefore;
+    // The files once a move has begun: the database is kept among its backups first.
+    QMap<QString, QByteArray> filesWithBackup() const
+    {
+        QMap<QString, QByteArray> sums = filesBefore;
+        sums["backups/db_kelvo-<time>.db"] = "db";
+        return sums;
+    }
 };
 
 void TestCliDataDirMove::init()
@@ -128,6 +135,12 @@ QMap<QString, QByteArray> TestCliDataDirMove::files(const QString &dataDir)
         const QString name = QDir(dataDir).relativeFilePath(path);
         if (name.startsWith("db_kelvo.db") || name == "KelvoZevuvuz.log" || name == ".kelvo-in-use")
             continue;
+        // The database kept before a move, by the time it was made.
+        static const QRegularExpression backup("^backups/db_kelvo-\\d{8}-\\d{6}(-\\d+)?\\.db$");
+        if (backup.match(name).hasMatch()) {
+            sums["backups/db_kelvo-<time>.db"] = "db";
+            continue;
+        }
         QFile file(path);
         sums[name] = file.open(QIODevice::ReadOnly)
                          ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
@@ -184,7 +197,7 @@ void TestCliDataDirMove::moveRefusedWhileInUse()
     // Once the other process has ended, the move runs.
     const Run move = cli({"data-dir", "--move", newDir()});
     QVERIFY2(move.exitCode == 0, qPrintable(move.err));
-    QCOMPARE(files(newDir()), filesBefore);
+    QCOMPARE(files(newDir()), filesWithBackup());
     QCOMPARE(tableRows(newDir()), rowsBefore);
 }
 
@@ -251,7 +264,7 @@ void TestCliDataDirMove::killedMoveSettled()
     QCOMPARE(inUse, settledIn == "old" ? oldDir() : newDir());
     const QString other = inUse == oldDir() ? newDir() : oldDir();
     QCOMPARE(tableRows(inUse), rowsBefore);
-    QCOMPARE(files(inUse), filesBefore);
+    QCOMPARE(files(inUse), filesWithBackup());
     QVERIFY(files(other).isEmpty());
     QVERIFY(!QFileInfo::exists(other + "/db_kelvo.db"));
     QVERIFY(!QFileInfo::exists(inUse + "/.kelvo-move.json"));
@@ -265,7 +278,7 @@ void TestCliDataDirMove::killedMoveSettled()
         QVERIFY2(again.exitCode == 0, qPrintable(again.err));
         QCOMPARE(storedDataDir(), newDir());
         QCOMPARE(tableRows(newDir()), rowsBefore);
-        QCOMPARE(files(newDir()), filesBefore);
+        QCOMPARE(files(newDir()), filesWithBackup());
         QVERIFY(!QFileInfo::exists(oldDir()));
     }
 }
@@ -298,7 +311,7 @@ void TestCliDataDirMove::movedDataDirStoredAbsoluteWithItsLog()
     QVERIFY(QDir::setCurrent(workingFolder));
     QVERIFY2(move.exitCode == 0, qPrintable(move.err));
     QCOMPARE(storedDataDir(), QFileInfo(newDir()).canonicalFilePath());
-    QCOMPARE(files(newDir()), filesBefore);
+    QCOMPARE(files(newDir()), filesWithBackup());
     QCOMPARE(tableRows(newDir()), rowsBefore);
     QFile log(newDir() + "/KelvoZevuvuz.log");
     QVERIFY(log.open(QIODevice::ReadOnly));

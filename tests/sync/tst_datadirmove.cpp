@@ -33,6 +33,13 @@ private:
     static QMap<QString, QByteArray> files(const QString &folder);
     QString oldDir() const { return base->filePath("DATA"); }
     QString newDir() const { return base->filePath("disk2/NEW"); }
+    // What the data directory holds once a move has begun: the database is kept among its backups.
+    QMap<QString, QByteArray> beforeWithBackup() const
+    {
+        QMap<QString, QByteArray> sums = before;
+        sums["backups/db_kelvo-<time>.db"] = "db";
+        return sums;
+    }
 
     std::unique_ptr<QTemporaryDir> base;
     QMap<QString, QByteArray> before;
@@ -73,7 +80,10 @@ QMap<QString, QByteArray> TestDataDirMove::files(const QString &folder)
         if (name.endsWith("-wal") || name.endsWith("-shm") || name == ".kelvo-in-use")
             continue;
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
+        static const QRegularExpression backup("^backups/db_kelvo-\\d{8}-\\d{6}(-\\d+)?\\.db$");
+        if (backup.match(name).hasMatch())
+            sums["backups/db_kelvo-<time>.db"] = "db";
+        else if (file.open(QIODevice::ReadOnly))
             sums[name] = name == "db_kelvo.db" ? QByteArray("db")
                                                : QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
@@ -84,7 +94,7 @@ void TestDataDirMove::moveTakesEveryFileAndTheDatabase()
 {
     MoveFileThread mover(*DbSingleton(), oldDir(), newDir());
     QVERIFY2(mover.moveNow(), qPrintable(mover.error()));
-    QCOMPARE(files(newDir()), before);
+    QCOMPARE(files(newDir()), beforeWithBackup());
     QVERIFY(!QFileInfo::exists(oldDir()));
     QVERIFY(QFileInfo(newDir() + "/empty").isDir());
     // The record store works on the copy now.
@@ -143,7 +153,7 @@ void TestDataDirMove::failureHalfWayPutsEverythingBack()
     QCOMPARE(calls, failAt + 1);
     QVERIFY(seenTwice.isEmpty());
     QVERIFY2(mover.error().contains("back in"), qPrintable(mover.error()));
-    QCOMPARE(files(oldDir()), before);
+    QCOMPARE(files(oldDir()), beforeWithBackup());
     QVERIFY(files(newDir()).isEmpty());
     QCOMPARE(DbSingleton()->databasePath(), oldDir() + "/db_kelvo.db");
     QCOMPARE(DbSingleton()->recordCount("SN0001", CheckType::Ecg), 5);
@@ -192,8 +202,9 @@ void TestDataDirMove::threadReportsProgressAndFinish()
     QVERIFY(finished.wait(60000));
     QVERIFY(mover.wait(60000));
     QVERIFY(mover.succeeded());
-    QCOMPARE(progress.last().at(0).toInt(), total);
-    QCOMPARE(files(newDir()), before);
+    // The backup kept before the move and its folder move too.
+    QCOMPARE(progress.last().at(0).toInt(), total + 2);
+    QCOMPARE(files(newDir()), beforeWithBackup());
     QCOMPARE(DbSingleton()->recordCount("SN0001", CheckType::Ecg), 5);
 }
 
