@@ -258,12 +258,17 @@ namespace {
 
 // The schema resource as a whole is step 1; each later change is a step of its own, applied once
 // to databases of the version before it.
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 // Step 2: the record tree counts records per device and type, and per user, on every start.
 const char *const indexStep[] = {
     "create index if not exists ix_devCheck_sn_checkType on tb_devCheck (sn, checkType)",
     "create index if not exists ix_check_userid on tb_check (userid)",
+};
+
+// Step 3: entries of the patient index the user linked as one person (member -> head of group).
+const char *const patientLinkStep[] = {
+    "create table if not exists tb_patient_link (member text primary key, head text not null)",
 };
 
 // One statement of the schema run on its own; false (logged) when it fails.
@@ -352,6 +357,8 @@ bool DbConnections::applySchema()
     }
     for (int i = 0; ok && version < 2 && i < int(std::size(indexStep)); ++i)
         ok = runOnce(db, QString::fromLatin1(indexStep[i]), "schema statement failed: ");
+    for (int i = 0; ok && version < 3 && i < int(std::size(patientLinkStep)); ++i)
+        ok = runOnce(db, QString::fromLatin1(patientLinkStep[i]), "schema statement failed: ");
     if (ok && version < SchemaVersion)
         ok = runOnce(db, SqlDialect::setSchemaVersionSql(SchemaVersion), "schema version failed: ");
     if (ok)
