@@ -202,6 +202,15 @@ private slots:
         QCOMPARE(runCli({"patients", "--from", "2020-01-03", "--to", "2020-01-03"}, &out), 0);
         QCOMPARE(out, QByteArray("M:S2  name=Sam Lee  medicalId=S2  monitors=PATB01  records=1  "
                                  "last=2020-01-03 08:00:00\n"));
+        // The patient's records of both monitors in the listing's JSON form, newest first.
+        QCOMPARE(runCli({"records", "--patient", "M:MID-7", "--json"}, &out), 0);
+        QStringList flowids;
+        for (const QJsonValue &rec : QJsonDocument::fromJson(out).array())
+            flowids << rec.toObject()["flowid"].toString();
+        QCOMPARE(flowids, (QStringList{"20200301080000PATB01", "20200201080000PATB01", "20200115080000PATA01",
+                                       "20200101080000PATA01"}));
+        QCOMPARE(runCli({"records", "--patient", "M:nobody"}), 1);
+        QCOMPARE(runCli({"records", "--patient", "M:MID-7", "--serial", "PATA01"}), 2);
         QCOMPARE(runCli({"patients", "--from", "3 Jan"}), 2);
         QCOMPARE(runCli({"patients", "--link", "M:S1"}), 2);
         QCOMPARE(runCli({"patients", "--link", "M:S1", "M:nobody"}), 1);
