@@ -45,6 +45,9 @@ PatientSearchPanel::PatientSearchPanel(RecordListController *records, QWidget *t
     patients->setContextMenuPolicy(Qt::CustomContextMenu);
     patients->hide();
 
+    // The column is as narrow as the tree allows: the fields give way rather than widen the window.
+    for (QWidget *field : std::initializer_list<QWidget *>{search, inRange, from, to, patients})
+        field->setSizePolicy(QSizePolicy::Ignored, field->sizePolicy().verticalPolicy());
     auto *range = new QHBoxLayout;
     range->addWidget(inRange);
     range->addWidget(from);
