@@ -3,8 +3,8 @@
 #
 #   bench/patients/bench_patients.sh [--build DIR] [--runs N] [--list-records N] [--keep]
 #
-# The store: a model-0 monitor KZSCALE2 with 20 x N records (4 users; default N = 10000: about
-# 200,000 records) synced by kelvo-cli, and one patient (medical ID BENCH-1) with 2,500 Daily
+# The store: a model-0 monitor KZSCALE2 with 20 x N records (4 users; default N = 10000:
+# 200,000 records), and one patient (medical ID BENCH-1) with 2,500 Daily
 # Checks on each of two further monitors, added with the sqlite3 shell. Then, median of N runs
 # (default 5) of the whole kelvo-cli process (start, index read, search, output):
 #   1. patients --search TEXT for two-letter texts (a keystroke of the search field: the window
@@ -29,23 +29,35 @@ while [ $# -gt 0 ]; do
     esac
 done
 CLI="$BUILD/bin/kelvo-cli"
-DEVSIM="$BUILD/bin/kelvo-devsim"
-for tool in "$CLI" "$DEVSIM"; do
+for tool in "$CLI"; do
     [ -x "$tool" ] || { echo "bench_patients: $tool not found; build first (scripts/build.sh)" >&2; exit 2; }
 done
 command -v sqlite3 >/dev/null || { echo "bench_patients: the sqlite3 shell is missing (scripts/deps.sh)" >&2; exit 2; }
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/bench_patients.XXXXXX")" || { echo "bench_patients: no work folder" >&2; exit 1; }
 [ "$KEEP" = 1 ] || trap 'rm -rf "$WORK"' EXIT
 
-# shellcheck source=../lib/download-folder.sh
-. "$ROOT/bench/lib/download-folder.sh"
-
-BIG="$WORK/big"
-make_download_folder "$DEVSIM" KZSCALE2 "$LIST_RECORDS" 0 "$BIG" 4
-find "$BIG" -maxdepth 1 -type f ! -name '*.dat' -delete
 DATA="$WORK/data"
-"$CLI" --data-dir "$DATA" sync "$BIG" >"$WORK/big.out"
+"$CLI" --data-dir "$DATA" patients >/dev/null
 DB="$DATA/db_kelvo.db"
+# The rows a sync of a model-0 monitor KZSCALE2 with 20 x N records of 4 users stores (Daily
+# Checks and pedometer records, one a minute from 2020-01-01), written straight by the shell:
+# a generated monitor image of that size takes far longer to make than the figures below.
+sqlite3 "$DB" <<SQL
+begin;
+insert into tb_device (sn, dispname, hwMajor) values ('KZSCALE2', 'KZSCALE2', 0);
+insert into tb_user (userid, medicalid, name, isXUser) values
+    ('KZSCALE2u0', 'SC-0', 'Ada Scale', 0), ('KZSCALE2u1', 'SC-1', 'Bea Scale', 0),
+    ('KZSCALE2u2', '', 'Cy Scale', 0), ('KZSCALE2u3', '', 'Dee Scale', 0);
+create temp table m (i integer primary key);
+with recursive c(i) as (select 0 union all select i + 1 from c where i < 20 * $LIST_RECORDS - 1) insert into m select i from c;
+create temp table s as select strftime('%Y%m%d%H%M%S', '2020-01-01 00:00:00', '+' || i || ' minutes') as t,
+    'KZSCALE2u' || (i % 4) as u, case when i % 2 = 0 then 16 else 8 end as k from m;
+insert into tb_devCheck (flowid, sn, checkType) select t || 'KZSCALE2', 'KZSCALE2', k from s;
+insert into tb_check (flowid, userid) select t || 'KZSCALE2', u from s;
+insert into tb_dailycheck (flowid, checktime, HR, SpO2) select t || 'KZSCALE2', t, 70, 97 from s where k = 16;
+insert into tb_pedo (flowid, checktime, Steps) select t || 'KZSCALE2', t, 1000 from s where k = 8;
+commit;
+SQL
 # One patient on two more monitors: 2,500 Daily Checks each, one a minute from 2021-01-01.
 sqlite3 "$DB" <<'SQL'
 begin;

@@ -75,7 +75,7 @@ private slots:
         QVERIFY(searchField());
         QVERIFY(patients());
         QTest::keyClicks(searchField(), "ANNE");
-        QCOMPARE(patients()->count(), 1);
+        QTRY_COMPARE(patients()->count(), 1);
         QVERIFY(patients()->isVisible());
         QVERIFY(!window->findChild<TreeViewST *>("treeView")->isVisible());
         QVERIFY(patients()->item(0)->text().contains("KPA, KPB"));
@@ -108,7 +108,7 @@ private slots:
     void linkFromTheList()
     {
         QTest::keyClicks(searchField(), "KPB");
-        QCOMPARE(patients()->count(), 2);
+        QTRY_COMPARE(patients()->count(), 2);
         patients()->selectAll();
         DialogSeam::answerNext(QMessageBox::Yes);
         emit patients()->customContextMenuRequested(QPoint(5, 5));
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(link);
         QVERIFY(link->isEnabled());
         link->trigger();
-        QCOMPARE(patients()->count(), 1);
+        QTRY_COMPARE(patients()->count(), 1);
         QHash<QString, QString> heads;
         QVERIFY(DbSingleton()->patientLinks(&heads));
         QCOMPARE(heads.size(), 1);

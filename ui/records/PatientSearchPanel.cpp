@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSplitter>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -23,7 +26,7 @@ constexpr int EntriesRole = Qt::UserRole + 1;
 } // namespace
 
 PatientSearchPanel::PatientSearchPanel(RecordListController *records, QWidget *tree, QWidget *parent)
-    : QWidget(parent), records(records), tree(tree), directory(*DbSingleton())
+    : QWidget(parent), records(records), tree(tree), directory(std::make_shared<PatientDirectory>(*DbSingleton()))
 {
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("lineEditSearch"));
@@ -95,11 +98,28 @@ void PatientSearchPanel::searchNow()
         emit searchCleared();
         return;
     }
-    // The index is read once per search; each keystroke after that searches it in memory.
-    if (!searching)
-        searching = directory.reload();
+    // The index is read once per search, on a worker (a large store takes a while); each
+    // keystroke after that searches it in memory.
+    if (!searching) {
+        if (!reading) {
+            reading = true;
+            auto fresh = std::make_shared<PatientDirectory>(*DbSingleton());
+            auto ok = std::make_shared<bool>(false);
+            QThread *worker = QThread::create([fresh, ok] { *ok = fresh->reload(); });
+            connect(worker, &QThread::finished, this, [this, worker, fresh, ok] {
+                worker->deleteLater();
+                reading = false;
+                directory = fresh;
+                searching = *ok;
+                if (searching)
+                    searchNow();
+            });
+            worker->start();
+        }
+        return;
+    }
     const QVector<PatientRow> rows =
-        directory.search(search->text(), ranged ? from->date() : QDate(), ranged ? to->date() : QDate());
+        directory->search(search->text(), ranged ? from->date() : QDate(), ranged ? to->date() : QDate());
     const QLocale::Language language = RecordItemViewBuilder::settingsFrom(*CfgSingleton()).language;
     const QSignalBlocker quiet(patients);
     patients->clear();
@@ -134,7 +154,7 @@ void PatientSearchPanel::showPatient()
     if (id == shown)
         return;
     shown = id;
-    records->showRecordList(directory.records(id));
+    records->showRecordList(directory->records(id));
 }
 
 void PatientSearchPanel::contextMenu(const QPoint &pos)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QBoxLayout;
 class QCheckBox;
 class QDateEdit;
@@ -40,8 +42,9 @@ private:
 
     RecordListController *records;
     QWidget *tree;
-    PatientDirectory directory;
-    bool searching = false; // the index has been read for the search under way
+    std::shared_ptr<PatientDirectory> directory; // swapped whole when a worker has read it
+    bool searching = false;                      // the index has been read for the search under way
+    bool reading = false;                        // a worker reads it now
     QString shown;
     QLineEdit *search;
     QCheckBox *inRange;
