@@ -49,15 +49,15 @@ PatientSearchPanel::PatientSearchPanel(RecordListController *records, QWidget *t
     patients->hide();
 
     // The column is as narrow as the tree allows: the fields give way rather than widen the window.
-    for (QWidget *field : std::initializer_list<QWidget *>{search, inRange, from, to, patients})
+    for (QWidget *field : std::initializer_list<QWidget *>{search, from, to, patients})
         field->setSizePolicy(QSizePolicy::Ignored, field->sizePolicy().verticalPolicy());
     auto *range = new QHBoxLayout;
-    range->addWidget(inRange);
     range->addWidget(from);
     range->addWidget(to);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(search);
+    layout->addWidget(inRange);
     layout->addLayout(range);
     layout->addWidget(patients, 1);
     // The tree's place in its splitter becomes a column of this panel above the tree.
