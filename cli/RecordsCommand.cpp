@@ -4,6 +4,7 @@
 #include "db/RecordReadAhead.h"
 #include "db/RecordTable.h"
 #include "export/RecordJsonWriter.h"
+#include "presentation/PatientDirectory.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/ReportUserSource.h"
 
@@ -17,13 +18,16 @@ public:
     {
         return QStringLiteral(
             "kelvo-cli [--data-dir DIR] records --serial SN [--type CODE] [--user KEY] [--json]\n"
+            "kelvo-cli [--data-dir DIR] records --patient ID [--json]\n"
             "Lists the records of device SN, newest first: flowid, measurement time, check type, user key\n"
             "and every value by column name. --type limits the list to one check-type code (1 ECG,\n"
             "2 oximeter, ... 16384 multi-test); --user to the records of one user key (medical id for multi-test),\n"
             "leaving out the types that belong to the device rather than a user.\n"
             "With --json each record also has \"shown\": the labels of its list item exactly as the window shows\n"
             "them, each with the text beside it (\"--\" where nothing valid was measured), and \"result\": the\n"
-            "item's result texts, several result labels joined by \"; \". Units follow config.ini, as in the window.");
+            "item's result texts, several result labels joined by \"; \". Units follow config.ini, as in the window.\n"
+            "--patient lists every record of one patient of \"kelvo-cli patients\" instead, of every type and\n"
+            "monitor, newest first, in the same form.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override
@@ -32,9 +36,18 @@ public:
         parser.addOptions({{QStringLiteral("serial"), QString(), QStringLiteral("SN")},
                            {QStringLiteral("type"), QString(), QStringLiteral("CODE")},
                            {QStringLiteral("user"), QString(), QStringLiteral("KEY")},
+                           {QStringLiteral("patient"), QString(), QStringLiteral("ID")},
                            {QStringLiteral("json"), QString()}});
         if (!parseArguments(parser, args, err))
             return cli::UsageError;
+        if (parser.isSet(QStringLiteral("patient"))) {
+            if (parser.isSet(QStringLiteral("serial")) || parser.isSet(QStringLiteral("type")) ||
+                parser.isSet(QStringLiteral("user"))) {
+                err << "kelvo-cli records: --patient goes alone\n" << usage() << "\n";
+                return cli::UsageError;
+            }
+            return listPatient(parser.value(QStringLiteral("patient")), parser.isSet(QStringLiteral("json")), out, err);
+        }
         const QString serial = parser.value(QStringLiteral("serial"));
         const QString user = parser.value(QStringLiteral("user"));
         int type = 0;
@@ -101,6 +114,56 @@ public:
     }
 
 private:
+    // One patient's records of every monitor, each shown with its own device.
+    int listPatient(const QString &id, bool json, QTextStream &out, QTextStream &err) const
+    {
+        if (!openStore(err))
+            return cli::Failure;
+        DbOperator *db = DbSingleton();
+        PatientDirectory directory(*db);
+        if (!directory.reload()) {
+            err << "kelvo-cli records: the patient index could not be read\n";
+            return cli::Failure;
+        }
+        if (!directory.patient(id)) {
+            err << "kelvo-cli records: no patient " << id << "\n";
+            return cli::Failure;
+        }
+        RecordItemViewBuilder shown(RecordItemViewBuilder::settingsFrom(*CfgSingleton()));
+        struct Device
+        {
+            int modelCode = 0;
+            std::shared_ptr<ReportUserSource> patients;
+        };
+        QHash<QString, Device> devices;
+        QHash<int, RecordJsonWriter::TypeKeys> keys;
+        RecordJsonWriter array(out);
+        for (const StoredRecord &rec : directory.records(id)) {
+            const CheckTypeInfo *info = checkTypeInfo(rec.checkType);
+            if (!info)
+                continue;
+            if (!json) {
+                out << toLine(*info, rec) << "  sn=" << rec.serialNumber << "\n";
+                continue;
+            }
+            auto device = devices.find(rec.serialNumber);
+            if (device == devices.end()) {
+                StoredDevice stored;
+                db->queryDevice(rec.serialNumber, &stored);
+                device = devices.insert(
+                    rec.serialNumber, {stored.info.hwMajor, std::make_shared<ReportUserSource>(*db, rec.serialNumber)});
+            }
+            if (!keys.contains(rec.checkType))
+                keys.insert(rec.checkType, RecordJsonWriter::typeKeys(*info));
+            const QString checktime = rec.time.toText();
+            array.append(keys[rec.checkType], rec, checktime, timeText(rec, checktime),
+                         shown.build(rec, device->modelCode, device->patients->userFor(rec)));
+        }
+        if (json)
+            array.finish();
+        return cli::Ok;
+    }
+
     static QString timeText(const StoredRecord &rec) { return timeText(rec, rec.time.toText()); }
 
     // "yyyy-MM-dd HH:mm:ss" from the key text's digits; a time with wider fields (a clock gone

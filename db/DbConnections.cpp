@@ -267,6 +267,11 @@ const char *const indexStep[] = {
     "create index if not exists ix_check_userid on tb_check (userid)",
 };
 
+// Step 3: entries of the patient index the user linked as one person (member -> head of group).
+const char *const patientLinkStep[] = {
+    "create table if not exists tb_patient_link (member text primary key, head text not null)",
+};
+
 // One statement of the schema run on its own; false (logged) when it fails.
 bool runOnce(const QSqlDatabase &db, const QString &sql, const char *what)
 {
@@ -373,6 +378,8 @@ bool DbConnections::applySchema()
     }
     for (int i = 0; ok && version < 2 && i < int(std::size(indexStep)); ++i)
         ok = runOnce(db, QString::fromLatin1(indexStep[i]), "schema statement failed: ");
+    for (int i = 0; ok && version < 3 && i < int(std::size(patientLinkStep)); ++i)
+        ok = runOnce(db, QString::fromLatin1(patientLinkStep[i]), "schema statement failed: ");
     if (ok && version < SchemaVersion)
         ok = runOnce(db, SqlDialect::setSchemaVersionSql(SchemaVersion), "schema version failed: ");
     if (ok)

@@ -22,7 +22,7 @@ class DbConnections
 {
 public:
     // The schema version this program brings databases to; a newer one is not ours to open.
-    static constexpr int CurrentSchemaVersion = 2;
+    static constexpr int CurrentSchemaVersion = 3;
 
     // Holds the calling thread's connection, and the statements prepared on it, for the span of
     // one call of the record store: a close or a new database file asked for by another thread

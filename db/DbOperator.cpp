@@ -251,3 +251,33 @@ DbOperator *DbSingleton()
     static OnceInit<DbOperator> once;
     return once.get([] { return new DbOperator; });
 }
+
+bool DbOperator::patientSources(QVector<PatientSource> *list)
+{
+    const DbConnections::Pin pin(connections);
+    return patientIndex.sources(list);
+}
+
+bool DbOperator::patientOwnersBetween(const QString &from, const QString &to, QSet<QString> *owners)
+{
+    const DbConnections::Pin pin(connections);
+    return patientIndex.ownersBetween(from, to, owners);
+}
+
+bool DbOperator::patientLinks(QHash<QString, QString> *heads)
+{
+    const DbConnections::Pin pin(connections);
+    return patientIndex.links(heads);
+}
+
+bool DbOperator::linkPatients(const QString &a, const QString &b)
+{
+    const DbConnections::Pin pin(connections);
+    return patientIndex.link(a, b);
+}
+
+bool DbOperator::unlinkPatient(const QString &entry)
+{
+    const DbConnections::Pin pin(connections);
+    return patientIndex.unlink(entry);
+}

@@ -3,6 +3,7 @@
 #include "db/DbConnections.h"
 #include "db/DeviceStore.h"
 #include "db/MultiTestStore.h"
+#include "db/PatientIndex.h"
 #include "db/RecordReader.h"
 #include "db/RecordWriter.h"
 #include "db/ReportPatientStore.h"
@@ -131,6 +132,15 @@ public:
     bool deleteRecord(int checkType, const QString &serialNumber, const QString &checktime,
                       const QString &userName = QString());
 
+    // The patient index: every owner of records per device and type, the owners with a record in
+    // a time range ("yyyyMMddHHmmss" both ends, "serial\nuser key" each), and the links between
+    // index entries (see PatientIndex).
+    bool patientSources(QVector<PatientSource> *list);
+    bool patientOwnersBetween(const QString &from, const QString &to, QSet<QString> *owners);
+    bool patientLinks(QHash<QString, QString> *heads);
+    bool linkPatients(const QString &a, const QString &b);
+    bool unlinkPatient(const QString &entry);
+
 private:
     DbConnections connections;
     DeviceStore deviceStore{connections};
@@ -139,6 +149,7 @@ private:
     RecordReader recordReader{connections};
     MultiTestStore multiTestStore{connections, recordWriter};
     ReportPatientStore reportPatientStore{connections, recordReader};
+    PatientIndex patientIndex{connections};
 };
 
 // The process-wide database operator, created (and the database opened) on first use.

@@ -18,6 +18,7 @@
 #include "ui/SetDataDirDlg.h"
 #include "ui/SettingDlg.h"
 #include "ui/SyncDlg.h"
+#include "ui/records/PatientSearchPanel.h"
 #include "ui/records/RecordActions.h"
 #include "ui/records/RecordListController.h"
 #include "ui/records/RecordTreeModel.h"
@@ -87,6 +88,9 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     selectFirstDevice();
 
     connect(ui->treeView, &TreeViewST::selectItemChanged, this, &MainWindow::onTreeSelectItemChanged);
+    // A patient search lists patients in the tree's place; emptied, the tree's list comes back.
+    connect(new PatientSearchPanel(records, ui->treeView, this), &PatientSearchPanel::searchCleared, this,
+            [this] { onTreeSelectItemChanged(ui->treeView->currentIndex(), QModelIndex()); });
     connect(actions, &RecordActions::deleteCheckItem, this, &MainWindow::onDeleteCheckItem);
     connect(actions, &RecordActions::listChanged, this, &MainWindow::updatePrintButtons);
     connect(actions, &RecordActions::deviceRebuilt, this, [this](const QString &serialNumber) {
@@ -471,7 +475,8 @@ QMenu *MainWindow::listContextMenu()
 
 void MainWindow::onListCtxMenu(const QPoint &pos)
 {
-    if (!records->hasRecords())
+    // A patient's list spans monitors: its exports are those of the tree's lists.
+    if (!records->hasRecords() || records->listSerial().isEmpty())
         return;
     QMenu *menu = listContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -164,7 +164,7 @@ private slots:
     // left as it was.
     void schemaVersionAndRealErrors()
     {
-        QCOMPARE(rows(QStringLiteral("pragma user_version")), 2);
+        QCOMPARE(rows(QStringLiteral("pragma user_version")), 3);
         // The tree's counts find their rows through an index, not a scan of every record.
         QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name in "
                                      "('ix_devCheck_sn_checkType', 'ix_check_userid')")),
@@ -230,9 +230,10 @@ private slots:
         QVERIFY(q.next());
         QVERIFY(q.value(0).isNull());
         q.finish();
-        QCOMPARE(rows(QStringLiteral("pragma user_version")), 2);
+        QCOMPARE(rows(QStringLiteral("pragma user_version")), 3);
         QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name like 'ix_%'")),
                  2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where name = 'tb_patient_link'")), 1);
     }
 
     void insertListTwiceAndReadBack_data()

@@ -61,6 +61,29 @@ void RecordListController::loadRecords()
     records = DbSingleton()->queryRecords(filter.checkType, filter.serialNumber, filter.userId);
 }
 
+void RecordListController::showRecordList(const QVector<StoredRecord> &list)
+{
+    ++listGeneration;
+    dailyKeys = DailyCheckFilterKeys();
+    filter = Filter();
+    devices.clear();
+    records = list;
+    showRecords();
+}
+
+const RecordListController::Device &RecordListController::deviceOf(const QString &serialNumber)
+{
+    auto found = devices.find(serialNumber);
+    if (found == devices.end()) {
+        StoredDevice device;
+        Device entry;
+        if (DbSingleton()->queryDevice(serialNumber, &device))
+            entry = {device.branchCode, device.info.hwMajor};
+        found = devices.insert(serialNumber, entry);
+    }
+    return found.value();
+}
+
 void RecordListController::fillList()
 {
     loadRecords();
@@ -155,8 +178,16 @@ void RecordListController::showRecords()
 {
     filling = true;
     clearList();
+    // A list of one device and type has rows of one height; a patient's list mixes kinds.
+    const bool mixed = filter.serialNumber.isEmpty();
+    list->setUniformItemSizes(!mixed);
     const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(filter.checkType);
-    if (records.isEmpty() || !kind) {
+    if (mixed) {
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [](const StoredRecord &rec) { return !ItemWidgetTable::find(rec.checkType); }),
+                      records.end());
+    }
+    if (records.isEmpty() || (!mixed && !kind)) {
         records.clear();
         showNoData();
         filling = false;
@@ -164,7 +195,7 @@ void RecordListController::showRecords()
     }
     for (int i = 0; i < records.size(); ++i) {
         auto *entry = new QListWidgetItem(list);
-        entry->setSizeHint(QSize(100, kind->height));
+        entry->setSizeHint(QSize(100, (mixed ? ItemWidgetTable::find(records.at(i).checkType) : kind)->height));
         entry->setData(RecordIndexRole, i);
     }
     filling = false;
@@ -178,13 +209,19 @@ CheckItemBase *RecordListController::itemAt(int row)
     QListWidgetItem *entry = list->item(row);
     if (QWidget *existing = list->itemWidget(entry))
         return dynamic_cast<CheckItemBase *>(existing);
-    const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(filter.checkType);
+    const StoredRecord &record = records.at(row);
+    const bool mixed = filter.serialNumber.isEmpty();
+    const int checkType = mixed ? record.checkType : filter.checkType;
+    const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(checkType);
     if (!kind)
         return nullptr;
-    CheckItemBase *item = kind->create(filter.checkType);
-    const StoredRecord &record = records.at(row);
+    CheckItemBase *item = kind->create(checkType);
     item->setReportUser(RecordItemViewBuilder::reportUserFor(*DbSingleton(), record));
-    item->setData(filter.serialNumber, filter.branchCode, filter.modelCode, record);
+    if (mixed) {
+        const Device &device = deviceOf(record.serialNumber);
+        item->setData(record.serialNumber, device.branchCode, device.modelCode, record);
+    } else
+        item->setData(filter.serialNumber, filter.branchCode, filter.modelCode, record);
     list->setItemWidget(entry, ItemWidgetTable::widgetOf(item));
     item->setListItem(entry);
     made.insert(entry);

@@ -35,6 +35,10 @@ public:
 
     void setFilter(const QString &serialNumber, const QString &branchCode, int checkType, const QString &userId);
     void fillList();
+    // Any list of records, e.g. one patient's of every type and monitor, in the order given;
+    // each row shows the item of its record's type and device, made while in view as always.
+    // listSerial() is empty for such a list.
+    void showRecordList(const QVector<StoredRecord> &list);
     bool hasRecords() const { return !records.isEmpty(); }
     const QVector<StoredRecord> &loadedRecords() const { return records; }
     // The records of the selected rows, in list order.
@@ -83,6 +87,14 @@ private:
         int modelCode = 0;
     };
 
+    struct Device
+    {
+        QString branchCode;
+        int modelCode = 0;
+    };
+    // The device of a record of a list of many devices (looked up once per device).
+    const Device &deviceOf(const QString &serialNumber);
+
     void loadRecords();
     // Works out the filter values of the records just loaded on a worker thread.
     void startFilterValues();
@@ -98,5 +110,6 @@ private:
     quint64 listGeneration = 0;
     QHash<quint64, QThread *> pendingWorkers; // by list generation, until their end is taken in
     QSet<QListWidgetItem *> made;             // the rows that have their item widget now
+    QHash<QString, Device> devices;           // of a list of many devices
     bool filling = false;
 };

@@ -1,0 +1,127 @@
+// The patient search of the main window: typing lists the patients in the tree's place, picking
+// one fills the record list with their records of every monitor, newest first, emptying the
+// search brings the tree back; linking from the patient list's menu.
+//
+// KZ_SCREENSHOT_DIR=dir saves a picture of the window with a search and its patient's records.
+#include "common/config/Config.h"
+#include "presentation/FontSubstitutes.h"
+#include "records/CheckType.h"
+#include "res/ResourceInit.h"
+#include "support/RecordFixture.h"
+#include "support/TypedRecords.h"
+#include "ui/DialogSeam.h"
+#include "ui/MainWindow.h"
+#include "ui/records/CheckItemBase.h"
+#include "ui/records/MyListWidget.h"
+#include "ui/records/RecordListController.h"
+#include "ui/records/TreeViewST.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TestPatientSearch : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    QLineEdit *searchField() const { return window->findChild<QLineEdit *>("lineEditSearch"); }
+    QListWidget *patients() const { return window->findChild<QListWidget *>("listPatients"); }
+    MyListWidget *list() const { return window->findChild<MyListWidget *>("listWidget"); }
+
+private slots:
+    void initTestCase()
+    {
+        initKzResources();
+        FontSubstitutes::install();
+        QVERIFY(dir.isValid());
+        CfgSingleton()->setDataDir(dir.path());
+        DbSingleton()->setDataDirectory(dir.path());
+        QVERIFY(DbSingleton()->openDatabase());
+        DbOperator *db = DbSingleton();
+        QVERIFY(RecordFixture::storeDevice("KPA", 0));
+        QVERIFY(RecordFixture::storeDevice("KPB", 0));
+        const User annA = RecordFixture::user("KPA", QStringLiteral("Ann\u00e9 Lee"), "M6", 1, QDate(1950, 2, 3));
+        const User annB = RecordFixture::user("KPB", "Anne Lee", "M6", 1, QDate(1950, 2, 3));
+        const User bo = RecordFixture::user("KPB", "Bo Park", "", 0, QDate(1960, 1, 1));
+        QCOMPARE(db->insertUsers("KPA", {annA}), 1);
+        QCOMPARE(db->insertUsers("KPB", {annB, bo}), 2);
+        DailyCheckRecord daily;
+        daily.hr = 61;
+        daily.time = RecordFixture::at(1);
+        QCOMPARE(insertDailyCheck(db, "KPA", annA.userId, {daily}), 1);
+        PedoRecord walk;
+        walk.steps = 4321;
+        walk.time = RecordFixture::at(3);
+        QCOMPARE(insertPedo(db, "KPB", annB.userId, {walk}), 1);
+        daily.hr = 62;
+        daily.time = RecordFixture::at(2);
+        QCOMPARE(insertDailyCheck(db, "KPB", annB.userId, {daily}), 1);
+        daily.time = RecordFixture::at(4);
+        QCOMPARE(insertDailyCheck(db, "KPB", bo.userId, {daily}), 1);
+        window = std::make_unique<MainWindow>(DownloadOptions{dir.path()});
+        window->resize(1100, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void searchShowsPatientRecordsOfTwoMonitors()
+    {
+        QVERIFY(searchField());
+        QVERIFY(patients());
+        QTest::keyClicks(searchField(), "ANNE");
+        QTRY_COMPARE(patients()->count(), 1);
+        QVERIFY(patients()->isVisible());
+        QVERIFY(!window->findChild<TreeViewST *>("treeView")->isVisible());
+        QVERIFY(patients()->item(0)->text().contains("KPA, KPB"));
+        patients()->item(0)->setSelected(true);
+
+        QCOMPARE(list()->count(), 3);
+        QStringList shown;
+        for (int row = 0; row < list()->count(); ++row) {
+            auto *item = dynamic_cast<CheckItemBase *>(list()->itemWidget(list()->item(row)));
+            QVERIFY(item);
+            shown << item->record().serialNumber + " " + QString::number(item->record().checkType);
+        }
+        QCOMPARE(shown, (QStringList{"KPB 8", "KPB 16", "KPA 16"}));
+        const QString folder = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(window->grab().save(folder + "/patient-search.png"));
+    }
+
+    void clearingReturnsToTree()
+    {
+        searchField()->clear();
+        QVERIFY(!patients()->isVisible());
+        QVERIFY(window->findChild<TreeViewST *>("treeView")->isVisible());
+        QVERIFY(!window->findChild<RecordListController *>()->listSerial().isEmpty() ||
+                list()->count() == 1); // a device's panel or a list of the tree's node again
+    }
+
+    // Two patients chosen and linked (the question answered yes) are listed as one; the link
+    // is kept in the store.
+    void linkFromTheList()
+    {
+        QTest::keyClicks(searchField(), "KPB");
+        QTRY_COMPARE(patients()->count(), 2);
+        patients()->selectAll();
+        DialogSeam::answerNext(QMessageBox::Yes);
+        emit patients()->customContextMenuRequested(QPoint(5, 5));
+        QAction *link = window->findChild<QAction *>("actionLinkPatients");
+        QVERIFY(link);
+        QVERIFY(link->isEnabled());
+        link->trigger();
+        QTRY_COMPARE(patients()->count(), 1);
+        QHash<QString, QString> heads;
+        QVERIFY(DbSingleton()->patientLinks(&heads));
+        QCOMPARE(heads.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestPatientSearch)
+#include "tst_patientsearch.moc"

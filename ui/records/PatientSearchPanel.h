@@ -1,0 +1,55 @@
+#pragma once
+
+#include "presentation/PatientDirectory.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QBoxLayout;
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class RecordListController;
+
+// The search above the record tree: a name, medical ID or serial number (and a date range)
+// lists the patients found in place of the tree; choosing one fills the record list with all
+// their records, of every type and monitor, newest first. An empty search brings the tree
+// back. The index is read when a search starts and searched in memory on each keystroke.
+// Its context menu links patients that are the same person and unlinks them again.
+class PatientSearchPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // Puts itself above tree, in the tree's place in its splitter.
+    PatientSearchPanel(RecordListController *records, QWidget *tree, QWidget *parent = nullptr);
+
+    QListWidget *patientList() const { return patients; }
+    // The patient shown in the record list ("" for none).
+    QString shownPatient() const { return shown; }
+
+signals:
+    // The search was emptied: the tree and its list are shown again.
+    void searchCleared();
+
+private:
+    void searchNow();
+    void showPatient();
+    void contextMenu(const QPoint &pos);
+    void linkSelected();
+    void unlinkEntry(const QString &entry);
+
+    RecordListController *records;
+    QWidget *tree;
+    std::shared_ptr<PatientDirectory> directory; // swapped whole when a worker has read it
+    bool searching = false;                      // the index has been read for the search under way
+    bool reading = false;                        // a worker reads it now
+    QString shown;
+    QLineEdit *search;
+    QCheckBox *inRange;
+    QDateEdit *from;
+    QDateEdit *to;
+    QListWidget *patients;
+    QBoxLayout *column = nullptr; // this panel above the tree
+};
