@@ -1,7 +1,9 @@
 #include "report/TrendChart.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
+
+#include <climits>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +97,50 @@ int TrendChart::pointAt(const QPointF &at, double radius) const
     return best;
 }
 
+QPolygonF TrendChart::line(int side) const
+{
+    QPolygonF polyline;
+    polyline.reserve(series.points.size());
+    // More points than pixel columns: each column keeps its first, lowest, highest and last
+    // point, which draws the same line as all of them.
+    const bool dense = series.points.size() > 2 * plot.width();
+    int column = INT_MIN;
+    QPointF first, lowest, highest, last;
+    const auto flush = [&] {
+        if (column == INT_MIN)
+            return;
+        polyline << first;
+        if (lowest.x() <= highest.x())
+            polyline << lowest << highest;
+        else
+            polyline << highest << lowest;
+        polyline << last;
+    };
+    for (const TrendPoint &point : series.points) {
+        const QPointF at = position(point.time, side == 0 ? point.value : point.second);
+        if (!dense) {
+            polyline << at;
+            continue;
+        }
+        const int x = int(std::floor(at.x()));
+        if (x != column) {
+            flush();
+            column = x;
+            first = lowest = highest = last = at;
+            continue;
+        }
+        // Screen y grows downwards: the lowest value has the largest y.
+        if (at.y() > lowest.y())
+            lowest = at;
+        if (at.y() < highest.y())
+            highest = at;
+        last = at;
+    }
+    if (dense)
+        flush();
+    return polyline;
+}
+
 void TrendChart::paint(QPainter *painter, double dotRadius, double lineWidth) const
 {
     painter->save();
@@ -142,18 +188,9 @@ void TrendChart::paint(QPainter *painter, double dotRadius, double lineWidth) co
     const int sides = bp ? 2 : 1;
     for (int side = sides - 1; side >= 0; --side) {
         const QColor colour = side == 0 ? FirstColour : SecondColour;
-        QPainterPath path;
-        for (int i = 0; i < series.points.size(); ++i) {
-            const TrendPoint &point = series.points[i];
-            const QPointF at = position(point.time, side == 0 ? point.value : point.second);
-            if (i == 0)
-                path.moveTo(at);
-            else
-                path.lineTo(at);
-        }
         painter->setPen(QPen(colour.lighter(140), lineWidth));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPath(path);
+        painter->drawPolyline(line(side));
         painter->setPen(Qt::NoPen);
         // Thousands of points would be a smear of dots: then the line alone.
         if (series.points.size() > plot.width() / (2 * dotRadius))

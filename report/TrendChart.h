@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 
 class QPainter;
@@ -39,6 +40,8 @@ public:
     static double stepOf(TrendQuantity quantity);
 
 private:
+    QPolygonF line(int side) const; // side 1: the second values
+
     const TrendSeries &series;
     QRectF plot;
     double low = 0;
