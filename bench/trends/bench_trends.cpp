@@ -6,8 +6,8 @@
 // Prints "name: value" lines, the slowest of RUNS (default 5) for each step; PAGE.png, when
 // given, is the page drawn.
 
+#include "bench/trends/TenYears.h"
 #include "presentation/TrendSeries.h"
-#include "records/ListRecords.h"
 #include "report/TrendReportHelper.h"
 #include "res/ResourceInit.h"
 
@@ -17,45 +17,7 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-constexpr int Days = 3650;
-
-QVector<StoredRecord> tenYears()
-{
-    QVector<StoredRecord> records;
-    const QDateTime first(QDate(2015, 1, 1), QTime(8, 0));
-    for (int d = 0; d < Days; ++d) {
-        // A slow drift with a weekly swing, some readings over 140/90.
-        const double wave = std::sin(d / 7.0) * 8 + std::sin(d / 365.0) * 12;
-        NibpRecord cuff;
-        cuff.time = DeviceDateTime::fromDateTime(first.addDays(d));
-        cuff.sys = qint16(125 + wave);
-        cuff.dia = qint8(78 + wave / 2);
-        cuff.pr = qint8(70 + int(wave) / 3);
-        StoredRecord bp;
-        bp.checkType = CheckType::NibpUser;
-        bp.flowid = QStringLiteral("B%1").arg(d);
-        bp.time = cuff.time;
-        bp.bytes = records::toBytes(cuff);
-        records.append(bp);
-
-        GlucoseRecord sugar;
-        sugar.time = DeviceDateTime::fromDateTime(first.addDays(d).addSecs(3600));
-        sugar.glucose = quint16(55 + wave);
-        StoredRecord glucose;
-        glucose.checkType = CheckType::GlucoseUser;
-        glucose.flowid = QStringLiteral("G%1").arg(d);
-        glucose.time = sugar.time;
-        glucose.bytes = records::toBytes(sugar);
-        records.append(glucose);
-    }
-    return records;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -63,7 +25,7 @@ int main(int argc, char **argv)
     initKzResources();
     QTextStream out(stdout);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
-    const QVector<StoredRecord> records = tenYears();
+    const QVector<StoredRecord> records = trendbench::tenYears();
 
     qint64 slowestBuild = 0;
     qint64 slowestDraw = 0;

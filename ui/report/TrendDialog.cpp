@@ -21,6 +21,8 @@ using namespace QtCharts;
 
 namespace {
 
+constexpr int DotsUpTo = 400;
+
 struct PeriodEntry
 {
     TrendPeriod::Span span;
@@ -117,17 +119,24 @@ void TrendDialog::rebuild()
         for (int side = 0; side < (bp ? 2 : 1); ++side) {
             const QColor colour = side == 0 ? TrendChart::FirstColour : TrendChart::SecondColour;
             auto *line = new QLineSeries;
-            auto *dots = new QScatterSeries;
             line->setColor(colour.lighter(140));
+            QVector<QPointF> values;
+            values.reserve(one.points.size());
+            for (const TrendPoint &point : one.points)
+                values.append(QPointF(point.time.toMSecsSinceEpoch(), side == 0 ? point.value : point.second));
+            line->replace(values);
+            chart->addSeries(line);
+            // Hundreds of dots would hide the line and cost more than the rest of the chart: a
+            // long series is clicked on its line, the nearest point taken.
+            if (values.size() > DotsUpTo) {
+                connect(line, &QLineSeries::clicked, this, [this, i](const QPointF &at) { choosePoint(i, at); });
+                continue;
+            }
+            auto *dots = new QScatterSeries;
             dots->setColor(colour);
             dots->setBorderColor(colour);
             dots->setMarkerSize(7);
-            for (const TrendPoint &point : one.points) {
-                const QPointF at(point.time.toMSecsSinceEpoch(), side == 0 ? point.value : point.second);
-                line->append(at);
-                dots->append(at);
-            }
-            chart->addSeries(line);
+            dots->replace(values);
             chart->addSeries(dots);
             connect(dots, &QScatterSeries::clicked, this, [this, i](const QPointF &at) { choosePoint(i, at); });
         }
@@ -136,6 +145,9 @@ void TrendDialog::rebuild()
         timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(fromMs)), QDateTime::fromMSecsSinceEpoch(qint64(toMs)));
         auto *valueAxis = new QValueAxis;
         valueAxis->setRange(geometry.valueLow(), geometry.valueHigh());
+        // A label on each whole step, as on the report's chart (at most eleven).
+        const int steps = qRound((geometry.valueHigh() - geometry.valueLow()) / geometry.step());
+        valueAxis->setTickCount(steps <= 10 ? steps + 1 : steps % 2 == 0 && steps <= 20 ? steps / 2 + 1 : 6);
         valueAxis->setLabelFormat(geometry.step() < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
         chart->addAxis(timeAxis, Qt::AlignBottom);
         chart->addAxis(valueAxis, Qt::AlignLeft);
