@@ -54,7 +54,8 @@ public:
         const QString serial = parser.value(QStringLiteral("serial"));
         const QString user = parser.value(QStringLiteral("user"));
         int type = 0;
-        if (parser.isSet(QStringLiteral("type")) && !checkTypeArgument(parser.value(QStringLiteral("type")), &type, err))
+        if (parser.isSet(QStringLiteral("type")) &&
+            !checkTypeArgument(parser.value(QStringLiteral("type")), &type, err))
             return cli::UsageError;
         bool oneQuantity = parser.isSet(QStringLiteral("quantity"));
         TrendQuantity quantity = TrendQuantity::BloodPressure;
@@ -69,8 +70,8 @@ public:
                 continue;
             days[i] = QDate::fromString(parser.value(dayOptions[i]), Qt::ISODate);
             if (!days[i].isValid()) {
-                err << "kelvo-cli trend: --" << dayOptions[i] << " is not a date (YYYY-MM-DD): "
-                    << parser.value(dayOptions[i]) << "\n";
+                err << "kelvo-cli trend: --" << dayOptions[i]
+                    << " is not a date (YYYY-MM-DD): " << parser.value(dayOptions[i]) << "\n";
                 return cli::UsageError;
             }
         }
@@ -78,8 +79,7 @@ public:
         for (const char *option : {"json", "csv", "png", "pdf"})
             outputs += parser.isSet(QLatin1String(option)) ? 1 : 0;
         if (serial.isEmpty() || outputs != 1) {
-            err << "kelvo-cli trend: --serial and one of --json, --csv, --png, --pdf are required\n"
-                << usage() << "\n";
+            err << "kelvo-cli trend: --serial and one of --json, --csv, --png, --pdf are required\n" << usage() << "\n";
             return cli::UsageError;
         }
         if (!openStoreWithDevice(serial, err))
@@ -223,8 +223,8 @@ private:
                 file.write(CsvText::line({TrendBuilder::key(series.quantity), timeText(p.time),
                                           TrendBuilder::number(series.quantity, p.value),
                                           bp ? TrendBuilder::number(series.quantity, p.second) : QString(),
-                                          CsvText::field(TrendBuilder::unit(series.quantity)),
-                                          CsvText::field(p.flowid), QString::number(p.checkType),
+                                          CsvText::field(TrendBuilder::unit(series.quantity)), CsvText::field(p.flowid),
+                                          QString::number(p.checkType),
                                           p.outsideNormal ? QStringLiteral("1") : QStringLiteral("0")}));
             }
         }

@@ -49,7 +49,8 @@ void TrendReportHelper::paintPage(const QRectF &page, int index)
     const QRectF plot(page.left() + mm(plotMm.left()), page.top() + mm(plotMm.top()), mm(plotMm.width()),
                       mm(plotMm.height()));
     if (index < 0 || index >= content.series.size()) {
-        painter->drawText(plot, Qt::AlignCenter, QCoreApplication::translate("TrendReport", "No readings in this period"));
+        painter->drawText(plot, Qt::AlignCenter,
+                          QCoreApplication::translate("TrendReport", "No readings in this period"));
         painter->restore();
         return;
     }

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -37,7 +36,8 @@ int main(int argc, char **argv)
         slowestBuild = std::max(slowestBuild, timer.nsecsElapsed());
         timer.restart();
         TrendReportHelper pages;
-        pages.setContent({{series}, {QStringLiteral("Device: BENCH")}, QString(), QStringLiteral("BENCH"), QString(), 1});
+        pages.setContent(
+            {{series}, {QStringLiteral("Device: BENCH")}, QString(), QStringLiteral("BENCH"), QString(), 1});
         page = pages.pageImage(0, 5.0f);
         slowestDraw = std::max(slowestDraw, timer.nsecsElapsed());
         if (run == 0)

@@ -106,17 +106,16 @@ void TestTrendSeries::figures_data()
     // 3.9 and 7.2 mmol/L are the ends of the normal class; 3.8 and 7.3 fall outside; 126 mg/dL is
     // class 70 (126/18*10), in range, and 7.0 mmol/L on the chart: 3 of 5 in range, mean 29.2/5.
     QTest::newRow("glucose share in range")
-        << QVector<StoredRecord>{glucose(0, 39, 0), glucose(1, 72, 0), glucose(2, 38, 0), glucose(3, 73, 0),
-                                 glucose(4, 126, 1), glucose(5, 0, 0)}
+        << QVector<StoredRecord>{glucose(0, 39, 0), glucose(1, 72, 0),  glucose(2, 38, 0),
+                                 glucose(3, 73, 0), glucose(4, 126, 1), glucose(5, 0, 0)}
         << TrendQuantity::Glucose << 5 << 5.84 << 3.8 << 7.3 << 0.0 << 0.6;
     QTest::newRow("spo2 valid only") << QVector<StoredRecord>{oximeter(0, 95, 70), oximeter(1, 99, 70),
-                                                               oximeter(2, 57, 70)}
+                                                              oximeter(2, 57, 70)}
                                      << TrendQuantity::Spo2 << 2 << 97.0 << 95.0 << 99.0 << 0.0 << 0.0;
     // An object's temperature is left out, as is 0 (no value).
-    QTest::newRow("body temperature only")
-        << QVector<StoredRecord>{thermometer(0, 365, 0), thermometer(1, 375, 0), thermometer(2, 220, 1),
-                                 thermometer(3, 0, 0)}
-        << TrendQuantity::Temperature << 2 << 37.0 << 36.5 << 37.5 << 0.0 << 0.0;
+    QTest::newRow("body temperature only") << QVector<StoredRecord>{thermometer(0, 365, 0), thermometer(1, 375, 0),
+                                                                    thermometer(2, 220, 1), thermometer(3, 0, 0)}
+                                           << TrendQuantity::Temperature << 2 << 37.0 << 36.5 << 37.5 << 0.0 << 0.0;
     QTest::newRow("steps") << QVector<StoredRecord>{pedometer(0, 1000), pedometer(1, 0), pedometer(2, 5000)}
                            << TrendQuantity::Steps << 3 << 2000.0 << 0.0 << 5000.0 << 0.0 << 0.0;
 }

@@ -69,10 +69,11 @@ void TestTrendCli::initTestCase()
     QVERIFY(RecordFixture::storeDevice("T1", 0));
     const User ann = RecordFixture::user("T1", "Ann Lee", "M7", 1, QDate(1950, 2, 3));
     QCOMPARE(db->insertUsers("T1", {ann}), 1);
-    QCOMPARE(db->insertRecords(CheckType::NibpUser, "T1",
-                               {cuff(0, 120, 80, 60), cuff(1, 150, 85, 70), cuff(2, 130, 95, 80), cuff(10, 100, 60, 90)},
-                               ann.userId, ann.name),
-             4);
+    QCOMPARE(
+        db->insertRecords(CheckType::NibpUser, "T1",
+                          {cuff(0, 120, 80, 60), cuff(1, 150, 85, 70), cuff(2, 130, 95, 80), cuff(10, 100, 60, 90)},
+                          ann.userId, ann.name),
+        4);
     DbSingleton()->closeDatabase();
 }
 
@@ -95,9 +96,9 @@ void TestTrendCli::json()
 {
     QFETCH(QStringList, period);
     QByteArray out;
-    QCOMPARE(run(QStringList{"trend", "--serial", "T1", "--user", "T1Ann Lee", "--quantity", "bp", "--json"} + period,
-                 &out),
-             0);
+    QCOMPARE(
+        run(QStringList{"trend", "--serial", "T1", "--user", "T1Ann Lee", "--quantity", "bp", "--json"} + period, &out),
+        0);
     const QJsonObject root = QJsonDocument::fromJson(out).object();
     const QJsonArray series = root.value("series").toArray();
     QCOMPARE(series.size(), 1);

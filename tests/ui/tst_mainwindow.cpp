@@ -18,6 +18,7 @@
 #include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 
+#include "ui/report/TrendDialog.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -30,7 +31,6 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include "ui/report/TrendDialog.h"
 
 #include <QtTest>
 

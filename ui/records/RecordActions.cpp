@@ -278,10 +278,9 @@ QMenu *RecordActions::treeMenu(const QModelIndex &index)
 void RecordActions::addTrendsAction(QMenu *menu, const QString &serialNumber, const QString &userId,
                                     const QString &shownName)
 {
-    QAction *trends = menu->addAction(QCoreApplication::translate("MainWindow", "Trends..."), this,
-                                      [this, serialNumber, userId, shownName] {
-                                          openTrends(serialNumber, userId, shownName);
-                                      });
+    QAction *trends =
+        menu->addAction(QCoreApplication::translate("MainWindow", "Trends..."), this,
+                        [this, serialNumber, userId, shownName] { openTrends(serialNumber, userId, shownName); });
     trends->setObjectName(QStringLiteral("actionTrends"));
 }
 

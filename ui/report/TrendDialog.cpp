@@ -142,7 +142,8 @@ void TrendDialog::rebuild()
         }
         auto *timeAxis = new QDateTimeAxis;
         timeAxis->setFormat(QStringLiteral("yyyy-MM-dd"));
-        timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(fromMs)), QDateTime::fromMSecsSinceEpoch(qint64(toMs)));
+        timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(fromMs)),
+                           QDateTime::fromMSecsSinceEpoch(qint64(toMs)));
         auto *valueAxis = new QValueAxis;
         valueAxis->setRange(geometry.valueLow(), geometry.valueHigh());
         // A label on each whole step, as on the report's chart (at most eleven).
