@@ -37,7 +37,8 @@ void printHelp(QTextStream &out, const std::vector<std::unique_ptr<CliCommand>> 
 bool paints(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "report") == 0 || std::strcmp(argv[i], "holter") == 0)
+        if (std::strcmp(argv[i], "report") == 0 || std::strcmp(argv[i], "holter") == 0 ||
+            std::strcmp(argv[i], "trend") == 0)
             return true;
     }
     return false;

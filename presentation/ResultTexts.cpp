@@ -97,6 +97,7 @@ struct GlucoseRange
     const char *icon;
 };
 
+// The second row is the normal class (glucoseNormalRange).
 const GlucoseRange GlucoseRanges[] = {
     {11, 38, QT_TRANSLATE_NOOP("ResultTexts", "Low range blood glucose"), ":/sad"},
     {39, 72, QT_TRANSLATE_NOOP("ResultTexts", "normal range blood glucose"), ":/happy"},
@@ -196,7 +197,7 @@ QString ResultTexts::faceIcon(int code)
 
 QString ResultTexts::bloodPressureResult(int systolic, int diastolic)
 {
-    if (systolic < 140 && diastolic < 90)
+    if (!isHighBloodPressure(systolic, diastolic))
         return systolic >= 1 && diastolic >= 1 ? tr("Normal range blood pressure") : tr("Unable to Analyze");
     return tr("High range blood pressure");
 }
@@ -269,6 +270,18 @@ ResultTexts::GlucoseClass ResultTexts::glucoseClass(int value, int unit)
         }
     }
     return result;
+}
+
+ResultTexts::GlucoseLimits ResultTexts::glucoseNormalRange()
+{
+    return {GlucoseRanges[1].low, GlucoseRanges[1].high};
+}
+
+bool ResultTexts::isGlucoseInNormalRange(int value, int unit)
+{
+    const int k = glucoseClass(value, unit).k;
+    const GlucoseLimits normal = glucoseNormalRange();
+    return k >= normal.low && k <= normal.high;
 }
 
 QStringList ResultTexts::ecgDiagnosisTexts(const QList<int> &codes, bool &abnormal)

@@ -29,6 +29,14 @@ public:
     static QString bandwidthName(bool wideFilter);
     // 0 ":/happy", 1 ":/sad", otherwise none.
     static QString faceIcon(int code);
+    // A pressure at or above either limit is "High range blood pressure"; the trends count the
+    // same readings as high.
+    static constexpr int HighSystolic = 140;
+    static constexpr int HighDiastolic = 90;
+    static bool isHighBloodPressure(int systolic, int diastolic)
+    {
+        return systolic >= HighSystolic || diastolic >= HighDiastolic;
+    }
     static QString bloodPressureResult(int systolic, int diastolic);
     static QString bloodOxygenResult(int code);
     // A Spot Check's temperature face: 0 normal, 1 abnormal, otherwise empty (and no face).
@@ -58,6 +66,15 @@ public:
     };
     // value in the record's unit: 0 tenths of mmol/L, 1 mg/dL; any other unit gives k = 0.
     static GlucoseClass glucoseClass(int value, int unit);
+    // The normal class of the table above, in tenths of mmol/L (both ends included), and whether
+    // a value falls in it by the same classification.
+    struct GlucoseLimits
+    {
+        int low = 0;
+        int high = 0;
+    };
+    static GlucoseLimits glucoseNormalRange();
+    static bool isGlucoseInNormalRange(int value, int unit);
 
     // The findings of an RD70 ECG record's diagnosis codes; abnormal when any code is not 0.
     static QStringList ecgDiagnosisTexts(const QList<int> &codes, bool &abnormal);

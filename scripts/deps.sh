@@ -13,6 +13,8 @@ PACKAGES=(
     # driver, Svg with its image and icon plugins, Multimedia, lrelease/lupdate
     qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev libqt5svg5
     qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools
+    # Qt Charts: the trend dialog's charts
+    libqt5charts5-dev
     # SQLite's own interface for the record store's per-record statements (the library Qt's driver uses)
     libsqlite3-dev
     # USB HID: headers for the simulator, run-time libraries the program loads

@@ -117,6 +117,8 @@ void TestOutputFiles::commands()
     QTest::newRow("export --edf") << QStringList{"export", "--serial", "F0", "--time", HolterTime, "--edf", "TARGET"};
     QTest::newRow("export --csv") << QStringList{"export", "--serial", "F0", "--csv", "TARGET"};
     QTest::newRow("export --fhir") << QStringList{"export", "--serial", "F0", "--fhir", "TARGET"};
+    QTest::newRow("trend --pdf") << QStringList{"trend", "--serial", "F0", "--pdf", "TARGET"};
+    QTest::newRow("trend --png") << QStringList{"trend", "--serial", "F0", "--png", "TARGET"};
 }
 
 void TestOutputFiles::fullDisk_data()

@@ -18,6 +18,7 @@
 #include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 
+#include "ui/report/TrendDialog.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +62,7 @@ private slots:
     void init();
     void cleanup();
     void startsOnTheFirstDevice();
+    void trendsOfAUser();
     void printEnableRule_data();
     void printEnableRule();
     void printAsksForAPrinterAndPdfIsWritten();
@@ -531,7 +534,26 @@ void TestMainWindow::deleteAllOfATypeAndSelected()
     // Nothing left to select: the entry is off.
     std::unique_ptr<QMenu> menu(window->contextMenuFor(node("KTYPE", CheckType::DailyCheck)));
     QVERIFY(!menu->findChild<QAction *>("actionDeleteSelected")->isEnabled());
-    QVERIFY(!window->contextMenuFor(node("K0", CheckType::Pedometer, "K0Ann Lee")));
+    // A pedometer user offers no deletion, only the user's trends.
+    std::unique_ptr<QMenu> userMenu(window->contextMenuFor(node("K0", CheckType::Pedometer, "K0Ann Lee")));
+    QVERIFY(userMenu);
+    QCOMPARE(userMenu->actions().size(), 1);
+    QVERIFY(userMenu->findChild<QAction *>("actionTrends"));
+}
+
+// "Trends..." of a user node: the dialog over that user's records of every type.
+void TestMainWindow::trendsOfAUser()
+{
+    QVERIFY(triggerMenu(node("K0", CheckType::Pedometer, "K0Ann Lee"), "actionTrends"));
+    TrendDialog *dialog = window->findChild<TrendDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QStringList keys;
+    for (const TrendSeries &series : dialog->shownSeries())
+        keys << TrendBuilder::key(series.quantity);
+    QVERIFY2(keys.contains("steps") && keys.contains("spo2"), qPrintable(keys.join(' ')));
+    QVERIFY(dialog->findChild<QLabel *>("figures_steps")->text().contains("Highest: 4358 steps"));
+    dialog->close();
 }
 
 void TestMainWindow::deletingAMultiTestUserStoresItHidden()

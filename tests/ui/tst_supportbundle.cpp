@@ -101,7 +101,7 @@ void TestSupportBundle::checkContent(const QByteArray &tar, bool patientData)
     QVERIFY(about.contains("Qt: ") && about.contains("SQLite: 3.") && about.contains("system: "));
     const QByteArray database = files.value("kelvo-support/database.txt");
     QVERIFY2(database.contains("integrity check: ok\n"), database.constData());
-    QVERIFY(database.contains("schema version: 2\n"));
+    QVERIFY(database.contains("schema version: 3\n"));
     QVERIFY(database.contains("rows tb_user: 1\n") && database.contains("rows tb_device: 1\n"));
     const QByteArray config = files.value("kelvo-support/config.txt");
     QVERIFY2(config.contains("language=1"), config.constData());

@@ -84,6 +84,14 @@ PatientSearchPanel::PatientSearchPanel(RecordListController *records, QWidget *t
     connect(patients, &QWidget::customContextMenuRequested, this, &PatientSearchPanel::contextMenu);
 }
 
+PatientSearchPanel::~PatientSearchPanel()
+{
+    if (reader) {
+        reader->wait();
+        delete reader;
+    }
+}
+
 void PatientSearchPanel::searchNow()
 {
     const bool ranged = inRange->isChecked();
@@ -106,8 +114,10 @@ void PatientSearchPanel::searchNow()
             auto fresh = std::make_shared<PatientDirectory>(*DbSingleton());
             auto ok = std::make_shared<bool>(false);
             QThread *worker = QThread::create([fresh, ok] { *ok = fresh->reload(); });
+            reader = worker;
             connect(worker, &QThread::finished, this, [this, worker, fresh, ok] {
                 worker->deleteLater();
+                reader = nullptr;
                 reading = false;
                 directory = fresh;
                 searching = *ok;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QThread;
 class QBoxLayout;
 class QCheckBox;
 class QDateEdit;
@@ -24,6 +25,8 @@ class PatientSearchPanel : public QWidget
 public:
     // Puts itself above tree, in the tree's place in its splitter.
     PatientSearchPanel(RecordListController *records, QWidget *tree, QWidget *parent = nullptr);
+    // Waits for a worker still reading the index: it reads the record store, which outlives us.
+    ~PatientSearchPanel() override;
 
     QListWidget *patientList() const { return patients; }
     // The patient shown in the record list ("" for none).
@@ -45,6 +48,7 @@ private:
     std::shared_ptr<PatientDirectory> directory; // swapped whole when a worker has read it
     bool searching = false;                      // the index has been read for the search under way
     bool reading = false;                        // a worker reads it now
+    QThread *reader = nullptr;                   // that worker
     QString shown;
     QLineEdit *search;
     QCheckBox *inRange;

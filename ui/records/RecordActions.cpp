@@ -2,6 +2,7 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "db/RecordTable.h"
 #include "holter/HolterReportDocument.h"
 #include "presentation/DeleteQuestion.h"
 #include "presentation/RecordItemViewBuilder.h"
@@ -21,6 +22,7 @@
 #include "ui/records/RecordReview.h"
 #include "ui/records/RecordTreeModel.h"
 #include "ui/records/SoundPlay.h"
+#include "ui/report/TrendDialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -243,6 +245,7 @@ QMenu *RecordActions::treeMenu(const QModelIndex &index)
         QAction *all = menu->addAction(QCoreApplication::translate("MainWindow", "Delete all items"), this,
                                        [this, serial] { deleteAllOfDevice(serial); });
         all->setObjectName(QStringLiteral("actionDeleteAll"));
+        addTrendsAction(menu, serial, QString(), node->text());
     } else if (kind == RecordTree::PlainTypeNode || kind == RecordTree::TypeWithUsersNode) {
         menu = new QMenu(windowWidget());
         QAction *all = menu->addAction(QCoreApplication::translate("MainWindow", "Delete all items"), this,
@@ -262,7 +265,48 @@ QMenu *RecordActions::treeMenu(const QModelIndex &index)
         });
         remove->setObjectName(QStringLiteral("actionDeleteUser"));
     }
+    if (kind == RecordTree::UserNode) {
+        if (!menu)
+            menu = new QMenu(windowWidget());
+        addTrendsAction(menu, node->data(RecordTreeModel::SerialRole).toString(),
+                        node->data(RecordTreeModel::UserIdRole).toString(),
+                        node->data(RecordTreeModel::NameRole).toString());
+    }
     return menu;
+}
+
+void RecordActions::addTrendsAction(QMenu *menu, const QString &serialNumber, const QString &userId,
+                                    const QString &shownName)
+{
+    QAction *trends =
+        menu->addAction(QCoreApplication::translate("MainWindow", "Trends..."), this,
+                        [this, serialNumber, userId, shownName] { openTrends(serialNumber, userId, shownName); });
+    trends->setObjectName(QStringLiteral("actionTrends"));
+}
+
+void RecordActions::openTrends(const QString &serialNumber, const QString &userId, const QString &shownName)
+{
+    // A device's records of every type, or one user's (the device-level types belong to no user).
+    DbOperator *db = DbSingleton();
+    QVector<StoredRecord> list;
+    for (const CheckTypeInfo &info : checkTypeTable()) {
+        const RecordTable *table = recordTable(info.code);
+        if (!userId.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
+            continue;
+        list += db->queryRecords(info.code, serialNumber, userId);
+    }
+    TrendDialog::Patient patient;
+    patient.serialNumber = serialNumber;
+    patient.lines << QCoreApplication::translate("TrendReport", "Device: %1").arg(serialNumber);
+    if (!userId.isEmpty())
+        patient.lines << QCoreApplication::translate("TrendReport", "User: %1").arg(shownName);
+    StoredDevice device;
+    if (db->queryDevice(serialNumber, &device))
+        patient.branchCode = device.branchCode;
+    patient.languageCode = CfgSingleton()->getLanguage();
+    auto *dialog = new TrendDialog(list, patient, windowWidget());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 bool RecordActions::confirmDeletion(const QString &question)

@@ -46,6 +46,8 @@ public:
     void deleteAllOfList();
     void deleteSelectedOfList();
     void deleteMultiTestUser(QStandardItem *userNode);
+    // The trend dialog of a device's records, or of one user's (userId not empty).
+    void openTrends(const QString &serialNumber, const QString &userId, const QString &shownName);
 
 signals:
     // A record was deleted from the store (its row leaves the list right after).
@@ -76,6 +78,7 @@ private:
     bool deleteRow(int row);
     // Asks question with Yes and No, No the default; true for Yes.
     bool confirmDeletion(const QString &question);
+    void addTrendsAction(QMenu *menu, const QString &serialNumber, const QString &userId, const QString &shownName);
     QWidget *listWidget() const;
     QWidget *windowWidget() const;
 

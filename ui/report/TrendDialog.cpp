@@ -1,0 +1,206 @@
+#include "ui/report/TrendDialog.h"
+
+#include "report/ReportDocument.h"
+#include "report/TrendChart.h"
+#include "report/TrendReportHelper.h"
+#include "ui/DialogSeam.h"
+#include "ui_TrendDialog.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+using namespace QtCharts;
+
+namespace {
+
+constexpr int DotsUpTo = 400;
+
+struct PeriodEntry
+{
+    TrendPeriod::Span span;
+    const char *text;
+};
+
+const PeriodEntry Periods[] = {
+    {TrendPeriod::Span::Week, QT_TRANSLATE_NOOP("TrendDialog", "Last week")},
+    {TrendPeriod::Span::Month, QT_TRANSLATE_NOOP("TrendDialog", "Last month")},
+    {TrendPeriod::Span::ThreeMonths, QT_TRANSLATE_NOOP("TrendDialog", "Last 3 months")},
+    {TrendPeriod::Span::Year, QT_TRANSLATE_NOOP("TrendDialog", "Last year")},
+    {TrendPeriod::Span::All, QT_TRANSLATE_NOOP("TrendDialog", "All")},
+};
+
+// The band under both limits (blood pressure) or between them (glucose), across the time axis.
+QAreaSeries *normalBand(const TrendSeries &series, const TrendChart &geometry, qreal fromMs, qreal toMs)
+{
+    auto *upper = new QLineSeries;
+    auto *lower = new QLineSeries;
+    const double low = series.quantity == TrendQuantity::BloodPressure ? geometry.valueLow() : series.normal.low;
+    upper->append(fromMs, series.normal.high);
+    upper->append(toMs, series.normal.high);
+    lower->append(fromMs, low);
+    lower->append(toMs, low);
+    auto *band = new QAreaSeries(upper, lower);
+    band->setColor(TrendChart::NormalShade);
+    band->setBorderColor(TrendChart::NormalShade);
+    band->setName(TrendDialog::tr("Normal range"));
+    return band;
+}
+
+} // namespace
+
+TrendDialog::TrendDialog(const QVector<StoredRecord> &list, const Patient &who, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TrendDialog), records(list), patient(who)
+{
+    ui->setupUi(this);
+    ui->labelPatient->setText(patient.lines.join(QStringLiteral("   ")));
+    for (const PeriodEntry &entry : Periods)
+        ui->comboPeriod->addItem(tr(entry.text));
+    ui->comboPeriod->setCurrentIndex(ui->comboPeriod->count() - 1);
+    connect(ui->comboPeriod, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TrendDialog::rebuild);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnPdf, &QPushButton::clicked, this, &TrendDialog::savePdf);
+    rebuild();
+}
+
+TrendDialog::~TrendDialog() = default;
+
+TrendPeriod TrendDialog::period() const
+{
+    const int index = qBound(0, ui->comboPeriod->currentIndex(), int(std::size(Periods)) - 1);
+    return TrendPeriod::last(Periods[index].span, QDateTime::currentDateTime());
+}
+
+QChartView *TrendDialog::chartView(int index) const
+{
+    return index >= 0 && index < views.size() ? views[index] : nullptr;
+}
+
+void TrendDialog::rebuild()
+{
+    QLayout *layout = ui->chartsPanel->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    views.clear();
+    series = TrendBuilder::buildAll(records, period());
+    ui->btnPdf->setEnabled(!series.isEmpty());
+    if (series.isEmpty()) {
+        auto *none = new QLabel(tr("No readings in this period"));
+        none->setObjectName(QStringLiteral("labelNoReadings"));
+        none->setAlignment(Qt::AlignCenter);
+        layout->addWidget(none);
+        return;
+    }
+    for (int i = 0; i < series.size(); ++i) {
+        const TrendSeries &one = series[i];
+        const TrendChart geometry(one, QRectF(0, 0, 1, 1));
+        auto *chart = new QChart;
+        chart->setTitle(TrendBuilder::title(one.quantity) + QStringLiteral(" (") + TrendBuilder::unit(one.quantity) +
+                        QLatin1Char(')'));
+        chart->legend()->hide();
+        // The same time span as the report's chart: the first point to the last, a day around one.
+        const QDateTime first = one.points.first().time;
+        const QDateTime last = one.points.last().time;
+        const bool span = last > first;
+        const qreal fromMs = (span ? first : first.addSecs(-12 * 3600)).toMSecsSinceEpoch();
+        const qreal toMs = (span ? last : first.addSecs(12 * 3600)).toMSecsSinceEpoch();
+        if (one.normal.known)
+            chart->addSeries(normalBand(one, geometry, fromMs, toMs));
+        const bool bp = one.quantity == TrendQuantity::BloodPressure;
+        for (int side = 0; side < (bp ? 2 : 1); ++side) {
+            const QColor colour = side == 0 ? TrendChart::FirstColour : TrendChart::SecondColour;
+            auto *line = new QLineSeries;
+            line->setColor(colour.lighter(140));
+            QVector<QPointF> values;
+            values.reserve(one.points.size());
+            for (const TrendPoint &point : one.points)
+                values.append(QPointF(point.time.toMSecsSinceEpoch(), side == 0 ? point.value : point.second));
+            line->replace(values);
+            chart->addSeries(line);
+            // Hundreds of dots would hide the line and cost more than the rest of the chart: a
+            // long series is clicked on its line, the nearest point taken.
+            if (values.size() > DotsUpTo) {
+                connect(line, &QLineSeries::clicked, this, [this, i](const QPointF &at) { choosePoint(i, at); });
+                continue;
+            }
+            auto *dots = new QScatterSeries;
+            dots->setColor(colour);
+            dots->setBorderColor(colour);
+            dots->setMarkerSize(7);
+            dots->replace(values);
+            chart->addSeries(dots);
+            connect(dots, &QScatterSeries::clicked, this, [this, i](const QPointF &at) { choosePoint(i, at); });
+        }
+        auto *timeAxis = new QDateTimeAxis;
+        timeAxis->setFormat(QStringLiteral("yyyy-MM-dd"));
+        timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(fromMs)),
+                           QDateTime::fromMSecsSinceEpoch(qint64(toMs)));
+        auto *valueAxis = new QValueAxis;
+        valueAxis->setRange(geometry.valueLow(), geometry.valueHigh());
+        // A label on each whole step, as on the report's chart (at most eleven).
+        const int steps = qRound((geometry.valueHigh() - geometry.valueLow()) / geometry.step());
+        valueAxis->setTickCount(steps <= 10 ? steps + 1 : steps % 2 == 0 && steps <= 20 ? steps / 2 + 1 : 6);
+        valueAxis->setLabelFormat(geometry.step() < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+        chart->addAxis(timeAxis, Qt::AlignBottom);
+        chart->addAxis(valueAxis, Qt::AlignLeft);
+        for (QAbstractSeries *s : chart->series()) {
+            s->attachAxis(timeAxis);
+            s->attachAxis(valueAxis);
+        }
+        auto *view = new QChartView(chart);
+        view->setObjectName(QStringLiteral("chart_%1").arg(TrendBuilder::key(one.quantity)));
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumHeight(300);
+        layout->addWidget(view);
+        views.append(view);
+        auto *figures = new QLabel(TrendBuilder::figureLines(one).join(QStringLiteral("   ")));
+        figures->setObjectName(QStringLiteral("figures_%1").arg(TrendBuilder::key(one.quantity)));
+        figures->setWordWrap(true);
+        layout->addWidget(figures);
+    }
+}
+
+void TrendDialog::choosePoint(int seriesIndex, const QPointF &at)
+{
+    if (seriesIndex < 0 || seriesIndex >= series.size())
+        return;
+    // The point nearest the click in time; of points at one moment, the one whose value is nearest.
+    const TrendPoint *best = nullptr;
+    double bestDistance = 0;
+    for (const TrendPoint &point : series[seriesIndex].points) {
+        const double dt = qAbs(point.time.toMSecsSinceEpoch() - at.x());
+        const double dv = std::min(qAbs(point.value - at.y()), qAbs(point.second - at.y()));
+        const double distance = dt * 1e6 + dv;
+        if (!best || distance < bestDistance) {
+            best = &point;
+            bestDistance = distance;
+        }
+    }
+    if (!best)
+        return;
+    ui->labelChosen->setText(tr("Record of %1").arg(best->time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    emit recordChosen(best->flowid, best->checkType);
+}
+
+void TrendDialog::savePdf()
+{
+    const QString path = DialogSeam::saveFileName(this, tr("Save as PDF"), patient.serialNumber + tr("_Trends.pdf"),
+                                                  tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    TrendReportHelper pages;
+    pages.setContent({series, patient.lines, ui->comboPeriod->currentText(), patient.serialNumber, patient.branchCode,
+                      patient.languageCode});
+    const Outcome outcome = ReportDocument::writePdf({&pages}, path, tr("Trends"));
+    if (!outcome.ok())
+        DialogSeam::failure(this, tr("Trends"), tr("%1 could not be written").arg(path), outcome.text());
+}
