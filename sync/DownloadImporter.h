@@ -38,6 +38,9 @@ public:
     // shownAs names the folder in error texts.
     DownloadImportResult importKeptFolder(const QString &folder, const QString &shownAs);
     QString dataDirectory() const { return dataDir; }
+    // Whether every folder is kept in the raw archive before its records are stored (on by
+    // default; a rebuild from the archive turns it off).
+    void setArchiving(bool on) { archiving = on; }
 
 private:
     // Reads dev.dat, stores the device and synchronises the folder: false (result.outcome says
@@ -49,4 +52,5 @@ private:
 
     DbOperator &store;
     QString dataDir;
+    bool archiving = true;
 };
