@@ -33,8 +33,10 @@ public:
             err << "kelvo-cli rebuild: expects --into NEWDIR (the live data directory is never replaced)\n";
             return cli::UsageError;
         }
-        if (!openStore(err))
-            return cli::Failure;
+        // A live store that cannot be read is what a rebuild is for: it goes on, and every
+        // rebuilt record is then listed as extra.
+        if (!DbSingleton()->openDatabase())
+            err << "kelvo-cli rebuild: the live record store could not be read\n";
         const ArchiveRebuild::Result result =
             ArchiveRebuild::run(*DbSingleton(), CfgSingleton()->getDataDir(), parser.value(QStringLiteral("into")));
         if (!result.ok) {
