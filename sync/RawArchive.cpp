@@ -4,6 +4,7 @@
 #include "records/HolterHeader.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -109,7 +110,48 @@ bool isSafeName(const QString &name)
     return true;
 }
 
+// Name and checksum of every file a folder would give its archive.
+RawArchive::Contents folderContents(const QString &folder)
+{
+    RawArchive::Contents contents;
+    for (const QString &name : regularFiles(folder)) {
+        QFile file;
+        if (CheckedFile::open(file, folder + QLatin1Char('/') + name, RawArchive::maxFileSize()) !=
+            CheckedFile::Status::Ok)
+            continue;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (hash.addData(&file))
+            contents.insert(name, hash.result());
+    }
+    return contents;
+}
+
 } // namespace
+
+RawArchive::Contents RawArchive::contents(const QString &archivePath, bool *ok)
+{
+    Contents contents;
+    *ok = false;
+    std::unique_ptr<struct archive, ReaderFree> in(archive_read_new());
+    archive_read_support_filter_zstd(in.get());
+    archive_read_support_format_tar(in.get());
+    if (archive_read_open_filename(in.get(), QFile::encodeName(archivePath).constData(), ChunkSize) != ARCHIVE_OK)
+        return contents;
+    archive_entry *entry = nullptr;
+    int status = ARCHIVE_OK;
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    while ((status = archive_read_next_header(in.get(), &entry)) == ARCHIVE_OK) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        la_ssize_t got = 0;
+        while ((got = archive_read_data(in.get(), chunk.data(), size_t(chunk.size()))) > 0)
+            hash.addData(chunk.constData(), int(got));
+        if (got < 0)
+            return contents;
+        contents.insert(QFile::decodeName(archive_entry_pathname(entry)), hash.result());
+    }
+    *ok = status == ARCHIVE_EOF;
+    return contents;
+}
 
 qint64 RawArchive::maxFileSize()
 {
@@ -129,6 +171,15 @@ QString RawArchive::write(const QString &folder, const QString &dataDir, const Q
         return QString();
     }
     QDir dir(dirPath);
+    // The same files as the newest archive of the serial (a folder synchronised again): that
+    // archive holds them already.
+    const QStringList earlier = dir.entryList({QStringLiteral("*") + Suffix}, QDir::Files, QDir::Name);
+    if (!earlier.isEmpty()) {
+        bool read = false;
+        const Contents newest = contents(dir.filePath(earlier.last()), &read);
+        if (read && newest == folderContents(folder))
+            return dir.filePath(earlier.last());
+    }
     // Leftovers of a run cut off while writing: hidden temporaries of this class only.
     for (const QString &part :
          dir.entryList({QStringLiteral(".*") + Suffix + PartSuffix}, QDir::Files | QDir::Hidden | QDir::System))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +15,17 @@ public:
     // The largest file a monitor gives (a 48-hour Holter recording); larger files are not kept.
     static qint64 maxFileSize();
     static QString archiveRoot(const QString &dataDir);
+    // File name to SHA-256 of its content.
+    using Contents = QMap<QString, QByteArray>;
+
     // Archives the regular files of folder (its subfolders too; links are not followed) for
-    // serial. The archive's path, or empty with the reason in *error.
+    // serial. The archive's path, or empty with the reason in *error. When the newest archive
+    // of serial holds exactly the same files, that one is given and nothing is written.
     static QString write(const QString &folder, const QString &dataDir, const QString &serial, QString *error);
     // Every whole archive of the data directory, oldest first within each serial.
     static QStringList list(const QString &dataDir);
+    // What an archive holds; *ok false when it cannot be read to its end.
+    static Contents contents(const QString &archive, bool *ok);
     // Unpacks archive into the folder into (made when missing): regular files only, each within
     // into and within maxFileSize(). False with the reason in *error.
     static bool extract(const QString &archive, const QString &into, QString *error);

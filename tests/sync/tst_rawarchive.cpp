@@ -302,7 +302,8 @@ void TestRawArchive::killedArchiveNotCounted()
     const Run rerun = cli({"sync", folder}, {}, data);
     QVERIFY2(rerun.exitCode == 0, qPrintable(rerun.err));
     const QStringList archives = RawArchive::list(data);
-    QCOMPARE(archives.size(), whileWriting ? 1 : 2);
+    // The whole archive of the killed run already holds these files: it is not written twice.
+    QCOMPARE(archives.size(), 1);
     // Only whole archives, and no leftover of the one cut off.
     QCOMPARE(QDir(archiveDir).entryList(QDir::Files | QDir::Hidden).size(), archives.size());
     for (const QString &archive : archives) {
