@@ -1,6 +1,7 @@
 #include "sync/DownloadImporter.h"
 
 #include "common/Constants.h"
+#include "common/config/Config.h"
 #include "common/utility/CheckedFile.h"
 #include "db/DbOperator.h"
 #include "device/KelvoDevice.h"
@@ -83,6 +84,8 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
                     QCoreApplication::translate("SyncMessages", "%1; nothing was stored").arg(archiveError));
         return false;
     }
+    if (archiving)
+        RawArchive::prune(dataDir, qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024);
     if (!store.insertDevice(info, branchCode)) {
         result->outcome = Outcome(
             Outcome::Status::Io,

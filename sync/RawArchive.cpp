@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -184,10 +186,11 @@ QString RawArchive::write(const QString &folder, const QString &dataDir, const Q
     for (const QString &part :
          dir.entryList({QStringLiteral(".*") + Suffix + PartSuffix}, QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(part);
+    // Names sort as the archives were made: one made in the same millisecond as the newest (or
+    // under a clock set back) follows it with "_1".
     QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmsszzz"));
-    for (int n = 2; dir.exists(stamp + Suffix); ++n)
-        stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmsszzz")) +
-                QStringLiteral("-%1").arg(n);
+    if (!earlier.isEmpty() && stamp + Suffix <= earlier.last())
+        stamp = earlier.last().chopped(int(qstrlen(Suffix))) + QStringLiteral("_1");
     const QString finalPath = dir.filePath(stamp + Suffix);
     const QString partPath = dir.filePath(QLatin1Char('.') + stamp + Suffix + PartSuffix);
 
@@ -252,6 +255,66 @@ QStringList RawArchive::list(const QString &dataDir)
         }
     }
     return archives;
+}
+
+QStringList RawArchive::prune(const QString &dataDir, qint64 limit)
+{
+    QStringList removed;
+    if (limit <= 0)
+        return removed;
+    struct Entry
+    {
+        QString path;
+        QString serial;
+        QString name;
+        qint64 size;
+    };
+    QVector<Entry> archives;
+    qint64 total = 0;
+    for (const QString &path : list(dataDir)) {
+        const QFileInfo info(path);
+        archives.append({path, info.dir().dirName(), info.fileName(), info.size()});
+        total += info.size();
+    }
+    if (total <= limit)
+        return removed;
+    // Oldest first across every monitor: the time names sort as the times do.
+    std::stable_sort(archives.begin(), archives.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
+    // What the newer archives of a monitor hold, read once per archive.
+    QMap<QString, Contents> read;
+    const auto contentsOf = [&](const QString &path, bool *ok) {
+        const auto found = read.constFind(path);
+        if (found != read.cend()) {
+            *ok = true;
+            return found.value();
+        }
+        const Contents value = contents(path, ok);
+        if (*ok)
+            read.insert(path, value);
+        return value;
+    };
+    for (int i = 0; i < archives.size() && total > limit; ++i) {
+        bool ok = false;
+        const Contents old = contentsOf(archives[i].path, &ok);
+        if (!ok)
+            continue; // what cannot be read cannot be proved to be elsewhere
+        Contents left = old;
+        for (int j = i + 1; j < archives.size() && !left.isEmpty(); ++j) {
+            if (archives[j].serial != archives[i].serial)
+                continue;
+            bool newerOk = false;
+            const Contents newer = contentsOf(archives[j].path, &newerOk);
+            for (auto it = newer.cbegin(); newerOk && it != newer.cend(); ++it) {
+                if (left.value(it.key()) == it.value())
+                    left.remove(it.key());
+            }
+        }
+        if (!left.isEmpty() || !QFile::remove(archives[i].path))
+            continue;
+        total -= archives[i].size;
+        removed << archives[i].path;
+    }
+    return removed;
 }
 
 bool RawArchive::extract(const QString &archivePath, const QString &into, QString *error)

@@ -26,6 +26,10 @@ public:
     static QStringList list(const QString &dataDir);
     // What an archive holds; *ok false when it cannot be read to its end.
     static Contents contents(const QString &archive, bool *ok);
+    // Removes archives, oldest first, while the archive is larger than limit bytes; only an
+    // archive whose every file a newer archive of the same monitor holds with the same content
+    // (so no record is only there) goes. The archives removed.
+    static QStringList prune(const QString &dataDir, qint64 limit);
     // Unpacks archive into the folder into (made when missing): regular files only, each within
     // into and within maxFileSize(). False with the reason in *error.
     static bool extract(const QString &archive, const QString &into, QString *error);

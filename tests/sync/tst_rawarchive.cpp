@@ -27,6 +27,8 @@ private slots:
     void rebuildSaysWhatDiffers();
     void killedArchiveNotCounted_data();
     void killedArchiveNotCounted();
+    void sizeLimit_data();
+    void sizeLimit();
 
 private:
     struct Run
@@ -316,6 +318,61 @@ void TestRawArchive::killedArchiveNotCounted()
     const QString rebuilt = dir.filePath(QStringLiteral("kill%1/rebuilt").arg(row));
     const Run run = cli({"rebuild", "--into", rebuilt}, {}, data);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out.join('\n')));
+}
+
+void TestRawArchive::sizeLimit_data()
+{
+    QTest::addColumn<QStringList>("downloads"); // "SERIAL:file=content,...", oldest first
+    QTest::addColumn<qint64>("limit");          // bytes; 0: none
+    QTest::addColumn<QList<int>>("kept");       // the downloads whose archive stays
+
+    const QStringList three{"RA1:a=1,b=1", "RA1:a=1,b=1,c=1", "RA1:c=2"};
+    QTest::newRow("no limit") << three << qint64(0) << QList<int>{0, 1, 2};
+    QTest::newRow("within the limit") << three << qint64(1 << 20) << QList<int>{0, 1, 2};
+    // The first is whole in the second; the second's c and the third's c differ.
+    QTest::newRow("over: the oldest held elsewhere goes") << three << qint64(1) << QList<int>{1, 2};
+    QTest::newRow("over: a changed file is the only copy")
+        << QStringList{"RA1:a=1", "RA1:a=2"} << qint64(1) << QList<int>{0, 1};
+    QTest::newRow("over: another monitor's archive does not count")
+        << QStringList{"RA1:a=1", "RA2:a=1"} << qint64(1) << QList<int>{0, 1};
+    QTest::newRow("over: oldest first, stops once within")
+        << QStringList{"RA1:a=1", "RA1:a=1,b=1", "RA1:a=1,b=1,c=1"} << qint64(-2) << QList<int>{1, 2};
+}
+
+void TestRawArchive::sizeLimit()
+{
+    QFETCH(QStringList, downloads);
+    QFETCH(qint64, limit);
+    QFETCH(QList<int>, kept);
+    QTemporaryDir data;
+    QStringList archives;
+    for (const QString &download : downloads) {
+        QTemporaryDir folder;
+        const QString serial = download.section(':', 0, 0);
+        for (const QString &file : download.section(':', 1).split(',')) {
+            // Incompressible enough that each archive has a size of its own.
+            QByteArray content;
+            for (int i = 0; i < 2000; ++i)
+                content += QCryptographicHash::hash(file.toLatin1() + QByteArray::number(i), QCryptographicHash::Md5);
+            QVERIFY(SimEnv::writeFile(folder.path(), file.section('=', 0, 0), content));
+        }
+        QString error;
+        archives << RawArchive::write(folder.path(), data.path(), serial, &error);
+        QVERIFY2(!archives.last().isEmpty(), qPrintable(error));
+    }
+    qint64 total = 0;
+    for (const QString &archive : archives)
+        total += QFileInfo(archive).size();
+    // -2: just below the total, so that removing the oldest is enough.
+    const qint64 bytes = limit == -2 ? total - 1 : limit;
+    RawArchive::prune(data.path(), bytes);
+    QStringList expected;
+    for (int index : kept)
+        expected << archives.at(index);
+    expected.sort();
+    QStringList left = RawArchive::list(data.path());
+    left.sort();
+    QCOMPARE(left, expected);
 }
 
 QTEST_GUILESS_MAIN(TestRawArchive)
