@@ -1,7 +1,6 @@
 #include "sync/DownloadImporter.h"
 
 #include "common/Constants.h"
-#include "common/config/Config.h"
 #include "common/utility/CheckedFile.h"
 #include "db/DbOperator.h"
 #include "device/KelvoDevice.h"
@@ -85,7 +84,7 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
         return false;
     }
     if (archiving)
-        RawArchive::prune(dataDir, qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024);
+        RawArchive::prune(dataDir, archiveLimit);
     if (!store.insertDevice(info, branchCode)) {
         result->outcome = Outcome(
             Outcome::Status::Io,
