@@ -141,12 +141,12 @@ int MultiTestStore::insertAll(const QString &serialNumber, const User &user, con
 bool MultiTestStore::ensureReportUser(const QString &serialNumber, const User &user)
 {
     // Only where none is stored: a failed look-up must never write over what a clinician typed.
-    static const QString sql =
-        SqlDialect::insertIfAbsentSql(QStringLiteral("tb_multitest_reportusr"),
-                               {QStringLiteral("dev_sn"), QStringLiteral("medicalid"), QStringLiteral("name"),
-                                QStringLiteral("sex"), QStringLiteral("birthday"), QStringLiteral("height"),
-                                QStringLiteral("weight"), QStringLiteral("physician"), QStringLiteral("indication")},
-                               keyOfUser());
+    static const QString sql = SqlDialect::insertIfAbsentSql(
+        QStringLiteral("tb_multitest_reportusr"),
+        {QStringLiteral("dev_sn"), QStringLiteral("medicalid"), QStringLiteral("name"), QStringLiteral("sex"),
+         QStringLiteral("birthday"), QStringLiteral("height"), QStringLiteral("weight"), QStringLiteral("physician"),
+         QStringLiteral("indication")},
+        keyOfUser());
     Statement *insert = connections.statement(sql);
     if (!insert)
         return false;

@@ -9,7 +9,7 @@
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../ui/Aboutme.cpp" line="+41"/>
+        <location filename="../../ui/Aboutme.cpp" line="+83"/>
         <source>For the review of measurements; it does not replace a physician&apos;s diagnosis.</source>
         <translation>Zur Durchsicht von Messungen; ersetzt nicht die Diagnose eines Arztes.</translation>
     </message>
@@ -19,7 +19,37 @@
         <translation>Welbra PC v1.0.0</translation>
     </message>
     <message>
+        <location line="-43"/>
+        <source>Include patient data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save support bundle…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save support bundle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Support bundle (*.tar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The support bundle could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>The support bundle was saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Kelvo Zevuvuz Pro V %1</source>
         <translation>Kelvo Zevuvuz Pro V %1</translation>
     </message>
@@ -41,6 +71,39 @@
         <source>OK</source>
         <comment>zh_cn_ver</comment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRebuild</name>
+    <message>
+        <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
+        <source>%1 is not an empty folder; nothing was rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the rebuild must go into a folder of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>no folder could be made in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be copied</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -80,7 +143,7 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+116"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+118"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Messung %1: %2 löschen?</translation>
     </message>
@@ -378,7 +441,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+24"/>
         <source>the download failed; nothing was stored</source>
         <translation>der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
     </message>
@@ -1100,7 +1163,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../ui/MainWindow.cpp" line="+68"/>
+        <location filename="../../ui/MainWindow.cpp" line="+69"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
@@ -1161,13 +1224,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Ausgewählte Messungen als PDF speichern (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+277"/>
         <source>Data directory: %1</source>
         <translation>Datenordner: %1</translation>
     </message>
     <message>
         <location filename="../../ui/records/RecordActions.cpp" line="+111"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Delete all items</source>
         <translation>Alle Einträge löschen</translation>
     </message>
@@ -1178,9 +1241,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+12"/>
+        <location line="+53"/>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Trends...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="+97"/>
@@ -1203,7 +1271,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Auswahl als FHIR...</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+17"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+50"/>
         <location line="+41"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -1339,6 +1407,75 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>PatientSearchPanel</name>
+    <message>
+        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
+        <source>Search patients: name, medical ID or serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Records from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+104"/>
+        <source>%1 (medical ID: %2)
+%3 · %n record(s) · last %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Link as one patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unlink %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+5"/>
+        <source>Link patients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Show %1 and %2 as one patient? No record changes owner; they can be unlinked again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The patients could not be linked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Unlink patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Show %1 as a patient of its own again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The patient could not be unlinked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RD70Dev</name>
     <message>
         <location filename="../../device/rd70/RD70Dev.cpp" line="+194"/>
@@ -1377,6 +1514,63 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>der Download vom RD70 wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>RawArchive</name>
+    <message>
+        <location filename="../../sync/RawArchive.cpp" line="+172"/>
+        <source>the archive folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+134"/>
+        <location line="+17"/>
+        <source>%1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <source>%1 could not be written to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the archive of %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the archive folder %1 could not be written to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <location line="+36"/>
+        <location line="+8"/>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds an entry that is not a file of a download: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2201,7 +2395,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>JPG-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+61"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
@@ -2419,7 +2613,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Brustwandableitung</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Low range blood glucose</source>
         <translation>Blutzucker niedrig</translation>
     </message>
@@ -2782,6 +2976,62 @@ Use %2 as the data directory?</source>
     </message>
 </context>
 <context>
+    <name>StoreBackups</name>
+    <message>
+        <location filename="../../db/StoreBackups.cpp" line="+133"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+100"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished">der Ordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>the database could not be kept before it is replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be opened as a database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is not a sound database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a record store of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was made by a newer version of the program (schema %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the database&apos;s write-ahead log is not folded in; close every program using it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SummaryDlg</name>
     <message>
         <location filename="../../ui/holter/SummaryDlg.ui" line="+6"/>
@@ -3139,7 +3389,12 @@ Use %2 as the data directory?</source>
         <translation>die Seriennummer &quot;%1&quot; in %2 ist nicht zulässig</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>%1; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
@@ -3152,7 +3407,7 @@ Use %2 as the data directory?</source>
         <translation>der Geräteordner von %1 konnte nicht in %2 erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>das Gerät wurde während des Downloads getrennt; nichts wurde gespeichert</translation>
     </message>
@@ -3198,7 +3453,7 @@ Use %2 as the data directory?</source>
         <translation>%1 konnte nicht in %2 umbenannt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/MoveFileThread.cpp" line="+144"/>
+        <location filename="../../sync/MoveFileThread.cpp" line="+145"/>
         <source>%1 lies inside the data directory</source>
         <translation>%1 liegt innerhalb des Datenordners</translation>
     </message>
@@ -3223,7 +3478,7 @@ Use %2 as the data directory?</source>
         <translation>eine zuvor abgebrochene Verschiebung ist noch nicht abgeschlossen; starten Sie kelvo-cli einmal, um sie abzuschließen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+61"/>
         <location line="+50"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+6"/>
         <source>the folder %1 could not be made</source>
@@ -3274,6 +3529,194 @@ Use %2 as the data directory?</source>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+38"/>
         <source>the records of %1 could not be stored; see the log</source>
         <translation>die Messungen von %1 konnten nicht gespeichert werden; siehe Protokoll</translation>
+    </message>
+    <message>
+        <location filename="../../sync/SupportBundle.cpp" line="+204"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TrendBuilder</name>
+    <message>
+        <location filename="../../presentation/TrendSeries.cpp" line="+21"/>
+        <source>Blood pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blood glucose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blood oxygen (SpO2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Body temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+280"/>
+        <source>steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Readings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mean: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highest: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At or above %1/%2 mmHg: %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In the normal range (%1–%2 mmol/L): %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendDialog</name>
+    <message>
+        <location filename="../../ui/report/TrendDialog.ui" line="+14"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
+        <location line="+2"/>
+        <source>Trends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Save as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
+        <source>Last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Normal range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>No readings in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Record of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save as PDF</source>
+        <translation type="unfinished">Als PDF speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>_Trends.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be written</source>
+        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReport</name>
+    <message>
+        <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
+        <location filename="../../cli/TrendCommand.cpp" line="+154"/>
+        <source>Device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../cli/TrendCommand.cpp" line="+5"/>
+        <source>User: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../report/TrendReportHelper.cpp" line="+30"/>
+        <source>Trends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No readings in this period</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3469,7 +3912,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-258"/>
+        <location filename="../../ui/MainWindow.cpp" line="-261"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>
