@@ -21,32 +21,32 @@
     <message>
         <location line="-43"/>
         <source>Include patient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les données patient</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save support bundle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le dossier d&apos;assistance…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le dossier d&apos;assistance</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Support bundle (*.tar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;assistance (*.tar)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The support bundle could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;assistance n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The support bundle was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;assistance a été enregistré dans %1.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -78,32 +78,32 @@
     <message>
         <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
         <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier vide ; rien n&apos;a été reconstruit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the rebuild must go into a folder of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>la reconstruction doit se faire dans un dossier dédié</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>no folder could be made in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier n&apos;a pu être créé dans %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être copié</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1248,7 @@ Cette action est irréversible.</translation>
     <message>
         <location line="-33"/>
         <source>Trends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendances...</translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="+97"/>
@@ -1411,68 +1411,70 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
         <source>Search patients: name, medical ID or serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des patients : nom, ID médical ou numéro de série</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records from</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures du</translation>
     </message>
     <message numerus="yes">
         <location line="+104"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (ID médical : %2)
+%3 · %n mesure · dernière : %4</numerusform>
+            <numerusform>%1 (ID médical : %2)
+%3 · %n mesures · dernière : %4</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Link as one patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier en un seul patient</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unlink %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Link patients</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier les patients</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 and %2 as one patient? No record changes owner; they can be unlinked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1 et %2 comme un seul patient ? Aucune mesure ne change de propriétaire ; ils pourront être dissociés à nouveau.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patients could not be linked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les patients n&apos;ont pas pu être liés.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>Unlink patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier le patient</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 as a patient of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher de nouveau %1 comme un patient distinct ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patient could not be unlinked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le patient n&apos;a pas pu être dissocié.</translation>
     </message>
 </context>
 <context>
@@ -1521,56 +1523,56 @@ Cette action est irréversible.</translation>
     <message>
         <location filename="../../sync/RawArchive.cpp" line="+172"/>
         <source>the archive folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier d&apos;archive %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+134"/>
         <location line="+17"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location line="-127"/>
         <source>%1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit sur le disque</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être fermé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être renommé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive of %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archive de %1 n&apos;a pas pu être écrite : %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive folder %1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier d&apos;archive %1 n&apos;a pas pu être écrit sur le disque</translation>
     </message>
     <message>
         <location line="+88"/>
         <location line="+36"/>
         <location line="+8"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient une entrée qui n&apos;est pas un fichier d&apos;un téléchargement : %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 n&apos;a pas pu être écrit</translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -2983,52 +2985,52 @@ Utiliser %2 comme dossier des données ?</translation>
         <location line="+8"/>
         <location line="+100"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 n&apos;a pas pu être écrit</translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">le dossier %1 n&apos;a pas pu être créé</translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the database could not be kept before it is replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données n&apos;a pas pu être conservée avant son remplacement</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be opened as a database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert comme base de données</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 is not a sound database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une base de données intègre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a record store of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une base de mesures de ce programme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was made by a newer version of the program (schema %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été créé par une version plus récente du programme (schéma %2)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the database&apos;s write-ahead log is not folded in; close every program using it</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal d&apos;écriture anticipée de la base de données n&apos;est pas intégré ; fermez tous les programmes qui l&apos;utilisent</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être remplacé</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3393,7 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location line="+11"/>
         <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3533,7 +3535,7 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location filename="../../sync/SupportBundle.cpp" line="+204"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 n&apos;a pas pu être écrit</translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -3541,67 +3543,67 @@ Utiliser %2 comme dossier des données ?</translation>
     <message>
         <location filename="../../presentation/TrendSeries.cpp" line="+21"/>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension artérielle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycémie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood oxygen (SpO2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxygène sanguin (SpO2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence du pouls</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température corporelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>pas</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Readings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At or above %1/%2 mmHg: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieure ou égale à %1/%2 mmHg : %3%</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the normal range (%1–%2 mmol/L): %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la plage normale (%1–%2 mmol/L) : %3%</translation>
     </message>
 </context>
 <context>
@@ -3611,82 +3613,82 @@ Utiliser %2 comme dossier des données ?</translation>
         <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
         <location line="+2"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendances</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière semaine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier mois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 derniers mois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Normal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage normale</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure sur cette période</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Record of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure du %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save as PDF</source>
-        <translation type="unfinished">Enregistrer en PDF</translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>_Trends.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_Tendances.pdf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 n&apos;a pas pu être écrit</translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -3695,28 +3697,28 @@ Utiliser %2 comme dossier des données ?</translation>
         <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
         <location filename="../../cli/TrendCommand.cpp" line="+154"/>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../cli/TrendCommand.cpp" line="+5"/>
         <source>User: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur : %1</translation>
     </message>
     <message>
         <location filename="../../report/TrendReportHelper.cpp" line="+30"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendances</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure sur cette période</translation>
     </message>
 </context>
 <context>

@@ -21,32 +21,32 @@
     <message>
         <location line="-43"/>
         <source>Include patient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientendaten einschließen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save support bundle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket speichern…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket speichern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Support bundle (*.tar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket (*.tar)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The support bundle could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Supportpaket konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The support bundle was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Supportpaket wurde unter %1 gespeichert.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -78,32 +78,32 @@
     <message>
         <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
         <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein leerer Ordner; es wurde nichts neu aufgebaut</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the rebuild must go into a folder of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>der Neuaufbau muss in einen eigenen Ordner erfolgen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>no folder could be made in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 konnte kein Ordner erstellt werden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht kopiert werden</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1248,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location line="-33"/>
         <source>Trends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends...</translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="+97"/>
@@ -1411,68 +1411,70 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
         <source>Search patients: name, medical ID or serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten suchen: Name, medizinische ID oder Seriennummer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records from</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen vom</translation>
     </message>
     <message numerus="yes">
         <location line="+104"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (medizinische ID: %2)
+%3 · %n Messung · zuletzt %4</numerusform>
+            <numerusform>%1 (medizinische ID: %2)
+%3 · %n Messungen · zuletzt %4</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Link as one patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Als einen Patienten verknüpfen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unlink %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung von %1 lösen</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Link patients</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten verknüpfen</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 and %2 as one patient? No record changes owner; they can be unlinked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 als einen Patienten anzeigen? Keine Messung wechselt den Besitzer; die Verknüpfung kann wieder gelöst werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patients could not be linked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patienten konnten nicht verknüpft werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>Unlink patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenverknüpfung lösen</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 as a patient of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wieder als eigenen Patienten anzeigen?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patient could not be unlinked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung des Patienten konnte nicht gelöst werden.</translation>
     </message>
 </context>
 <context>
@@ -1521,56 +1523,56 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../../sync/RawArchive.cpp" line="+172"/>
         <source>the archive folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Archivordner %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+134"/>
         <location line="+17"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="-127"/>
         <source>%1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschlossen werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht umbenannt werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive of %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Archiv von %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive folder %1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>der Archivordner %1 konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
         <location line="+88"/>
         <location line="+36"/>
         <location line="+8"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält einen Eintrag, der keine Datei eines Downloads ist: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2983,52 +2985,52 @@ Use %2 as the data directory?</source>
         <location line="+8"/>
         <location line="+100"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">der Ordner %1 konnte nicht erstellt werden</translation>
+        <translation>der Ordner %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the database could not be kept before it is replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank konnte vor dem Ersetzen nicht gesichert werden</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be opened as a database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht als Datenbank geöffnet werden</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 is not a sound database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine intakte Datenbank</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a record store of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Messungsspeicher dieses Programms</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was made by a newer version of the program (schema %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einer neueren Programmversion erstellt (Schema %2)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the database&apos;s write-ahead log is not folded in; close every program using it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Write-Ahead-Log der Datenbank ist nicht eingearbeitet; schließen Sie alle Programme, die sie verwenden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ersetzt werden</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3393,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+11"/>
         <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; es wurde nichts gespeichert</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3533,7 +3535,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../sync/SupportBundle.cpp" line="+204"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -3541,67 +3543,67 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../presentation/TrendSeries.cpp" line="+21"/>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutdruck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutzucker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood oxygen (SpO2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutsauerstoff (SpO2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsfrequenz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpertemperatur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Readings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Wert: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Wert: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At or above %1/%2 mmHg: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei oder über %1/%2 mmHg: %3%</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the normal range (%1–%2 mmol/L): %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Normbereich (%1–%2 mmol/L): %3%</translation>
     </message>
 </context>
 <context>
@@ -3611,82 +3613,82 @@ Use %2 as the data directory?</source>
         <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
         <location line="+2"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 3 Monate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Normal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Normbereich</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Messwerte in diesem Zeitraum</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Record of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung vom %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save as PDF</source>
-        <translation type="unfinished">Als PDF speichern</translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>_Trends.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_Trends.pdf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden</translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -3695,28 +3697,28 @@ Use %2 as the data directory?</source>
         <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
         <location filename="../../cli/TrendCommand.cpp" line="+154"/>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../cli/TrendCommand.cpp" line="+5"/>
         <source>User: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: %1</translation>
     </message>
     <message>
         <location filename="../../report/TrendReportHelper.cpp" line="+30"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Messwerte in diesem Zeitraum</translation>
     </message>
 </context>
 <context>

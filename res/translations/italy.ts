@@ -21,32 +21,32 @@
     <message>
         <location line="-43"/>
         <source>Include patient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi i dati dei pazienti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save support bundle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pacchetto di assistenza…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pacchetto di assistenza</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Support bundle (*.tar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di assistenza (*.tar)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The support bundle could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il pacchetto di assistenza.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The support bundle was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto di assistenza è stato salvato in %1.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -78,32 +78,32 @@
     <message>
         <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
         <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella vuota; non è stato ricostruito nulla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the rebuild must go into a folder of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>la ricostruzione deve essere salvata in una cartella dedicata</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>no folder could be made in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare alcuna cartella in %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile copiare %1</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1248,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location line="-33"/>
         <source>Trends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamenti...</translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="+97"/>
@@ -1411,68 +1411,70 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
         <source>Search patients: name, medical ID or serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca pazienti: nome, ID medico o numero di serie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records from</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni dal</translation>
     </message>
     <message numerus="yes">
         <location line="+104"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (ID medico: %2)
+%3 · %n registrazione · ultima: %4</numerusform>
+            <numerusform>%1 (ID medico: %2)
+%3 · %n registrazioni · ultima: %4</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Link as one patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega come unico paziente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unlink %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Link patients</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega pazienti</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 and %2 as one patient? No record changes owner; they can be unlinked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrare %1 e %2 come un unico paziente? Nessuna registrazione cambia titolare; i pazienti possono essere scollegati in seguito.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patients could not be linked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile collegare i pazienti.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>Unlink patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega paziente</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 as a patient of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrare di nuovo %1 come paziente a sé?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patient could not be unlinked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scollegare il paziente.</translation>
     </message>
 </context>
 <context>
@@ -1521,56 +1523,56 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <location filename="../../sync/RawArchive.cpp" line="+172"/>
         <source>the archive folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare la cartella dell'archivio %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+134"/>
         <location line="+17"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare %1</translation>
     </message>
     <message>
         <location line="-127"/>
         <source>%1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere %1 su disco</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile chiudere %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile rinominare %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive of %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere l'archivio di %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive folder %1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere su disco la cartella dell'archivio %1</translation>
     </message>
     <message>
         <location line="+88"/>
         <location line="+36"/>
         <location line="+8"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggere %1: %2</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene una voce che non è un file di uno scaricamento: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">non è stato possibile scrivere %1</translation>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -2983,52 +2985,52 @@ Usare %2 come cartella dei dati?</translation>
         <location line="+8"/>
         <location line="+100"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">non è stato possibile scrivere %1</translation>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">non è stato possibile creare la cartella %1</translation>
+        <translation>non è stato possibile creare la cartella %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the database could not be kept before it is replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile conservare il database prima della sostituzione</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be opened as a database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere aperto come database</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 is not a sound database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database integro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a record store of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un archivio di registrazioni di questo programma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was made by a newer version of the program (schema %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato creato da una versione più recente del programma (schema %2)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the database&apos;s write-ahead log is not folded in; close every program using it</source>
-        <translation type="unfinished"></translation>
+        <translation>il registro delle transazioni (WAL) del database non è stato integrato; chiudere tutti i programmi che lo utilizzano</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile sostituire %1</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3393,7 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location line="+11"/>
         <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; non è stato salvato nulla</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3533,7 +3535,7 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location filename="../../sync/SupportBundle.cpp" line="+204"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">non è stato possibile scrivere %1</translation>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -3541,67 +3543,67 @@ Usare %2 come cartella dei dati?</translation>
     <message>
         <location filename="../../presentation/TrendSeries.cpp" line="+21"/>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione arteriosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicemia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood oxygen (SpO2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ossigeno nel sangue (SpO2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza del polso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura corporea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>passi</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Readings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazioni: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At or above %1/%2 mmHg: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pari o superiore a %1/%2 mmHg: %3%</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the normal range (%1–%2 mmol/L): %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel range di normalità (%1–%2 mmol/L): %3%</translation>
     </message>
 </context>
 <context>
@@ -3611,82 +3613,82 @@ Usare %2 come cartella dei dati?</translation>
         <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
         <location line="+2"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamenti</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo:</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima settimana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo mese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 3 mesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo anno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Normal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range di normalità</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misurazione in questo periodo</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Record of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione del %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save as PDF</source>
-        <translation type="unfinished">Salva come PDF</translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>_Trends.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_Andamenti.pdf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">non è stato possibile scrivere %1</translation>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -3695,28 +3697,28 @@ Usare %2 come cartella dei dati?</translation>
         <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
         <location filename="../../cli/TrendCommand.cpp" line="+154"/>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../cli/TrendCommand.cpp" line="+5"/>
         <source>User: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente: %1</translation>
     </message>
     <message>
         <location filename="../../report/TrendReportHelper.cpp" line="+30"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamenti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misurazione in questo periodo</translation>
     </message>
 </context>
 <context>

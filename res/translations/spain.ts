@@ -21,32 +21,32 @@
     <message>
         <location line="-43"/>
         <source>Include patient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir los datos de los pacientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save support bundle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar paquete de soporte…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar paquete de soporte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Support bundle (*.tar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de soporte (*.tar)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The support bundle could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el paquete de soporte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The support bundle was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete de soporte se guardó en %1.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -78,32 +78,32 @@
     <message>
         <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
         <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta vacía; no se reconstruyó nada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the rebuild must go into a folder of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>la reconstrucción debe guardarse en una carpeta propia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>no folder could be made in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear ninguna carpeta en %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo copiar %1</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1248,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location line="-33"/>
         <source>Trends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencias...</translation>
     </message>
     <message>
         <location filename="../../ui/MainWindow.cpp" line="+97"/>
@@ -1411,68 +1411,70 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
         <source>Search patients: name, medical ID or serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar pacientes: nombre, ID médico o número de serie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records from</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros desde</translation>
     </message>
     <message numerus="yes">
         <location line="+104"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (ID médico: %2)
+%3 · %n registro · último: %4</numerusform>
+            <numerusform>%1 (ID médico: %2)
+%3 · %n registros · último: %4</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Link as one patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular como un solo paciente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unlink %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Link patients</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular pacientes</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 and %2 as one patient? No record changes owner; they can be unlinked again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar %1 y %2 como un solo paciente? Ningún registro cambia de titular; se pueden volver a desvincular.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patients could not be linked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron vincular los pacientes.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+4"/>
         <source>Unlink patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular paciente</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Show %1 as a patient of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Volver a mostrar %1 como un paciente independiente?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The patient could not be unlinked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo desvincular el paciente.</translation>
     </message>
 </context>
 <context>
@@ -1521,56 +1523,56 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <location filename="../../sync/RawArchive.cpp" line="+172"/>
         <source>the archive folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta del archivo %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+134"/>
         <location line="+17"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear %1</translation>
     </message>
     <message>
         <location line="-127"/>
         <source>%1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1 en el disco</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cerrar %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cambiar el nombre de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive of %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo de %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the archive folder %1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir en el disco la carpeta del archivo %1</translation>
     </message>
     <message>
         <location line="+88"/>
         <location line="+36"/>
         <location line="+8"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer %1: %2</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene una entrada que no es un archivo de una descarga: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">no se pudo escribir %1</translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
 </context>
 <context>
@@ -2983,52 +2985,52 @@ Use %2 as the data directory?</source>
         <location line="+8"/>
         <location line="+100"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">no se pudo escribir %1</translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished">no se pudo crear la carpeta %1</translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the database could not be kept before it is replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo conservar la base de datos antes de sustituirla</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be opened as a database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir como base de datos</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 is not a sound database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una base de datos íntegra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a record store of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un almacén de registros de este programa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 was made by a newer version of the program (schema %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se creó con una versión más reciente del programa (esquema %2)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the database&apos;s write-ahead log is not folded in; close every program using it</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro de transacciones (WAL) de la base de datos no está integrado; cierre todos los programas que la usan</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo sustituir %1</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3393,7 @@ Use %2 as the data directory?</source>
     <message>
         <location line="+11"/>
         <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se guardó nada</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3533,7 +3535,7 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../sync/SupportBundle.cpp" line="+204"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">no se pudo escribir %1</translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
 </context>
 <context>
@@ -3541,67 +3543,67 @@ Use %2 as the data directory?</source>
     <message>
         <location filename="../../presentation/TrendSeries.cpp" line="+21"/>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión arterial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood glucose</source>
-        <translation type="unfinished"></translation>
+        <translation>Glucosa en sangre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blood oxygen (SpO2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxígeno en sangre (SpO2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulse rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de pulso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Body temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura corporal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>steps</source>
-        <translation type="unfinished"></translation>
+        <translation>pasos</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Readings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At or above %1/%2 mmHg: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual o superior a %1/%2 mmHg: %3%</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the normal range (%1–%2 mmol/L): %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>En el rango normal (%1–%2 mmol/L): %3%</translation>
     </message>
 </context>
 <context>
@@ -3611,82 +3613,82 @@ Use %2 as the data directory?</source>
         <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
         <location line="+2"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencias</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo:</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Última semana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Último mes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 3 meses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Último año</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Normal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango normal</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay mediciones en este periodo</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Record of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro del %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save as PDF</source>
-        <translation type="unfinished">Guardar como PDF</translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>_Trends.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_Tendencias.pdf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished">no se pudo escribir %1</translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
 </context>
 <context>
@@ -3695,28 +3697,28 @@ Use %2 as the data directory?</source>
         <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
         <location filename="../../cli/TrendCommand.cpp" line="+154"/>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../cli/TrendCommand.cpp" line="+5"/>
         <source>User: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario: %1</translation>
     </message>
     <message>
         <location filename="../../report/TrendReportHelper.cpp" line="+30"/>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencias</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No readings in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay mediciones en este periodo</translation>
     </message>
 </context>
 <context>
