@@ -38,8 +38,6 @@ public:
     // The main window's splitter state (QSplitter::saveState); empty when never stored.
     QByteArray getMainwindowSplitter() const;
     int getTotalLinesPerPage() const;
-    // The largest size of the raw archive in MiB (archiveLimitMiB); 0: no limit.
-    int getArchiveLimitMiB() const;
     double getEcgScaleX() const;
     double getEcgScaleY() const;
 
@@ -53,7 +51,6 @@ public:
     void setMainwindowSize(const QSize &value);
     void setMainwindowSplitter(const QByteArray &value);
     void setTotalLinesPerPage(int value);
-    void setArchiveLimitMiB(int value);
     // Keeps the directory of a chosen file path (text before the last "/").
     void setLastSaveDir(const QString &filePath);
 
@@ -94,7 +91,6 @@ private:
     double ecgScaleX = 60.0;
     double ecgScaleY = 150.0;
     int totalLinesPerPage = 30;
-    int archiveLimitMiB = 0;
 };
 
 // The process-wide configuration; the first call loads it.
