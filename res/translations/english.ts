@@ -74,39 +74,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveRebuild</name>
-    <message>
-        <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
-        <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the rebuild must go into a folder of its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>no folder could be made in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 could not be copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -437,7 +404,7 @@ This cannot be undone.</source>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+24"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1509,63 +1476,6 @@ This cannot be undone.</source>
     <message>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RawArchive</name>
-    <message>
-        <location filename="../../sync/RawArchive.cpp" line="+172"/>
-        <source>the archive folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+134"/>
-        <location line="+17"/>
-        <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-127"/>
-        <source>%1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be renamed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive of %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive folder %1 could not be written to the disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+88"/>
-        <location line="+36"/>
-        <location line="+8"/>
-        <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 could not be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3380,12 +3290,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
@@ -3398,7 +3303,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>

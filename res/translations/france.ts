@@ -74,39 +74,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveRebuild</name>
-    <message>
-        <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
-        <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation>%1 n&apos;est pas un dossier vide ; rien n&apos;a été reconstruit</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the rebuild must go into a folder of its own</source>
-        <translation>la reconstruction doit se faire dans un dossier dédié</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be made</source>
-        <translation>%1 n&apos;a pas pu être créé</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>no folder could be made in %1</source>
-        <translation>aucun dossier n&apos;a pu être créé dans %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 could not be copied</source>
-        <translation>%1 n&apos;a pas pu être copié</translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -441,7 +408,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+24"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
         <translation>le téléchargement a échoué ; rien n&apos;a été enregistré</translation>
     </message>
@@ -1516,63 +1483,6 @@ Cette action est irréversible.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>le téléchargement du RD70 a été arrêté</translation>
-    </message>
-</context>
-<context>
-    <name>RawArchive</name>
-    <message>
-        <location filename="../../sync/RawArchive.cpp" line="+172"/>
-        <source>the archive folder %1 could not be made</source>
-        <translation>le dossier d&apos;archive %1 n&apos;a pas pu être créé</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+134"/>
-        <location line="+17"/>
-        <source>%1 could not be made</source>
-        <translation>%1 n&apos;a pas pu être créé</translation>
-    </message>
-    <message>
-        <location line="-127"/>
-        <source>%1 could not be written to the disk</source>
-        <translation>%1 n&apos;a pas pu être écrit sur le disque</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be closed</source>
-        <translation>%1 n&apos;a pas pu être fermé</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be renamed</source>
-        <translation>%1 n&apos;a pas pu être renommé</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive of %1 could not be written: %2</source>
-        <translation>l&apos;archive de %1 n&apos;a pas pu être écrite : %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive folder %1 could not be written to the disk</source>
-        <translation>le dossier d&apos;archive %1 n&apos;a pas pu être écrit sur le disque</translation>
-    </message>
-    <message>
-        <location line="+88"/>
-        <location line="+36"/>
-        <location line="+8"/>
-        <source>%1 could not be read: %2</source>
-        <translation>%1 n&apos;a pas pu être lu : %2</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation>%1 contient une entrée qui n&apos;est pas un fichier d&apos;un téléchargement : %2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 could not be written</source>
-        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -3391,12 +3301,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>le numéro de série &quot;%1&quot; dans %2 n&apos;est pas acceptable</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1; nothing was stored</source>
-        <translation>%1 ; rien n&apos;a été enregistré</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
@@ -3409,7 +3314,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>le dossier d&apos;appareil de %1 n&apos;a pas pu être créé dans %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>l&apos;appareil a été déconnecté pendant le téléchargement ; rien n&apos;a été enregistré</translation>
     </message>

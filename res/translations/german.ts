@@ -74,39 +74,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveRebuild</name>
-    <message>
-        <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
-        <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation>%1 ist kein leerer Ordner; es wurde nichts neu aufgebaut</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the rebuild must go into a folder of its own</source>
-        <translation>der Neuaufbau muss in einen eigenen Ordner erfolgen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be made</source>
-        <translation>%1 konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>no folder could be made in %1</source>
-        <translation>in %1 konnte kein Ordner erstellt werden</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 could not be copied</source>
-        <translation>%1 konnte nicht kopiert werden</translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -441,7 +408,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+24"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
         <translation>der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
     </message>
@@ -1516,63 +1483,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>der Download vom RD70 wurde abgebrochen</translation>
-    </message>
-</context>
-<context>
-    <name>RawArchive</name>
-    <message>
-        <location filename="../../sync/RawArchive.cpp" line="+172"/>
-        <source>the archive folder %1 could not be made</source>
-        <translation>der Archivordner %1 konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+134"/>
-        <location line="+17"/>
-        <source>%1 could not be made</source>
-        <translation>%1 konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <location line="-127"/>
-        <source>%1 could not be written to the disk</source>
-        <translation>%1 konnte nicht auf den Datenträger geschrieben werden</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be closed</source>
-        <translation>%1 konnte nicht geschlossen werden</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be renamed</source>
-        <translation>%1 konnte nicht umbenannt werden</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive of %1 could not be written: %2</source>
-        <translation>das Archiv von %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive folder %1 could not be written to the disk</source>
-        <translation>der Archivordner %1 konnte nicht auf den Datenträger geschrieben werden</translation>
-    </message>
-    <message>
-        <location line="+88"/>
-        <location line="+36"/>
-        <location line="+8"/>
-        <source>%1 could not be read: %2</source>
-        <translation>%1 konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation>%1 enthält einen Eintrag, der keine Datei eines Downloads ist: %2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 could not be written</source>
-        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -3391,12 +3301,7 @@ Use %2 as the data directory?</source>
         <translation>die Seriennummer &quot;%1&quot; in %2 ist nicht zulässig</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1; nothing was stored</source>
-        <translation>%1; es wurde nichts gespeichert</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
@@ -3409,7 +3314,7 @@ Use %2 as the data directory?</source>
         <translation>der Geräteordner von %1 konnte nicht in %2 erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>das Gerät wurde während des Downloads getrennt; nichts wurde gespeichert</translation>
     </message>

@@ -74,39 +74,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveRebuild</name>
-    <message>
-        <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
-        <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation>%1 non è una cartella vuota; non è stato ricostruito nulla</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the rebuild must go into a folder of its own</source>
-        <translation>la ricostruzione deve essere salvata in una cartella dedicata</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be made</source>
-        <translation>non è stato possibile creare %1</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>no folder could be made in %1</source>
-        <translation>non è stato possibile creare alcuna cartella in %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 could not be copied</source>
-        <translation>non è stato possibile copiare %1</translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -441,7 +408,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+24"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
         <translation>download non riuscito; non è stato archiviato nulla</translation>
     </message>
@@ -1516,63 +1483,6 @@ L&apos;operazione non può essere annullata.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>il download dall&apos;RD70 è stato interrotto</translation>
-    </message>
-</context>
-<context>
-    <name>RawArchive</name>
-    <message>
-        <location filename="../../sync/RawArchive.cpp" line="+172"/>
-        <source>the archive folder %1 could not be made</source>
-        <translation>non è stato possibile creare la cartella dell'archivio %1</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+134"/>
-        <location line="+17"/>
-        <source>%1 could not be made</source>
-        <translation>non è stato possibile creare %1</translation>
-    </message>
-    <message>
-        <location line="-127"/>
-        <source>%1 could not be written to the disk</source>
-        <translation>non è stato possibile scrivere %1 su disco</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be closed</source>
-        <translation>non è stato possibile chiudere %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be renamed</source>
-        <translation>non è stato possibile rinominare %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive of %1 could not be written: %2</source>
-        <translation>non è stato possibile scrivere l'archivio di %1: %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive folder %1 could not be written to the disk</source>
-        <translation>non è stato possibile scrivere su disco la cartella dell'archivio %1</translation>
-    </message>
-    <message>
-        <location line="+88"/>
-        <location line="+36"/>
-        <location line="+8"/>
-        <source>%1 could not be read: %2</source>
-        <translation>non è stato possibile leggere %1: %2</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation>%1 contiene una voce che non è un file di uno scaricamento: %2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 could not be written</source>
-        <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -3391,12 +3301,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>il numero di serie &quot;%1&quot; in %2 non è accettabile</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1; nothing was stored</source>
-        <translation>%1; non è stato salvato nulla</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
@@ -3409,7 +3314,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>non è stato possibile creare la cartella del dispositivo %1 in %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>il monitor è stato scollegato durante il download; non è stato archiviato nulla</translation>
     </message>

@@ -74,39 +74,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveRebuild</name>
-    <message>
-        <location filename="../../sync/ArchiveRebuild.cpp" line="+49"/>
-        <source>%1 is not an empty folder; nothing was rebuilt</source>
-        <translation>%1 no es una carpeta vacía; no se reconstruyó nada</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the rebuild must go into a folder of its own</source>
-        <translation>la reconstrucción debe guardarse en una carpeta propia</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be made</source>
-        <translation>no se pudo crear %1</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>no folder could be made in %1</source>
-        <translation>no se pudo crear ninguna carpeta en %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 could not be copied</source>
-        <translation>no se pudo copiar %1</translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -441,7 +408,7 @@ Esta acción no se puede deshacer.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+24"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
         <source>the download failed; nothing was stored</source>
         <translation>la descarga falló; no se guardó nada</translation>
     </message>
@@ -1516,63 +1483,6 @@ Esta acción no se puede deshacer.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>se detuvo la descarga del RD70</translation>
-    </message>
-</context>
-<context>
-    <name>RawArchive</name>
-    <message>
-        <location filename="../../sync/RawArchive.cpp" line="+172"/>
-        <source>the archive folder %1 could not be made</source>
-        <translation>no se pudo crear la carpeta del archivo %1</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+134"/>
-        <location line="+17"/>
-        <source>%1 could not be made</source>
-        <translation>no se pudo crear %1</translation>
-    </message>
-    <message>
-        <location line="-127"/>
-        <source>%1 could not be written to the disk</source>
-        <translation>no se pudo escribir %1 en el disco</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be closed</source>
-        <translation>no se pudo cerrar %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 could not be renamed</source>
-        <translation>no se pudo cambiar el nombre de %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive of %1 could not be written: %2</source>
-        <translation>no se pudo escribir el archivo de %1: %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the archive folder %1 could not be written to the disk</source>
-        <translation>no se pudo escribir en el disco la carpeta del archivo %1</translation>
-    </message>
-    <message>
-        <location line="+88"/>
-        <location line="+36"/>
-        <location line="+8"/>
-        <source>%1 could not be read: %2</source>
-        <translation>no se pudo leer %1: %2</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>%1 holds an entry that is not a file of a download: %2</source>
-        <translation>%1 contiene una entrada que no es un archivo de una descarga: %2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>%1 could not be written</source>
-        <translation>no se pudo escribir %1</translation>
     </message>
 </context>
 <context>
@@ -3391,12 +3301,7 @@ Use %2 as the data directory?</source>
         <translation>el número de serie &quot;%1&quot; en %2 no es aceptable</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1; nothing was stored</source>
-        <translation>%1; no se guardó nada</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location filename="../../sync/ImportModel.cpp" line="+21"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
@@ -3409,7 +3314,7 @@ Use %2 as the data directory?</source>
         <translation>no se pudo crear la carpeta del dispositivo %1 en %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>el monitor se desconectó durante la descarga; no se guardó nada</translation>
     </message>
