@@ -56,6 +56,13 @@ DbConnections::~DbConnections()
             QObject::disconnect(entry->finished);
     }
     closeAll();
+    // Each thread's entry goes with us (their connections are closed or were never opened).
+    QMutexLocker locker(&lock);
+    for (PerThread *entry : qAsConst(threads)) {
+        qDeleteAll(entry->statements);
+        delete entry;
+    }
+    threads.clear();
 }
 
 void DbConnections::setDatabaseFile(const QString &file)

@@ -35,6 +35,13 @@ class TestPatientSearch : public QObject
     MyListWidget *list() const { return window->findChild<MyListWidget *>("listWidget"); }
 
 private slots:
+    // The search field's clear button fades in and out; each fade frees itself when it ends.
+    void cleanupTestCase()
+    {
+        QTest::qWait(300);
+        window.reset();
+    }
+
     void initTestCase()
     {
         initKzResources();

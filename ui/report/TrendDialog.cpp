@@ -48,6 +48,9 @@ QAreaSeries *normalBand(const TrendSeries &series, const TrendChart &geometry, q
     lower->append(fromMs, low);
     lower->append(toMs, low);
     auto *band = new QAreaSeries(upper, lower);
+    // The area does not own its edges.
+    upper->setParent(band);
+    lower->setParent(band);
     band->setColor(TrendChart::NormalShade);
     band->setBorderColor(TrendChart::NormalShade);
     band->setName(TrendDialog::tr("Normal range"));
