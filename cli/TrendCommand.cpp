@@ -4,7 +4,9 @@
 #include "db/DbOperator.h"
 #include "db/RecordTable.h"
 #include "export/CsvText.h"
+#include "presentation/PatientDirectory.h"
 #include "presentation/RecordItemViewBuilder.h"
+#include "presentation/TrendPatientBlock.h"
 #include "presentation/TrendSeries.h"
 #include "report/ReportDocument.h"
 #include "report/TrendReportHelper.h"
@@ -15,20 +17,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The trends of one device's records (or one user's), computed as the window's trend dialog
-// computes them, as JSON on stdout, CSV, a PNG of one page or the PDF of the trend report.
+// The trends of one device's records (or one user's, or one patient's of every monitor), computed
+// as the window's trend dialog computes them, as JSON on stdout, CSV, a PNG of one page or the PDF of the trend report.
 class TrendCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("trend"); }
-    QString summary() const override { return QStringLiteral("the trends of a device's or a user's values"); }
+    QString summary() const override
+    {
+        return QStringLiteral("the trends of a device's, a user's or a patient's values");
+    }
     QString usage() const override
     {
         return QStringLiteral(
             "kelvo-cli [--data-dir DIR] trend --serial SN [--user KEY] [--type CODE] [--quantity Q]\n"
             "          [--from YYYY-MM-DD] [--to YYYY-MM-DD] (--json | --csv FILE | --png FILE | --pdf FILE)\n"
+            "kelvo-cli [--data-dir DIR] trend --patient ID [--type CODE] [--quantity Q]\n"
+            "          [--from YYYY-MM-DD] [--to YYYY-MM-DD] (--json | --csv FILE | --png FILE | --pdf FILE)\n"
             "The values of the records of device SN (--user: of one user key, medical id for multi-test;\n"
-            "--type: of one check-type code) over time, one series per quantity: bp (systolic/diastolic),\n"
+            "--patient: of one patient of \"kelvo-cli patients\", on every monitor; --type: of one\n"
+            "check-type code) over time, one series per quantity: bp (systolic/diastolic),\n"
             "glucose (mmol/L), spo2, pulse, temp (body, Celsius), steps. --quantity keeps one of them.\n"
             "--from and --to take whole days; either may be left open. --json prints each series with its\n"
             "normal range, figures (count, mean, min, max; bp: share at or above 140/90; glucose: share in\n"
@@ -40,6 +48,7 @@ public:
     {
         QCommandLineParser parser;
         parser.addOptions({{QStringLiteral("serial"), QString(), QStringLiteral("SN")},
+                           {QStringLiteral("patient"), QString(), QStringLiteral("ID")},
                            {QStringLiteral("user"), QString(), QStringLiteral("KEY")},
                            {QStringLiteral("type"), QString(), QStringLiteral("CODE")},
                            {QStringLiteral("quantity"), QString(), QStringLiteral("Q")},
@@ -53,6 +62,7 @@ public:
             return cli::UsageError;
         const QString serial = parser.value(QStringLiteral("serial"));
         const QString user = parser.value(QStringLiteral("user"));
+        const QString patientId = parser.value(QStringLiteral("patient"));
         int type = 0;
         if (parser.isSet(QStringLiteral("type")) &&
             !checkTypeArgument(parser.value(QStringLiteral("type")), &type, err))
@@ -78,24 +88,23 @@ public:
         int outputs = 0;
         for (const char *option : {"json", "csv", "png", "pdf"})
             outputs += parser.isSet(QLatin1String(option)) ? 1 : 0;
-        if (serial.isEmpty() || outputs != 1) {
-            err << "kelvo-cli trend: --serial and one of --json, --csv, --png, --pdf are required\n" << usage() << "\n";
+        if (serial.isEmpty() == patientId.isEmpty() || outputs != 1) {
+            err << "kelvo-cli trend: one of --serial and --patient, and one of --json, --csv, --png, --pdf are "
+                   "required\n"
+                << usage() << "\n";
             return cli::UsageError;
         }
-        if (!openStoreWithDevice(serial, err))
+        if (!patientId.isEmpty() && parser.isSet(QStringLiteral("user"))) {
+            err << "kelvo-cli trend: --user goes with --serial, not with --patient\n" << usage() << "\n";
+            return cli::UsageError;
+        }
+        Source source;
+        const bool found = patientId.isEmpty() ? readDevice(serial, user, type, &source, err)
+                                               : readPatient(patientId, type, &source, err);
+        if (!found)
             return cli::Failure;
         DbOperator *db = DbSingleton();
-
-        QVector<StoredRecord> records;
-        for (const CheckTypeInfo &info : checkTypeTable()) {
-            if (type != 0 && info.code != type)
-                continue;
-            // Records of device-level types belong to no user; a user's trends leave them out.
-            const RecordTable *table = recordTable(info.code);
-            if (!user.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
-                continue;
-            records += db->queryRecords(info.code, serial, user);
-        }
+        const QVector<StoredRecord> &records = source.records;
         const TrendPeriod period = TrendPeriod::days(days[0], days[1]);
         QVector<TrendSeries> series;
         if (oneQuantity)
@@ -104,7 +113,7 @@ public:
             series = TrendBuilder::buildAll(records, period);
 
         if (parser.isSet(QStringLiteral("json"))) {
-            out << QString::fromUtf8(QJsonDocument(toJson(serial, user, series)).toJson(QJsonDocument::Indented));
+            out << QString::fromUtf8(QJsonDocument(toJson(source.head, series)).toJson(QJsonDocument::Indented));
             return cli::Ok;
         }
         QString path;
@@ -116,17 +125,17 @@ public:
             TrendReportHelper pages;
             TrendReportHelper::Content content;
             content.series = series;
-            content.patientLines = patientLines(*db, serial, user);
-            content.periodText = periodText(days[0], days[1]);
-            content.serialNumber = serial;
+            content.patientLines = source.patientLines;
+            content.periodText = period.text();
+            content.serialNumber = source.logoSerial;
             StoredDevice device;
-            if (db->queryDevice(serial, &device))
+            if (db->queryDevice(source.logoSerial, &device))
                 content.branchCode = device.branchCode;
             content.languageCode = RecordItemViewBuilder::settingsFrom(*CfgSingleton()).languageCode;
             pages.setContent(content);
             if (parser.isSet(QStringLiteral("pdf"))) {
                 path = parser.value(QStringLiteral("pdf"));
-                outcome = ReportDocument::writePdf({&pages}, path, QStringLiteral("%1 Trends").arg(serial));
+                outcome = ReportDocument::writePdf({&pages}, path, QStringLiteral("%1 Trends").arg(source.title));
             } else {
                 path = parser.value(QStringLiteral("png"));
                 outcome = writePng(path, pages.pageImage(0, 5.0f));
@@ -140,13 +149,60 @@ public:
     }
 
 private:
-    static QString dayText(const QDate &day) { return day.isValid() ? day.toString(Qt::ISODate) : QString(); }
-
-    static QString periodText(const QDate &from, const QDate &to)
+    // Whose records the trends are of, and how the outputs name them.
+    struct Source
     {
-        if (!from.isValid() && !to.isValid())
-            return QString();
-        return dayText(from) + QStringLiteral(" \u2013 ") + dayText(to);
+        QVector<StoredRecord> records;
+        QStringList patientLines;
+        QString logoSerial; // the monitor whose logo the report shows
+        QString title;      // of the PDF document
+        QJsonObject head;   // the JSON's keys before "series"
+    };
+
+    bool readDevice(const QString &serial, const QString &user, int type, Source *source, QTextStream &err) const
+    {
+        if (!openStoreWithDevice(serial, err))
+            return false;
+        DbOperator *db = DbSingleton();
+        for (const CheckTypeInfo &info : checkTypeTable()) {
+            if (type != 0 && info.code != type)
+                continue;
+            // Records of device-level types belong to no user; a user's trends leave them out.
+            const RecordTable *table = recordTable(info.code);
+            if (!user.isEmpty() && table && table->selectForm == RecordTable::SelectForm::DeviceLevel)
+                continue;
+            source->records += db->queryRecords(info.code, serial, user);
+        }
+        source->patientLines = patientLines(*db, serial, user);
+        source->logoSerial = serial;
+        source->title = serial;
+        source->head = {{QStringLiteral("serial"), serial}, {QStringLiteral("user"), user}};
+        return true;
+    }
+
+    bool readPatient(const QString &id, int type, Source *source, QTextStream &err) const
+    {
+        if (!openStore(err))
+            return false;
+        PatientDirectory directory(*DbSingleton());
+        if (!directory.reload()) {
+            err << "kelvo-cli trend: the patient index could not be read\n";
+            return false;
+        }
+        const PatientRow *row = directory.patient(id);
+        if (!row) {
+            err << "kelvo-cli trend: no patient " << id << "\n";
+            return false;
+        }
+        for (const StoredRecord &record : directory.records(id)) {
+            if (type == 0 || record.checkType == type)
+                source->records.append(record);
+        }
+        source->patientLines = TrendPatientBlock::lines(*row);
+        source->logoSerial = TrendPatientBlock::logoSerial(*row);
+        source->title = row->id;
+        source->head = {{QStringLiteral("patient"), row->id}};
+        return true;
     }
 
     static QStringList patientLines(DbOperator &db, const QString &serial, const QString &userKey)
@@ -163,7 +219,7 @@ private:
 
     static QString timeText(const QDateTime &time) { return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
 
-    static QJsonObject toJson(const QString &serial, const QString &user, const QVector<TrendSeries> &all)
+    static QJsonObject toJson(QJsonObject head, const QVector<TrendSeries> &all)
     {
         QJsonArray list;
         for (const TrendSeries &series : all) {
@@ -206,7 +262,8 @@ private:
             }
             list.append(entry);
         }
-        return {{QStringLiteral("serial"), serial}, {QStringLiteral("user"), user}, {QStringLiteral("series"), list}};
+        head.insert(QStringLiteral("series"), list);
+        return head;
     }
 
     static Outcome writeCsv(const QString &path, const QVector<TrendSeries> &all)

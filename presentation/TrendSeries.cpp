@@ -253,6 +253,14 @@ bool TrendPeriod::contains(const QDateTime &time) const
     return (!from.isValid() || time >= from) && (!to.isValid() || time <= to);
 }
 
+QString TrendPeriod::text() const
+{
+    if (!from.isValid() && !to.isValid())
+        return QString();
+    const auto day = [](const QDateTime &end) { return end.isValid() ? end.date().toString(Qt::ISODate) : QString(); };
+    return day(from) + QStringLiteral(" \u2013 ") + day(to);
+}
+
 TrendSeries TrendBuilder::build(const QVector<StoredRecord> &records, TrendQuantity quantity, const TrendPeriod &period)
 {
     TrendSeries series;

@@ -80,6 +80,8 @@ struct TrendPeriod
     // From the start of one day to the end of another; either may be invalid (open).
     static TrendPeriod days(const QDate &first, const QDate &last);
     bool contains(const QDateTime &time) const;
+    // The days it spans, "2024-03-01 – 2024-03-31" (an open end left blank); "" for all time.
+    QString text() const;
 };
 
 // Builds the series from stored records of any types and monitors, reading each value from the

@@ -1,4 +1,5 @@
-// kelvo-cli trend: the series of a user's records as JSON and CSV, computed as the window does.
+// kelvo-cli trend: the series of a user's records (or of a patient's on two monitors) as JSON,
+// CSV and PDF, computed as the window does.
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "records/ListRecords.h"
@@ -38,6 +39,7 @@ private slots:
     void json_data();
     void json();
     void csv();
+    void patientOfTwoMonitors();
     void usage_data();
     void usage();
 
@@ -58,7 +60,8 @@ int TestTrendCli::run(const QStringList &args, QByteArray *out, QByteArray *err)
     return cli.exitCode();
 }
 
-// Device T1, user Ann: cuff readings on days 0, 1, 2 and 10.
+// Device T1, user Ann: cuff readings on days 0, 1, 2 and 10; device T2, Ann again by her medical
+// ID (patient "M:M7"): days 3 and 4.
 void TestTrendCli::initTestCase()
 {
     QVERIFY(dir.isValid());
@@ -74,6 +77,12 @@ void TestTrendCli::initTestCase()
                           {cuff(0, 120, 80, 60), cuff(1, 150, 85, 70), cuff(2, 130, 95, 80), cuff(10, 100, 60, 90)},
                           ann.userId, ann.name),
         4);
+    QVERIFY(RecordFixture::storeDevice("T2", 0));
+    const User ann2 = RecordFixture::user("T2", "Ann Lee", "M7", 1, QDate(1950, 2, 3));
+    QCOMPARE(db->insertUsers("T2", {ann2}), 1);
+    QCOMPARE(db->insertRecords(CheckType::NibpUser, "T2", {cuff(3, 160, 100, 75), cuff(4, 110, 70, 65)}, ann2.userId,
+                               ann2.name),
+             2);
     DbSingleton()->closeDatabase();
 }
 
@@ -132,6 +141,35 @@ void TestTrendCli::csv()
     QVERIFY2(lines[5].startsWith("pulse,2024-05-01T09:30:00,60,,/min,"), lines[5]);
 }
 
+// The patient's pressures of both monitors: 120, 150, 130, 100 (T1) and 160, 110 (T2); three of
+// six at or above 140/90 (150/85, 130/95, 160/100).
+void TestTrendCli::patientOfTwoMonitors()
+{
+    QByteArray out;
+    QByteArray err;
+    QCOMPARE(run({"trend", "--patient", "M:M7", "--quantity", "bp", "--json"}, &out, &err), 0);
+    const QJsonObject root = QJsonDocument::fromJson(out).object();
+    QCOMPARE(root.value("patient").toString(), QString("M:M7"));
+    const QJsonObject bp = root.value("series").toArray().first().toObject();
+    const QJsonObject figures = bp.value("figures").toObject();
+    QCOMPARE(figures.value("count").toInt(), 6);
+    QCOMPARE(figures.value("min").toDouble(), 100.0);
+    QCOMPARE(figures.value("max").toDouble(), 160.0);
+    QCOMPARE(figures.value("shareHigh").toDouble(), 0.5);
+    // Oldest first across the monitors: day 2 (T1) before day 3 (T2).
+    const QJsonArray points = bp.value("points").toArray();
+    QCOMPARE(points.at(2).toObject().value("time").toString(), QString("2024-05-03T09:30:00"));
+    QCOMPARE(points.at(3).toObject().value("value").toDouble(), 160.0);
+    // --type keeps the patient's records of one type; the report has a page per series.
+    const QString pdf = dir.filePath("patient.pdf");
+    QCOMPARE(run({"trend", "--patient", "M:M7", "--type", "128", "--from", "2024-05-04", "--pdf", pdf}, &out, &err), 0);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
 void TestTrendCli::usage_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -141,6 +179,10 @@ void TestTrendCli::usage_data()
     QTest::newRow("bad date") << QStringList{"trend", "--serial", "T1", "--from", "2024-13-01", "--json"} << 2;
     QTest::newRow("bad quantity") << QStringList{"trend", "--serial", "T1", "--quantity", "weight", "--json"} << 2;
     QTest::newRow("unknown device") << QStringList{"trend", "--serial", "NOPE", "--json"} << 1;
+    QTest::newRow("serial and patient") << QStringList{"trend", "--serial", "T1", "--patient", "M:M7", "--json"} << 2;
+    QTest::newRow("user with patient") << QStringList{"trend", "--patient", "M:M7", "--user", "T1Ann Lee", "--json"}
+                                       << 2;
+    QTest::newRow("unknown patient") << QStringList{"trend", "--patient", "M:NOPE", "--json"} << 1;
 }
 
 void TestTrendCli::usage()
