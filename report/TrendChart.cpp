@@ -12,53 +12,8 @@ const QColor TrendChart::FirstColour(200, 30, 30);
 const QColor TrendChart::SecondColour(30, 60, 200);
 const QColor TrendChart::NormalShade(214, 240, 214);
 
-double TrendChart::stepOf(TrendQuantity quantity)
+TrendChart::TrendChart(const TrendSeries &s, const QRectF &plotRect) : series(s), plot(plotRect), valueAxis(s)
 {
-    switch (quantity) {
-    case TrendQuantity::BloodPressure:
-        return 20;
-    case TrendQuantity::Glucose:
-        return 1;
-    case TrendQuantity::Spo2:
-        return 2;
-    case TrendQuantity::PulseRate:
-        return 10;
-    case TrendQuantity::Temperature:
-        return 0.5;
-    case TrendQuantity::Steps:
-        return 1000;
-    }
-    return 1;
-}
-
-TrendChart::TrendChart(const TrendSeries &s, const QRectF &plotRect) : series(s), plot(plotRect)
-{
-    stepSize = stepOf(series.quantity);
-    const bool bp = series.quantity == TrendQuantity::BloodPressure;
-    double least = 0;
-    double most = 0;
-    bool any = false;
-    const auto take = [&](double value) {
-        least = any ? std::min(least, value) : value;
-        most = any ? std::max(most, value) : value;
-        any = true;
-    };
-    for (const TrendPoint &point : series.points) {
-        take(point.value);
-        if (bp)
-            take(point.second);
-    }
-    if (series.normal.known) {
-        if (series.normal.low > 0)
-            take(series.normal.low);
-        take(series.normal.high);
-        if (bp)
-            take(series.normal.secondHigh);
-    }
-    low = std::floor(least / stepSize) * stepSize;
-    high = std::ceil(most / stepSize) * stepSize;
-    if (high <= low)
-        high = low + stepSize;
     if (!series.points.isEmpty()) {
         firstMs = series.points.first().time.toMSecsSinceEpoch();
         lastMs = series.points.last().time.toMSecsSinceEpoch();
@@ -73,7 +28,8 @@ TrendChart::TrendChart(const TrendSeries &s, const QRectF &plotRect) : series(s)
 QPointF TrendChart::position(const QDateTime &time, double value) const
 {
     const double x = plot.left() + double(time.toMSecsSinceEpoch() - firstMs) / double(lastMs - firstMs) * plot.width();
-    const double y = plot.bottom() - (value - low) / (high - low) * plot.height();
+    const double low = valueAxis.low();
+    const double y = plot.bottom() - (value - low) / (valueAxis.high() - low) * plot.height();
     return {x, y};
 }
 
@@ -159,18 +115,15 @@ void TrendChart::paint(QPainter *painter, double dotRadius, double lineWidth) co
     // Grid and value labels.
     const QFontMetricsF metrics(painter->font());
     painter->setPen(QPen(QColor(200, 200, 200), lineWidth / 2));
-    const int lines = int(std::lround((high - low) / stepSize));
-    const int labelEvery = std::max(1, lines / 10);
-    const int decimals = stepSize < 1 ? 1 : 0;
-    for (int i = 0; i <= lines; i += labelEvery) {
-        const double value = low + i * stepSize;
+    const int lines = valueAxis.steps();
+    for (int i = 0; i <= lines; ++i) {
         const double y = plot.bottom() - double(i) / lines * plot.height();
         painter->setPen(QPen(QColor(200, 200, 200), lineWidth / 2));
         painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter->setPen(Qt::black);
         const QRectF label(plot.left() - 30 * metrics.averageCharWidth(), y - metrics.height() / 2,
                            30 * metrics.averageCharWidth() - metrics.averageCharWidth(), metrics.height());
-        painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(value, 'f', decimals));
+        painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter, valueAxis.label(i));
     }
     // Dates at both ends of the time axis.
     painter->setPen(Qt::black);

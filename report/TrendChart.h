@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/TrendAxis.h"
 #include "presentation/TrendSeries.h"
 
 #include <QColor>
@@ -22,12 +23,11 @@ public:
 
     TrendChart(const TrendSeries &series, const QRectF &plot);
 
-    // The value axis runs from a whole step at or below the lowest value (or normal limit) to one
-    // at or above the highest; the time axis from the first point to the last (a day around a
-    // single point).
-    double valueLow() const { return low; }
-    double valueHigh() const { return high; }
-    double step() const { return stepSize; }
+    // The value axis as TrendAxis lays it out; the time axis from the first point to the last (a
+    // day around a single point).
+    const TrendAxis &axis() const { return valueAxis; }
+    double valueLow() const { return valueAxis.low(); }
+    double valueHigh() const { return valueAxis.high(); }
     QPointF position(const QDateTime &time, double value) const;
     QPointF position(const TrendPoint &point) const { return position(point.time, point.value); }
     // The index of the point whose dot lies within radius of at, or -1.
@@ -36,17 +36,12 @@ public:
     // dotRadius and lineWidth in painter pixels; the labels in the painter's font.
     void paint(QPainter *painter, double dotRadius, double lineWidth) const;
 
-    // The step between value grid lines of a quantity.
-    static double stepOf(TrendQuantity quantity);
-
 private:
     QPolygonF line(int side) const; // side 1: the second values
 
     const TrendSeries &series;
     QRectF plot;
-    double low = 0;
-    double high = 1;
-    double stepSize = 1;
+    TrendAxis valueAxis;
     qint64 firstMs = 0;
     qint64 lastMs = 1;
 };

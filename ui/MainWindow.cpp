@@ -89,7 +89,7 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
 
     connect(ui->treeView, &TreeViewST::selectItemChanged, this, &MainWindow::onTreeSelectItemChanged);
     // A patient search lists patients in the tree's place; emptied, the tree's list comes back.
-    connect(new PatientSearchPanel(records, ui->treeView, this), &PatientSearchPanel::searchCleared, this,
+    connect(new PatientSearchPanel(records, ui->treeView, this, actions), &PatientSearchPanel::searchCleared, this,
             [this] { onTreeSelectItemChanged(ui->treeView->currentIndex(), QModelIndex()); });
     connect(actions, &RecordActions::deleteCheckItem, this, &MainWindow::onDeleteCheckItem);
     connect(actions, &RecordActions::listChanged, this, &MainWindow::updatePrintButtons);

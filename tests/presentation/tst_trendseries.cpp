@@ -1,3 +1,4 @@
+#include "presentation/TrendAxis.h"
 #include "presentation/TrendSeries.h"
 #include "records/ListRecords.h"
 
@@ -79,6 +80,8 @@ private slots:
     void pointsKeepTheirRecordAndTime();
     void period_data();
     void period();
+    void axis_data();
+    void axis();
 };
 
 // Expected figures worked out by hand from the values in each row.
@@ -178,6 +181,52 @@ void TestTrendSeries::period()
     for (const int day : {0, 10, 30, 31, 60, 400})
         records << pedometer(day, 100);
     QTEST(int(TrendBuilder::build(records, TrendQuantity::Steps, period).figures.count), "count");
+}
+
+// The value axis has five to eleven labels whatever the values: steady readings get room around
+// them at the quantity's step, a wide range a coarser step. Ends worked out by hand.
+void TestTrendSeries::axis_data()
+{
+    QTest::addColumn<QVector<StoredRecord>>("records");
+    QTest::addColumn<TrendQuantity>("quantity");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("step");
+
+    QTest::newRow("steady pulse") << QVector<StoredRecord>{oximeter(0, 97, 70), oximeter(1, 97, 70)}
+                                  << TrendQuantity::PulseRate << 50.0 << 90.0 << 10.0;
+    // 63..67 lie within one step (60..70): one label below, two above.
+    QTest::newRow("near-steady pulse") << QVector<StoredRecord>{oximeter(0, 97, 63), oximeter(1, 97, 67)}
+                                       << TrendQuantity::PulseRate << 50.0 << 90.0 << 10.0;
+    // 98..100 widened to 96..104 would pass 100 %: the axis ends at 100.
+    QTest::newRow("steady SpO2 at the top") << QVector<StoredRecord>{oximeter(0, 99, 70), oximeter(1, 99, 70)}
+                                            << TrendQuantity::Spo2 << 92.0 << 100.0 << 2.0;
+    QTest::newRow("steady temperature") << QVector<StoredRecord>{thermometer(0, 366, 0)} << TrendQuantity::Temperature
+                                        << 36.0 << 38.0 << 0.5;
+    // No count below 0.
+    QTest::newRow("few steps") << QVector<StoredRecord>{pedometer(0, 100), pedometer(1, 100)} << TrendQuantity::Steps
+                               << 0.0 << 4000.0 << 1000.0;
+    // 25 steps of 1000 and 13 of 2000 are too many labels: 5 of 5000.
+    QTest::newRow("wide steps") << QVector<StoredRecord>{pedometer(0, 0), pedometer(1, 25000)} << TrendQuantity::Steps
+                                << 0.0 << 25000.0 << 5000.0;
+    // The normal range 3.9..7.2 gives the glucose axis enough steps of its own.
+    QTest::newRow("one glucose") << QVector<StoredRecord>{glucose(0, 50, 0)} << TrendQuantity::Glucose << 3.0 << 8.0
+                                 << 1.0;
+}
+
+void TestTrendSeries::axis()
+{
+    QFETCH(QVector<StoredRecord>, records);
+    QFETCH(TrendQuantity, quantity);
+    const TrendAxis axis(TrendBuilder::build(records, quantity, TrendPeriod()));
+    QTEST(axis.low(), "low");
+    QTEST(axis.high(), "high");
+    QTEST(axis.step(), "step");
+    QVERIFY(axis.steps() >= 4 && axis.steps() <= 10);
+    QStringList labels;
+    for (int i = 0; i <= axis.steps(); ++i)
+        labels << axis.label(i);
+    QCOMPARE(labels.removeDuplicates(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTrendSeries)

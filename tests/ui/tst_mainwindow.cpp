@@ -18,6 +18,7 @@
 #include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 
+#include "ui/report/ReportViewer.h"
 #include "ui/report/TrendDialog.h"
 #include <QComboBox>
 #include <QLabel>
@@ -32,6 +33,8 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include <QtCharts/QChartView>
+#include <QtCharts/QScatterSeries>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +66,8 @@ private slots:
     void cleanup();
     void startsOnTheFirstDevice();
     void trendsOfAUser();
+    void trendPointOpensItsRecord_data();
+    void trendPointOpensItsRecord();
     void printEnableRule_data();
     void printEnableRule();
     void printAsksForAPrinterAndPdfIsWritten();
@@ -553,6 +558,51 @@ void TestMainWindow::trendsOfAUser()
         keys << TrendBuilder::key(series.quantity);
     QVERIFY2(keys.contains("steps") && keys.contains("spo2"), qPrintable(keys.join(' ')));
     QVERIFY(dialog->findChild<QLabel *>("figures_steps")->text().contains("Highest: 4358 steps"));
+    dialog->close();
+}
+
+// A point clicked in the trends opens its record as a double click in the list does: Ann's Daily
+// Check (SpO2 96 %) its report; a pedometer's day has none, and the dialog says so.
+void TestMainWindow::trendPointOpensItsRecord_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("report");
+    QTest::newRow("Daily Check SpO2") << "spo2" << 6 << 96.0 << true;
+    QTest::newRow("pedometer steps") << "steps" << 5 << 4358.0 << false;
+}
+
+void TestMainWindow::trendPointOpensItsRecord()
+{
+    QFETCH(QString, quantity);
+    QFETCH(int, minute);
+    QFETCH(double, value);
+    QFETCH(bool, report);
+    QVERIFY(triggerMenu(node("K0", CheckType::Pedometer, "K0Ann Lee"), "actionTrends"));
+    TrendDialog *dialog = window->findChild<TrendDialog *>();
+    QVERIFY(dialog);
+    auto *chart = dialog->findChild<QtCharts::QChartView *>("chart_" + quantity);
+    QVERIFY(chart);
+    QtCharts::QScatterSeries *dots = nullptr;
+    for (QtCharts::QAbstractSeries *series : chart->chart()->series()) {
+        if (auto *scatter = qobject_cast<QtCharts::QScatterSeries *>(series))
+            dots = scatter;
+    }
+    QVERIFY(dots);
+    QVERIFY(!window->findChild<ReportViewer *>());
+    emit dots->clicked(QPointF(RecordFixture::at(minute).toDateTime().toMSecsSinceEpoch(), value));
+    auto *viewer = window->findChild<ReportViewer *>();
+    QCOMPARE(viewer != nullptr, report);
+    if (viewer) {
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->record().record.checkType, int(CheckType::DailyCheck));
+        QCOMPARE(viewer->record().record.time.toText(), RecordFixture::at(minute).toText());
+        viewer->close();
+    } else {
+        QVERIFY(dialog->findChild<QLabel *>("labelChosen")->text().contains("no report"));
+    }
+    QVERIFY(DialogSeam::shown().isEmpty());
     dialog->close();
 }
 

@@ -1,6 +1,6 @@
 // The patient search of the main window: typing lists the patients in the tree's place, picking
 // one fills the record list with their records of every monitor, newest first, emptying the
-// search brings the tree back; linking from the patient list's menu.
+// search brings the tree back; linking from the patient list's menu; a patient's trends.
 //
 // KZ_SCREENSHOT_DIR=dir saves a picture of the window with a search and its patient's records.
 #include "common/config/Config.h"
@@ -15,8 +15,10 @@
 #include "ui/records/MyListWidget.h"
 #include "ui/records/RecordListController.h"
 #include "ui/records/TreeViewST.h"
+#include "ui/report/TrendDialog.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -60,6 +62,7 @@ private slots:
         QCOMPARE(db->insertUsers("KPB", {annB, bo}), 2);
         DailyCheckRecord daily;
         daily.hr = 61;
+        daily.spo2 = 97;
         daily.time = RecordFixture::at(1);
         QCOMPARE(insertDailyCheck(db, "KPA", annA.userId, {daily}), 1);
         PedoRecord walk;
@@ -67,6 +70,7 @@ private slots:
         walk.time = RecordFixture::at(3);
         QCOMPARE(insertPedo(db, "KPB", annB.userId, {walk}), 1);
         daily.hr = 62;
+        daily.spo2 = 95;
         daily.time = RecordFixture::at(2);
         QCOMPARE(insertDailyCheck(db, "KPB", annB.userId, {daily}), 1);
         daily.time = RecordFixture::at(4);
@@ -99,6 +103,26 @@ private slots:
         const QString folder = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             QVERIFY(window->grab().save(folder + "/patient-search.png"));
+    }
+
+    // "Trends..." of the patient found: the dialog over their records of both monitors (read on a
+    // worker), the patient block naming them; Bo's reading on KPB is not theirs.
+    void trendsOfAPatientOfTwoMonitors()
+    {
+        QCOMPARE(patients()->count(), 1);
+        emit patients()->customContextMenuRequested(QPoint(5, 5));
+        QAction *trends = window->findChild<QAction *>("actionPatientTrends");
+        QVERIFY(trends);
+        trends->trigger();
+        auto *dialog = window->findChild<TrendDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->findChild<QLabel *>("figures_spo2"));
+        QVERIFY(dialog->findChild<QLabel *>("figures_spo2")->text().contains("Readings: 2"));
+        QVERIFY(dialog->findChild<QLabel *>("figures_spo2")->text().contains("Lowest: 95 %"));
+        QVERIFY(dialog->findChild<QLabel *>("figures_steps")->text().contains("Highest: 4321 steps"));
+        const QString block = dialog->findChild<QLabel *>("labelPatient")->text();
+        QVERIFY2(block.contains("Anne Lee") && block.contains("M6") && block.contains("KPA, KPB"), qPrintable(block));
+        dialog->close();
     }
 
     void clearingReturnsToTree()

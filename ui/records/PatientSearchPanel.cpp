@@ -4,7 +4,9 @@
 #include "db/DbOperator.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/RecordTimeText.h"
+#include "presentation/TrendPatientBlock.h"
 #include "ui/DialogSeam.h"
+#include "ui/records/RecordActions.h"
 #include "ui/records/RecordListController.h"
 
 #include <QBoxLayout>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QSplitter>
 #include <QThread>
 
@@ -25,8 +28,10 @@ constexpr int EntriesRole = Qt::UserRole + 1;
 
 } // namespace
 
-PatientSearchPanel::PatientSearchPanel(RecordListController *records, QWidget *tree, QWidget *parent)
-    : QWidget(parent), records(records), tree(tree), directory(std::make_shared<PatientDirectory>(*DbSingleton()))
+PatientSearchPanel::PatientSearchPanel(RecordListController *records, QWidget *tree, QWidget *parent,
+                                       RecordActions *actions)
+    : QWidget(parent), records(records), tree(tree), directory(std::make_shared<PatientDirectory>(*DbSingleton())),
+      actions(actions)
 {
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("lineEditSearch"));
@@ -89,6 +94,10 @@ PatientSearchPanel::~PatientSearchPanel()
     if (reader) {
         reader->wait();
         delete reader;
+    }
+    for (QThread *worker : qAsConst(trendReaders)) {
+        worker->wait();
+        delete worker;
     }
 }
 
@@ -178,6 +187,12 @@ void PatientSearchPanel::contextMenu(const QPoint &pos)
     link->setObjectName(QStringLiteral("actionLinkPatients"));
     link->setEnabled(chosen.size() == 2);
     connect(link, &QAction::triggered, this, &PatientSearchPanel::linkSelected);
+    if (chosen.size() == 1 && actions) {
+        const QString id = chosen.first()->data(PatientIdRole).toString();
+        QAction *trends = menu->addAction(tr("Trends..."));
+        trends->setObjectName(QStringLiteral("actionPatientTrends"));
+        connect(trends, &QAction::triggered, this, [this, id] { openTrends(id); });
+    }
     if (chosen.size() == 1) {
         const QStringList entries = chosen.first()->data(EntriesRole).toStringList();
         for (const QString &entry : entries) {
@@ -189,6 +204,34 @@ void PatientSearchPanel::contextMenu(const QPoint &pos)
         }
     }
     menu->popup(patients->viewport()->mapToGlobal(pos));
+}
+
+void PatientSearchPanel::openTrends(const QString &patientId)
+{
+    const PatientRow *row = directory->patient(patientId);
+    if (!row || !actions)
+        return;
+    TrendDialog::Patient patient;
+    patient.lines = TrendPatientBlock::lines(*row);
+    patient.serialNumber = TrendPatientBlock::logoSerial(*row);
+    StoredDevice device;
+    if (DbSingleton()->queryDevice(patient.serialNumber, &device))
+        patient.branchCode = device.branchCode;
+    patient.languageCode = CfgSingleton()->getLanguage();
+    QPointer<TrendDialog> dialog = actions->openTrendDialog({}, patient);
+    dialog->showReading();
+    // Thousands of records of several monitors: read beside the window, which stays usable.
+    const std::shared_ptr<PatientDirectory> index = directory;
+    auto read = std::make_shared<QVector<StoredRecord>>();
+    QThread *worker = QThread::create([index, patientId, read] { *read = index->records(patientId); });
+    trendReaders.insert(worker);
+    connect(worker, &QThread::finished, this, [this, worker, dialog, read] {
+        trendReaders.remove(worker);
+        worker->deleteLater();
+        if (dialog)
+            dialog->setRecords(*read);
+    });
+    worker->start();
 }
 
 void PatientSearchPanel::linkSelected()

@@ -30,6 +30,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <memory>
 
 // The texts keep the translation contexts of the list's former controller ("CheckDispController")
 // and of the window ("MainWindow"), where they were shown before.
@@ -199,12 +200,35 @@ void RecordActions::onItemDoubleClick(QListWidgetItem *entry)
     if (!entry)
         return;
     CheckItemBase *item = records->itemAt(records->listWidget()->row(entry));
-    if (!item)
-        return;
+    if (item)
+        openItem(item);
+}
+
+bool RecordActions::openItem(CheckItemBase *item)
+{
     if (item->checkType() == CheckType::Holter)
         onReviewHolterItem(item);
     else if (item->hasWave())
         onReviewCheckItem(item);
+    else
+        return false;
+    return true;
+}
+
+bool RecordActions::openRecord(const StoredRecord &record)
+{
+    const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(record.checkType);
+    if (!kind)
+        return false;
+    // The item the list shows for the record, made aside and set up as the list sets it up. The
+    // review keeps what it needs; what it would tell the item later finds it gone.
+    CheckItemBase *item = kind->create(record.checkType);
+    const std::unique_ptr<QWidget> owner(ItemWidgetTable::widgetOf(item));
+    StoredDevice device;
+    DbSingleton()->queryDevice(record.serialNumber, &device);
+    item->setReportUser(RecordItemViewBuilder::reportUserFor(*DbSingleton(), record));
+    item->setData(record.serialNumber, device.branchCode, device.info.hwMajor, record);
+    return openItem(item);
 }
 
 void RecordActions::onKeyDown(QKeyEvent *event)
@@ -304,9 +328,20 @@ void RecordActions::openTrends(const QString &serialNumber, const QString &userI
     if (db->queryDevice(serialNumber, &device))
         patient.branchCode = device.branchCode;
     patient.languageCode = CfgSingleton()->getLanguage();
+    openTrendDialog(list, patient);
+}
+
+TrendDialog *RecordActions::openTrendDialog(const QVector<StoredRecord> &list, const TrendDialog::Patient &patient)
+{
     auto *dialog = new TrendDialog(list, patient, windowWidget());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TrendDialog::recordChosen, this, [this, dialog](const QString &flowid, int checkType) {
+        const StoredRecord *record = dialog->recordOf(flowid, checkType);
+        if (record && !openRecord(*record))
+            dialog->noteNoReport();
+    });
     dialog->show();
+    return dialog;
 }
 
 bool RecordActions::confirmDeletion(const QString &question)

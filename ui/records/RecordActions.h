@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVector>
 
+#include "db/StoredRecord.h"
+#include "ui/report/TrendDialog.h"
+
 class CheckItemBase;
 class QKeyEvent;
 class QListWidgetItem;
@@ -48,6 +51,11 @@ public:
     void deleteMultiTestUser(QStandardItem *userNode);
     // The trend dialog of a device's records, or of one user's (userId not empty).
     void openTrends(const QString &serialNumber, const QString &userId, const QString &shownName);
+    // A trend dialog over records, shown and deleted when closed; a point clicked in it opens its
+    // record as a double click in the list does.
+    TrendDialog *openTrendDialog(const QVector<StoredRecord> &list, const TrendDialog::Patient &patient);
+    // Opens a record's review as its list item's double click does; false when it has none.
+    bool openRecord(const StoredRecord &record);
 
 signals:
     // A record was deleted from the store (its row leaves the list right after).
@@ -73,6 +81,8 @@ public slots:
 private:
     // Connects what a new item asks for, and marks it when its voice note is playing.
     void attach(CheckItemBase *item);
+    // What a double click on the item opens; false when nothing.
+    bool openItem(CheckItemBase *item);
     // Deletes the record of a row from the store and its files, then its row; false when the
     // store refused (the row stays).
     bool deleteRow(int row);

@@ -2,12 +2,13 @@
 
 #include "report/ReportDocument.h"
 #include "report/TrendChart.h"
-#include "report/TrendReportHelper.h"
 #include "ui/DialogSeam.h"
+#include "ui/report/ReportPrinter.h"
 #include "ui_TrendDialog.h"
 
 #include <QDateTime>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -67,16 +68,90 @@ TrendDialog::TrendDialog(const QVector<StoredRecord> &list, const Patient &who, 
     for (const PeriodEntry &entry : Periods)
         ui->comboPeriod->addItem(tr(entry.text));
     ui->comboPeriod->setCurrentIndex(ui->comboPeriod->count() - 1);
-    connect(ui->comboPeriod, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TrendDialog::rebuild);
+    ui->dateFrom->setEnabled(false);
+    ui->dateTo->setEnabled(false);
+    showPeriodDays();
+    connect(ui->comboPeriod, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        showPeriodDays();
+        rebuild();
+    });
+    // The days take over from the period while checked, starting from the period's days.
+    connect(ui->checkDates, &QCheckBox::toggled, this, [this](bool on) {
+        ui->comboPeriod->setEnabled(!on);
+        ui->dateFrom->setEnabled(on);
+        ui->dateTo->setEnabled(on);
+        rebuild();
+    });
+    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo}) {
+        connect(edit, &QDateEdit::dateChanged, this, [this] {
+            if (ui->checkDates->isChecked())
+                rebuild();
+        });
+    }
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnPdf, &QPushButton::clicked, this, &TrendDialog::savePdf);
+    connect(ui->btnPrint, &QPushButton::clicked, this, &TrendDialog::print);
     rebuild();
 }
 
 TrendDialog::~TrendDialog() = default;
 
+void TrendDialog::showReading()
+{
+    clearCharts();
+    series.clear();
+    ui->btnPdf->setEnabled(false);
+    ui->btnPrint->setEnabled(false);
+    auto *reading = new QLabel(tr("Reading the records..."));
+    reading->setObjectName(QStringLiteral("labelReading"));
+    reading->setAlignment(Qt::AlignCenter);
+    ui->chartsPanel->layout()->addWidget(reading);
+}
+
+void TrendDialog::setRecords(const QVector<StoredRecord> &list)
+{
+    records = list;
+    showPeriodDays();
+    rebuild();
+}
+
+const StoredRecord *TrendDialog::recordOf(const QString &flowid, int checkType) const
+{
+    for (const StoredRecord &record : records) {
+        if (record.flowid == flowid && record.checkType == checkType)
+            return &record;
+    }
+    return nullptr;
+}
+
+void TrendDialog::showPeriodDays()
+{
+    const TrendPeriod shown = period();
+    QDate first = shown.from.date();
+    // All time: from the oldest record's day.
+    if (!first.isValid()) {
+        for (const StoredRecord &record : records) {
+            const QDate day = record.time.toDateTime().date();
+            if (day.isValid() && (!first.isValid() || day < first))
+                first = day;
+        }
+    }
+    const QDate last = shown.to.isValid() ? shown.to.date() : QDate::currentDate();
+    const QSignalBlocker quietFrom(ui->dateFrom);
+    const QSignalBlocker quietTo(ui->dateTo);
+    ui->dateFrom->setDate(first.isValid() ? first : last);
+    ui->dateTo->setDate(last);
+}
+
+void TrendDialog::noteNoReport()
+{
+    ui->labelChosen->setText(tr("Record of %1: it has no report to open").arg(chosenTime));
+}
+
 TrendPeriod TrendDialog::period() const
 {
+    if (ui->checkDates->isChecked())
+        return TrendPeriod::days(ui->dateFrom->date(), ui->dateTo->date());
     const int index = qBound(0, ui->comboPeriod->currentIndex(), int(std::size(Periods)) - 1);
     return TrendPeriod::last(Periods[index].span, QDateTime::currentDateTime());
 }
@@ -86,7 +161,7 @@ QChartView *TrendDialog::chartView(int index) const
     return index >= 0 && index < views.size() ? views[index] : nullptr;
 }
 
-void TrendDialog::rebuild()
+void TrendDialog::clearCharts()
 {
     QLayout *layout = ui->chartsPanel->layout();
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -94,8 +169,15 @@ void TrendDialog::rebuild()
         delete item;
     }
     views.clear();
+}
+
+void TrendDialog::rebuild()
+{
+    clearCharts();
+    QLayout *layout = ui->chartsPanel->layout();
     series = TrendBuilder::buildAll(records, period());
     ui->btnPdf->setEnabled(!series.isEmpty());
+    ui->btnPrint->setEnabled(!series.isEmpty());
     if (series.isEmpty()) {
         auto *none = new QLabel(tr("No readings in this period"));
         none->setObjectName(QStringLiteral("labelNoReadings"));
@@ -147,12 +229,12 @@ void TrendDialog::rebuild()
         timeAxis->setFormat(QStringLiteral("yyyy-MM-dd"));
         timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(fromMs)),
                            QDateTime::fromMSecsSinceEpoch(qint64(toMs)));
+        // A label on each step, as on the report's chart.
+        const TrendAxis &axis = geometry.axis();
         auto *valueAxis = new QValueAxis;
-        valueAxis->setRange(geometry.valueLow(), geometry.valueHigh());
-        // A label on each whole step, as on the report's chart (at most eleven).
-        const int steps = qRound((geometry.valueHigh() - geometry.valueLow()) / geometry.step());
-        valueAxis->setTickCount(steps <= 10 ? steps + 1 : steps % 2 == 0 && steps <= 20 ? steps / 2 + 1 : 6);
-        valueAxis->setLabelFormat(geometry.step() < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+        valueAxis->setRange(axis.low(), axis.high());
+        valueAxis->setTickCount(axis.steps() + 1);
+        valueAxis->setLabelFormat(axis.step() < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
         chart->addAxis(timeAxis, Qt::AlignBottom);
         chart->addAxis(valueAxis, Qt::AlignLeft);
         for (QAbstractSeries *s : chart->series()) {
@@ -190,8 +272,23 @@ void TrendDialog::choosePoint(int seriesIndex, const QPointF &at)
     }
     if (!best)
         return;
-    ui->labelChosen->setText(tr("Record of %1").arg(best->time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    chosenTime = best->time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ui->labelChosen->setText(tr("Record of %1").arg(chosenTime));
     emit recordChosen(best->flowid, best->checkType);
+}
+
+TrendReportHelper::Content TrendDialog::reportContent() const
+{
+    // Days chosen are named as days; a period by its name.
+    const QString shown = ui->checkDates->isChecked() ? period().text() : ui->comboPeriod->currentText();
+    return {series, patient.lines, shown, patient.serialNumber, patient.branchCode, patient.languageCode};
+}
+
+void TrendDialog::print()
+{
+    TrendReportHelper pages;
+    pages.setContent(reportContent());
+    ReportPrinter::printPages(this, {&pages});
 }
 
 void TrendDialog::savePdf()
@@ -201,8 +298,7 @@ void TrendDialog::savePdf()
     if (path.isEmpty())
         return;
     TrendReportHelper pages;
-    pages.setContent({series, patient.lines, ui->comboPeriod->currentText(), patient.serialNumber, patient.branchCode,
-                      patient.languageCode});
+    pages.setContent(reportContent());
     const Outcome outcome = ReportDocument::writePdf({&pages}, path, tr("Trends"));
     if (!outcome.ok())
         DialogSeam::failure(this, tr("Trends"), tr("%1 could not be written").arg(path), outcome.text());
