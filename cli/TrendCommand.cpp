@@ -38,10 +38,11 @@ public:
             "--patient: of one patient of \"kelvo-cli patients\", on every monitor; --type: of one\n"
             "check-type code) over time, one series per quantity: bp (systolic/diastolic),\n"
             "glucose (mmol/L), spo2, pulse, temp (body, Celsius), steps. --quantity keeps one of them.\n"
-            "--from and --to take whole days; either may be left open. --json prints each series with its\n"
-            "normal range, figures (count, mean, min, max; bp: share at or above 140/90; glucose: share in\n"
-            "range) and points (time, value, second value, flowid, check type); --csv writes one line per\n"
-            "point; --pdf the trend report, a page per series; --png the first series' page.");
+            "--from and --to take whole days; either may be left open. --json prints the serial and user\n"
+            "(or the patient) and each series with its normal range, figures (count, mean, min, max; bp:\n"
+            "share at or above 140/90; glucose: share in range) and points (time, value, second value,\n"
+            "flowid, check type); --csv writes one line per point; --pdf the trend report, a page per\n"
+            "series; --png the first series' page.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override

@@ -35,7 +35,7 @@ int main(int argc, char **argv)
         // The last fortnight reads better in a picture than ten years.
         QVector<StoredRecord> recent = records.mid(records.size() - 28);
         TrendDialog small(recent, patient);
-        small.resize(900, 1000);
+        small.resize(900, 1360); // tall enough for the pulse chart too
         if (!small.grab().save(QString::fromLocal8Bit(argv[1])))
             return 1;
     }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QtTest>
 
 #include <memory>
@@ -114,6 +115,8 @@ private slots:
         QAction *trends = window->findChild<QAction *>("actionPatientTrends");
         QVERIFY(trends);
         trends->trigger();
+        // The menu goes as a click would take it away: the next test finds only its own.
+        qobject_cast<QMenu *>(trends->parent())->close();
         auto *dialog = window->findChild<TrendDialog *>();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->findChild<QLabel *>("figures_spo2"));
