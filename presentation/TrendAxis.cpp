@@ -99,7 +99,7 @@ TrendAxis::TrendAxis(const TrendSeries &series)
 
 QString TrendAxis::label(int i) const
 {
-    return QString::number(value(i), 'f', stepSize < 1 ? 1 : 0);
+    return QString::number(value(i), 'f', decimals());
 }
 
 double TrendAxis::preferredStep(TrendQuantity quantity)

@@ -24,6 +24,8 @@ public:
     // The value of label i (0: low() .. steps(): high()).
     double value(int i) const { return from + i * stepSize; }
     QString label(int i) const;
+    // The decimals of every label: one for steps below a whole unit.
+    int decimals() const { return stepSize < 1 ? 1 : 0; }
 
     // The step a quantity's values are first tried at: the one a clinician reads them by.
     static double preferredStep(TrendQuantity quantity);

@@ -45,6 +45,7 @@ private slots:
     void daysChosen();
     void printGoesThroughThePrintDialog();
     void steadyValuesGetSeveralLabels();
+    void recordsComeAfterReading();
 };
 
 // Readings 2 days and 40 days ago: "Last week" keeps one, "All" both; the cuffs give a pressure
@@ -169,6 +170,22 @@ void TestTrendDialog::steadyValuesGetSeveralLabels()
         QCOMPARE(values->min(), one.low);
         QCOMPARE(values->max(), one.high);
     }
+}
+
+// Opened before the records are read: it says so, also after a period is chosen meanwhile, and
+// has nothing to put out; the records shown when they come.
+void TestTrendDialog::recordsComeAfterReading()
+{
+    TrendDialog dialog({}, {{}, "T1", QString(), 1});
+    dialog.showReading();
+    dialog.findChild<QComboBox *>("comboPeriod")->setCurrentIndex(1);
+    QVERIFY(dialog.findChild<QLabel *>("labelReading"));
+    QVERIFY(!dialog.findChild<QLabel *>("labelNoReadings"));
+    QVERIFY(!dialog.findChild<QPushButton *>("btnPrint")->isEnabled());
+    dialog.setRecords({cuff(QDateTime::currentDateTime().addDays(-3), 150, 95, "A")});
+    QVERIFY(!dialog.findChild<QLabel *>("labelReading"));
+    QVERIFY(dialog.findChild<QLabel *>("figures_bp")->text().contains("Readings: 1"));
+    QVERIFY(dialog.findChild<QPushButton *>("btnPrint")->isEnabled());
 }
 
 QTEST_MAIN(TestTrendDialog)

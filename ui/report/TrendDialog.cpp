@@ -98,6 +98,7 @@ TrendDialog::~TrendDialog() = default;
 
 void TrendDialog::showReading()
 {
+    reading = true;
     clearCharts();
     series.clear();
     ui->btnPdf->setEnabled(false);
@@ -111,6 +112,7 @@ void TrendDialog::showReading()
 void TrendDialog::setRecords(const QVector<StoredRecord> &list)
 {
     records = list;
+    reading = false;
     showPeriodDays();
     rebuild();
 }
@@ -173,6 +175,11 @@ void TrendDialog::clearCharts()
 
 void TrendDialog::rebuild()
 {
+    // A period chosen while the records are read waits for them.
+    if (reading) {
+        showReading();
+        return;
+    }
     clearCharts();
     QLayout *layout = ui->chartsPanel->layout();
     series = TrendBuilder::buildAll(records, period());
@@ -234,7 +241,7 @@ void TrendDialog::rebuild()
         auto *valueAxis = new QValueAxis;
         valueAxis->setRange(axis.low(), axis.high());
         valueAxis->setTickCount(axis.steps() + 1);
-        valueAxis->setLabelFormat(axis.step() < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+        valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(axis.decimals()));
         chart->addAxis(timeAxis, Qt::AlignBottom);
         chart->addAxis(valueAxis, Qt::AlignLeft);
         for (QAbstractSeries *s : chart->series()) {

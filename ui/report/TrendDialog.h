@@ -67,5 +67,6 @@ private:
     Patient patient;
     QVector<TrendSeries> series;
     QVector<QtCharts::QChartView *> views;
-    QString chosenTime; // of the point chosen last
+    QString chosenTime;   // of the point chosen last
+    bool reading = false; // the records are still being read
 };
