@@ -179,6 +179,21 @@ int DbOperator::forEachRecord(int checkType, const QString &serialNumber, const 
     return recordReader.forEach(checkType, serialNumber, userId, visit);
 }
 
+bool DbOperator::queryRecordKeys(int checkType, const QString &serialNumber, const QString &userId,
+                                 QVector<qint64> *keys)
+{
+    const DbConnections::Pin pin(connections);
+    return recordReader.keys(checkType, serialNumber, userId, keys);
+}
+
+QVector<StoredRecord> DbOperator::queryKeyedRecords(int checkType, const QString &serialNumber, const QString &userId,
+                                                    const QVector<qint64> &keys)
+{
+    static_assert(RecordKeysPerRead == RecordReader::KeysPerRead, "one read size");
+    const DbConnections::Pin pin(connections);
+    return recordReader.keyed(checkType, serialNumber, userId, keys);
+}
+
 QVector<StoredDevice> DbOperator::allDevices()
 {
     const DbConnections::Pin pin(connections);

@@ -111,6 +111,14 @@ public:
     // visit may call the record store again.
     using RecordVisitor = std::function<bool(const StoredRecord &)>;
     int forEachRecord(int checkType, const QString &serialNumber, const QString &userId, const RecordVisitor &visit);
+    // The keys of queryRecords' records in its order: a few bytes a record for a list of any
+    // length. False on failure (keys empty).
+    bool queryRecordKeys(int checkType, const QString &serialNumber, const QString &userId, QVector<qint64> *keys);
+    // The records of up to RecordKeysPerRead of those keys, one for each in their order; that of
+    // a key whose record is gone is empty (no flowid). Empty on failure.
+    QVector<StoredRecord> queryKeyedRecords(int checkType, const QString &serialNumber, const QString &userId,
+                                            const QVector<qint64> &keys);
+    static constexpr int RecordKeysPerRead = 64;
 
     QVector<StoredDevice> allDevices(); // the most recently stored first
     bool queryDevice(const QString &serialNumber, StoredDevice *device);

@@ -88,12 +88,28 @@ int RecordReader::forEach(int checkType, const QString &serialNumber, const QStr
             return -1;
     }
     Statement *query = own ? own.get() : cached;
+    bindList(*query, checkType, serialNumber, userId);
+    return visitRows(*query, checkType, serialNumber, visit);
+}
+
+int RecordReader::bindList(Statement &query, int checkType, const QString &serialNumber, const QString &userId)
+{
+    const RecordTable *table = recordTable(checkType);
+    using F = RecordTable::SelectForm;
     int index = 0;
-    query->bind(index++, serialNumber);
+    query.bind(index++, serialNumber);
     if (table->selectForm != F::Holter && table->selectForm != F::MultiTest)
-        query->bind(index++, qint64(checkType));
-    if (withUser)
-        query->bind(index++, userId);
+        query.bind(index++, qint64(checkType));
+    if (table->selectForm != F::DeviceLevel && !userId.isEmpty())
+        query.bind(index++, userId);
+    return index;
+}
+
+int RecordReader::visitRows(Statement &statement, int checkType, const QString &serialNumber, const Visitor &visit)
+{
+    Statement *query = &statement;
+    const RecordTable *table = recordTable(checkType);
+    const bool perUser = table->selectForm != RecordTable::SelectForm::DeviceLevel;
     const RawLayout &layout = table->info().layout;
     const ColumnMap map = mapColumns(*query, layout);
     QByteArray userIdBytes;
@@ -137,6 +153,52 @@ int RecordReader::forEach(int checkType, const QString &serialNumber, const QStr
         LOG_ERR << table->selectError << query->error();
     query->reset();
     return failed ? -1 : visited;
+}
+
+bool RecordReader::keys(int checkType, const QString &serialNumber, const QString &userId, QVector<qint64> *keys)
+{
+    keys->clear();
+    const RecordTable *table = recordTable(checkType);
+    if (!table)
+        return false;
+    const bool withUser = table->selectForm != RecordTable::SelectForm::DeviceLevel && !userId.isEmpty();
+    std::unique_ptr<Statement> query = connections.prepare(table->keySql(withUser));
+    if (!query)
+        return false;
+    bindList(*query, checkType, serialNumber, userId);
+    for (bool row = query->first(); row; row = query->next())
+        keys->append(query->integer(0));
+    const bool failed = query->failed();
+    if (failed) {
+        LOG_ERR << table->selectError << query->error();
+        keys->clear();
+    }
+    return !failed;
+}
+
+QVector<StoredRecord> RecordReader::keyed(int checkType, const QString &serialNumber, const QString &userId,
+                                          const QVector<qint64> &keys)
+{
+    QVector<StoredRecord> found(keys.size());
+    const RecordTable *table = recordTable(checkType);
+    if (!table || keys.isEmpty() || keys.size() > KeysPerRead)
+        return {};
+    const bool withUser = table->selectForm != RecordTable::SelectForm::DeviceLevel && !userId.isEmpty();
+    // One statement for every read: the keys short of a full read are padded with one no row has.
+    Statement *query = connections.statement(table->keyedSql(withUser, KeysPerRead));
+    if (!query)
+        return {};
+    int index = bindList(*query, checkType, serialNumber, userId);
+    for (int i = 0; i < KeysPerRead; ++i)
+        query->bind(index++, i < keys.size() ? keys.at(i) : qint64(-1));
+    const int key = query->columnIndex(QStringLiteral("row_key"));
+    const int visited = visitRows(*query, checkType, serialNumber, [&](const StoredRecord &rec) {
+        const int at = keys.indexOf(query->integer(key));
+        if (at >= 0)
+            found[at] = rec;
+        return true;
+    });
+    return visited < 0 ? QVector<StoredRecord>() : found;
 }
 
 int RecordReader::count(const QString &serialNumber, int checkType)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstring>
+
 const RecordTable *recordTable(int code)
 {
     using F = RecordTable::SelectForm;
@@ -103,6 +105,49 @@ QString RecordTable::countSql() const
     if (order >= 0)
         rows.truncate(order);
     return QStringLiteral("select count(*) from (%1)").arg(rows);
+}
+
+namespace {
+
+// The alias of the type's own table in each select form.
+QString keyAlias(RecordTable::SelectForm form)
+{
+    using F = RecordTable::SelectForm;
+    switch (form) {
+    case F::DeviceLevel:
+        return QStringLiteral("A");
+    case F::MultiTest:
+        return QStringLiteral("T");
+    default:
+        return QStringLiteral("B");
+    }
+}
+
+int orderAt(const QString &sql)
+{
+    return sql.lastIndexOf(QLatin1String(" order by"), -1, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString RecordTable::keySql(bool withUser) const
+{
+    const QString rows = selectSql(withUser);
+    const int from = rows.indexOf(QLatin1String(" from "), 0, Qt::CaseInsensitive);
+    return QStringLiteral("select ") + SqlDialect::rowKey(keyAlias(selectForm)) + rows.mid(from);
+}
+
+QString RecordTable::keyedSql(bool withUser, int keys) const
+{
+    QString rows = selectSql(withUser);
+    rows.truncate(orderAt(rows));
+    QStringList marks;
+    for (int i = 0; i < keys; ++i)
+        marks << QStringLiteral("?");
+    // Each row says its key, so that the caller puts the rows in the order of its keys.
+    const QString key = SqlDialect::rowKey(keyAlias(selectForm));
+    return QStringLiteral("select %1 as row_key, ").arg(key) + rows.mid(int(strlen("select "))) +
+           QStringLiteral(" and %1 in (%2)").arg(key, marks.join(QLatin1Char(',')));
 }
 
 QString RecordTable::storedSql() const

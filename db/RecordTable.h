@@ -40,6 +40,12 @@ struct RecordTable
     // The number of rows selectSql(false) gives, with the same placeholders: what a list of the
     // type shows, counted without reading or sorting the rows.
     QString countSql() const;
+    // The keys (rowids of the type's table) of selectSql's rows, in its order: what a list of
+    // any length keeps per row.
+    QString keySql(bool withUser) const;
+    // selectSql's rows of `keys` given keys (bound after selectSql's placeholders), in no order;
+    // the first column, row_key, is the row's key.
+    QString keyedSql(bool withUser, int keys) const;
 };
 
 const RecordTable *recordTable(int code);

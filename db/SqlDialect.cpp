@@ -112,3 +112,8 @@ QString SqlDialect::insertionOrder()
 {
     return QStringLiteral("rowid");
 }
+
+QString SqlDialect::rowKey(const QString &alias)
+{
+    return alias + QStringLiteral(".rowid");
+}

@@ -49,4 +49,6 @@ public:
     static QString integrityCheckSql();
     // The column that orders a table's rows as they were first stored.
     static QString insertionOrder();
+    // The key of a row of the table under `alias` in a select: unique, stable while it is stored.
+    static QString rowKey(const QString &alias);
 };

@@ -78,6 +78,16 @@ MainWindow::MainWindow(const DownloadOptions &options, QWidget *parent)
     showDataDirectory(options.dataDirectory);
 
     records = new RecordListController(ui->listWidget, this);
+    // A long list comes after its keys: the header, buttons and filter boxes follow it then.
+    connect(records, &RecordListController::listShown, this, [this] {
+        QStandardItem *item = currentItem();
+        if (item && (kindOf(item) == RecordTree::PlainTypeNode || kindOf(item) == RecordTree::TypeWithUsersNode) &&
+            !ui->comboBox_user->isVisibleTo(this) &&
+            deviceOf(item)->data(Role::ModelCodeRole).toInt() == DevFilter::VantaModelCode && records->hasRecords())
+            fillFilterBoxes();
+        updatePrintButtons();
+        updateListHeader();
+    });
     actions = new RecordActions(records, model, &reviewDialogs, this);
     syncDlg->setModal(true);
     model->build();
@@ -259,7 +269,7 @@ void MainWindow::updateListHeader()
     const int total = item->data(Role::CountRole).toInt();
     const bool filtered = ui->comboBox_user->isVisibleTo(this) &&
                           (ui->comboBox_user->currentIndex() > 0 || ui->comboBox_result->currentIndex() > 0);
-    const int shown = filtered ? records->loadedRecords().size() : total;
+    const int shown = filtered ? records->recordCount() : total;
     ui->labelListHeader->setText(
         RecordListCaption::text(deviceOf(item)->text(), type->data(Role::NameRole).toString(), user, shown, total));
     ui->labelListHeader->show();
@@ -278,7 +288,7 @@ void MainWindow::runReport(bool pdf)
     selection.serialNumber = currentSerial;
     selection.checkType = currentItem()->data(Role::CheckTypeRole).toInt();
     for (int row : records->selectedRows())
-        selection.records << records->loadedRecords().at(row);
+        selection.records << records->recordAt(row);
     ReportDispatch::run(pdf ? ReportDispatch::Output::Pdf : ReportDispatch::Output::Print, selection, this);
 }
 

@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     }
     const QStringList results = controller.filterKeys().resultTexts();
     const QStringList letters = controller.filterKeys().userLetters();
-    out << "records: " << controller.loadedRecords().size() << "\n";
+    out << "records: " << controller.recordCount() << "\n";
     out << "result texts: " << results.join(QStringLiteral(", ")) << "\n";
     out << "user letters: " << letters.join(QStringLiteral(", ")) << "\n";
     out << "node clicked, list shown ms: " << median(shownRuns) << "\n";

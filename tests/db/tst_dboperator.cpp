@@ -3,6 +3,7 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "db/RecordReadAhead.h"
+#include "db/RecordTable.h"
 #include "support/LogWatch.h"
 #include "support/TypedRecords.h"
 
@@ -274,6 +275,69 @@ private slots:
             QCOMPARE(db->queryRecords(code, Serial, userId).size(), 2);
             QCOMPARE(db->queryRecords(code, Serial, Serial + QStringLiteral("Bob")).size(), 0);
         }
+    }
+
+    // A list of any length keeps the keys of its rows and reads their records a page at a time:
+    // the keys come in the list's order and read back the list's records, of its owner only.
+    void keysReadTheListsRecords_data()
+    {
+        QTest::addColumn<int>("code");
+        for (const CheckTypeInfo &info : checkTypeTable())
+            QTest::newRow(info.name) << info.code;
+    }
+
+    void keysReadTheListsRecords()
+    {
+        QFETCH(int, code);
+        storeDeviceAndUser();
+        QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
+        const auto store = [this, code](const QString &name, int second) {
+            User u = user(Serial, name);
+            u.medicalId = name;
+            if (code == CheckType::Holter)
+                return db->insertHolter(Serial, QStringLiteral("202001020304%1").arg(second, 2, 10, QLatin1Char('0')),
+                                        u, 60);
+            if (code == CheckType::MultiTest)
+                return db->insertMultiTests(Serial, u,
+                                            records::parseAll<MultiTestRecord>({makeRecord(code, second)})) == 1;
+            const bool perUser = checkTypeInfo(code)->hasCheckRow;
+            return db->insertRecords(code, Serial, {makeRecord(code, second, second)}, perUser ? u.userId : QString(),
+                                     name) == 1;
+        };
+        QVERIFY(store(QStringLiteral("Ann"), 1));
+        QVERIFY(store(QStringLiteral("Bob"), 2));
+        QVERIFY(store(QStringLiteral("Ann"), 3));
+        const bool owned = recordTable(code)->selectForm != RecordTable::SelectForm::DeviceLevel;
+        const QString owner = !owned                         ? QString()
+                              : code == CheckType::MultiTest ? QStringLiteral("Ann")
+                                                             : Serial + "Ann";
+
+        const QVector<StoredRecord> listed = db->queryRecords(code, Serial, owner);
+        QCOMPARE(listed.size(), owned ? 2 : 3);
+        QVector<qint64> keys;
+        QVERIFY(db->queryRecordKeys(code, Serial, owner, &keys));
+        QCOMPARE(keys.size(), listed.size());
+        QVector<qint64> everyKey;
+        QVERIFY(db->queryRecordKeys(code, Serial, QString(), &everyKey));
+        QCOMPARE(everyKey.size(), 3);
+        // Asked in another order, with a key of no record and, for an owner's list, another's.
+        QVector<qint64> asked(keys.crbegin(), keys.crend());
+        asked << -5;
+        for (qint64 key : everyKey) {
+            if (!keys.contains(key))
+                asked << key;
+        }
+        const QVector<StoredRecord> read = db->queryKeyedRecords(code, Serial, owner, asked);
+        QCOMPARE(read.size(), asked.size());
+        for (int i = 0; i < listed.size(); ++i) {
+            const StoredRecord &expected = listed.at(listed.size() - 1 - i);
+            QCOMPARE(read.at(i).flowid, expected.flowid);
+            QCOMPARE(read.at(i).bytes, expected.bytes);
+            QCOMPARE(read.at(i).userId, expected.userId);
+            QCOMPARE(read.at(i).serialNumber, expected.serialNumber);
+        }
+        for (int i = listed.size(); i < read.size(); ++i)
+            QVERIFY(read.at(i).flowid.isEmpty());
     }
 
     void refusedWithoutDeviceOrUser()

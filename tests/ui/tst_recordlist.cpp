@@ -54,6 +54,8 @@ private slots:
     void deleteLeavesFilesOutsideTheDeviceFolder();
     void deleteKeyDeletesTheSelection();
     void model53Filter();
+    void aLongListReadsItsRecordsAPageAtATime();
+    void keysComeFromAWorkerWhileTheListSaysLoading();
     void voiceOneAtATime();
     void voiceButtonShowsPlaying();
     void aNoteThatCannotBePlayedSaysWhy();
@@ -562,8 +564,91 @@ void TestRecordList::deleteKeyDeletesTheSelection()
     for (const StoredRecord &record : DbSingleton()->queryRecords(CheckType::Thermometer, serial))
         left << record.time.toText();
     QCOMPARE(left, QStringList({RecordFixture::at(2).toText(), RecordFixture::at(0).toText()}));
-    QCOMPARE(controller->loadedRecords().size(), 2);
-    QCOMPARE(controller->loadedRecords().at(1).time.toText(), RecordFixture::at(0).toText());
+    QCOMPARE(controller->recordCount(), 2);
+    QCOMPARE(controller->recordAt(1).time.toText(), RecordFixture::at(0).toText());
+}
+
+// Rows far apart, beyond the pages the list keeps, read their own records; a row taken out
+// moves the rows after it up.
+void TestRecordList::aLongListReadsItsRecordsAPageAtATime()
+{
+    const QString serial = "PAGES";
+    QVERIFY(RecordFixture::storeDevice(serial, 0));
+    QVector<OxiRecord> many;
+    for (int i = 0; i < 700; ++i) {
+        OxiRecord oxi;
+        oxi.time = RecordFixture::at(i);
+        oxi.spo2 = qint8(90 + i % 10);
+        oxi.pr = quint8(40 + i % 150);
+        many << oxi;
+    }
+    QCOMPARE(insertOxi(DbSingleton(), serial, many), 700);
+    const QVector<StoredRecord> stored = DbSingleton()->queryRecords(CheckType::Oximeter, serial);
+    show(serial, CheckType::Oximeter);
+    QCOMPARE(controller->recordCount(), 700);
+    for (int row : {699, 0, 300, 130, 699, 64, 63, 1}) {
+        QCOMPARE(controller->recordAt(row).flowid, stored.at(row).flowid);
+        QCOMPARE(controller->recordAt(row).bytes, stored.at(row).bytes);
+    }
+    for (int row : {0, 130, 699})
+        list->item(row)->setSelected(true);
+    QStringList selected;
+    for (const StoredRecord &record : controller->selectedRecords())
+        selected << record.flowid;
+    QCOMPARE(selected, QStringList({stored.at(0).flowid, stored.at(130).flowid, stored.at(699).flowid}));
+
+    controller->removeRow(130);
+    QCOMPARE(controller->recordCount(), 699);
+    QCOMPARE(list->count(), 699);
+    for (int row : {129, 130, 200, 698})
+        QCOMPARE(controller->recordAt(row).flowid, stored.at(row < 130 ? row : row + 1).flowid);
+    // The rows keep their height after the first and the last are taken out.
+    controller->removeRow(0);
+    controller->removeRow(697);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    CheckItemBase *last = controller->itemAt(696);
+    QVERIFY(last);
+    QCOMPARE(last->record().flowid, stored.at(698).flowid);
+    QCOMPARE(list->visualItemRect(list->item(696)).height(), list->visualItemRect(list->item(0)).height());
+    QVERIFY(list->visualItemRect(list->item(0)).height() > 40);
+}
+
+// A list's keys read on a worker: "Loading..." until they come; a list chosen meanwhile is the
+// one shown, and the keys of the one left are dropped.
+void TestRecordList::keysComeFromAWorkerWhileTheListSaysLoading()
+{
+    controller->setKeyWait(0);
+    QSignalSpy shown(controller, &RecordListController::listShown);
+    // No event is handled in between: the keys are taken in by the event loop only.
+    const auto choose = [this](int checkType) {
+        controller->setFilter("K0", QString(), checkType, QString());
+        controller->fillList();
+    };
+    choose(CheckType::Ecg);
+    QVERIFY(controller->isLoading());
+    QVERIFY(!controller->hasRecords());
+    QCOMPARE(list->count(), 1);
+    auto *loading = qobject_cast<QLabel *>(list->itemWidget(list->item(0)));
+    QVERIFY(loading);
+    QCOMPARE(loading->text(), QString("Loading..."));
+
+    choose(CheckType::Oximeter);
+    QTRY_VERIFY(!controller->keyReadsRunning());
+    QVERIFY(!controller->isLoading());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(list->count(), 1);
+    CheckItemBase *item = controller->itemAt(0);
+    QVERIFY(item);
+    QCOMPARE(item->record().checkType, int(CheckType::Oximeter));
+    QCOMPARE(controller->recordAt(0).time.toText(), RecordFixture::at(3).toText());
+
+    // A device panel chosen while a list is read stays.
+    choose(CheckType::Ecg);
+    controller->showDeviceInfo("K0", false);
+    QTRY_VERIFY(!controller->keyReadsRunning());
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(controller->deviceWidget());
 }
 
 void TestRecordList::model53Filter()

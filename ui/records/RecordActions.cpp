@@ -84,10 +84,9 @@ QString RecordActions::deletionQuestion(bool selectedOnly, int count) const
 
 bool RecordActions::deleteRow(int row)
 {
-    const QVector<StoredRecord> &loaded = records->loadedRecords();
-    if (row < 0 || row >= loaded.size())
+    const StoredRecord record = records->recordAt(row);
+    if (record.flowid.isEmpty())
         return false;
-    const StoredRecord record = loaded.at(row);
     if (!RecordEraser(CfgSingleton()->getDataDir()).erase(record)) {
         DialogSeam::warning(listWidget(), QCoreApplication::translate("CheckDispController", "Message"),
                             QCoreApplication::translate("CheckDispController", "The record could not be deleted."));
@@ -370,10 +369,10 @@ void RecordActions::deleteAllOfDevice(const QString &serialNumber)
 
 void RecordActions::deleteAllOfList()
 {
-    if (!confirmDeletion(deletionQuestion(false, records->loadedRecords().size())))
+    if (!confirmDeletion(deletionQuestion(false, records->recordCount())))
         return;
     QVector<int> rows;
-    for (int row = 0; row < records->loadedRecords().size(); ++row)
+    for (int row = 0; row < records->recordCount(); ++row)
         rows << row;
     deleteRows(rows);
     emit listChanged();

@@ -12,17 +12,12 @@
 #include "ui/records/MyListWidget.h"
 #include "ui/records/NoDataWidget.h"
 
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QThread>
 
 #include <algorithm>
 #include <memory>
-
-namespace {
-
-constexpr int RecordIndexRole = Qt::UserRole;
-
-} // namespace
 
 RecordListController::RecordListController(MyListWidget *list, QObject *parent) : QObject(parent), list(list)
 {
@@ -43,6 +38,10 @@ RecordListController::~RecordListController()
         worker->wait();
         delete worker;
     }
+    for (QThread *worker : qAsConst(keyWorkers)) {
+        worker->wait();
+        delete worker;
+    }
 }
 
 void RecordListController::setFilter(const QString &serialNumber, const QString &branchCode, int checkType,
@@ -56,18 +55,19 @@ void RecordListController::setFilter(const QString &serialNumber, const QString 
     filter.modelCode = DbSingleton()->queryDevice(serialNumber, &device) ? device.info.hwMajor : 0;
 }
 
-void RecordListController::loadRecords()
-{
-    records = DbSingleton()->queryRecords(filter.checkType, filter.serialNumber, filter.userId);
-}
-
 void RecordListController::showRecordList(const QVector<StoredRecord> &list)
 {
     ++listGeneration;
+    loading = false;
     dailyKeys = DailyCheckFilterKeys();
     filter = Filter();
     devices.clear();
-    records = list;
+    // A patient's list mixes kinds: a record of a kind the list has no item for is left out.
+    QVector<StoredRecord> shown = list;
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [](const StoredRecord &rec) { return !ItemWidgetTable::find(rec.checkType); }),
+                shown.end());
+    rows = RecordRows(std::move(shown));
     showRecords();
 }
 
@@ -86,25 +86,71 @@ const RecordListController::Device &RecordListController::deviceOf(const QString
 
 void RecordListController::fillList()
 {
-    loadRecords();
-    ++listGeneration;
+    const quint64 generation = ++listGeneration;
     dailyKeys = DailyCheckFilterKeys();
+    rows = RecordRows();
+    loading = true;
+    // The keys are read on a thread of their own: sorting a long list takes the store a while.
+    auto keys = std::make_shared<QVector<qint64>>();
+    auto read = std::make_shared<bool>(false);
+    QThread *worker = QThread::create([keys, read, wanted = filter] {
+        *read = DbSingleton()->queryRecordKeys(wanted.checkType, wanted.serialNumber, wanted.userId, keys.get());
+    });
+    worker->setObjectName(QStringLiteral("record list keys"));
+    keyWorkers.insert(worker);
+    connect(worker, &QThread::finished, this, [this, worker, generation, keys, read] {
+        keyWorkers.remove(worker);
+        worker->deleteLater();
+        takeKeys(generation, *read, std::move(*keys));
+    });
+    worker->start();
+    // A list read at once is shown at once, without a "Loading..." in between.
+    if (keyWaitMs > 0 && worker->wait(keyWaitMs))
+        takeKeys(generation, *read, std::move(*keys));
+    else
+        showLoading();
+}
+
+void RecordListController::takeKeys(quint64 generation, bool read, QVector<qint64> keys)
+{
+    if (generation != listGeneration || keysTaken == generation)
+        return;
+    keysTaken = generation;
+    loading = false;
+    if (!read)
+        keys.clear();
+    rows = RecordRows(DbSingleton(), filter.checkType, filter.serialNumber, filter.userId, std::move(keys));
     showRecords();
     // The filter's values of a model-53 Daily Check list, once per list: the filter boxes and
     // every choice in them use these. Their thousands of header reads do not hold up the list,
     // nor compete with it for the processor: they start once its first screen is made.
-    if (filter.modelCode == DevFilter::VantaModelCode && filter.checkType == CheckType::DailyCheck &&
-        !records.isEmpty())
+    if (filter.modelCode == DevFilter::VantaModelCode && filter.checkType == CheckType::DailyCheck && !rows.isEmpty())
         startFilterValues();
+    emit listShown();
+}
+
+void RecordListController::showLoading()
+{
+    filling = true;
+    clearList();
+    auto *entry = new QListWidgetItem(list);
+    entry->setFlags(Qt::NoItemFlags);
+    auto *label = new QLabel(tr("Loading..."));
+    label->setAlignment(Qt::AlignCenter);
+    entry->setSizeHint(QSize(100, list->viewport()->height() > 0 ? list->viewport()->height() : 240));
+    list->setItemWidget(entry, label);
+    filling = false;
 }
 
 void RecordListController::startFilterValues()
 {
     const quint64 generation = listGeneration;
     auto keys = std::make_shared<DailyCheckFilterKeys>();
-    // The worker gets copies (the data directory is read here, on the window's thread).
-    QThread *worker = QThread::create([keys, dataDirectory = CfgSingleton()->getDataDir(), loaded = records] {
-        *keys = DailyCheckFilterKeys(dataDirectory, loaded);
+    // The worker gets copies (the data directory is read here, on the window's thread) and reads
+    // the list's records itself.
+    QThread *worker = QThread::create([keys, dataDirectory = CfgSingleton()->getDataDir(), wanted = filter] {
+        *keys = DailyCheckFilterKeys(dataDirectory,
+                                     DbSingleton()->queryRecords(wanted.checkType, wanted.serialNumber, wanted.userId));
     });
     worker->setObjectName(QStringLiteral("daily check filter"));
     pendingWorkers.insert(generation, worker);
@@ -123,8 +169,11 @@ void RecordListController::startFilterValues()
 
 void RecordListController::applyFilter(const DailyCheckFilterKeys::Choice &choice)
 {
-    loadRecords();
-    records = dailyKeys.kept(records, choice);
+    ++listGeneration;
+    keysTaken = listGeneration; // keys still being read belong to no list shown
+    loading = false;
+    rows = RecordRows(
+        dailyKeys.kept(DbSingleton()->queryRecords(filter.checkType, filter.serialNumber, filter.userId), choice));
     showRecords();
 }
 
@@ -147,8 +196,9 @@ void RecordListController::showDeviceInfo(const QString &serialNumber, bool onli
 {
     filling = true;
     clearList();
-    records.clear();
-    ++listGeneration; // a record list's filter values still to come are of no use now
+    rows = RecordRows();
+    loading = false;
+    ++listGeneration; // a record list's keys or filter values still to come are of no use now
     dailyKeys = DailyCheckFilterKeys();
     filter = Filter();
     filter.serialNumber = serialNumber;
@@ -182,21 +232,21 @@ void RecordListController::showRecords()
     const bool mixed = filter.serialNumber.isEmpty();
     list->setUniformItemSizes(!mixed);
     const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(filter.checkType);
-    if (mixed) {
-        records.erase(std::remove_if(records.begin(), records.end(),
-                                     [](const StoredRecord &rec) { return !ItemWidgetTable::find(rec.checkType); }),
-                      records.end());
-    }
-    if (records.isEmpty() || (!mixed && !kind)) {
-        records.clear();
+    if (rows.isEmpty() || (!mixed && !kind)) {
+        rows = RecordRows();
         showNoData();
         filling = false;
         return;
     }
-    for (int i = 0; i < records.size(); ++i) {
-        auto *entry = new QListWidgetItem(list);
-        entry->setSizeHint(QSize(100, (mixed ? ItemWidgetTable::find(records.at(i).checkType) : kind)->height));
-        entry->setData(RecordIndexRole, i);
+    // Bare entries, made at once: a row costs the list a few dozen bytes, whatever its record.
+    list->model()->insertRows(0, rows.size());
+    if (mixed) {
+        for (int i = 0; i < rows.size(); ++i)
+            list->item(i)->setSizeHint(QSize(100, ItemWidgetTable::find(rows.at(i).checkType)->height));
+    } else {
+        // Rows of one height: the view takes every row's from the last; the first says it too.
+        list->item(0)->setSizeHint(QSize(100, kind->height));
+        list->item(rows.size() - 1)->setSizeHint(QSize(100, kind->height));
     }
     filling = false;
     makeVisibleItems();
@@ -204,12 +254,14 @@ void RecordListController::showRecords()
 
 CheckItemBase *RecordListController::itemAt(int row)
 {
-    if (row < 0 || row >= records.size() || row >= list->count())
+    if (row < 0 || row >= rows.size() || row >= list->count())
         return nullptr;
     QListWidgetItem *entry = list->item(row);
     if (QWidget *existing = list->itemWidget(entry))
         return dynamic_cast<CheckItemBase *>(existing);
-    const StoredRecord &record = records.at(row);
+    const StoredRecord record = rows.at(row);
+    if (record.flowid.isEmpty())
+        return nullptr; // deleted by another part of the program since the list was read
     const bool mixed = filter.serialNumber.isEmpty();
     const int checkType = mixed ? record.checkType : filter.checkType;
     const ItemWidgetTable::Kind *kind = ItemWidgetTable::find(checkType);
@@ -241,7 +293,7 @@ QVector<CheckItemBase *> RecordListController::madeItems() const
 
 void RecordListController::makeVisibleItems()
 {
-    if (filling || records.isEmpty())
+    if (filling || rows.isEmpty())
         return;
     const QRect view = list->viewport()->rect();
     QListWidgetItem *top = list->itemAt(view.topLeft() + QPoint(1, 1));
@@ -268,7 +320,7 @@ void RecordListController::makeVisibleItems()
 
 void RecordListController::onSelectionChanged()
 {
-    if (records.isEmpty())
+    if (rows.isEmpty())
         return;
     for (CheckItemBase *item : madeItems())
         item->syncCheckFromSelection();
@@ -281,36 +333,47 @@ int RecordListController::rowOf(const CheckItemBase *item) const
 
 QVector<int> RecordListController::selectedRows() const
 {
-    QVector<int> rows;
-    if (records.isEmpty())
-        return rows;
-    for (QListWidgetItem *entry : list->selectedItems())
-        rows << list->row(entry);
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    QVector<int> selected;
+    if (rows.isEmpty())
+        return selected;
+    // From the selection's ranges: asking each of a million entries whether it is selected, or
+    // each selected entry for its row, would take seconds.
+    for (const QItemSelectionRange &range : list->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            selected << row;
+    }
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    return selected;
 }
 
 QVector<StoredRecord> RecordListController::selectedRecords() const
 {
     QVector<StoredRecord> selected;
     for (int row : selectedRows()) {
-        if (row >= 0 && row < records.size())
-            selected << records.at(row);
+        const StoredRecord record = rows.at(row);
+        if (!record.flowid.isEmpty())
+            selected << record;
     }
     return selected;
 }
 
 void RecordListController::removeRow(int row)
 {
-    if (row < 0 || row >= records.size())
+    if (row < 0 || row >= rows.size())
         return;
-    records.remove(row);
+    rows.remove(row);
     QListWidgetItem *entry = list->takeItem(row);
     made.remove(entry);
+    const QSize height =
+        entry->sizeHint().isValid() || list->count() == 0 ? entry->sizeHint() : list->item(0)->sizeHint();
     delete entry;
-    for (int i = row; i < list->count(); ++i)
-        list->item(i)->setData(RecordIndexRole, i);
-    if (records.isEmpty())
+    // The first and last rows carry the height of all in a list of one kind.
+    if (list->count() > 0 && list->uniformItemSizes()) {
+        list->item(0)->setSizeHint(height);
+        list->item(list->count() - 1)->setSizeHint(height);
+    }
+    if (rows.isEmpty())
         showNoData();
     else
         makeVisibleItems();
