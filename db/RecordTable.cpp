@@ -2,6 +2,7 @@
 
 #include "db/SqlDialect.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 
@@ -144,6 +145,18 @@ QString RecordTable::keyedSql(bool withUser, int keys) const
     QStringList marks;
     for (int i = 0; i < keys; ++i)
         marks << QStringLiteral("?");
+    // The rows are looked up by their keys: the terms of the list's device, type and user must
+    // not steer the store to walk every row of the device instead (it knows no row counts).
+    static const QRegularExpression listTerm(QStringLiteral("\\b([A-Z]\\.\\w+) = \\?"));
+    QString unsteered;
+    int from = 0;
+    for (auto match = listTerm.globalMatch(rows); match.hasNext();) {
+        const QRegularExpressionMatch term = match.next();
+        unsteered += rows.mid(from, term.capturedStart() - from) + SqlDialect::unindexed(term.captured(1)) +
+                     QStringLiteral(" = ?");
+        from = term.capturedEnd();
+    }
+    rows = unsteered + rows.mid(from);
     // Each row says its key, so that the caller puts the rows in the order of its keys.
     const QString key = SqlDialect::rowKey(keyAlias(selectForm));
     return QStringLiteral("select %1 as row_key, ").arg(key) + rows.mid(int(strlen("select "))) +

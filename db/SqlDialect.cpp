@@ -117,3 +117,8 @@ QString SqlDialect::rowKey(const QString &alias)
 {
     return alias + QStringLiteral(".rowid");
 }
+
+QString SqlDialect::unindexed(const QString &column)
+{
+    return QLatin1Char('+') + column;
+}

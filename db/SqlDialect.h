@@ -51,4 +51,6 @@ public:
     static QString insertionOrder();
     // The key of a row of the table under `alias` in a select: unique, stable while it is stored.
     static QString rowKey(const QString &alias);
+    // A column in a where term that no index of it is to serve.
+    static QString unindexed(const QString &column);
 };

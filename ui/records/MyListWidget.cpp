@@ -25,3 +25,21 @@ void MyListWidget::showEvent(QShowEvent *event)
     QListWidget::showEvent(event);
     emit viewChanged();
 }
+
+void MyListWidget::changeItemWidgets(const std::function<void()> &change)
+{
+    // A layout asked for before (rows added or taken) is a layout of the rows.
+    executeDelayedItemsLayout();
+    widgetsOnly = true;
+    change();
+    executeDelayedItemsLayout();
+    widgetsOnly = false;
+}
+
+void MyListWidget::doItemsLayout()
+{
+    if (widgetsOnly)
+        QAbstractItemView::doItemsLayout(); // the widgets to their rows' places, the rows as they are
+    else
+        QListWidget::doItemsLayout();
+}

@@ -295,27 +295,29 @@ void RecordListController::makeVisibleItems()
 {
     if (filling || rows.isEmpty())
         return;
+    // The rows in view first, while the rows are laid out; then their widgets.
     const QRect view = list->viewport()->rect();
     QListWidgetItem *top = list->itemAt(view.topLeft() + QPoint(1, 1));
     const int first = top ? list->row(top) : 0;
     int last = first;
-    for (; last < list->count(); ++last) {
-        if (list->visualItemRect(list->item(last)).top() > view.bottom())
-            break;
-        itemAt(last);
-    }
-    // Item widgets far out of view are given back: memory stays that of a few screens, whatever
-    // the length of the list. The selection lives on in the list entries.
-    const int keep = qMax(last - first, 4);
-    for (auto it = made.begin(); it != made.end();) {
-        const int row = list->row(*it);
-        if (row < first - keep || row > last + keep) {
-            list->removeItemWidget(*it);
-            it = made.erase(it);
-        } else {
-            ++it;
+    while (last < list->count() && list->visualItemRect(list->item(last)).top() <= view.bottom())
+        ++last;
+    list->changeItemWidgets([this, first, last] {
+        for (int row = first; row < last; ++row)
+            itemAt(row);
+        // Item widgets far out of view are given back: memory stays that of a few screens,
+        // whatever the length of the list. The selection lives on in the list entries.
+        const int keep = qMax(last - first, 4);
+        for (auto it = made.begin(); it != made.end();) {
+            const int row = list->row(*it);
+            if (row < first - keep || row > last + keep) {
+                list->removeItemWidget(*it);
+                it = made.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    });
 }
 
 void RecordListController::onSelectionChanged()
