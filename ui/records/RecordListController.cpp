@@ -95,6 +95,7 @@ void RecordListController::fillList()
     auto read = std::make_shared<bool>(false);
     QThread *worker = QThread::create([keys, read, wanted = filter] {
         *read = DbSingleton()->queryRecordKeys(wanted.checkType, wanted.serialNumber, wanted.userId, keys.get());
+        keys->squeeze(); // the list keeps them as long as it is shown
     });
     worker->setObjectName(QStringLiteral("record list keys"));
     keyWorkers.insert(worker);
@@ -113,6 +114,7 @@ void RecordListController::fillList()
 
 void RecordListController::takeKeys(quint64 generation, bool read, QVector<qint64> keys)
 {
+    // Every list shown or chosen since counts a generation on: only the last asked is taken.
     if (generation != listGeneration || keysTaken == generation)
         return;
     keysTaken = generation;
@@ -169,8 +171,8 @@ void RecordListController::startFilterValues()
 
 void RecordListController::applyFilter(const DailyCheckFilterKeys::Choice &choice)
 {
-    ++listGeneration;
-    keysTaken = listGeneration; // keys still being read belong to no list shown
+    // The same list, filtered: its filter values stay; keys still being read are not taken.
+    keysTaken = listGeneration;
     loading = false;
     rows = RecordRows(
         dailyKeys.kept(DbSingleton()->queryRecords(filter.checkType, filter.serialNumber, filter.userId), choice));
