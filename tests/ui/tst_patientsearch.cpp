@@ -12,6 +12,7 @@
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/records/CheckItemBase.h"
+#include "ui/records/CheckItemSignal.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/RecordListController.h"
 #include "ui/records/TreeViewST.h"
@@ -127,6 +128,55 @@ private slots:
         QHash<QString, QString> heads;
         QVERIFY(DbSingleton()->patientLinks(&heads));
         QCOMPARE(heads.size(), 1);
+    }
+
+    // The linked patient's list holds records of both monitors: each question before a deletion
+    // names the devices of the records it deletes (answered No: nothing goes).
+    void deleteQuestionNamesTheDevice_data()
+    {
+        QTest::addColumn<QVector<int>>("rows");
+        QTest::addColumn<bool>("button"); // the item's own button, else the Delete key
+        QTest::addColumn<QString>("question");
+
+        QTest::newRow("one record's button")
+            << QVector<int>{3} << true
+            << "Message: Delete the record of Kelvo Tarn - KPA \u203a Daily Check (TIME)?\n"
+               "This cannot be undone.";
+        QTest::newRow("one record selected")
+            << QVector<int>{3} << false
+            << "Message: Delete the selected record of Kelvo Tarn - KPA \u203a Daily Check?\n"
+               "This cannot be undone.";
+        QTest::newRow("two monitors, one type") << QVector<int>{0, 3} << false
+                                                << "Message: Delete the 2 selected records of Kelvo Tarn - KPB, Kelvo "
+                                                   "Tarn - KPA \u203a Daily Check?\nThis cannot be undone.";
+        QTest::newRow("two monitors, two types")
+            << QVector<int>{1, 3} << false
+            << "Message: Delete the 2 selected records of Kelvo Tarn - KPB, Kelvo Tarn - KPA?\nThis cannot be undone.";
+    }
+
+    void deleteQuestionNamesTheDevice()
+    {
+        QFETCH(QVector<int>, rows);
+        QFETCH(bool, button);
+        QFETCH(QString, question);
+        searchField()->clear();
+        QTest::keyClicks(searchField(), "anne");
+        QTRY_COMPARE(patients()->count(), 1);
+        patients()->item(0)->setSelected(true);
+        QCOMPARE(list()->count(), 4);
+        list()->clearSelection();
+        for (const int row : rows)
+            list()->item(row)->setSelected(true);
+        CheckItemBase *item = window->findChild<RecordListController *>()->itemAt(rows.first());
+        QVERIFY(item);
+        DialogSeam::reset();
+        DialogSeam::answerNext(QMessageBox::No);
+        if (button)
+            emit item->signal()->deleteRecord(item);
+        else
+            QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(DialogSeam::shown(), QStringList{question.replace("TIME", item->view().timeText)});
+        QCOMPARE(list()->count(), 4);
     }
 };
 
