@@ -18,6 +18,8 @@
 #include "ui/records/TreeViewST.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -177,6 +179,41 @@ private slots:
             QTest::keyClick(list(), Qt::Key_Delete);
         QCOMPARE(DialogSeam::shown(), QStringList{question.replace("TIME", item->view().timeText)});
         QCOMPARE(list()->count(), 4);
+    }
+
+    // A date range lists the patients with a record on those days, a patient typed for a
+    // record (an ECG of no user) among them; the index is read again for a new search.
+    void dateRangeFindsTypedPatient()
+    {
+        searchField()->clear();
+        EcgRecord ecg;
+        ecg.time = RecordFixture::at(5);
+        ecg.time.day = 10;
+        QCOMPARE(DbSingleton()->insertEcg("KPA", {ecg}), 1);
+        ReportUser typed;
+        typed.flowid = ecg.time.toText() + "KPA";
+        typed.name = "Cy Typed";
+        QVERIFY(DbSingleton()->saveReportUser(typed));
+
+        auto *from = window->findChild<QDateEdit *>("dateFrom");
+        auto *to = window->findChild<QDateEdit *>("dateTo");
+        QVERIFY(from && to);
+        to->setDate(QDate(2026, 3, 10));
+        from->setDate(QDate(2026, 3, 10));
+        window->findChild<QCheckBox *>("checkDateRange")->setChecked(true);
+        QTRY_COMPARE(patients()->count(), 1);
+        QVERIFY(patients()->item(0)->text().startsWith("Cy Typed (medical ID: none)"));
+        patients()->item(0)->setSelected(true);
+        QCOMPARE(list()->count(), 1);
+
+        from->setDate(QDate(2026, 3, 4));
+        to->setDate(QDate(2026, 3, 4));
+        QCOMPARE(patients()->count(), 1);
+        QVERIFY(patients()->item(0)->text().contains("KPA, KPB"));
+        from->setDate(QDate(2026, 3, 5));
+        to->setDate(QDate(2026, 3, 9));
+        QCOMPARE(patients()->count(), 0);
+        window->findChild<QCheckBox *>("checkDateRange")->setChecked(false);
     }
 };
 
