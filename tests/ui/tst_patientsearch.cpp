@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSplitter>
 #include <QtTest>
 
 #include <memory>
@@ -100,8 +101,17 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"KPB 8", "KPB 16", "KPA 16"}));
         const QString folder = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
+            // Wide enough that the patient's line, the dates and the records show whole.
+            const QSize size = window->size();
+            window->resize(1280, 720);
+            auto *splitter = window->findChild<QSplitter *>("splitter");
+            QVERIFY(splitter);
+            splitter->setSizes({440, 840});
+            QTest::qWait(50);
             QVERIFY(window->grab().save(folder + "/patient-search.png"));
+            window->resize(size);
+        }
     }
 
     void clearingReturnsToTree()
