@@ -413,6 +413,11 @@ private slots:
         for (const QJsonValue &row : QJsonDocument::fromJson(out).array())
             found << row.toObject()["id"].toString();
         QCOMPARE(found, (QStringList{"R:20200108080000PATA01", "M:V-9"}));
+        // The ECG of no user, listed with its typed patient.
+        QCOMPARE(runCli({"records", "--patient", "R:20200120080000PATC01", "--json"}, &out), 0);
+        const QJsonArray ecgs = QJsonDocument::fromJson(out).array();
+        QCOMPARE(ecgs.size(), 1);
+        QCOMPARE(ecgs.first().toObject()["flowid"].toString(), QStringLiteral("20200120080000PATC01"));
         QCOMPARE(runCli({"patients", "--link", "U:PATB01kim", "R:20200108080000PATA01"}), 0);
         {
             PatientDirectory directory(*DbSingleton());
