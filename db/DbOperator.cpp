@@ -258,10 +258,10 @@ bool DbOperator::patientSources(QVector<PatientSource> *list)
     return patientIndex.sources(list);
 }
 
-bool DbOperator::patientOwnersBetween(const QString &from, const QString &to, QSet<QString> *owners)
+bool DbOperator::patientTypedRecords(QVector<TypedRecordKey> *list)
 {
     const DbConnections::Pin pin(connections);
-    return patientIndex.ownersBetween(from, to, owners);
+    return patientIndex.typedRecords(list);
 }
 
 bool DbOperator::patientLinks(QHash<QString, QString> *heads)

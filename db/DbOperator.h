@@ -132,11 +132,11 @@ public:
     bool deleteRecord(int checkType, const QString &serialNumber, const QString &checktime,
                       const QString &userName = QString());
 
-    // The patient index: every owner of records per device and type, the owners with a record in
-    // a time range ("yyyyMMddHHmmss" both ends, "serial\nuser key" each), and the links between
-    // index entries (see PatientIndex).
+    // The patient index: every owner of records per device and type with the days of its records,
+    // the records with typed patient details, and the links between index entries (see
+    // PatientIndex).
     bool patientSources(QVector<PatientSource> *list);
-    bool patientOwnersBetween(const QString &from, const QString &to, QSet<QString> *owners);
+    bool patientTypedRecords(QVector<TypedRecordKey> *list);
     bool patientLinks(QHash<QString, QString> *heads);
     bool linkPatients(const QString &a, const QString &b);
     bool unlinkPatient(const QString &entry);
