@@ -433,9 +433,9 @@ bool DbConnections::applySchema()
         ok = runOnce(db, statement, "schema statement failed: ");
     }
     for (int i = 0; ok && version < 2 && i < int(std::size(indexStep)); ++i)
-        ok = runOnce(db, QString::fromLatin1(indexStep[i]), "schema statement failed: ");
+        ok = runOnce(db, sql.schemaStatement(QString::fromLatin1(indexStep[i])), "schema statement failed: ");
     for (int i = 0; ok && version < 3 && i < int(std::size(patientLinkStep)); ++i)
-        ok = runOnce(db, QString::fromLatin1(patientLinkStep[i]), "schema statement failed: ");
+        ok = runOnce(db, sql.schemaStatement(QString::fromLatin1(patientLinkStep[i])), "schema statement failed: ");
     if (ok && version < SchemaVersion)
         ok = runOnce(db, sql.setSchemaVersionSql(SchemaVersion), "schema version failed: ");
     if (ok)

@@ -141,20 +141,22 @@ QString SqlDialect::schemaStatement(const QString &statement) const
 {
     if (!isServer())
         return statement;
-    // SQLite neither limits a varchar's length nor knows tinyint; its foreign keys are off on
-    // our connections, so a record whose owner is missing is still stored. The server does the
-    // same: text without a limit, smallint, and no foreign keys. The key constraints (primary
-    // keys) stay as they are: the record key is the server's to enforce.
+    // SQLite neither limits a varchar's length nor the range of an integer column (every one
+    // holds 64 bits); its foreign keys are off on our connections, so a record whose owner is
+    // missing is still stored. The server does the same: text without a limit, bigint, and no
+    // foreign keys. The key constraints (primary keys) stay as they are: the record key is the
+    // server's to enforce.
     static const QRegularExpression varchar(QStringLiteral("\\bvarchar\\s*\\(\\s*\\d+\\s*\\)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tinyint(QStringLiteral("\\btinyint\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression integer(QStringLiteral("\\b(tinyint|smallint|int|integer)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression foreignKey(
         QStringLiteral(",\\s*foreign\\s+key\\s*\\([^)]*\\)\\s*references\\s+\\w+\\s*\\([^)]*\\)"
                        "(\\s+on\\s+(delete|update)\\s+(cascade|restrict|set\\s+null|no\\s+action))*"),
         QRegularExpression::CaseInsensitiveOption);
     QString mapped = statement;
     mapped.replace(varchar, QStringLiteral("text"));
-    mapped.replace(tinyint, QStringLiteral("smallint"));
+    mapped.replace(integer, QStringLiteral("bigint"));
     mapped.replace(foreignKey, QString());
     return mapped;
 }

@@ -3,7 +3,9 @@
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
 #include "db/RecordReadAhead.h"
+#include "db/SqlDialect.h"
 #include "support/LogWatch.h"
+#include "support/PgTestDatabase.h"
 #include "support/TypedRecords.h"
 
 #include <QSqlDatabase>
@@ -79,15 +81,38 @@ bool exec(const QString &sql)
     return ok;
 }
 
+// A trigger that makes inserts into a table fail (with "refused") where a condition on the new
+// row holds, in the engine's own form.
+bool refuseInserts(bool server, const QString &table, const QString &when)
+{
+    if (!server)
+        return exec(QStringLiteral("create trigger refuse before insert on %1 when %2 "
+                                   "begin select raise(abort, 'refused'); end")
+                        .arg(table, when));
+    return exec(QStringLiteral("create or replace function refuse() returns trigger language plpgsql as "
+                               "'begin raise exception ''refused''; end'")) &&
+           exec(QStringLiteral("create trigger refuse before insert on %1 for each row when (%2) "
+                               "execute function refuse()")
+                    .arg(table, when));
+}
+
+// A table's column names in lower case (the server folds them so).
 QStringList columns(const QString &table)
 {
     QStringList names;
     QSqlQuery query(mainConnection());
-    query.exec(QStringLiteral("pragma table_info(%1)").arg(table));
+    query.prepare(DbConnections::dialectOf(mainConnection()).tableColumnsSql());
+    query.addBindValue(table);
+    query.exec();
     while (query.next())
-        names << query.value(1).toString();
+        names << query.value(0).toString().toLower();
     return names;
 }
+
+// Skips a test of a SQLite file's own (its header, its journal, a copy of the file).
+#define SQLITE_FILE_ONLY()                                                                                             \
+    if (onServer)                                                                                                      \
+        QSKIP("of a SQLite database file only");
 
 DeviceInfo device(const QString &sn, int model = 19)
 {
@@ -118,6 +143,8 @@ class TestDbOperator : public QObject
 private:
     QScopedPointer<QTemporaryDir> dir;
     DbOperator *db = nullptr;
+    std::unique_ptr<PgTestDatabase> serverDatabase;
+    bool onServer = false;
 
     void storeDeviceAndUser()
     {
@@ -126,20 +153,31 @@ private:
     }
 
 private slots:
+    void initTestCase_data() { PgTestDatabase::engineRows(); }
+
     void init()
     {
+        KZ_ENGINE_INIT(onServer)
         dir.reset(new QTemporaryDir);
         QVERIFY(dir->isValid());
         overrideDataDir(dir->path());
-        DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
         db = DbSingleton();
+        db->setServerUrl(QString());
+        if (onServer) {
+            serverDatabase = std::make_unique<PgTestDatabase>();
+            QVERIFY(serverDatabase->isValid());
+            db->setServerUrl(serverDatabase->url());
+        }
+        db->setDataDirectory(CfgSingleton()->getDataDir());
         QVERIFY(db->openDatabase());
-        QCOMPARE(db->databasePath(), dir->path() + QStringLiteral("/db_kelvo.db"));
+        QCOMPARE(db->databasePath(), onServer ? serverDatabase->url() : dir->path() + QStringLiteral("/db_kelvo.db"));
     }
 
     void cleanup()
     {
-        db->closeDatabase();
+        if (db)
+            db->closeDatabase();
+        serverDatabase.reset();
         dir.reset();
     }
 
@@ -150,13 +188,14 @@ private slots:
         QVERIFY(db->openDatabase());
         QVERIFY(db->openDatabase());
         QCOMPARE(columns(QStringLiteral("tb_device")),
-                 QStringList({"sn", "dispname", "hwMajor", "hwMinor", "bootloaderVer", "lockBit", "hardwareVer",
-                              "appVer", "languageVer", "agreementVer", "branchcode"}));
+                 QStringList({"sn", "dispname", "hwmajor", "hwminor", "bootloaderver", "lockbit", "hardwarever",
+                              "appver", "languagever", "agreementver", "branchcode"}));
         QCOMPARE(columns(QStringLiteral("tb_glucose")),
                  QStringList({"flowid", "checktime", "glucose", "note", "type"}));
         QCOMPARE(columns(QStringLiteral("tb_reportuser")).size(), 10);
         QCOMPARE(columns(QStringLiteral("tb_multitest")).size(), 31);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_device")), 1);
+        QCOMPARE(rows(DbConnections::dialectOf(mainConnection()).schemaVersionSql()), 3);
     }
 
     // The schema is applied once and its version kept in the file; a database the schema cannot
@@ -164,6 +203,7 @@ private slots:
     // left as it was.
     void schemaVersionAndRealErrors()
     {
+        SQLITE_FILE_ONLY()
         QCOMPARE(rows(QStringLiteral("pragma user_version")), 3);
         // The tree's counts find their rows through an index, not a scan of every record.
         QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name in "
@@ -199,6 +239,7 @@ private slots:
 
     void schemaUpgradesOlderDatabase()
     {
+        SQLITE_FILE_ONLY()
         const QString older = dir->path() + QStringLiteral("/older");
         QVERIFY(QDir().mkpath(older));
         const QString path = older + QStringLiteral("/db_kelvo.db");
@@ -401,8 +442,8 @@ private slots:
     void failedSideRowRollsBackTheWholeCall()
     {
         storeDeviceAndUser();
-        QVERIFY(exec("create trigger refuse before insert on tb_devCheck when new.flowid like '20200102030402%' "
-                     "begin select raise(abort, 'refused'); end"));
+        QVERIFY(refuseInserts(onServer, QStringLiteral("tb_devCheck"),
+                              QStringLiteral("new.flowid like '20200102030402%'")));
         QTest::ignoreMessage(QtCriticalMsg,
                              QRegularExpression(QStringLiteral("insert ecg dev check error: .*refused")));
         QCOMPARE(
@@ -423,8 +464,7 @@ private slots:
     void outerTransactionKeepsEachCallAtomic()
     {
         storeDeviceAndUser();
-        QVERIFY(exec("create trigger refuse before insert on tb_devCheck when new.checkType = 2 "
-                     "begin select raise(abort, 'refused'); end"));
+        QVERIFY(refuseInserts(onServer, QStringLiteral("tb_devCheck"), QStringLiteral("new.checkType = 2")));
         QVERIFY(db->beginTransaction());
         QCOMPARE(db->insertRecords(CheckType::Ecg, Serial, {makeRecord(CheckType::Ecg, 1)}), 1);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("refused")));
@@ -561,6 +601,7 @@ private slots:
 
     void closedDatabaseFileAloneHoldsEveryRecord()
     {
+        SQLITE_FILE_ONLY()
         storeDeviceAndUser();
         QSqlQuery mode(mainConnection());
         QVERIFY(mode.exec(QStringLiteral("pragma journal_mode")) && mode.next());
