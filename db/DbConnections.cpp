@@ -137,11 +137,16 @@ DbConnections::PerThread *DbConnections::current()
     const bool needSchema = entry->opened && !schemaDone.contains(wantedPath);
     if (needSchema)
         schemaDone.insert(wantedPath);
+    // Held while the schema is applied: a close from another thread meanwhile must not drop the
+    // connection under it (the nested calls would otherwise reconnect halfway).
+    ++entry->pins;
     locker.unlock();
     if (entry->opened)
         setUp(db);
     if (needSchema)
         applySchema();
+    locker.relock();
+    --entry->pins;
     return entry;
 }
 
