@@ -854,6 +854,57 @@ private slots:
         QCOMPARE(db->recordCount(Serial, CheckType::Holter), 0);
     }
 
+    // The record key is the database's to keep: a second row under a stored key is refused by
+    // the database itself, whatever writes it.
+    void recordKeyEnforcedByTheDatabase_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::newRow("record") << QStringLiteral("insert into tb_devCheck (flowid, sn, checkType) values "
+                                                  "('20200102030405X', 'S', 1)");
+        QTest::newRow("record of a type") << QStringLiteral("insert into tb_oxi (flowid, checktime) values "
+                                                            "('20200102030405X', '20200102030405')");
+        QTest::newRow("multi test") << QStringLiteral("insert into tb_multitest (checktime, dev_sn, userid) values "
+                                                      "('20200102030405', 'S', 'U')");
+        QTest::newRow("user of a device") << QStringLiteral("insert into tb_devUser (sn, userid) values ('S', 'U')");
+        QTest::newRow("report patient") << QStringLiteral("insert into tb_reportuser (flowid) values ('F')");
+    }
+
+    void recordKeyEnforcedByTheDatabase()
+    {
+        QFETCH(QString, insert);
+        QVERIFY(exec(insert));
+        QSqlQuery again(mainConnection());
+        QVERIFY(!again.exec(insert));
+        const QString table = insert.section(QLatin1Char(' '), 2, 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from %1").arg(table)), 1);
+    }
+
+    // Two workstations storing the same download at once end with one row per record.
+    void sameRecordsStoredAtOnceByTwoConnections()
+    {
+        storeDeviceAndUser();
+        QVector<QByteArray> list;
+        for (int i = 0; i < 40; ++i)
+            list << recordAt(CheckType::Oximeter, i);
+        QAtomicInt failures;
+        auto work = [&] {
+            for (int round = 0; round < 5; ++round) {
+                if (DbSingleton()->insertRecords(CheckType::Oximeter, Serial, list) < 0)
+                    failures.ref();
+            }
+        };
+        QScopedPointer<QThread> a(QThread::create(work));
+        QScopedPointer<QThread> b(QThread::create(work));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000));
+        QVERIFY(b->wait(60000));
+        QCOMPARE(int(failures.loadRelaxed()), 0);
+        QCOMPARE(db->recordCount(Serial, CheckType::Oximeter), 40);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_oxi")), 40);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 40);
+    }
+
     void twoThreadsInsertAtOnce()
     {
         QVERIFY(db->insertDevice(device("T1"), QString()));
