@@ -28,6 +28,8 @@ QString onConflict(const QStringList &columns, const QStringList &keyColumns, bo
 
 // The server's name of the version table.
 const char *const VersionTable = "kz_schema_version";
+// The server's advisory lock of the schema, a number of our own.
+constexpr qint64 SchemaLockKey = 4785120301;
 
 } // namespace
 
@@ -103,10 +105,14 @@ QStringList SqlDialect::rollbackSql(int depth) const
 QStringList SqlDialect::connectionSetup() const
 {
     if (isServer()) {
-        // Warnings of the server (e.g. a notice that the version table exists) stay out of the log.
-        return {QStringLiteral("set client_min_messages = warning"),
-                QStringLiteral("create table if not exists %1 (version integer not null)")
-                    .arg(QLatin1String(VersionTable))};
+        // Notices of the server (e.g. that the version table exists) stay out of the log; two
+        // workstations connecting to a new database at once make the version table one after
+        // the other.
+        return {
+            QStringLiteral("set client_min_messages = warning"),
+            QStringLiteral("select pg_advisory_lock(%1)").arg(SchemaLockKey),
+            QStringLiteral("create table if not exists %1 (version integer not null)").arg(QLatin1String(VersionTable)),
+            QStringLiteral("select pg_advisory_unlock(%1)").arg(SchemaLockKey)};
     }
     // A sync commits once per list. With the default rollback journal every commit waits for
     // the disk twice; with the write-ahead log and synchronous=NORMAL a commit is appended to
@@ -133,8 +139,8 @@ QString SqlDialect::setSchemaVersionSql(int version) const
 
 QString SqlDialect::schemaLockSql() const
 {
-    // A lock of the transaction's span, under a number of our own.
-    return isServer() ? QStringLiteral("select pg_advisory_xact_lock(4785120301)") : QString();
+    // A lock of the transaction's span.
+    return isServer() ? QStringLiteral("select pg_advisory_xact_lock(%1)").arg(SchemaLockKey) : QString();
 }
 
 QString SqlDialect::schemaStatement(const QString &statement) const
