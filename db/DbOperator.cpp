@@ -11,8 +11,19 @@ DbOperator::DbOperator(QObject *parent) : QObject(parent) {}
 
 void DbOperator::setDataDirectory(const QString &dataDir)
 {
-    connections.setDatabaseFile(dataDir.isEmpty() ? QString()
-                                                  : dataDir + QLatin1Char('/') + QLatin1String(kz::DbFileName));
+    dataDirectory = dataDir;
+    if (serverUrl.isEmpty())
+        connections.setDatabaseFile(dataDir.isEmpty() ? QString()
+                                                      : dataDir + QLatin1Char('/') + QLatin1String(kz::DbFileName));
+}
+
+void DbOperator::setServerUrl(const QString &url)
+{
+    serverUrl = url;
+    if (url.isEmpty())
+        setDataDirectory(dataDirectory);
+    else
+        connections.setDatabaseFile(url);
 }
 
 bool DbOperator::openDatabase()

@@ -42,6 +42,10 @@ public:
     // and whenever the data directory changes. Each thread (re)connects on its next call; nothing
     // opens before it is set.
     void setDataDirectory(const QString &dataDir);
+    // A PostgreSQL server's database (a URL, see ServerUrl) as the record store instead of the
+    // data directory's db_kelvo.db; the data directory still holds the record files. Empty: the
+    // data directory's file again.
+    void setServerUrl(const QString &url);
 
     // Connects the calling thread (if it is not yet) and applies the schema. True when open.
     bool openDatabase();
@@ -142,6 +146,8 @@ public:
     bool unlinkPatient(const QString &entry);
 
 private:
+    QString dataDirectory;
+    QString serverUrl;
     DbConnections connections;
     DeviceStore deviceStore{connections};
     UserStore userStore{connections};

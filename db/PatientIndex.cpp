@@ -149,9 +149,9 @@ bool PatientIndex::link(const QString &a, const QString &b)
            runBound(connections, QStringLiteral("update tb_patient_link set head = ? where head = ?"),
                     {headA, headB}) &&
            runBound(connections,
-                    SqlDialect::replaceSql(QStringLiteral("tb_patient_link"),
-                                           {QStringLiteral("member"), QStringLiteral("head")},
-                                           {QStringLiteral("member")}),
+                    connections.dialect().replaceSql(QStringLiteral("tb_patient_link"),
+                                                     {QStringLiteral("member"), QStringLiteral("head")},
+                                                     {QStringLiteral("member")}),
                     {headB, headA}) &&
            transaction.commit();
 }

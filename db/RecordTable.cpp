@@ -45,7 +45,7 @@ const RecordTable *recordTable(int code)
     return nullptr;
 }
 
-QString RecordTable::insertSql() const
+QString RecordTable::insertSql(const SqlDialect &dialect) const
 {
     QStringList columns;
     QStringList key;
@@ -60,8 +60,8 @@ QString RecordTable::insertSql() const
     for (const RawField &field : info().layout.fields)
         columns << field.column;
     // A Holter recording already stored stays as it was.
-    return code == CheckType::Holter ? SqlDialect::insertIfAbsentSql(table(), columns, key)
-                                     : SqlDialect::replaceSql(table(), columns, key);
+    return code == CheckType::Holter ? dialect.insertIfAbsentSql(table(), columns, key)
+                                     : dialect.replaceSql(table(), columns, key);
 }
 
 QString RecordTable::selectSql(bool withUser) const
@@ -102,7 +102,7 @@ QString RecordTable::countSql() const
     const int order = rows.lastIndexOf(QLatin1String(" order by"), -1, Qt::CaseInsensitive);
     if (order >= 0)
         rows.truncate(order);
-    return QStringLiteral("select count(*) from (%1)").arg(rows);
+    return QStringLiteral("select count(*) from (%1) as listed").arg(rows);
 }
 
 QString RecordTable::storedSql() const

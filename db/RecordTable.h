@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class SqlDialect;
+
 // How each check type is written and listed: the error texts of its insert, whether a refusal
 // is logged, and which join the views' select uses. Columns and tables come from the
 // check-type table, so one piece of code writes and reads every type.
@@ -29,7 +31,7 @@ struct RecordTable
     QString table() const { return QString::fromLatin1(info().table); }
     // The insert that replaces the row of the same key: (flowid, checktime, <columns>), or for
     // multi-test (checktime, dev_sn, userid, <columns>); Holter keeps a row already stored.
-    QString insertSql() const;
+    QString insertSql(const SqlDialect &dialect) const;
     // The stored state of one key (flowid): its tb_devCheck row (check type, serial number), its
     // owner in tb_check, whether this type's table has the row (its flowid), then the values of
     // the layout's columns in layout order; the columns after the key's come from left joins, so

@@ -17,6 +17,8 @@ PACKAGES=(
     libqt5charts5-dev
     # SQLite's own interface for the record store's per-record statements (the library Qt's driver uses)
     libsqlite3-dev
+    # the record store on a server: Qt's PostgreSQL driver, and the server the tests start
+    libqt5sql5-psql postgresql
     # USB HID: headers for the simulator, run-time libraries the program loads
     libhidapi-dev libhidapi-hidraw0 libhidapi-libusb0
     # the EDF library of the EDF+ export; ICU for the ASCII transliteration of its header
