@@ -47,6 +47,16 @@ public:
     static QString quickCheckSql();
     // The same after reading every page and index (slower): for a backup before it is trusted.
     static QString integrityCheckSql();
+    // One row, one integer each: the page size in bytes, the pages of the file, the free ones.
+    static QString pageSizeSql();
+    static QString pageCountSql();
+    static QString freePagesSql();
+    // Gathers the statistics the query planner chooses indexes by, reading every row.
+    static QStringList analyzeSql();
+    // The same from a sample of each index: cheap enough to follow a large import.
+    static QStringList sampledAnalyzeSql();
+    // Rewrites the database file without its free pages.
+    static QString vacuumSql();
     // The column that orders a table's rows as they were first stored.
     static QString insertionOrder();
 };
