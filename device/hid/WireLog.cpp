@@ -89,6 +89,10 @@ void WireLog::enqueue(Entry entry)
         std::lock_guard<std::mutex> guard(lock);
         if (!on)
             return;
+        if (pending.size() >= MaxPending) {
+            ++dropped;
+            return;
+        }
         first = pending.empty();
         pending.push_back(std::move(entry));
         ++queued;
@@ -111,10 +115,18 @@ void WireLog::run()
         wake.wait(guard, [this] { return ending || reopen || !pending.empty(); });
         std::vector<Entry> batch;
         batch.swap(pending);
+        const quint64 count = batch.size();
+        if (dropped > 0) {
+            Entry gap;
+            gap.msecs = QDateTime::currentMSecsSinceEpoch();
+            gap.kind = 'n';
+            gap.bytes = "dropped " + QByteArray::number(dropped) + " reports: the disk did not keep up";
+            batch.push_back(std::move(gap));
+            dropped = 0;
+        }
         const bool switchFile = reopen;
         const QString target = filePath;
         const qint64 cap = limit;
-        const quint64 count = batch.size();
         guard.unlock();
         if (switchFile) {
             file.close();
@@ -191,8 +203,19 @@ bool WireLog::rotate()
 
 QByteArray WireLog::format(const Entry &entry)
 {
-    const QDateTime time = QDateTime::fromMSecsSinceEpoch(entry.msecs);
-    QByteArray line = QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    // Turning a time into local text is the dearest part of a line: once a second will do.
+    const qint64 second = entry.msecs / 1000;
+    if (second != stampSecond) {
+        stampSecond = second;
+        stamp = QLocale::c()
+                    .toString(QDateTime::fromSecsSinceEpoch(second), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                    .toLatin1();
+    }
+    QByteArray line;
+    line.reserve(stamp.size() + 16 + entry.bytes.size() * 2);
+    line += stamp;
+    line += '.';
+    line += QByteArray::number(entry.msecs % 1000).rightJustified(3, '0');
     switch (entry.kind) {
     case 'n':
         line += ' ';

@@ -76,13 +76,17 @@ private:
     void writeBatch(const std::vector<Entry> &batch, qint64 cap);
     bool rotate();
     void turnOff(const QString &what);
-    static QByteArray format(const Entry &entry);
+    QByteArray format(const Entry &entry);
 
     std::atomic<bool> on{false};
     mutable std::mutex lock;
     std::condition_variable wake;
     std::condition_variable drained;
+    // Reports waiting for the writer, at most MaxPending: beyond it they are counted, not kept,
+    // and the log says how many are missing.
+    static constexpr size_t MaxPending = 65536;
     std::vector<Entry> pending;
+    quint64 dropped = 0;
     quint64 queued = 0;  // entries handed over so far
     quint64 written = 0; // entries the writer has finished with
     bool ending = false;
@@ -95,5 +99,7 @@ private:
     QString openTarget; // the file to open with the next report
     QFile file;
     qint64 fileSize = 0;
+    qint64 stampSecond = -1;
+    QByteArray stamp;
     bool reopen = false;
 };
