@@ -24,7 +24,7 @@ namespace {
 
 void printHelp(QTextStream &out, const std::vector<std::unique_ptr<CliCommand>> &commands)
 {
-    out << "Usage: kelvo-cli [--data-dir DIR] [--wire-log] <command> [options]\n"
+    out << "Usage: kelvo-cli [--data-dir DIR] <command> [options]\n"
            "       kelvo-cli --help | --version | help <command>\n\n"
            "Global options:\n"
            "  --data-dir DIR   use DIR as the data directory for this run (config.ini is not changed)\n"
