@@ -10,7 +10,9 @@
 #include "device/rd70/HIDCommDamrik.h"
 #include "device/rd70/RD70Dev.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void downloadLogged_data();
     void downloadLogged();
     void offWritesNothing();
+    void commandLineSwitch_data();
+    void commandLineSwitch();
     void rotationKeepsTwoBoundedFiles();
     void payloadLeftOut_data();
     void payloadLeftOut();
@@ -157,6 +161,52 @@ void TestWireLog::offWritesNothing()
     QVERIFY(!SimEnv::readTrace(trace).isEmpty());
     QVERIFY(!QFileInfo::exists(log));
     QCOMPARE(QDir(folder + "/data").entryList(QDir::Files), QStringList());
+}
+
+void TestWireLog::commandLineSwitch_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("neither: off") << false << false << false;
+    QTest::newRow("--wire-log") << true << false << true;
+    QTest::newRow("config.ini wireLog=true") << false << true << true;
+}
+
+void TestWireLog::commandLineSwitch()
+{
+    QFETCH(bool, option);
+    QFETCH(bool, configured);
+    QFETCH(bool, logged);
+    const QString image = folder + "/monitor";
+    QString output;
+    QVERIFY2(SimEnv::makeImage({"--model", "2", "--serial", "WLCLI1", "--out", image, "--users", "1", "--records", "2",
+                                "--holter-minutes", "0"},
+                               &output),
+             qPrintable(output));
+    SimEnv::setDevices({image});
+    // kelvo-cli's config.ini in this test's home.
+    const QString config = qEnvironmentVariable("XDG_DATA_HOME") + "/KelvoZevuvuz/config.ini";
+    {
+        QSettings settings(config, QSettings::IniFormat);
+        settings.setValue("wireLog", configured);
+    }
+    const QString data = folder + "/data";
+    QProcess cli;
+    cli.setProcessChannelMode(QProcess::MergedChannels);
+    cli.start(qEnvironmentVariable("KZ_BIN_DIR") + "/kelvo-cli",
+              (option ? QStringList{"--wire-log"} : QStringList()) +
+                  QStringList{"--data-dir", data, "download", "--serial", "WLCLI1"});
+    QVERIFY(cli.waitForFinished(120000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAll().constData());
+    QVERIFY(QFile::remove(config));
+    QCOMPARE(QFileInfo::exists(WireLog::fileIn(data)), logged);
+    if (logged) {
+        const QList<QByteArray> written = lines(WireLog::fileIn(data));
+        QVERIFY(written.size() > 10);
+        QVERIFY2(written.first().mid(24).startsWith("open "), written.first().constData());
+        QVERIFY(written.at(1).mid(24).startsWith("out "));
+    }
 }
 
 void TestWireLog::rotationKeepsTwoBoundedFiles()
