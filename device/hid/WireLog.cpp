@@ -84,7 +84,7 @@ void WireLog::note(const QByteArray &text)
 
 void WireLog::enqueue(Entry entry)
 {
-    bool first = false;
+    bool wakeWriter = false;
     {
         std::lock_guard<std::mutex> guard(lock);
         if (!on)
@@ -93,19 +93,23 @@ void WireLog::enqueue(Entry entry)
             ++dropped;
             return;
         }
-        first = pending.empty();
         pending.push_back(std::move(entry));
         ++queued;
+        wakeWriter = pending.size() == 1 || pending.size() == GatherReports;
     }
-    // The writer sleeps only on an empty queue: one wake-up per batch, not per report.
-    if (first)
+    // The writer sleeps on an empty queue, then gathers for a while: a wake-up and a write per
+    // batch, not per report.
+    if (wakeWriter)
         wake.notify_one();
 }
 
 void WireLog::flush()
 {
     std::unique_lock<std::mutex> guard(lock);
+    ++flushing;
+    wake.notify_all();
     drained.wait(guard, [this] { return !writer.joinable() || (written == queued && !reopen); });
+    --flushing;
 }
 
 void WireLog::run()
@@ -113,6 +117,8 @@ void WireLog::run()
     std::unique_lock<std::mutex> guard(lock);
     for (;;) {
         wake.wait(guard, [this] { return ending || reopen || !pending.empty(); });
+        wake.wait_for(guard, GatherTime,
+                      [this] { return ending || reopen || flushing > 0 || pending.size() >= GatherReports; });
         std::vector<Entry> batch;
         batch.swap(pending);
         const quint64 count = batch.size();

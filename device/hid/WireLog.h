@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -85,6 +86,10 @@ private:
     // Reports waiting for the writer, at most MaxPending: beyond it they are counted, not kept,
     // and the log says how many are missing.
     static constexpr size_t MaxPending = 65536;
+    // A batch is written when this many reports wait, or this long after the first of them.
+    static constexpr size_t GatherReports = 4096;
+    static constexpr std::chrono::milliseconds GatherTime{50};
+    int flushing = 0; // callers waiting in flush()
     std::vector<Entry> pending;
     quint64 dropped = 0;
     quint64 queued = 0;  // entries handed over so far
