@@ -15,7 +15,7 @@
 // Every HID report this process writes to or reads from a monitor, one line each, for support:
 // a failed download can be followed report by report. HidApi, the one seam both the handheld
 // monitors and the RD70 go through, hands each report over; a thread of its own formats and
-// writes them, so the link only pays for a copy. Off unless started.
+// writes them in batches (within 50 ms), so the link only pays for a copy. Off unless started.
 //
 // A line: "yyyy-MM-dd HH:mm:ss.zzz out|in LENGTH HEX" (LENGTH -1 and no hex: the call failed;
 // a read that timed out writes nothing), and "... open PATH" / "... close" around a link.
@@ -95,9 +95,10 @@ private:
     quint64 queued = 0;  // entries handed over so far
     quint64 written = 0; // entries the writer has finished with
     bool ending = false;
+    bool reopen = false; // the writer is to take up filePath and limit
     std::thread writer;
 
-    // Set under lock; the writer takes them up when reopen is set.
+    // Set under lock with reopen.
     QString filePath;
     qint64 limit = DefaultFileLimit;
     // The writer thread's own.
@@ -106,5 +107,4 @@ private:
     qint64 fileSize = 0;
     qint64 stampSecond = -1;
     QByteArray stamp;
-    bool reopen = false;
 };
