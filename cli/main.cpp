@@ -5,6 +5,7 @@
 #include "common/config/UiLanguage.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
+#include "device/hid/WireLog.h"
 #include "res/ResourceInit.h"
 #include "sync/DataDirMoveJournal.h"
 #include "sync/SyncWorkCopy.h"
@@ -26,7 +27,9 @@ void printHelp(QTextStream &out, const std::vector<std::unique_ptr<CliCommand>> 
     out << "Usage: kelvo-cli [--data-dir DIR] <command> [options]\n"
            "       kelvo-cli --help | --version | help <command>\n\n"
            "Global options:\n"
-           "  --data-dir DIR   use DIR as the data directory for this run (config.ini is not changed)\n\n"
+           "  --data-dir DIR   use DIR as the data directory for this run (config.ini is not changed)\n"
+           "  --wire-log       log every report exchanged with a monitor in wire.log of the data directory\n"
+           "                   (as config.ini's wireLog=true does)\n\n"
            "Commands:\n";
     for (const auto &command : commands)
         out << "  " << command->name().leftJustified(12) << " " << command->summary() << "\n";
@@ -84,7 +87,8 @@ int main(int argc, char *argv[])
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addOptions({{QStringLiteral("help"), QString()},
                        {QStringLiteral("version"), QString()},
-                       {QStringLiteral("data-dir"), QString(), QStringLiteral("DIR")}});
+                       {QStringLiteral("data-dir"), QString(), QStringLiteral("DIR")},
+                       {QStringLiteral("wire-log"), QString()}});
     const bool parsed = parser.parse(app.arguments());
     if (parsed && parser.isSet(QStringLiteral("help"))) {
         printHelp(out, commands);
@@ -159,6 +163,8 @@ int main(int argc, char *argv[])
         CfgSingleton()->setDataDir(dataDirInUse);
         // The log of this run: in the data directory in use, made with its first line.
         LogSingleton()->setFile(LogHelper::fileIn(dataDirInUse));
+        if (CfgSingleton()->getWireLog() || parser.isSet(QStringLiteral("wire-log")))
+            WireLog::instance().start(WireLog::fileIn(dataDirInUse));
         if (!note.isEmpty()) {
             err << "kelvo-cli: " << note << "\n";
             LogSingleton()->writeLog(note);

@@ -292,3 +292,33 @@ bool DbOperator::unlinkPatient(const QString &entry)
     const DbConnections::Pin pin(connections);
     return patientIndex.unlink(entry);
 }
+
+StoreFigures DbOperator::storeFigures()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.figures();
+}
+
+QString DbOperator::integrityCheck()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.integrityCheck();
+}
+
+bool DbOperator::analyze()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.analyze();
+}
+
+bool DbOperator::vacuum()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.vacuum();
+}
+
+bool DbOperator::afterImport(int added)
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.afterImport(added);
+}

@@ -8,6 +8,7 @@
 #include "db/RecordWriter.h"
 #include "db/ReportPatientStore.h"
 #include "db/StoreCounts.h"
+#include "db/StoreMaintenance.h"
 #include "db/StoredRecord.h"
 #include "db/UserStore.h"
 #include "records/ListRecords.h"
@@ -145,6 +146,15 @@ public:
     bool linkPatients(const QString &a, const QString &b);
     bool unlinkPatient(const QString &entry);
 
+    // Upkeep (see StoreMaintenance): the figures, the integrity check, the planner's statistics,
+    // a vacuum (only while no other process uses the database), and the statistics after an
+    // import that added many records.
+    StoreFigures storeFigures();
+    QString integrityCheck();
+    bool analyze();
+    bool vacuum();
+    bool afterImport(int added);
+
 private:
     QString dataDirectory;
     QString serverUrl;
@@ -156,6 +166,7 @@ private:
     MultiTestStore multiTestStore{connections, recordWriter};
     ReportPatientStore reportPatientStore{connections, recordReader};
     PatientIndex patientIndex{connections};
+    StoreMaintenance maintenance{connections};
 };
 
 // The process-wide database operator, created (and the database opened) on first use.

@@ -120,7 +120,14 @@ QStringList SqlDialect::connectionSetup() const
     // crash of the program, and a power cut can cost at most the last commits, never the
     // database's consistency. The mode is kept in the file; where it cannot be had (a file
     // system without shared memory) SQLite keeps the rollback journal and nothing else changes.
-    return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
+    //
+    // The log is folded into the database by a passive checkpoint whenever a commit leaves it
+    // above 1000 pages; a checkpoint never waits for a reader (the window's connection), and a
+    // reader between two calls holds no snapshot, so the log starts over from its beginning.
+    // Its file is not cut back by that, though: after a large import it would keep the
+    // import's size for good. journal_size_limit cuts it to 4 MiB whenever the log starts over.
+    return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL"),
+            QStringLiteral("PRAGMA wal_autocheckpoint=1000"), QStringLiteral("PRAGMA journal_size_limit=4194304")};
 }
 
 QString SqlDialect::schemaVersionSql() const
@@ -218,4 +225,38 @@ QString SqlDialect::quickCheckSql()
 QString SqlDialect::integrityCheckSql()
 {
     return QStringLiteral("pragma integrity_check");
+}
+
+QString SqlDialect::pageSizeSql()
+{
+    return QStringLiteral("PRAGMA page_size");
+}
+
+QString SqlDialect::pageCountSql()
+{
+    return QStringLiteral("PRAGMA page_count");
+}
+
+QString SqlDialect::freePagesSql()
+{
+    return QStringLiteral("PRAGMA freelist_count");
+}
+
+QStringList SqlDialect::analyzeSql()
+{
+    return {QStringLiteral("PRAGMA analysis_limit=0"), QStringLiteral("ANALYZE")};
+}
+
+QStringList SqlDialect::sampledAnalyzeSql() const
+{
+    if (isServer())
+        return {};
+    // About 1000 rows of each index: enough to tell a selective index from another.
+    return {QStringLiteral("PRAGMA analysis_limit=1000"), QStringLiteral("ANALYZE"),
+            QStringLiteral("PRAGMA analysis_limit=0")};
+}
+
+QString SqlDialect::vacuumSql()
+{
+    return QStringLiteral("VACUUM");
 }

@@ -68,6 +68,9 @@ public:
 
     // What orders a table's rows as they were last stored, newest first (for "order by").
     QString newestFirst() const;
+    // Statistics from a sample of each index, cheap enough to follow a large import; none on the
+    // server, whose autovacuum gathers them by itself.
+    QStringList sampledAnalyzeSql() const;
 
     // Of SQLite's files alone (backups, copies, the write-ahead log):
     // leaves the write-ahead log for the plain rollback journal: a file that stands alone (a
@@ -79,6 +82,14 @@ public:
     static QString quickCheckSql();
     // The same after reading every page and index (slower): for a backup before it is trusted.
     static QString integrityCheckSql();
+    // One row, one integer each: the page size in bytes, the pages of the file, the free ones.
+    static QString pageSizeSql();
+    static QString pageCountSql();
+    static QString freePagesSql();
+    // Gathers the statistics the query planner chooses indexes by, reading every row.
+    static QStringList analyzeSql();
+    // Rewrites the database file without its free pages.
+    static QString vacuumSql();
 
 private:
     explicit SqlDialect(Engine engine) : kind(engine) {}

@@ -84,6 +84,8 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
     strategy->setFolderKept(kept);
     strategy->sync(folder);
     result->report = strategy->report();
+    // The planner's statistics would otherwise stay those of a store many times smaller.
+    store.afterImport(result->report.counts.added);
     *placedNames = strategy->placedNames();
     return true;
 }

@@ -38,6 +38,7 @@ Config::Config(QObject *parent) : QObject(parent)
     mainwindowSize = settings.value(QStringLiteral("mainwindowSize"), QSize()).toSize();
     mainwindowSplitter = settings.value(QStringLiteral("mainwindowSplitter")).toByteArray();
     totalLinesPerPage = settings.value(QStringLiteral("totalLinesPerPage"), 30).toInt();
+    wireLog = settings.value(QStringLiteral("wireLog"), false).toBool();
     ecgScaleX = 60.0;
     ecgScaleY = 150.0;
 }
@@ -64,6 +65,16 @@ bool Config::getTemp() const
 {
     return locked(temp);
 }
+bool Config::getWireLog() const
+{
+    return locked(wireLog);
+}
+
+void Config::setWireLog(bool value)
+{
+    setLocked(wireLog, value);
+}
+
 bool Config::getDistance() const
 {
     return locked(distance);
@@ -190,6 +201,7 @@ bool Config::saveConfig()
     settings.setValue(QStringLiteral("mainwindowSize"), mainwindowSize);
     settings.setValue(QStringLiteral("mainwindowSplitter"), mainwindowSplitter);
     settings.setValue(QStringLiteral("totalLinesPerPage"), totalLinesPerPage);
+    settings.setValue(QStringLiteral("wireLog"), wireLog);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         qDebug().noquote() << QStringLiteral("[ERR] saveConfig() could not write ") + settingsFile();

@@ -40,6 +40,8 @@ public:
     int getTotalLinesPerPage() const;
     double getEcgScaleX() const;
     double getEcgScaleY() const;
+    // Whether the reports exchanged with monitors are logged (config.ini "wireLog"; off by default).
+    bool getWireLog() const;
 
     void setTemp(bool value);
     void setDistance(bool value);
@@ -51,6 +53,7 @@ public:
     void setMainwindowSize(const QSize &value);
     void setMainwindowSplitter(const QByteArray &value);
     void setTotalLinesPerPage(int value);
+    void setWireLog(bool value);
     // Keeps the directory of a chosen file path (text before the last "/").
     void setLastSaveDir(const QString &filePath);
 
@@ -91,6 +94,7 @@ private:
     double ecgScaleX = 60.0;
     double ecgScaleY = 150.0;
     int totalLinesPerPage = 30;
+    bool wireLog = false;
 };
 
 // The process-wide configuration; the first call loads it.

@@ -2,6 +2,7 @@
 // subdirectory of the data directory is refused, and a new folder receives every stored file;
 // and the About dialog's version line.
 #include "common/config/Config.h"
+#include "device/hid/WireLog.h"
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
 #include "res/ResourceInit.h"
@@ -17,6 +18,7 @@
 #include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -47,6 +49,7 @@ private slots:
     void initTestCase();
     void unitsSwitchTheListsTexts();
     void subdirectoryRefused();
+    void wireLogSwitch();
     void moveTakesEveryFileAndTheWindowFollows_data();
     void moveTakesEveryFileAndTheWindowFollows();
     void importDialogTakesExportedFolders();
@@ -138,6 +141,25 @@ void TestSettingDlg::subdirectoryRefused()
     QVERIFY(!QFileInfo::exists(CfgSingleton()->getDataDir() + "/inside"));
     settings->reject();
     QTRY_VERIFY(!window->findChild<SettingDlg *>());
+}
+
+void TestSettingDlg::wireLogSwitch()
+{
+    const QString wireFile = WireLog::fileIn(CfgSingleton()->getDataDir());
+    for (const bool on : {true, false}) {
+        SettingDlg *settings = openSettings();
+        QVERIFY(settings);
+        auto *box = settings->findChild<QCheckBox *>("checkWireLog");
+        QVERIFY(box);
+        QCOMPARE(box->isChecked(), !on); // off by default, then as stored
+        box->setChecked(on);
+        settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(!window->findChild<SettingDlg *>());
+        QCOMPARE(CfgSingleton()->getWireLog(), on);
+        QCOMPARE(QSettings(Config::settingsFile(), QSettings::IniFormat).value("wireLog").toBool(), on);
+        QCOMPARE(WireLog::instance().isOn(), on);
+        QCOMPARE(WireLog::instance().path(), on ? wireFile : QString());
+    }
 }
 
 void TestSettingDlg::moveTakesEveryFileAndTheWindowFollows_data()
