@@ -207,9 +207,8 @@ void HolterReportHelper::paintEcgPage(const QRectF &content, int index)
         const QDateTime at = holter.startTime().addSecs(from / HolterReport::SampleRate);
         painter->drawText(QRectF(content.left(), band.top(), mm(LabelColumnMm), lineHeight),
                           Qt::AlignLeft | Qt::AlignVCenter, at.toString(QStringLiteral("HH:mm")));
-        // What a page of whole device pixels shows: at 300 dpi the report stays a few tens of
-        // megabytes and is written in seconds, and a one-sample spike still shows.
-        // The trace in whole pixels from the band's top left: small numbers, a smaller PDF.
+        // What a page of whole device pixels shows, from the band's top left in small numbers:
+        // a day's report stays quick to compress and write, and a one-sample spike still shows.
         const QPoint origin(int(std::floor(waveLeft)), int(std::floor(band.top())));
         PixelColumnTrace::Frame frame;
         frame.left = waveLeft - origin.x();

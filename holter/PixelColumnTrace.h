@@ -5,11 +5,11 @@
 
 // A line of ECG as a page of whole device pixels can show it. Each pixel column keeps the
 // lowest and the highest of the samples that fall into it (in the order they came), so a
-// one-sample spike is never lost, as it would be to plain decimation; then every point that
-// lies within half a pixel of the line through its neighbours is left out, as no raster of that
-// device could show it. A day's report thus writes what its pages show, not every sample: at
-// 300 dpi the PDF's line segments, and with them the compression that was most of its cost,
-// shrink by about a third.
+// one-sample spike is never lost, as it would be to plain decimation; then a point is left out
+// where the straight run that replaces it passes within half a pixel, no farther than rounding
+// to whole pixels already moves a point. A day's report thus writes what its pages show, not
+// every sample: at 300 dpi its line segments, and with them the compression that was most of
+// its cost, shrink by about a third.
 class PixelColumnTrace
 {
 public:
