@@ -7,6 +7,7 @@
 // ECG records with 30-second detail files, B01 20,000 oximeter records, the rest spread over the
 // other types and devices. CASE is one of:
 //   tree    build the tree model as the window does (all devices, types, users, counts)
+//   window  open the main window on that data directory and paint it once
 //   ecg     fill the list with B00's 2,000 ECG records and show it, then scroll it through
 //   oxi     the same with B01's 20,000 oximeter records
 // One case per process, so that each peak is its own. Prints "name: value" lines.
@@ -19,6 +20,7 @@
 #include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
 #include "support/TypedRecords.h"
+#include "ui/MainWindow.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/RecordListController.h"
 #include "ui/records/RecordTreeModel.h"
@@ -147,7 +149,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
-        QTextStream(stderr) << "usage: bench_browse DATA-DIR tree|ecg|oxi\n";
+        QTextStream(stderr) << "usage: bench_browse DATA-DIR tree|window|ecg|oxi\n";
         return 2;
     }
     initKzResources();
@@ -167,6 +169,13 @@ int main(int argc, char **argv)
         model.build();
         out << "tree ms: " << timer.elapsed() << "\n";
         out << "tree devices: " << model.rowCount() << "\n";
+    } else if (what == QLatin1String("window")) {
+        timer.start();
+        MainWindow window(DownloadOptions{dir});
+        window.show();
+        QCoreApplication::processEvents();
+        window.repaint();
+        out << "window shown ms: " << timer.elapsed() << "\n";
     } else if (what == QLatin1String("ecg") || what == QLatin1String("oxi")) {
         MyListWidget list;
         list.resize(1200, 800);
