@@ -7,6 +7,7 @@
 #include "records/DevFilter.h"
 #include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
+#include "sync/RawArchive.h"
 #include "sync/Rd70RecordImporter.h"
 #include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
@@ -72,6 +73,18 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
                         .arg(result->serialNumber, QLatin1String(kz::DeviceInfoFileName)));
         return false;
     }
+    // The files as they came are kept before anything is stored: a record is never only in
+    // the record store without its archive. Without an archive nothing is stored, and the
+    // download folder stays for the next run.
+    QString archiveError;
+    if (archiving && RawArchive::write(folder, dataDir, result->serialNumber, &archiveError).isEmpty()) {
+        result->outcome =
+            Outcome(Outcome::Status::Io,
+                    QCoreApplication::translate("SyncMessages", "%1; nothing was stored").arg(archiveError));
+        return false;
+    }
+    if (archiving)
+        RawArchive::prune(dataDir, archiveLimit);
     if (!store.insertDevice(info, branchCode)) {
         result->outcome = Outcome(
             Outcome::Status::Io,

@@ -38,6 +38,11 @@ public:
     // shownAs names the folder in error texts.
     DownloadImportResult importKeptFolder(const QString &folder, const QString &shownAs);
     QString dataDirectory() const { return dataDir; }
+    // Whether every folder is kept in the raw archive before its records are stored (on by
+    // default; a rebuild from the archive turns it off).
+    void setArchiving(bool on) { archiving = on; }
+    // The largest size of the raw archive in bytes (RawArchive::prune); 0: no limit.
+    void setArchiveLimit(qint64 bytes) { archiveLimit = bytes; }
 
 private:
     // Reads dev.dat, stores the device and synchronises the folder: false (result.outcome says
@@ -49,4 +54,6 @@ private:
 
     DbOperator &store;
     QString dataDir;
+    bool archiving = true;
+    qint64 archiveLimit = 0;
 };

@@ -38,6 +38,8 @@ public:
     // The main window's splitter state (QSplitter::saveState); empty when never stored.
     QByteArray getMainwindowSplitter() const;
     int getTotalLinesPerPage() const;
+    // The largest size of the raw archive in MiB (archiveLimitMiB); 0: no limit.
+    int getArchiveLimitMiB() const;
     double getEcgScaleX() const;
     double getEcgScaleY() const;
 
@@ -51,6 +53,7 @@ public:
     void setMainwindowSize(const QSize &value);
     void setMainwindowSplitter(const QByteArray &value);
     void setTotalLinesPerPage(int value);
+    void setArchiveLimitMiB(int value);
     // Keeps the directory of a chosen file path (text before the last "/").
     void setLastSaveDir(const QString &filePath);
 
@@ -91,6 +94,7 @@ private:
     double ecgScaleX = 60.0;
     double ecgScaleY = 150.0;
     int totalLinesPerPage = 30;
+    int archiveLimitMiB = 0;
 };
 
 // The process-wide configuration; the first call loads it.

@@ -104,13 +104,15 @@ private slots:
             cfg.setMainwindowSize(QSize(1024, 700));
             cfg.setMainwindowSplitter(QByteArray("\x00\xff splitter", 11));
             cfg.setTotalLinesPerPage(42);
+            cfg.setArchiveLimitMiB(512);
             QVERIFY(cfg.saveConfig());
         }
 
         QSettings raw(Config::settingsFile(), QSettings::IniFormat);
-        const QStringList expectedKeys = {"appVersion",    "temp",           "distance",           "language",
-                                          "dataDir",       "firstStart",     "lastSaveDir",        "maxSize",
-                                          "mainwindowPos", "mainwindowSize", "mainwindowSplitter", "totalLinesPerPage"};
+        const QStringList expectedKeys = {"appVersion",     "temp",           "distance",           "language",
+                                          "dataDir",        "firstStart",     "lastSaveDir",        "maxSize",
+                                          "mainwindowPos",  "mainwindowSize", "mainwindowSplitter", "totalLinesPerPage",
+                                          "archiveLimitMiB"};
         QStringList keys = raw.allKeys();
         keys.sort();
         QStringList sortedExpected = expectedKeys;
@@ -131,6 +133,7 @@ private slots:
         QCOMPARE(loaded.getMainwindowSize(), QSize(1024, 700));
         QCOMPARE(loaded.getMainwindowSplitter(), QByteArray("\x00\xff splitter", 11));
         QCOMPARE(loaded.getTotalLinesPerPage(), 42);
+        QCOMPARE(loaded.getArchiveLimitMiB(), 512);
         // The drawing scales are not settings: they start fresh every time.
         QCOMPARE(loaded.getEcgScaleX(), 60.0);
         QCOMPARE(loaded.getEcgScaleY(), 150.0);
