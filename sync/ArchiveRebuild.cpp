@@ -1,8 +1,14 @@
 #include "sync/ArchiveRebuild.h"
 
+#include "common/Constants.h"
+#include "common/utility/CheckedFile.h"
 #include "db/DbOperator.h"
+#include "device/DevInfo.h"
 #include "records/CheckType.h"
+#include "records/DevFilter.h"
+#include "records/DeviceInfo.h"
 #include "sync/DownloadImporter.h"
+#include "sync/ImportModel.h"
 #include "sync/RawArchive.h"
 
 #include <QCoreApplication>
@@ -38,6 +44,34 @@ QMap<QString, QByteArray> allRecords(DbOperator &store)
     return records;
 }
 
+// Stores an unpacked archive through the import it came by: a download folder ("dev.dat"; an
+// RD70's record files beside the identity it sent) or an exported device folder ("devi.dat",
+// the only folder of source). Why not, or empty.
+QString importArchived(DbOperator &store, const QString &dataDir, const QString &source, const QString &folder)
+{
+    const QString deviceFile = folder + QLatin1Char('/') + QLatin1String(kz::DeviceInfoFileName);
+    if (!QFileInfo::exists(deviceFile)) {
+        ImportModel model(store, source, dataDir);
+        model.setArchiving(false);
+        model.onStartImport();
+        if (model.results().size() != 1)
+            return tr("no device folder found");
+        return model.results().constFirst().error;
+    }
+    DownloadImporter importer(store, dataDir);
+    importer.setArchiving(false);
+    QByteArray head;
+    DeviceInfo info;
+    if (CheckedFile::readHead(deviceFile, DevInfo::Size, &head) == CheckedFile::Status::Ok &&
+        head.size() == DevInfo::Size && DeviceInfo::fromBytes(head, &info) && DevFilter::isRD70(info.serialNumber())) {
+        const DownloadImportResult imported = importer.importDownload(
+            DevInfo::fromBytes(reinterpret_cast<const unsigned char *>(head.constData())), folder);
+        return imported.ok() ? QString() : imported.error();
+    }
+    const DownloadImportResult imported = importer.importFolder(folder);
+    return imported.ok() ? QString() : imported.error();
+}
+
 } // namespace
 
 ArchiveRebuild::Result ArchiveRebuild::run(DbOperator &store, const QString &liveDataDir, const QString &newDir)
@@ -63,25 +97,27 @@ ArchiveRebuild::Result ArchiveRebuild::run(DbOperator &store, const QString &liv
 
     store.closeDatabase();
     store.setDataDirectory(rebuiltDir);
-    DownloadImporter importer(store, rebuiltDir);
-    importer.setArchiving(false);
     for (const QString &archive : RawArchive::list(liveDataDir)) {
-        QTemporaryDir folder(rebuiltDir + QStringLiteral("/sync_XXXXXX"));
+        QTemporaryDir work(rebuiltDir + QStringLiteral("/sync_XXXXXX"));
+        // Unpacked under a name an exported device folder may have, whatever the archive holds.
+        const QString folder =
+            work.path() + QLatin1Char('/') + QLatin1String(ImportModel::Prefix) + QFileInfo(archive).dir().dirName();
         QString error;
-        if (!folder.isValid() || !RawArchive::extract(archive, folder.path(), &error)) {
+        if (!work.isValid() || !RawArchive::extract(archive, folder, &error)) {
             result.error = error.isEmpty() ? tr("no folder could be made in %1").arg(rebuiltDir) : error;
             break;
         }
-        const DownloadImportResult imported = importer.importFolder(folder.path());
-        if (!imported.ok()) {
-            result.error = tr("%1: %2").arg(QDir::toNativeSeparators(archive), imported.error());
+        error = importArchived(store, rebuiltDir, work.path(), folder);
+        if (!error.isEmpty()) {
+            result.error = tr("%1: %2").arg(QDir::toNativeSeparators(archive), error);
             break;
         }
-        // The rebuilt data directory keeps its archive too.
+        // The rebuilt data directory keeps its archive too, with its manifest.
         const QString copy =
             RawArchive::archiveRoot(rebuiltDir) +
             QDir(RawArchive::archiveRoot(liveDataDir)).relativeFilePath(archive).prepend(QLatin1Char('/'));
-        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(archive, copy)) {
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(archive, copy) ||
+            !QFile::copy(RawArchive::manifestPath(archive), RawArchive::manifestPath(copy))) {
             result.error = tr("%1 could not be copied").arg(QDir::toNativeSeparators(archive));
             break;
         }

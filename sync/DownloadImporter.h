@@ -49,6 +49,10 @@ private:
     // why) when nothing could be stored.
     bool storeFolder(const QString &folder, bool kept, const QString &shownAs, DownloadImportResult *result,
                      QMap<QString, QString> *placedNames);
+    // Keeps folder in the raw archive of result's serial before anything of it is stored: a
+    // record is never only in the record store. False (result.outcome says why, the folder
+    // stays for the next run) when it could not be archived.
+    bool archive(const QString &folder, DownloadImportResult *result);
     // The summary's failure when lists were refused; ok when there were none.
     static Outcome checkLists(const DownloadImportResult &result);
 

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <QVector>
 
 #include <archive.h>
@@ -25,8 +26,13 @@
 namespace {
 
 const char *const Suffix = ".tar.zst";
+const char *const ManifestSuffix = ".manifest";
 const char *const PartSuffix = ".part";
-constexpr int ChunkSize = 256 * 1024;
+const char *const ManifestHeader = "kelvo raw archive manifest 1";
+constexpr int ChunkSize = 1024 * 1024;
+// The fastest zstd level: a download is several times smaller all the same, and archiving must
+// not slow it noticeably.
+const char *const CompressionLevel = "1";
 
 struct WriterFree
 {
@@ -46,6 +52,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("RawArchive", text);
 }
 
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 bool syncDirectory(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -55,31 +66,69 @@ bool syncDirectory(const QString &path)
     return ::close(fd) == 0 && synced;
 }
 
-// The regular files of folder by their path within it, sorted; links are left out.
-QStringList regularFiles(const QString &folder)
+// The regular files of folder by their path within it, with their sizes; links are left out.
+QMap<QString, qint64> regularFiles(const QString &folder)
 {
-    QStringList names;
+    QMap<QString, qint64> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     const QDir base(folder);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         if (info.isSymLink() || !info.isFile() || info.size() > RawArchive::maxFileSize())
             continue;
-        names << base.relativeFilePath(info.filePath());
+        files.insert(base.relativeFilePath(info.filePath()), info.size());
     }
-    names.sort();
-    return names;
+    return files;
 }
 
-bool addFile(struct archive *out, const QString &folder, const QString &name, QString *error)
+// Reads size bytes of file in chunks, each given to sink; false when the file ends early or
+// sink refuses.
+template <typename Sink> bool readChunks(QFile &file, qint64 size, QByteArray &buffer, Sink sink)
+{
+    qint64 left = size;
+    while (left > 0) {
+        const qint64 got = file.read(buffer.data(), qMin<qint64>(left, buffer.size()));
+        if (got <= 0 || !sink(buffer.constData(), got))
+            return false;
+        left -= got;
+    }
+    return true;
+}
+
+// The checksum of every file a folder would give its archive (what the import would not read
+// is left out, as the archive leaves it out).
+RawArchive::Contents folderContents(const QString &folder, const QMap<QString, qint64> &files)
+{
+    RawArchive::Contents contents;
+    QByteArray buffer(ChunkSize, Qt::Uninitialized);
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file;
+        if (CheckedFile::open(file, folder + QLatin1Char('/') + it.key(), RawArchive::maxFileSize()) !=
+            CheckedFile::Status::Ok)
+            continue;
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        const bool read = readChunks(file, file.size(), buffer, [&hash](const char *data, qint64 size) {
+            hash.addData(data, int(size));
+            return true;
+        });
+        if (read)
+            contents.insert(it.key(), {file.size(), hash.result()});
+    }
+    return contents;
+}
+
+// Archives one file and notes its checksum in *contents; a file the import would not read is
+// not kept either.
+bool addFile(struct archive *out, const QString &folder, const QString &name, QByteArray &buffer,
+             RawArchive::Contents *contents, QString *error)
 {
     QFile file;
-    if (CheckedFile::open(file, folder + QLatin1Char('/') + name, RawArchive::maxFileSize(), error) !=
-        CheckedFile::Status::Ok)
-        return true; // what the import would not read is not kept either
+    if (CheckedFile::open(file, folder + QLatin1Char('/') + name, RawArchive::maxFileSize()) != CheckedFile::Status::Ok)
+        return true;
+    const qint64 size = file.size();
     std::unique_ptr<archive_entry, EntryFree> entry(archive_entry_new());
     archive_entry_set_pathname(entry.get(), QFile::encodeName(name).constData());
-    archive_entry_set_size(entry.get(), file.size());
+    archive_entry_set_size(entry.get(), size);
     archive_entry_set_filetype(entry.get(), AE_IFREG);
     archive_entry_set_perm(entry.get(), 0644);
     archive_entry_set_mtime(entry.get(), QFileInfo(file).lastModified().toSecsSinceEpoch(), 0);
@@ -87,15 +136,49 @@ bool addFile(struct archive *out, const QString &folder, const QString &name, QS
         *error = QString::fromLocal8Bit(archive_error_string(out));
         return false;
     }
-    qint64 left = file.size();
-    while (left > 0) {
-        const QByteArray chunk = file.read(qMin<qint64>(left, ChunkSize));
-        if (chunk.isEmpty() || archive_write_data(out, chunk.constData(), size_t(chunk.size())) != chunk.size()) {
-            *error = chunk.isEmpty() ? tr("%1 could not be read").arg(name)
-                                     : QString::fromLocal8Bit(archive_error_string(out));
-            return false;
-        }
-        left -= chunk.size();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    bool written = true;
+    const bool read = readChunks(file, size, buffer, [&](const char *data, qint64 count) {
+        hash.addData(data, int(count));
+        written = archive_write_data(out, data, size_t(count)) == count;
+        return written;
+    });
+    if (!read) {
+        *error = written ? tr("%1 could not be read").arg(name) : QString::fromLocal8Bit(archive_error_string(out));
+        return false;
+    }
+    contents->insert(name, {size, hash.result()});
+    return true;
+}
+
+QByteArray manifestText(const RawArchive::Contents &contents)
+{
+    QByteArray text = QByteArray(ManifestHeader) + '\n';
+    for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+        text += QByteArray::number(it.value().size) + ' ' + it.value().hash.toHex() + ' ' +
+                QUrl::toPercentEncoding(it.key(), "/") + '\n';
+    return text;
+}
+
+// Writes bytes to a new file at path and makes it durable; false with *error.
+bool writeDurably(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = tr("%1 could not be made").arg(shown(path));
+        return false;
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote <= 0)
+            break;
+        done += wrote;
+    }
+    const bool synced = done == bytes.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced) {
+        *error = tr("%1 could not be written to the disk").arg(shown(path));
+        return false;
     }
     return true;
 }
@@ -112,46 +195,66 @@ bool isSafeName(const QString &name)
     return true;
 }
 
-// Name and checksum of every file a folder would give its archive.
-RawArchive::Contents folderContents(const QString &folder)
+// The whole archives of one serial's folder (each with its manifest), oldest first.
+QStringList wholeArchives(const QDir &dir)
 {
-    RawArchive::Contents contents;
-    for (const QString &name : regularFiles(folder)) {
-        QFile file;
-        if (CheckedFile::open(file, folder + QLatin1Char('/') + name, RawArchive::maxFileSize()) !=
-            CheckedFile::Status::Ok)
-            continue;
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (hash.addData(&file))
-            contents.insert(name, hash.result());
+    QStringList whole;
+    for (const QString &name : dir.entryList({QStringLiteral("*") + Suffix}, QDir::Files, QDir::Name)) {
+        const QFileInfo info(dir.filePath(name));
+        const QFileInfo manifest(RawArchive::manifestPath(info.filePath()));
+        if (!info.isSymLink() && manifest.isFile() && !manifest.isSymLink())
+            whole << info.filePath();
     }
-    return contents;
+    return whole;
+}
+
+// What a run cut off while writing leaves: hidden temporaries, an archive without its manifest
+// (cut off between the two renames, before anything was stored) and a manifest without its
+// archive. Only names this class gives are touched.
+void removeLeftovers(QDir &dir)
+{
+    const QString archiveName = QStringLiteral("*") + Suffix;
+    const QString manifestName = QStringLiteral("*") + ManifestSuffix;
+    for (const QString &part : dir.entryList(
+             {QStringLiteral(".") + archiveName + PartSuffix, QStringLiteral(".") + manifestName + PartSuffix},
+             QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(part);
+    for (const QString &name : dir.entryList({archiveName}, QDir::Files | QDir::System)) {
+        if (!dir.exists(name.chopped(int(qstrlen(Suffix))) + ManifestSuffix))
+            dir.remove(name);
+    }
+    for (const QString &name : dir.entryList({manifestName}, QDir::Files | QDir::System)) {
+        if (!dir.exists(name.chopped(int(qstrlen(ManifestSuffix))) + Suffix))
+            dir.remove(name);
+    }
 }
 
 } // namespace
 
-RawArchive::Contents RawArchive::contents(const QString &archivePath, bool *ok)
+RawArchive::Contents RawArchive::manifest(const QString &archivePath, bool *ok)
 {
     Contents contents;
     *ok = false;
-    std::unique_ptr<struct archive, ReaderFree> in(archive_read_new());
-    archive_read_support_filter_zstd(in.get());
-    archive_read_support_format_tar(in.get());
-    if (archive_read_open_filename(in.get(), QFile::encodeName(archivePath).constData(), ChunkSize) != ARCHIVE_OK)
+    QByteArray bytes;
+    // A line per file: a few hundred bytes each, at most a few thousand files.
+    constexpr qint64 MaxManifestSize = 16 * 1024 * 1024;
+    if (CheckedFile::read(manifestPath(archivePath), MaxManifestSize, &bytes) != CheckedFile::Status::Ok)
         return contents;
-    archive_entry *entry = nullptr;
-    int status = ARCHIVE_OK;
-    QByteArray chunk(ChunkSize, Qt::Uninitialized);
-    while ((status = archive_read_next_header(in.get(), &entry)) == ARCHIVE_OK) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        la_ssize_t got = 0;
-        while ((got = archive_read_data(in.get(), chunk.data(), size_t(chunk.size()))) > 0)
-            hash.addData(chunk.constData(), int(got));
-        if (got < 0)
-            return contents;
-        contents.insert(QFile::decodeName(archive_entry_pathname(entry)), hash.result());
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || lines.takeFirst() != ManifestHeader || lines.isEmpty() || !lines.last().isEmpty())
+        return contents;
+    lines.removeLast();
+    for (const QByteArray &line : qAsConst(lines)) {
+        const QList<QByteArray> fields = line.split(' ');
+        bool sized = false;
+        const qint64 size = fields.value(0).toLongLong(&sized);
+        const QByteArray hash = QByteArray::fromHex(fields.value(1));
+        const QString name = QUrl::fromPercentEncoding(fields.value(2));
+        if (fields.size() != 3 || !sized || size < 0 || hash.size() != 16 || !isSafeName(name))
+            return Contents();
+        contents.insert(name, {size, hash});
     }
-    *ok = status == ARCHIVE_EOF;
+    *ok = true;
     return contents;
 }
 
@@ -165,54 +268,68 @@ QString RawArchive::archiveRoot(const QString &dataDir)
     return dataDir + QStringLiteral("/archive");
 }
 
+QString RawArchive::manifestPath(const QString &archive)
+{
+    return (archive.endsWith(QLatin1String(Suffix)) ? archive.chopped(int(qstrlen(Suffix))) : archive) + ManifestSuffix;
+}
+
 QString RawArchive::write(const QString &folder, const QString &dataDir, const QString &serial, QString *error)
 {
-    const QString dirPath = archiveRoot(dataDir) + QLatin1Char('/') + serial;
+    const QString rootPath = archiveRoot(dataDir);
+    const QString dirPath = rootPath + QLatin1Char('/') + serial;
+    const bool rootMade = !QFileInfo::exists(rootPath);
+    const bool dirMade = !QFileInfo::exists(dirPath);
     if (!QDir().mkpath(dirPath)) {
-        *error = tr("the archive folder %1 could not be made").arg(QDir::toNativeSeparators(dirPath));
+        *error = tr("the archive folder %1 could not be made").arg(shown(dirPath));
         return QString();
     }
     QDir dir(dirPath);
+    removeLeftovers(dir);
+    const QMap<QString, qint64> files = regularFiles(folder);
     // The same files as the newest archive of the serial (a folder synchronised again): that
-    // archive holds them already.
-    const QStringList earlier = dir.entryList({QStringLiteral("*") + Suffix}, QDir::Files, QDir::Name);
+    // archive holds them already. Its manifest tells, without reading the archive; the folder's
+    // files are read only when their names and sizes match.
+    const QStringList earlier = wholeArchives(dir);
     if (!earlier.isEmpty()) {
         bool read = false;
-        const Contents newest = contents(dir.filePath(earlier.last()), &read);
-        if (read && newest == folderContents(folder))
-            return dir.filePath(earlier.last());
+        const Contents newest = manifest(earlier.last(), &read);
+        bool sameSizes = read && newest.size() == files.size();
+        for (auto it = newest.cbegin(); sameSizes && it != newest.cend(); ++it)
+            sameSizes = files.value(it.key(), -1) == it.value().size;
+        if (sameSizes && newest == folderContents(folder, files))
+            return earlier.last();
     }
-    // Leftovers of a run cut off while writing: hidden temporaries of this class only.
-    for (const QString &part :
-         dir.entryList({QStringLiteral(".*") + Suffix + PartSuffix}, QDir::Files | QDir::Hidden | QDir::System))
-        dir.remove(part);
     // Names sort as the archives were made: one made in the same millisecond as the newest (or
     // under a clock set back) follows it with "_1".
     QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmsszzz"));
-    if (!earlier.isEmpty() && stamp + Suffix <= earlier.last())
-        stamp = earlier.last().chopped(int(qstrlen(Suffix))) + QStringLiteral("_1");
+    if (!earlier.isEmpty() && dir.filePath(stamp + Suffix) <= earlier.last())
+        stamp = QFileInfo(earlier.last()).fileName().chopped(int(qstrlen(Suffix))) + QStringLiteral("_1");
     const QString finalPath = dir.filePath(stamp + Suffix);
     const QString partPath = dir.filePath(QLatin1Char('.') + stamp + Suffix + PartSuffix);
+    const QString manifestFinal = dir.filePath(stamp + ManifestSuffix);
+    const QString manifestPart = dir.filePath(QLatin1Char('.') + stamp + ManifestSuffix + PartSuffix);
 
     const int fd = ::open(QFile::encodeName(partPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        *error = tr("%1 could not be made").arg(QDir::toNativeSeparators(partPath));
+        *error = tr("%1 could not be made").arg(shown(partPath));
         return QString();
     }
     bool ok = true;
     QString why;
+    Contents contents;
     {
         std::unique_ptr<struct archive, WriterFree> out(archive_write_new());
         ok = archive_write_add_filter_zstd(out.get()) == ARCHIVE_OK &&
+             archive_write_set_filter_option(out.get(), "zstd", "compression-level", CompressionLevel) == ARCHIVE_OK &&
              archive_write_set_format_pax_restricted(out.get()) == ARCHIVE_OK &&
+             archive_write_set_bytes_per_block(out.get(), ChunkSize) == ARCHIVE_OK &&
+             archive_write_set_bytes_in_last_block(out.get(), 1) == ARCHIVE_OK &&
              archive_write_open_fd(out.get(), fd) == ARCHIVE_OK;
         if (!ok)
             why = QString::fromLocal8Bit(archive_error_string(out.get()));
-        for (const QString &name : regularFiles(folder)) {
-            if (!ok)
-                break;
-            ok = addFile(out.get(), folder, name, &why);
-        }
+        QByteArray buffer(ChunkSize, Qt::Uninitialized);
+        for (auto it = files.cbegin(); ok && it != files.cend(); ++it)
+            ok = addFile(out.get(), folder, it.key(), buffer, &contents, &why);
         if (archive_write_close(out.get()) != ARCHIVE_OK && ok) {
             ok = false;
             why = QString::fromLocal8Bit(archive_error_string(out.get()));
@@ -220,40 +337,52 @@ QString RawArchive::write(const QString &folder, const QString &dataDir, const Q
     }
     if (ok && ::fsync(fd) != 0) {
         ok = false;
-        why = tr("%1 could not be written to the disk").arg(QDir::toNativeSeparators(partPath));
+        why = tr("%1 could not be written to the disk").arg(shown(partPath));
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        why = tr("%1 could not be closed").arg(QDir::toNativeSeparators(partPath));
+        why = tr("%1 could not be closed").arg(shown(partPath));
     }
+    ok = ok && writeDurably(manifestPart, manifestText(contents), &why);
+    // The archive first: a manifest never names an archive that is not there.
     if (ok && ::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
         ok = false;
-        why = tr("%1 could not be renamed").arg(QDir::toNativeSeparators(partPath));
+        why = tr("%1 could not be renamed").arg(shown(partPath));
+    }
+    if (ok &&
+        ::rename(QFile::encodeName(manifestPart).constData(), QFile::encodeName(manifestFinal).constData()) != 0) {
+        ok = false;
+        why = tr("%1 could not be renamed").arg(shown(manifestPart));
+        QFile::remove(finalPath);
     }
     if (!ok) {
         QFile::remove(partPath);
+        QFile::remove(manifestPart);
         *error = tr("the archive of %1 could not be written: %2").arg(serial, why);
         return QString();
     }
-    if (!syncDirectory(dirPath) || !syncDirectory(QFileInfo(dirPath).path())) {
-        *error = tr("the archive folder %1 could not be written to the disk").arg(QDir::toNativeSeparators(dirPath));
+    if (!syncDirectory(dirPath) || (dirMade && !syncDirectory(rootPath)) || (rootMade && !syncDirectory(dataDir))) {
+        *error = tr("the archive folder %1 could not be written to the disk").arg(shown(dirPath));
         return QString();
     }
     return finalPath;
+}
+
+bool RawArchive::keep(const QString &folder, const QString &dataDir, const QString &serial, qint64 limit,
+                      QString *error)
+{
+    if (write(folder, dataDir, serial, error).isEmpty())
+        return false;
+    prune(dataDir, limit);
+    return true;
 }
 
 QStringList RawArchive::list(const QString &dataDir)
 {
     QStringList archives;
     const QDir root(archiveRoot(dataDir));
-    for (const QString &serial : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QDir dir(root.filePath(serial));
-        for (const QString &name : dir.entryList({QStringLiteral("*") + Suffix}, QDir::Files, QDir::Name)) {
-            const QFileInfo info(dir.filePath(name));
-            if (!info.isSymLink())
-                archives << info.filePath();
-        }
-    }
+    for (const QString &serial : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        archives << wholeArchives(QDir(root.filePath(serial)));
     return archives;
 }
 
@@ -273,14 +402,15 @@ QStringList RawArchive::prune(const QString &dataDir, qint64 limit)
     qint64 total = 0;
     for (const QString &path : list(dataDir)) {
         const QFileInfo info(path);
-        archives.append({path, info.dir().dirName(), info.fileName(), info.size()});
-        total += info.size();
+        const qint64 size = info.size() + QFileInfo(manifestPath(path)).size();
+        archives.append({path, info.dir().dirName(), info.fileName(), size});
+        total += size;
     }
     if (total <= limit)
         return removed;
     // Oldest first across every monitor: the time names sort as the times do.
     std::stable_sort(archives.begin(), archives.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
-    // What the newer archives of a monitor hold, read once per archive.
+    // What the archives hold, as their manifests say, read once each.
     QMap<QString, Contents> read;
     const auto contentsOf = [&](const QString &path, bool *ok) {
         const auto found = read.constFind(path);
@@ -288,7 +418,7 @@ QStringList RawArchive::prune(const QString &dataDir, qint64 limit)
             *ok = true;
             return found.value();
         }
-        const Contents value = contents(path, ok);
+        const Contents value = manifest(path, ok);
         if (*ok)
             read.insert(path, value);
         return value;
@@ -305,12 +435,15 @@ QStringList RawArchive::prune(const QString &dataDir, qint64 limit)
             bool newerOk = false;
             const Contents newer = contentsOf(archives[j].path, &newerOk);
             for (auto it = newer.cbegin(); newerOk && it != newer.cend(); ++it) {
-                if (left.value(it.key()) == it.value())
+                if (left.contains(it.key()) && left.value(it.key()) == it.value())
                     left.remove(it.key());
             }
         }
+        // The manifest goes last: a removal cut off leaves a manifest without its archive,
+        // which counts for nothing.
         if (!left.isEmpty() || !QFile::remove(archives[i].path))
             continue;
+        QFile::remove(manifestPath(archives[i].path));
         total -= archives[i].size;
         removed << archives[i].path;
     }

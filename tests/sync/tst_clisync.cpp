@@ -376,7 +376,7 @@ void TestCliSync::syncAgain()
     const QStringList filesBefore = fileStates(data + "/CLI049");
     const QStringList archiveBefore = fileStates(data + "/archive/CLI049");
     QVERIFY(!rowsBefore.isEmpty());
-    QCOMPARE(archiveBefore.size(), 1);
+    QCOMPARE(archiveBefore.size(), 2); // the archive and its manifest
     QCOMPARE(filesBefore.size(), 3);
 
     if (insideDataDir)
@@ -399,7 +399,7 @@ void TestCliSync::syncAgain()
     QCOMPARE(fileStates(data + "/CLI049"), filesBefore);
     // The same files are archived once; a changed list is a new archive beside the first.
     const QStringList archiveAfter = fileStates(data + "/archive/CLI049");
-    QCOMPARE(archiveAfter.size(), changeRecord ? 2 : 1);
+    QCOMPARE(archiveAfter.size(), changeRecord ? 4 : 2);
     QCOMPARE(archiveAfter.first(), archiveBefore.first());
 
     const QStringList rowsAfter = tableDump(data);

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,6 +28,8 @@ private slots:
     void rebuildSaysWhatDiffers();
     void killedArchiveNotCounted_data();
     void killedArchiveNotCounted();
+    void unchangedFolderNotArchived_data();
+    void unchangedFolderNotArchived();
     void sizeLimit_data();
     void sizeLimit();
 
@@ -253,17 +256,21 @@ void TestRawArchive::rebuildSaysWhatDiffers()
 
 void TestRawArchive::killedArchiveNotCounted_data()
 {
-    QTest::addColumn<bool>("whileWriting"); // else right after the archive is in place
+    QTest::addColumn<int>("renames"); // killed right after this many renames into the archive; 0: while writing
+    QTest::addColumn<int>("whole");   // whole archives left by the killed run
 
-    QTest::newRow("while the archive is written") << true;
-    QTest::newRow("after the archive is in place") << false;
+    QTest::newRow("while the archive is written") << 0 << 0;
+    // The archive is in place, its manifest not: a half, not counted.
+    QTest::newRow("between the archive and its manifest") << 1 << 0;
+    QTest::newRow("after the manifest is in place") << 2 << 1;
 }
 
 void TestRawArchive::killedArchiveNotCounted()
 {
-    QFETCH(bool, whileWriting);
+    QFETCH(int, renames);
+    QFETCH(int, whole);
     const QString killLibrary = QString::fromLocal8Bit(qgetenv("KZ_KILL_LIB"));
-    if (!whileWriting && killLibrary.isEmpty())
+    if (renames > 0 && killLibrary.isEmpty())
         QSKIP("no kill library on this platform");
     static int row = 0;
     const QString data = dir.filePath(QStringLiteral("kill%1/data").arg(++row));
@@ -275,7 +282,7 @@ void TestRawArchive::killedArchiveNotCounted()
     const QString archiveDir = RawArchive::archiveRoot(data) + "/RABIG";
 
     QProcess process;
-    if (whileWriting) {
+    if (renames == 0) {
         start(&process, {"sync", folder}, {}, data);
         QVERIFY(process.waitForStarted());
         // Killed as soon as the temporary archive holds something.
@@ -289,25 +296,28 @@ void TestRawArchive::killedArchiveNotCounted()
         process.kill();
         process.waitForFinished();
         QVERIFY2(seen, "the sync ended before its archive was seen being written");
-        QCOMPARE(RawArchive::list(data).size(), 0);
     } else {
         QProcessEnvironment kill;
         kill.insert("LD_PRELOAD", killLibrary);
         kill.insert("KZ_KILL_RENAME_INTO", "/archive/RABIG/");
+        kill.insert("KZ_KILL_RENAME_AFTER", QString::number(renames));
         start(&process, {"sync", folder}, {}, data, kill);
         process.waitForFinished(300000);
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(RawArchive::list(data).size(), 1);
     }
+    QCOMPARE(RawArchive::list(data).size(), whole);
     QVERIFY(tableRows(data).isEmpty());
+    const QStringList killedArchives = RawArchive::list(data);
 
     const Run rerun = cli({"sync", folder}, {}, data);
     QVERIFY2(rerun.exitCode == 0, qPrintable(rerun.err));
     const QStringList archives = RawArchive::list(data);
-    // The whole archive of the killed run already holds these files: it is not written twice.
+    // A whole archive of the killed run already holds these files: it is not written twice.
     QCOMPARE(archives.size(), 1);
-    // Only whole archives, and no leftover of the one cut off.
-    QCOMPARE(QDir(archiveDir).entryList(QDir::Files | QDir::Hidden).size(), archives.size());
+    if (whole > 0)
+        QCOMPARE(archives, killedArchives);
+    // Only whole archives with their manifests, and no leftover of the one cut off.
+    QCOMPARE(QDir(archiveDir).entryList(QDir::Files | QDir::Hidden).size(), 2 * archives.size());
     for (const QString &archive : archives) {
         QString error;
         QVERIFY2(RawArchive::extract(archive,
@@ -318,6 +328,66 @@ void TestRawArchive::killedArchiveNotCounted()
     const QString rebuilt = dir.filePath(QStringLiteral("kill%1/rebuilt").arg(row));
     const Run run = cli({"rebuild", "--into", rebuilt}, {}, data);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out.join('\n')));
+}
+
+void TestRawArchive::unchangedFolderNotArchived_data()
+{
+    QTest::addColumn<QString>("change"); // what happens to the folder before it is archived again
+    QTest::addColumn<bool>("archived");  // whether a second archive is made
+
+    QTest::newRow("unchanged") << "" << false;
+    QTest::newRow("same size, other content") << "a=2" << true;
+    QTest::newRow("a file more") << "c=1" << true;
+    QTest::newRow("a file less") << "-b" << true;
+}
+
+void TestRawArchive::unchangedFolderNotArchived()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, archived);
+    QTemporaryDir data;
+    QTemporaryDir folder;
+    QVERIFY(SimEnv::writeFile(folder.path(), "a", "1"));
+    QVERIFY(SimEnv::writeFile(folder.path() + "/sub", "b", "1"));
+    QString error;
+    const QString first = RawArchive::write(folder.path(), data.path(), "RA1", &error);
+    QVERIFY2(!first.isEmpty(), qPrintable(error));
+    QVERIFY(QFileInfo::exists(RawArchive::manifestPath(first)));
+    // The archive itself is made unreadable: the check goes by the manifest and the folder alone.
+    QFile damaged(first);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(damaged.write("not an archive") > 0);
+    damaged.close();
+
+    if (change.startsWith('-'))
+        QVERIFY(QFile::remove(folder.path() + "/sub/" + change.mid(1)));
+    else if (!change.isEmpty())
+        QVERIFY(SimEnv::writeFile(folder.path(), change.section('=', 0, 0), change.section('=', 1).toLatin1()));
+    const QString second = RawArchive::write(folder.path(), data.path(), "RA1", &error);
+    QVERIFY2(!second.isEmpty(), qPrintable(error));
+    QCOMPARE(RawArchive::list(data.path()).size(), archived ? 2 : 1);
+    QCOMPARE(second == first, !archived);
+    if (archived) {
+        // The new archive holds the folder as it is now.
+        const QString into = data.filePath("x");
+        QVERIFY2(RawArchive::extract(second, into, &error), qPrintable(error));
+        QStringList names;
+        QDirIterator it(into, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QDir(into).relativeFilePath(it.next());
+        names.sort();
+        QStringList expected{"a", "sub/b"};
+        if (change == "c=1")
+            expected.insert(1, "c");
+        if (change == "-b")
+            expected.removeLast();
+        QCOMPARE(names, expected);
+        if (change == "a=2") {
+            QFile a(into + "/a");
+            QVERIFY(a.open(QIODevice::ReadOnly));
+            QCOMPARE(a.readAll(), QByteArray("2"));
+        }
+    }
 }
 
 void TestRawArchive::sizeLimit_data()
