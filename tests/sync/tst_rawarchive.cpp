@@ -1,5 +1,11 @@
+#include "ExportFolderBuilder.h"
+#include "db/DbOperator.h"
+#include "device/RD70KelvoDevice.h"
 #include "records/DeviceInfo.h"
+#include "records/EcgRecordFile.h"
 #include "support/SimEnv.h"
+#include "sync/DownloadImporter.h"
+#include "sync/ImportModel.h"
 #include "sync/RawArchive.h"
 
 #include <QCryptographicHash>
@@ -28,6 +34,7 @@ private slots:
     void rebuildSaysWhatDiffers();
     void killedArchiveNotCounted_data();
     void killedArchiveNotCounted();
+    void rd70AndImportArchivedAndRebuilt();
     void unchangedFolderNotArchived_data();
     void unchangedFolderNotArchived();
     void sizeLimit_data();
@@ -328,6 +335,58 @@ void TestRawArchive::killedArchiveNotCounted()
     const QString rebuilt = dir.filePath(QStringLiteral("kill%1/rebuilt").arg(row));
     const Run run = cli({"rebuild", "--into", rebuilt}, {}, data);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out.join('\n')));
+}
+
+// An RD70 download and an exported device folder are archived as they came (an RD70 with the
+// identity it sent), once however often they come, and the rebuild takes each through its import.
+void TestRawArchive::rd70AndImportArchivedAndRebuilt()
+{
+    const QString data = dir.filePath("rd70import/data");
+    DbSingleton()->setDataDirectory(data);
+    const QString rd70 = QString::fromLatin1(RD70KelvoDevice::Serial);
+    const QVector<qint16> samples(500, 16384);
+    for (int download = 0; download < 2; ++download) {
+        const QString folder = data + "/" + rd70 + "/temp";
+        QVERIFY(QDir().mkpath(folder));
+        for (int minute : {1, 2})
+            QVERIFY(writeEcgRecordFile(folder + "/" + ecgRecordFileName(QDateTime(QDate(2024, 3, 5), QTime(8, minute))),
+                                       70 + minute, {0}, samples));
+        const DownloadImportResult result =
+            DownloadImporter(*DbSingleton(), data).importDownload(RD70KelvoDevice::buildDevInfo("1.2.3"), folder);
+        QVERIFY2(result.ok(), qPrintable(result.error()));
+    }
+    ExportFolderBuilder exported(dir.filePath("rd70import/sources"), "Kelvo_RAIMP", "RAIMP");
+    exported.ecg({1, 2});
+    for (int import = 0; import < 2; ++import) {
+        ImportModel model(*DbSingleton(), dir.filePath("rd70import/sources"), data);
+        model.onStartImport();
+        QVERIFY(model.allDone());
+    }
+    DbSingleton()->closeDatabase();
+    const QStringList archives = RawArchive::list(data);
+    QCOMPARE(archives.size(), 2);
+    QCOMPARE(QFileInfo(archives.at(0)).dir().dirName(), QStringLiteral("RAIMP"));
+    QCOMPARE(QFileInfo(archives.at(1)).dir().dirName(), rd70);
+    bool read = false;
+    QStringList kept{ecgRecordFileName(QDateTime(QDate(2024, 3, 5), QTime(8, 1))),
+                     ecgRecordFileName(QDateTime(QDate(2024, 3, 5), QTime(8, 2))), "dev.dat"};
+    kept.sort();
+    QCOMPARE(RawArchive::manifest(archives.at(1), &read).keys(), kept);
+    QVERIFY(read);
+
+    const QStringList live = tableRows(data);
+    QVERIFY(live.filter("tb_ecg").size() >= 4);
+    const QString rebuilt = dir.filePath("rd70import/rebuilt");
+    const Run run = cli({"rebuild", "--into", rebuilt}, {}, data);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out.join('\n')));
+    QVERIFY(run.out.last().endsWith("; equal"));
+    QCOMPARE(tableRows(rebuilt), live);
+    for (const QString &folder : {rd70 + "/ecg", QStringLiteral("RAIMP")}) {
+        const QDir device(data + "/" + folder);
+        QVERIFY(!device.entryList(QDir::Files).isEmpty());
+        QCOMPARE(QDir(rebuilt + "/" + folder).entryList(QDir::Files, QDir::Name),
+                 device.entryList(QDir::Files, QDir::Name));
+    }
 }
 
 void TestRawArchive::unchangedFolderNotArchived_data()
