@@ -48,6 +48,7 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
     ui->gbxDistance->setVisible(distance);
     fillLanguages();
     ui->editDataDir->setText(QDir::toNativeSeparators(config->getDataDir()));
+    ui->spinArchiveLimit->setValue(config->getArchiveLimitMiB());
     ui->progressBar->hide();
     timer->setInterval(100);
     connect(timer, &QTimer::timeout, this, &SettingDlg::onTimeOut);
@@ -81,6 +82,7 @@ void SettingDlg::storeChoices()
     Config *config = CfgSingleton();
     config->setDistance(ui->radioMetric->isChecked());
     config->setTemp(ui->radioCelsuis->isChecked());
+    config->setArchiveLimitMiB(ui->spinArchiveLimit->value());
     const int language = ui->comboBox->currentData().toInt();
     if (ui->comboBox->currentIndex() >= 0 && language != config->getLanguage()) {
         config->setLanguage(language);
