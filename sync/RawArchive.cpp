@@ -208,24 +208,65 @@ QStringList wholeArchives(const QDir &dir)
     return whole;
 }
 
-// What a run cut off while writing leaves: hidden temporaries, an archive without its manifest
-// (cut off between the two renames, before anything was stored) and a manifest without its
-// archive. Only names this class gives are touched.
-void removeLeftovers(QDir &dir)
+// What an archive holds, read to its end; *ok false when it cannot be.
+RawArchive::Contents archiveContents(const QString &archivePath, bool *ok)
+{
+    RawArchive::Contents contents;
+    *ok = false;
+    std::unique_ptr<struct archive, ReaderFree> in(archive_read_new());
+    archive_read_support_filter_zstd(in.get());
+    archive_read_support_format_tar(in.get());
+    if (archive_read_open_filename(in.get(), QFile::encodeName(archivePath).constData(), ChunkSize) != ARCHIVE_OK)
+        return contents;
+    archive_entry *entry = nullptr;
+    int status = ARCHIVE_OK;
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    while ((status = archive_read_next_header(in.get(), &entry)) == ARCHIVE_OK) {
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        qint64 size = 0;
+        la_ssize_t got = 0;
+        while ((got = archive_read_data(in.get(), chunk.data(), size_t(chunk.size()))) > 0) {
+            hash.addData(chunk.constData(), int(got));
+            size += got;
+        }
+        if (got < 0)
+            return contents;
+        contents.insert(QFile::decodeName(archive_entry_pathname(entry)), {size, hash.result()});
+    }
+    *ok = status == ARCHIVE_EOF;
+    return contents;
+}
+
+// What a run cut off while writing leaves: hidden temporaries (removed), a manifest without its
+// archive (removed: it names nothing) and an archive without its manifest (cut off between the
+// two renames, or kept by an earlier version). Such an archive was made durable before it got
+// its name, so it is whole: read to its end, it gets its manifest; one that cannot be read stays
+// as it is, not counted. Only names this class gives are touched.
+void completeHalves(QDir &dir)
 {
     const QString archiveName = QStringLiteral("*") + Suffix;
     const QString manifestName = QStringLiteral("*") + ManifestSuffix;
-    for (const QString &part : dir.entryList(
-             {QStringLiteral(".") + archiveName + PartSuffix, QStringLiteral(".") + manifestName + PartSuffix},
-             QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &part :
+         dir.entryList({QStringLiteral(".") + archiveName + PartSuffix, QStringLiteral(".") + manifestName + PartSuffix},
+                       QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(part);
-    for (const QString &name : dir.entryList({archiveName}, QDir::Files | QDir::System)) {
-        if (!dir.exists(name.chopped(int(qstrlen(Suffix))) + ManifestSuffix))
-            dir.remove(name);
-    }
     for (const QString &name : dir.entryList({manifestName}, QDir::Files | QDir::System)) {
         if (!dir.exists(name.chopped(int(qstrlen(ManifestSuffix))) + Suffix))
             dir.remove(name);
+    }
+    for (const QString &name : dir.entryList({archiveName}, QDir::Files)) {
+        const QString stamp = name.chopped(int(qstrlen(Suffix)));
+        if (dir.exists(stamp + ManifestSuffix))
+            continue;
+        bool read = false;
+        const RawArchive::Contents contents = archiveContents(dir.filePath(name), &read);
+        const QString part = dir.filePath(QLatin1Char('.') + stamp + ManifestSuffix + PartSuffix);
+        QString error;
+        if (read && writeDurably(part, manifestText(contents), &error) &&
+            ::rename(QFile::encodeName(part).constData(),
+                     QFile::encodeName(dir.filePath(stamp + ManifestSuffix)).constData()) == 0)
+            continue;
+        QFile::remove(part);
     }
 }
 
@@ -284,7 +325,7 @@ QString RawArchive::write(const QString &folder, const QString &dataDir, const Q
         return QString();
     }
     QDir dir(dirPath);
-    removeLeftovers(dir);
+    completeHalves(dir);
     const QMap<QString, qint64> files = regularFiles(folder);
     // The same files as the newest archive of the serial (a folder synchronised again): that
     // archive holds them already. Its manifest tells, without reading the archive; the folder's
@@ -301,9 +342,11 @@ QString RawArchive::write(const QString &folder, const QString &dataDir, const Q
     }
     // Names sort as the archives were made: one made in the same millisecond as the newest (or
     // under a clock set back) follows it with "_1".
+    // A half left unread keeps its name too.
+    const QStringList present = dir.entryList({QStringLiteral("*") + Suffix}, QDir::Files | QDir::System, QDir::Name);
     QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmsszzz"));
-    if (!earlier.isEmpty() && dir.filePath(stamp + Suffix) <= earlier.last())
-        stamp = QFileInfo(earlier.last()).fileName().chopped(int(qstrlen(Suffix))) + QStringLiteral("_1");
+    if (!present.isEmpty() && stamp + Suffix <= present.last())
+        stamp = present.last().chopped(int(qstrlen(Suffix))) + QStringLiteral("_1");
     const QString finalPath = dir.filePath(stamp + Suffix);
     const QString partPath = dir.filePath(QLatin1Char('.') + stamp + Suffix + PartSuffix);
     const QString manifestFinal = dir.filePath(stamp + ManifestSuffix);

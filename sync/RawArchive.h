@@ -10,7 +10,7 @@
 // file with its size and the checksum of its content. Both are written under hidden temporary
 // names and made durable; the archive is renamed into place first, its manifest after it. Only
 // an archive with its manifest counts: a run cut off between the two leaves a half that is not
-// listed, and the next write of the same serial removes it.
+// listed; the next write of the same serial reads it and gives it its manifest.
 class RawArchive
 {
 public:

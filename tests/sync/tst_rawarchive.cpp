@@ -35,6 +35,8 @@ private slots:
     void killedArchiveNotCounted_data();
     void killedArchiveNotCounted();
     void rd70AndImportArchivedAndRebuilt();
+    void halfArchive_data();
+    void halfArchive();
     void unchangedFolderNotArchived_data();
     void unchangedFolderNotArchived();
     void sizeLimit_data();
@@ -267,7 +269,8 @@ void TestRawArchive::killedArchiveNotCounted_data()
     QTest::addColumn<int>("whole");   // whole archives left by the killed run
 
     QTest::newRow("while the archive is written") << 0 << 0;
-    // The archive is in place, its manifest not: a half, not counted.
+    // The archive is in place, its manifest not: a half, not counted until the next run reads
+    // it and gives it its manifest.
     QTest::newRow("between the archive and its manifest") << 1 << 0;
     QTest::newRow("after the manifest is in place") << 2 << 1;
 }
@@ -314,15 +317,17 @@ void TestRawArchive::killedArchiveNotCounted()
     }
     QCOMPARE(RawArchive::list(data).size(), whole);
     QVERIFY(tableRows(data).isEmpty());
-    const QStringList killedArchives = RawArchive::list(data);
+    const QStringList placed = QDir(archiveDir).entryList({"*.tar.zst"}, QDir::Files);
+    QCOMPARE(placed.size(), renames > 0 ? 1 : 0);
 
     const Run rerun = cli({"sync", folder}, {}, data);
     QVERIFY2(rerun.exitCode == 0, qPrintable(rerun.err));
     const QStringList archives = RawArchive::list(data);
-    // A whole archive of the killed run already holds these files: it is not written twice.
+    // The archive the killed run put in place (with or without its manifest) is whole and
+    // already holds these files: it is not written twice.
     QCOMPARE(archives.size(), 1);
-    if (whole > 0)
-        QCOMPARE(archives, killedArchives);
+    if (!placed.isEmpty())
+        QCOMPARE(QFileInfo(archives.first()).fileName(), placed.first());
     // Only whole archives with their manifests, and no leftover of the one cut off.
     QCOMPARE(QDir(archiveDir).entryList(QDir::Files | QDir::Hidden).size(), 2 * archives.size());
     for (const QString &archive : archives) {
@@ -387,6 +392,53 @@ void TestRawArchive::rd70AndImportArchivedAndRebuilt()
         QCOMPARE(QDir(rebuilt + "/" + folder).entryList(QDir::Files, QDir::Name),
                  device.entryList(QDir::Files, QDir::Name));
     }
+}
+
+void TestRawArchive::halfArchive_data()
+{
+    QTest::addColumn<QString>("missing");    // what of the first archive is gone
+    QTest::addColumn<bool>("damaged");       // the archive left is not readable to its end
+    QTest::addColumn<bool>("firstCompleted"); // the next write gives the first archive its manifest
+
+    QTest::newRow("manifest missing: read and completed") << "manifest" << false << true;
+    QTest::newRow("manifest missing, archive damaged: left alone") << "manifest" << true << false;
+    QTest::newRow("archive missing: the manifest names nothing") << "archive" << false << false;
+}
+
+void TestRawArchive::halfArchive()
+{
+    QFETCH(QString, missing);
+    QFETCH(bool, damaged);
+    QFETCH(bool, firstCompleted);
+    QTemporaryDir data;
+    QTemporaryDir folder;
+    QVERIFY(SimEnv::writeFile(folder.path(), "a", QByteArray(100000, 'a')));
+    QString error;
+    const QString first = RawArchive::write(folder.path(), data.path(), "RA1", &error);
+    QVERIFY2(!first.isEmpty(), qPrintable(error));
+    QVERIFY(QFile::remove(missing == "manifest" ? RawArchive::manifestPath(first) : first));
+    if (damaged) {
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+        file.close();
+    }
+    // A half is not counted.
+    QVERIFY(RawArchive::list(data.path()).isEmpty());
+
+    const QString second = RawArchive::write(folder.path(), data.path(), "RA1", &error);
+    QVERIFY2(!second.isEmpty(), qPrintable(error));
+    QCOMPARE(RawArchive::list(data.path()), QStringList{second});
+    if (firstCompleted)
+        QCOMPARE(second, first);
+    // Nothing of the first is removed but a manifest that names nothing; a damaged archive
+    // stays beside the new one, without a manifest.
+    if (damaged) {
+        QVERIFY(second != first);
+        QVERIFY(QFileInfo::exists(first));
+        QVERIFY(!QFileInfo::exists(RawArchive::manifestPath(first)));
+    }
+    QCOMPARE(QDir(QFileInfo(second).path()).entryList(QDir::Files | QDir::Hidden).size(), damaged ? 3 : 2);
 }
 
 void TestRawArchive::unchangedFolderNotArchived_data()
