@@ -4,7 +4,6 @@
 #include "records/HolterHeader.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +14,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <xxhash.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +28,7 @@ namespace {
 const char *const Suffix = ".tar.zst";
 const char *const ManifestSuffix = ".manifest";
 const char *const PartSuffix = ".part";
-const char *const ManifestHeader = "kelvo raw archive manifest 1";
+const char *const ManifestHeader = "kelvo raw archive manifest 1 xxh3-128";
 constexpr int ChunkSize = 1024 * 1024;
 // The fastest zstd level: a download is several times smaller all the same, and archiving must
 // not slow it noticeably.
@@ -56,6 +56,27 @@ QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
+
+// The checksum of a file's content: XXH3, 128 bits. Fast enough that reading the file is the
+// cost; it tells equal files apart, it is no seal against a forged one.
+class ContentHash
+{
+public:
+    ContentHash() : state(XXH3_createState()) { XXH3_128bits_reset(state); }
+    ~ContentHash() { XXH3_freeState(state); }
+    ContentHash(const ContentHash &) = delete;
+    ContentHash &operator=(const ContentHash &) = delete;
+    void add(const char *data, qint64 size) { XXH3_128bits_update(state, data, size_t(size)); }
+    QByteArray result() const
+    {
+        XXH128_canonical_t canonical;
+        XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(state));
+        return QByteArray(reinterpret_cast<const char *>(canonical.digest), int(sizeof(canonical.digest)));
+    }
+
+private:
+    XXH3_state_t *state;
+};
 
 bool syncDirectory(const QString &path)
 {
@@ -106,9 +127,9 @@ RawArchive::Contents folderContents(const QString &folder, const QMap<QString, q
         if (CheckedFile::open(file, folder + QLatin1Char('/') + it.key(), RawArchive::maxFileSize()) !=
             CheckedFile::Status::Ok)
             continue;
-        QCryptographicHash hash(QCryptographicHash::Md5);
+        ContentHash hash;
         const bool read = readChunks(file, file.size(), buffer, [&hash](const char *data, qint64 size) {
-            hash.addData(data, int(size));
+            hash.add(data, size);
             return true;
         });
         if (read)
@@ -136,10 +157,10 @@ bool addFile(struct archive *out, const QString &folder, const QString &name, QB
         *error = QString::fromLocal8Bit(archive_error_string(out));
         return false;
     }
-    QCryptographicHash hash(QCryptographicHash::Md5);
+    ContentHash hash;
     bool written = true;
     const bool read = readChunks(file, size, buffer, [&](const char *data, qint64 count) {
-        hash.addData(data, int(count));
+        hash.add(data, count);
         written = archive_write_data(out, data, size_t(count)) == count;
         return written;
     });
@@ -222,11 +243,11 @@ RawArchive::Contents archiveContents(const QString &archivePath, bool *ok)
     int status = ARCHIVE_OK;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     while ((status = archive_read_next_header(in.get(), &entry)) == ARCHIVE_OK) {
-        QCryptographicHash hash(QCryptographicHash::Md5);
+        ContentHash hash;
         qint64 size = 0;
         la_ssize_t got = 0;
         while ((got = archive_read_data(in.get(), chunk.data(), size_t(chunk.size()))) > 0) {
-            hash.addData(chunk.constData(), int(got));
+            hash.add(chunk.constData(), got);
             size += got;
         }
         if (got < 0)
@@ -246,9 +267,9 @@ void completeHalves(QDir &dir)
 {
     const QString archiveName = QStringLiteral("*") + Suffix;
     const QString manifestName = QStringLiteral("*") + ManifestSuffix;
-    for (const QString &part :
-         dir.entryList({QStringLiteral(".") + archiveName + PartSuffix, QStringLiteral(".") + manifestName + PartSuffix},
-                       QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &part : dir.entryList(
+             {QStringLiteral(".") + archiveName + PartSuffix, QStringLiteral(".") + manifestName + PartSuffix},
+             QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(part);
     for (const QString &name : dir.entryList({manifestName}, QDir::Files | QDir::System)) {
         if (!dir.exists(name.chopped(int(qstrlen(ManifestSuffix))) + Suffix))
