@@ -396,8 +396,8 @@ void TestRawArchive::rd70AndImportArchivedAndRebuilt()
 
 void TestRawArchive::halfArchive_data()
 {
-    QTest::addColumn<QString>("missing");    // what of the first archive is gone
-    QTest::addColumn<bool>("damaged");       // the archive left is not readable to its end
+    QTest::addColumn<QString>("missing");     // what of the first archive is gone
+    QTest::addColumn<bool>("damaged");        // the archive left is not readable to its end
     QTest::addColumn<bool>("firstCompleted"); // the next write gives the first archive its manifest
 
     QTest::newRow("manifest missing: read and completed") << "manifest" << false << true;
