@@ -177,6 +177,7 @@ int main(int argc, char *argv[])
         DownloadOptions options;
         options.dataDirectory = CfgSingleton()->getDataDir();
         options.chineseEdition = CfgSingleton()->isChineseEdition();
+        options.archiveLimit = qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024;
         window = new MainWindow(options);
         window->show();
     };

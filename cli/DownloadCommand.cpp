@@ -158,6 +158,7 @@ private:
         DownloadOptions options;
         options.dataDirectory = CfgSingleton()->getDataDir();
         options.chineseEdition = CfgSingleton()->isChineseEdition();
+        options.archiveLimit = qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024;
         DownloadSession session(&manager, *DbSingleton(), options);
         QObject::connect(&session, &DownloadSession::fileProgress,
                          [&progress](int done, int total) { progress.files(done, total); });

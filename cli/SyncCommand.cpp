@@ -43,6 +43,7 @@ public:
         }
         const QString dataDir = CfgSingleton()->getDataDir();
         DownloadImporter importer(*DbSingleton(), dataDir);
+        importer.setArchiveLimit(qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024);
         DownloadImportResult result;
         if (isOwnDownloadFolder(folder, dataDir)) {
             result = importer.importFolder(folder.absoluteFilePath());

@@ -23,6 +23,8 @@ PACKAGES=(
     libhidapi-dev libhidapi-hidraw0 libhidapi-libusb0
     # the EDF library of the EDF+ export; ICU for the ASCII transliteration of its header
     libedf-dev libicu-dev
+    # the raw archive of every download (tar with the zstd filter) and its manifest's checksums
+    libarchive-dev libxxhash-dev
     # the translation check (scripts/check-translations.sh)
     python3
     # the sqlite3 shell the benchmarks compare with; pdftotext for reading exported reports

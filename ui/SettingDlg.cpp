@@ -50,6 +50,7 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
     fillLanguages();
     ui->editDataDir->setText(QDir::toNativeSeparators(config->getDataDir()));
     ui->checkWireLog->setChecked(config->getWireLog());
+    ui->spinArchiveLimit->setValue(config->getArchiveLimitMiB());
     ui->progressBar->hide();
     timer->setInterval(100);
     connect(timer, &QTimer::timeout, this, &SettingDlg::onTimeOut);
@@ -85,6 +86,7 @@ void SettingDlg::storeChoices()
     config->setTemp(ui->radioCelsuis->isChecked());
     config->setWireLog(ui->checkWireLog->isChecked());
     applyWireLog(config->getDataDir());
+    config->setArchiveLimitMiB(ui->spinArchiveLimit->value());
     const int language = ui->comboBox->currentData().toInt();
     if (ui->comboBox->currentIndex() >= 0 && language != config->getLanguage()) {
         config->setLanguage(language);

@@ -38,6 +38,8 @@ public:
     // The main window's splitter state (QSplitter::saveState); empty when never stored.
     QByteArray getMainwindowSplitter() const;
     int getTotalLinesPerPage() const;
+    // The largest size of the raw archive in MiB (archiveLimitMiB); 0: no limit.
+    int getArchiveLimitMiB() const;
     double getEcgScaleX() const;
     double getEcgScaleY() const;
     // Whether the reports exchanged with monitors are logged (config.ini "wireLog"; off by default).
@@ -54,6 +56,7 @@ public:
     void setMainwindowSplitter(const QByteArray &value);
     void setTotalLinesPerPage(int value);
     void setWireLog(bool value);
+    void setArchiveLimitMiB(int value);
     // Keeps the directory of a chosen file path (text before the last "/").
     void setLastSaveDir(const QString &filePath);
 
@@ -95,6 +98,7 @@ private:
     double ecgScaleY = 150.0;
     int totalLinesPerPage = 30;
     bool wireLog = false;
+    int archiveLimitMiB = 0;
 };
 
 // The process-wide configuration; the first call loads it.

@@ -106,6 +106,7 @@ private slots:
             cfg.setMainwindowSplitter(QByteArray("\x00\xff splitter", 11));
             cfg.setTotalLinesPerPage(42);
             cfg.setWireLog(true);
+            cfg.setArchiveLimitMiB(512);
             QVERIFY(cfg.saveConfig());
         }
 
@@ -113,7 +114,7 @@ private slots:
         const QStringList expectedKeys = {"appVersion",    "temp",           "distance",           "language",
                                           "dataDir",       "firstStart",     "lastSaveDir",        "maxSize",
                                           "mainwindowPos", "mainwindowSize", "mainwindowSplitter", "totalLinesPerPage",
-                                          "wireLog"};
+                                          "wireLog",       "archiveLimitMiB"};
         QStringList keys = raw.allKeys();
         keys.sort();
         QStringList sortedExpected = expectedKeys;
@@ -135,6 +136,7 @@ private slots:
         QCOMPARE(loaded.getMainwindowSplitter(), QByteArray("\x00\xff splitter", 11));
         QCOMPARE(loaded.getTotalLinesPerPage(), 42);
         QCOMPARE(loaded.getWireLog(), true);
+        QCOMPARE(loaded.getArchiveLimitMiB(), 512);
         // The drawing scales are not settings: they start fresh every time.
         QCOMPARE(loaded.getEcgScaleX(), 60.0);
         QCOMPARE(loaded.getEcgScaleY(), 150.0);

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
     void unitsSwitchTheListsTexts();
     void subdirectoryRefused();
     void wireLogSwitch();
+    void archiveLimitStored();
     void moveTakesEveryFileAndTheWindowFollows_data();
     void moveTakesEveryFileAndTheWindowFollows();
     void importDialogTakesExportedFolders();
@@ -127,6 +129,29 @@ void TestSettingDlg::unitsSwitchTheListsTexts()
     QTRY_VERIFY(!window->findChild<SettingDlg *>());
     QCOMPARE(shownTemperature(), QString("97.7\u2109"));
     QCOMPARE(CfgSingleton()->getTemp(), false);
+}
+
+// The raw archive's size limit: 0 is shown as no limit; a chosen one lands in config.ini.
+void TestSettingDlg::archiveLimitStored()
+{
+    CfgSingleton()->setArchiveLimitMiB(0);
+    SettingDlg *settings = openSettings();
+    QVERIFY(settings);
+    auto *spin = settings->findChild<QSpinBox *>("spinArchiveLimit");
+    QVERIFY(spin);
+    QCOMPARE(spin->text(), QString("no limit"));
+    spin->setValue(512);
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!window->findChild<SettingDlg *>());
+    QCOMPARE(CfgSingleton()->getArchiveLimitMiB(), 512);
+    QCOMPARE(QSettings(Config::settingsFile(), QSettings::IniFormat).value("archiveLimitMiB").toInt(), 512);
+
+    settings = openSettings();
+    QCOMPARE(settings->findChild<QSpinBox *>("spinArchiveLimit")->value(), 512);
+    settings->findChild<QSpinBox *>("spinArchiveLimit")->setValue(0);
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!window->findChild<SettingDlg *>());
+    QCOMPARE(CfgSingleton()->getArchiveLimitMiB(), 0);
 }
 
 void TestSettingDlg::subdirectoryRefused()
