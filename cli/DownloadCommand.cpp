@@ -177,7 +177,8 @@ private:
         progress.finish();
 
         if (!result.downloaded) {
-            err << "kelvo-cli download: " << device->serialNumber() << ": " << cli::storeFailure(result.error()) << "\n";
+            err << "kelvo-cli download: " << device->serialNumber() << ": " << cli::storeFailure(result.error())
+                << "\n";
             return cli::Failure;
         }
         if (result.hasSomethingToShow()) {

@@ -116,10 +116,10 @@ int main(int argc, char *argv[])
     if (!parsed || (parser.isSet(QStringLiteral("data-dir")) && dataDir.isEmpty())) {
         const QStringList unknown = parser.unknownOptionNames();
         err << "kelvo-cli: unknown or incomplete option "
-            << (unknown.isEmpty() ? (parsed || !app.arguments().contains(QStringLiteral("--store"))
-                                         ? QStringLiteral("--data-dir")
-                                         : QStringLiteral("--store"))
-                                  : cli::optionAsTyped(unknown.first(), app.arguments().mid(1)))
+            << (unknown.isEmpty()
+                    ? (parsed || !app.arguments().contains(QStringLiteral("--store")) ? QStringLiteral("--data-dir")
+                                                                                      : QStringLiteral("--store"))
+                    : cli::optionAsTyped(unknown.first(), app.arguments().mid(1)))
             << " (see kelvo-cli --help)\n";
         return cli::UsageError;
     }
@@ -159,7 +159,8 @@ int main(int argc, char *argv[])
             return cli::Ok;
         }
         if (!storeUrl.isEmpty() && needsStoreFile(name, args)) {
-            err << "kelvo-cli " << name << ": works on the database file of the data directory, not on a server store\n";
+            err << "kelvo-cli " << name
+                << ": works on the database file of the data directory, not on a server store\n";
             return cli::Failure;
         }
         if (!dataDir.isEmpty()) {

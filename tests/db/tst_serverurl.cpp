@@ -29,10 +29,10 @@ private slots:
         QTest::newRow("service file") << "postgres:///?service=clinic&sslmode=require" << true << "" << -1 << ""
                                       << ""
                                       << "service=clinic;sslmode=require;connect_timeout=10";
-        QTest::newRow("own connect time-out") << "postgresql://kelvo@host/kz?connect_timeout=3" << true << "host" << -1
-                                              << "kelvo"
-                                              << "kz"
-                                              << "connect_timeout=3";
+        QTest::newRow("own connect time-out")
+            << "postgresql://kelvo@host/kz?connect_timeout=3" << true << "host" << -1 << "kelvo"
+            << "kz"
+            << "connect_timeout=3";
         QTest::newRow("password") << "postgresql://kelvo:secret@host/kz" << false << "" << -1 << ""
                                   << ""
                                   << "";
