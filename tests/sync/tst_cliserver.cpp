@@ -28,6 +28,7 @@ class TestCliServer : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void downloadOnServer();
     void overlappingSyncsAtOnce();
     void serverStoppedMidSync();
     void fileCommandsRefused_data();
@@ -42,9 +43,11 @@ private:
         QByteArray out;
         QStringList err;
     };
-    std::unique_ptr<QProcess> start(const QString &dataDir, const QString &store, const QStringList &args);
+    // kelvo-cli with the simulated monitors of image folders attached.
+    std::unique_ptr<QProcess> start(const QString &dataDir, const QString &store, const QStringList &args,
+                                    const QStringList &monitors = {});
     static Run finish(QProcess &process);
-    Run cli(const QString &dataDir, const QString &store, const QStringList &args);
+    Run cli(const QString &dataDir, const QString &store, const QStringList &args, const QStringList &monitors = {});
     // A download folder of monitor serial: a generated image and its dev.dat.
     QString folder(const QString &name, const QString &serial, int seed, int records, int holterMinutes);
     // Every record of the monitor as "records --json" lists it, by flowid. Without the shown
@@ -72,9 +75,14 @@ void TestCliServer::cleanupTestCase()
         ownServer(QStringLiteral("stop"));
 }
 
-std::unique_ptr<QProcess> TestCliServer::start(const QString &dataDir, const QString &store, const QStringList &args)
+std::unique_ptr<QProcess> TestCliServer::start(const QString &dataDir, const QString &store, const QStringList &args,
+                                               const QStringList &monitors)
 {
     auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KELVO_HID_LIBRARY", SimEnv::libraryPath());
+    env.insert("KELVO_SIM_DEVICES", monitors.join(':'));
+    process->setProcessEnvironment(env);
     QStringList global{QStringLiteral("--data-dir"), dataDir};
     if (!store.isEmpty())
         global << QStringLiteral("--store") << store;
@@ -93,9 +101,10 @@ TestCliServer::Run TestCliServer::finish(QProcess &process)
     return run;
 }
 
-TestCliServer::Run TestCliServer::cli(const QString &dataDir, const QString &store, const QStringList &args)
+TestCliServer::Run TestCliServer::cli(const QString &dataDir, const QString &store, const QStringList &args,
+                                      const QStringList &monitors)
 {
-    const auto process = start(dataDir, store, args);
+    const auto process = start(dataDir, store, args, monitors);
     return finish(*process);
 }
 
@@ -146,6 +155,30 @@ bool TestCliServer::ownServer(const QString &action, QString *url)
     if (url)
         *url = QString::fromUtf8(script.readAllStandardOutput()).trimmed();
     return true;
+}
+
+void TestCliServer::downloadOnServer()
+{
+    const QString monitor = dir.filePath("monitor");
+    QVERIFY(SimEnv::makeImage({"--model", "0", "--serial", "KZDL0001", "--out", monitor, "--users", "2", "--records",
+                               "5", "--holter-minutes", "1"}));
+    const QString local = dir.filePath("download-local");
+    QCOMPARE(cli(local, QString(), {"download"}, {monitor}).exitCode, 0);
+    const QMap<QString, QJsonObject> expected = records(local, QString(), "KZDL0001");
+    QVERIFY(expected.size() > 50);
+
+    PgTestDatabase server;
+    QVERIFY(server.isValid());
+    const QString station = dir.filePath("download-server");
+    const Run run = cli(station, server.url(), {"download"}, {monitor});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err.join('\n')));
+    QVERIFY(records(station, server.url(), "KZDL0001") == expected);
+    const Run devices = cli(station, server.url(), {"devices"}, {monitor});
+    QCOMPARE(devices.exitCode, 0);
+    QVERIFY2(devices.out.contains("sn=KZDL0001"), devices.out.constData());
+    // Another workstation reads the records from the server (their files stay with the first).
+    QCOMPARE(records(dir.filePath("download-other"), server.url(), "KZDL0001", false),
+             records(local, QString(), "KZDL0001", false));
 }
 
 void TestCliServer::overlappingSyncsAtOnce()
