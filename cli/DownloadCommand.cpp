@@ -178,7 +178,8 @@ private:
         progress.finish();
 
         if (!result.downloaded) {
-            err << "kelvo-cli download: " << device->serialNumber() << ": " << result.error() << "\n";
+            err << "kelvo-cli download: " << device->serialNumber() << ": " << cli::storeFailure(result.error())
+                << "\n";
             return cli::Failure;
         }
         if (result.hasSomethingToShow()) {
@@ -187,7 +188,7 @@ private:
                 out << line << "\n";
         }
         if (!result.ok()) {
-            err << "kelvo-cli download: " << result.error() << "\n";
+            err << "kelvo-cli download: " << cli::storeFailure(result.error()) << "\n";
             return cli::Failure;
         }
         return cli::Ok;

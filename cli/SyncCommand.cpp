@@ -61,7 +61,7 @@ public:
                 out << line << "\n";
         }
         if (!result.ok()) {
-            err << "kelvo-cli sync: " << result.error() << "\n";
+            err << "kelvo-cli sync: " << cli::storeFailure(result.error()) << "\n";
             return cli::Failure;
         }
         return cli::Ok;

@@ -2,6 +2,7 @@
 
 #include "common/Constants.h"
 #include "common/utility/OnceInit.h"
+#include "db/ServerUrl.h"
 #include "db/Transaction.h"
 
 // Each call holds the calling thread's connection for its span (DbConnections::Pin) and hands
@@ -24,6 +25,11 @@ void DbOperator::setServerUrl(const QString &url)
         setDataDirectory(dataDirectory);
     else
         connections.setDatabaseFile(url);
+}
+
+bool DbOperator::serverReachable() const
+{
+    return isOnServer() && ServerUrl::reachable(serverUrl);
 }
 
 bool DbOperator::openDatabase()

@@ -56,6 +56,10 @@ public:
     // or stale) and may be copied.
     void closeDatabase();
     QString databasePath() const { return connections.databasePath(); }
+    // Whether the records are on a server (setServerUrl), and whether a new connection reaches
+    // it now: after a failed call, tells a lost server from a fault of the call.
+    bool isOnServer() const { return !serverUrl.isEmpty(); }
+    bool serverReachable() const;
 
     // A transaction of the calling thread around several operations, e.g. a whole sync: one
     // commit instead of one per list. Inside it every insert call still is all or nothing on its

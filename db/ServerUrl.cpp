@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -91,6 +92,22 @@ bool ServerUrl::configure(QSqlDatabase &db, const QString &url, QString *why)
         db.setPort(portNumber);
     db.setUserName(user);
     db.setDatabaseName(database);
+    if (options.filter(QRegularExpression(QStringLiteral("^connect_timeout="))).isEmpty())
+        options << QStringLiteral("connect_timeout=%1").arg(DefaultConnectTimeoutS);
     db.setConnectOptions(options.join(QLatin1Char(';')));
     return true;
+}
+
+bool ServerUrl::reachable(const QString &url)
+{
+    const QString name = QStringLiteral("kz_server_probe_%1").arg(quintptr(QThread::currentThreadId()));
+    bool open = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        QString why;
+        open = db.isValid() && configure(db, url, &why) && db.open();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return open;
 }

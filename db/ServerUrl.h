@@ -14,5 +14,11 @@ public:
     static bool isServerUrl(const QString &text);
     // Sets host, port, user, database and the allowed options on a QPSQL connection; false, with
     // the reason in *why, for a URL that is not one or holds a password or an unsafe value.
+    // Without a connect_timeout of its own, a URL waits at most DefaultConnectTimeoutS for the
+    // server, so that a server that is down is said rather than waited for.
     static bool configure(QSqlDatabase &db, const QString &url, QString *why);
+    // Whether a new connection of its own to the URL opens now.
+    static bool reachable(const QString &url);
+
+    static constexpr int DefaultConnectTimeoutS = 10;
 };

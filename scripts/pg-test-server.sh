@@ -3,6 +3,8 @@
 #   scripts/pg-test-server.sh start DIR   initdb into DIR, start the server on a socket in DIR,
 #                                         print its URL (postgresql://USER@/postgres?host=DIR&port=PORT)
 #   scripts/pg-test-server.sh stop DIR    stop it and remove DIR
+#   scripts/pg-test-server.sh kill DIR    stop it at once as a crash or power cut would (-m immediate),
+#                                         keeping DIR; restart DIR starts it again on the same socket
 # The server listens on no network address, only on its Unix socket in DIR, where every local
 # user of the machine is trusted. The server never runs as root: as root it runs as the system
 # user kelvo-pgtest (made when missing); otherwise as the calling user.
@@ -11,7 +13,7 @@ BIN="${KZ_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail
 ACTION="${1:-}"
 DIR="${2:-}"
 if [ -z "$ACTION" ] || [ -z "$DIR" ]; then
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start|stop|kill|restart DIR" >&2
     exit 2
 fi
 if [ ! -x "$BIN/pg_ctl" ]; then
@@ -28,6 +30,12 @@ if [ "$(id -u)" -eq 0 ]; then
     fi
     as_owner() { runuser -u "$OWNER" -- "$@"; }
 fi
+
+serve() {
+    as_owner "$BIN/pg_ctl" -D "$DIR/data" -l "$DIR/server.log" -w -t 60 \
+        -o "-c listen_addresses='' -c unix_socket_directories='$DIR' -c unix_socket_permissions=0777 -p $1 -c fsync=off" \
+        start >/dev/null || { cat "$DIR/server.log" >&2; exit 1; }
+}
 
 case "$ACTION" in
 start)
@@ -47,9 +55,7 @@ start)
     # A free port number only names the socket file; nothing listens on the network.
     PORT=$(( 20000 + RANDOM % 20000 ))
     while [ -e "$DIR/.s.PGSQL.$PORT" ]; do PORT=$(( PORT + 1 )); done
-    as_owner "$BIN/pg_ctl" -D "$DIR/data" -l "$DIR/server.log" -w -t 60 \
-        -o "-c listen_addresses='' -c unix_socket_directories='$DIR' -c unix_socket_permissions=0777 -p $PORT -c fsync=off" \
-        start >/dev/null || { cat "$DIR/server.log" >&2; exit 1; }
+    serve "$PORT"
     echo "$PORT" >"$DIR/port"
     echo "postgresql://$OWNER@/postgres?host=$DIR&port=$PORT"
     ;;
@@ -62,8 +68,14 @@ stop)
     rm -rf "$DIR/data" "$DIR/owner" "$DIR/port" "$DIR/initdb.log" "$DIR/server.log"
     rmdir "$DIR" 2>/dev/null || true
     ;;
+kill)
+    as_owner "$BIN/pg_ctl" -D "$DIR/data" -m immediate -w stop >/dev/null
+    ;;
+restart)
+    serve "$(cat "$DIR/port")"
+    ;;
 *)
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start|stop|kill|restart DIR" >&2
     exit 2
     ;;
 esac

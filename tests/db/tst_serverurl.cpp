@@ -21,14 +21,18 @@ private slots:
         QTest::newRow("host and port") << "postgresql://kelvo@records.clinic:5433/kelvo" << true << "records.clinic"
                                        << 5433 << "kelvo"
                                        << "kelvo"
-                                       << "";
+                                       << "connect_timeout=10";
         QTest::newRow("socket folder") << "postgresql://kelvo@/kz?host=/run/kz%20db&port=6000" << true << "/run/kz db"
                                        << 6000 << "kelvo"
                                        << "kz"
-                                       << "";
+                                       << "connect_timeout=10";
         QTest::newRow("service file") << "postgres:///?service=clinic&sslmode=require" << true << "" << -1 << ""
                                       << ""
-                                      << "service=clinic;sslmode=require";
+                                      << "service=clinic;sslmode=require;connect_timeout=10";
+        QTest::newRow("own connect time-out")
+            << "postgresql://kelvo@host/kz?connect_timeout=3" << true << "host" << -1 << "kelvo"
+            << "kz"
+            << "connect_timeout=3";
         QTest::newRow("password") << "postgresql://kelvo:secret@host/kz" << false << "" << -1 << ""
                                   << ""
                                   << "";
