@@ -10,6 +10,7 @@
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
 #include "device/DevInfo.h"
+#include "device/hid/WireLog.h"
 #include "presentation/FontSubstitutes.h"
 #include "res/ResourceInit.h"
 #include "sync/DataDirMoveJournal.h"
@@ -171,9 +172,12 @@ int main(int argc, char *argv[])
                 LogSingleton()->writeLog(line);
         }
         openRecordStore();
+        if (CfgSingleton()->getWireLog())
+            WireLog::instance().start(WireLog::fileIn(CfgSingleton()->getDataDir()));
         DownloadOptions options;
         options.dataDirectory = CfgSingleton()->getDataDir();
         options.chineseEdition = CfgSingleton()->isChineseEdition();
+        options.archiveLimit = qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024;
         window = new MainWindow(options);
         window->show();
     };

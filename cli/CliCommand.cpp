@@ -21,6 +21,17 @@ QString cli::optionAsTyped(const QString &name, const QStringList &args)
     return QLatin1Char('-') + name;
 }
 
+QString cli::serverUnreachable()
+{
+    return QStringLiteral("The record server cannot be reached");
+}
+
+QString cli::storeFailure(const QString &why)
+{
+    const DbOperator *db = DbSingleton();
+    return db->isOnServer() && !db->serverReachable() ? serverUnreachable() : why;
+}
+
 bool cli::dataDirOverridden()
 {
     return overridden;
@@ -75,7 +86,10 @@ bool CliCommand::openStore(QTextStream &err) const
     DbOperator *db = DbSingleton();
     if (db->openDatabase())
         return true;
-    err << "kelvo-cli " << name() << ": cannot open the database " << db->databasePath() << "\n";
+    if (db->isOnServer())
+        err << "kelvo-cli " << name() << ": " << cli::serverUnreachable() << "\n";
+    else
+        err << "kelvo-cli " << name() << ": cannot open the database " << db->databasePath() << "\n";
     return false;
 }
 

@@ -19,6 +19,12 @@ constexpr int UsageError = 2;
 bool dataDirOverridden();
 void setDataDirOverridden(bool value);
 
+// The one line for a server store that does not answer.
+QString serverUnreachable();
+// Why a command that used the record store failed: that line when the store is on a server that
+// no longer answers (stopped or cut off midway), why otherwise.
+QString storeFailure(const QString &why);
+
 // An unknown option of QCommandLineParser::unknownOptionNames() as it was typed ("--colour").
 QString optionAsTyped(const QString &name, const QStringList &args);
 } // namespace cli

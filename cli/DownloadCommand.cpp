@@ -158,6 +158,7 @@ private:
         DownloadOptions options;
         options.dataDirectory = CfgSingleton()->getDataDir();
         options.chineseEdition = CfgSingleton()->isChineseEdition();
+        options.archiveLimit = qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024;
         DownloadSession session(&manager, *DbSingleton(), options);
         QObject::connect(&session, &DownloadSession::fileProgress,
                          [&progress](int done, int total) { progress.files(done, total); });
@@ -177,7 +178,8 @@ private:
         progress.finish();
 
         if (!result.downloaded) {
-            err << "kelvo-cli download: " << device->serialNumber() << ": " << result.error() << "\n";
+            err << "kelvo-cli download: " << device->serialNumber() << ": " << cli::storeFailure(result.error())
+                << "\n";
             return cli::Failure;
         }
         if (result.hasSomethingToShow()) {
@@ -186,7 +188,7 @@ private:
                 out << line << "\n";
         }
         if (!result.ok()) {
-            err << "kelvo-cli download: " << result.error() << "\n";
+            err << "kelvo-cli download: " << cli::storeFailure(result.error()) << "\n";
             return cli::Failure;
         }
         return cli::Ok;

@@ -101,7 +101,10 @@ public:
         auto holter = std::make_unique<HolterReport>();
         holter->setLanguage(settings.language);
         const QString file = HolterReportDocument::recordingPath(record, settings.dataDirectory);
-        if (!holter->loadFile(file)) {
+        // The figures and the screening read the header and strip table only; the samples are
+        // decoded for the report alone.
+        const auto contents = pdf.isEmpty() ? HolterReport::Contents::FrontOnly : HolterReport::Contents::WithSamples;
+        if (!holter->loadFile(file, contents)) {
             err << "kelvo-cli holter: " << QDir::toNativeSeparators(file)
                 << " cannot be read: " << holter->errorString() << "\n";
             return cli::Failure;

@@ -38,6 +38,7 @@ public:
             return cli::UsageError;
         }
         ImportModel model(*DbSingleton(), folders, CfgSingleton()->getDataDir());
+        model.setArchiveLimit(qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024);
         model.onStartImport();
         int code = cli::Ok;
         for (const FolderImportResult &result : model.results()) {

@@ -21,10 +21,11 @@ public:
             "kelvo-cli [--data-dir DIR] patients --unlink ID\n"
             "Lists the patients, the most recent record first: ID, name, medical ID, monitors, record count\n"
             "and the time of the last record. A patient with a medical ID is one patient on every monitor\n"
-            "(ID \"M:<medical id>\"); one without is kept apart (ID \"U:<user key>\"). --search keeps the\n"
-            "patients whose name (case and accents aside), medical ID or a serial number contains TEXT;\n"
-            "--from and --to (yyyy-MM-dd) those with a record in that range. --link puts ID2 with ID1 as one\n"
-            "person; --unlink takes ID out of its group again. No record changes owner.");
+            "(ID \"M:<medical id>\"); one without is kept apart (ID \"U:<user key>\"). Patient details typed\n"
+            "for a record make its patient the one they name (ID \"R:<flowid>\" without a medical ID).\n"
+            "--search keeps the patients whose name (case and accents aside), medical ID or a serial number\n"
+            "contains TEXT; --from and --to (yyyy-MM-dd) those with a record in that range. --link puts ID2\n"
+            "with ID1 as one person; --unlink takes ID out of its group again. No record changes owner.");
     }
 
     int run(const QStringList &args, QTextStream &out, QTextStream &err) override

@@ -43,6 +43,7 @@ public:
         }
         const QString dataDir = CfgSingleton()->getDataDir();
         DownloadImporter importer(*DbSingleton(), dataDir);
+        importer.setArchiveLimit(qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024);
         DownloadImportResult result;
         if (isOwnDownloadFolder(folder, dataDir)) {
             result = importer.importFolder(folder.absoluteFilePath());
@@ -60,7 +61,7 @@ public:
                 out << line << "\n";
         }
         if (!result.ok()) {
-            err << "kelvo-cli sync: " << result.error() << "\n";
+            err << "kelvo-cli sync: " << cli::storeFailure(result.error()) << "\n";
             return cli::Failure;
         }
         return cli::Ok;

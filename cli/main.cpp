@@ -5,6 +5,8 @@
 #include "common/config/UiLanguage.h"
 #include "common/utility/LogHelper.h"
 #include "db/DbOperator.h"
+#include "db/ServerUrl.h"
+#include "device/hid/WireLog.h"
 #include "res/ResourceInit.h"
 #include "sync/DataDirMoveJournal.h"
 #include "sync/SyncWorkCopy.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <cstring>
@@ -23,10 +26,15 @@ namespace {
 
 void printHelp(QTextStream &out, const std::vector<std::unique_ptr<CliCommand>> &commands)
 {
-    out << "Usage: kelvo-cli [--data-dir DIR] <command> [options]\n"
+    out << "Usage: kelvo-cli [--data-dir DIR] [--store URL] <command> [options]\n"
            "       kelvo-cli --help | --version | help <command>\n\n"
            "Global options:\n"
-           "  --data-dir DIR   use DIR as the data directory for this run (config.ini is not changed)\n\n"
+           "  --data-dir DIR   use DIR as the data directory for this run (config.ini is not changed)\n"
+           "  --wire-log       log every report exchanged with a monitor in wire.log of the data directory\n"
+           "                   (as config.ini's wireLog=true does)\n"
+           "  --store URL      keep the records on a PostgreSQL server for this run\n"
+           "                   (postgresql://user@host:port/database; the password in ~/.pgpass);\n"
+           "                   the data directory still holds the files\n\n"
            "Commands:\n";
     for (const auto &command : commands)
         out << "  " << command->name().leftJustified(12) << " " << command->summary() << "\n";
@@ -42,6 +50,18 @@ bool paints(int argc, char *argv[])
             return true;
     }
     return false;
+}
+
+// Commands that work on the SQLite file of the data directory itself; on a server store they
+// would copy, check or move a file that does not hold the records.
+bool needsStoreFile(const QString &command, const QStringList &args)
+{
+    static const char *const FileCommands[] = {"backup", "restore", "support-bundle", "maintain", "rebuild"};
+    for (const char *file : FileCommands) {
+        if (command == QLatin1String(file))
+            return true;
+    }
+    return command == QLatin1String("data-dir") && !args.filter(QRegularExpression("^--move(=|$)")).isEmpty();
 }
 
 // The shown texts (record labels, CSV headers, reports, messages) in the language of the
@@ -84,7 +104,9 @@ int main(int argc, char *argv[])
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addOptions({{QStringLiteral("help"), QString()},
                        {QStringLiteral("version"), QString()},
-                       {QStringLiteral("data-dir"), QString(), QStringLiteral("DIR")}});
+                       {QStringLiteral("data-dir"), QString(), QStringLiteral("DIR")},
+                       {QStringLiteral("wire-log"), QString()},
+                       {QStringLiteral("store"), QString(), QStringLiteral("URL")}});
     const bool parsed = parser.parse(app.arguments());
     if (parsed && parser.isSet(QStringLiteral("help"))) {
         printHelp(out, commands);
@@ -98,9 +120,16 @@ int main(int argc, char *argv[])
     if (!parsed || (parser.isSet(QStringLiteral("data-dir")) && dataDir.isEmpty())) {
         const QStringList unknown = parser.unknownOptionNames();
         err << "kelvo-cli: unknown or incomplete option "
-            << (unknown.isEmpty() ? QStringLiteral("--data-dir")
-                                  : cli::optionAsTyped(unknown.first(), app.arguments().mid(1)))
+            << (unknown.isEmpty()
+                    ? (parsed || !app.arguments().contains(QStringLiteral("--store")) ? QStringLiteral("--data-dir")
+                                                                                      : QStringLiteral("--store"))
+                    : cli::optionAsTyped(unknown.first(), app.arguments().mid(1)))
             << " (see kelvo-cli --help)\n";
+        return cli::UsageError;
+    }
+    const QString storeUrl = parser.value(QStringLiteral("store"));
+    if (parser.isSet(QStringLiteral("store")) && !ServerUrl::isServerUrl(storeUrl)) {
+        err << "kelvo-cli: --store expects a server URL (postgresql://user@host:port/database)\n";
         return cli::UsageError;
     }
     QStringList args = parser.positionalArguments();
@@ -133,6 +162,11 @@ int main(int argc, char *argv[])
             out << command->usage() << "\n";
             return cli::Ok;
         }
+        if (!storeUrl.isEmpty() && needsStoreFile(name, args)) {
+            err << "kelvo-cli " << name
+                << ": works on the database file of the data directory, not on a server store\n";
+            return cli::Failure;
+        }
         if (!dataDir.isEmpty()) {
             if (QFileInfo(dataDir).exists() && !QFileInfo(dataDir).isDir()) {
                 err << "kelvo-cli: " << dataDir << " is not a directory\n";
@@ -159,12 +193,22 @@ int main(int argc, char *argv[])
         CfgSingleton()->setDataDir(dataDirInUse);
         // The log of this run: in the data directory in use, made with its first line.
         LogSingleton()->setFile(LogHelper::fileIn(dataDirInUse));
+        if (CfgSingleton()->getWireLog() || parser.isSet(QStringLiteral("wire-log")))
+            WireLog::instance().start(WireLog::fileIn(dataDirInUse));
         if (!note.isEmpty()) {
             err << "kelvo-cli: " << note << "\n";
             LogSingleton()->writeLog(note);
         }
         // The record store opens the database of the data directory of this run.
         DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
+        if (!storeUrl.isEmpty()) {
+            // Or on the server: reached once now, so that a server that is down is said in one line.
+            DbSingleton()->setServerUrl(storeUrl);
+            if (!DbSingleton()->openDatabase()) {
+                err << "kelvo-cli " << name << ": " << cli::serverUnreachable() << "\n";
+                return cli::Failure;
+            }
+        }
         // Copies of download folders that killed "sync" runs left in the data directory.
         SyncWorkCopy::removeStale(CfgSingleton()->getDataDir());
         return command->run(args, out, err);

@@ -35,7 +35,7 @@ QMap<QString, qint64> rowCounts(sqlite3 *db)
 {
     QMap<QString, qint64> counts;
     QStringList tables;
-    SqliteStatement list(db, SqlDialect::tableNamesSql());
+    SqliteStatement list(db, SqlDialect::sqlite().tableNamesSql());
     for (bool row = list.first(); row; row = list.next())
         tables << list.text(0);
     if (!list.isValid() || list.failed())

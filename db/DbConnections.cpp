@@ -3,6 +3,8 @@
 #include "common/Constants.h"
 #include "common/config/Config.h"
 #include "common/utility/LogTag.h"
+#include "db/PgStatement.h"
+#include "db/ServerUrl.h"
 #include "db/SqlDialect.h"
 #include "db/SqliteStatement.h"
 #include "db/StoreBackups.h"
@@ -128,26 +130,51 @@ DbConnections::PerThread *DbConnections::current()
         LOG_ERR << "open database failed: no data directory set";
         return entry;
     }
-    QDir().mkpath(QFileInfo(wantedPath).absolutePath());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), entry->name);
-    db.setDatabaseName(wantedPath);
-    // The driver ignores them; they are kept in the settings rather than in the program.
-    QSettings settings(Config::settingsFile(), QSettings::IniFormat);
-    db.setUserName(settings.value(QStringLiteral("dbUserName"), QStringLiteral("revu")).toString());
-    db.setPassword(settings.value(QStringLiteral("dbPassword"), QStringLiteral("revu")).toString());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    entry->opened = db.open();
-    if (!entry->opened)
-        LOG_ERR << "open database failed:" << wantedPath << db.lastError().text();
+    const bool server = ServerUrl::isServerUrl(wantedPath);
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), entry->name);
+    entry->opened = connect(db, wantedPath);
     const bool needSchema = entry->opened && !schemaDone.contains(wantedPath);
     if (needSchema)
         schemaDone.insert(wantedPath);
+    // Held while the schema is applied: a close from another thread meanwhile must not drop the
+    // connection under it (the nested calls would otherwise reconnect halfway).
+    ++entry->pins;
     locker.unlock();
     if (entry->opened)
         setUp(db);
     if (needSchema)
         applySchema();
+    locker.relock();
+    --entry->pins;
     return entry;
+}
+
+bool DbConnections::connect(QSqlDatabase &db, const QString &target)
+{
+    if (ServerUrl::isServerUrl(target)) {
+        QString why;
+        if (!db.isValid()) {
+            LOG_ERR << "open database failed: Qt's PostgreSQL driver (QPSQL) is missing";
+            return false;
+        }
+        if (!ServerUrl::configure(db, target, &why)) {
+            LOG_ERR << "open database failed:" << why;
+            return false;
+        }
+    } else {
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        db.setDatabaseName(target);
+        // The driver ignores them; they are kept in the settings rather than in the program.
+        QSettings settings(Config::settingsFile(), QSettings::IniFormat);
+        db.setUserName(settings.value(QStringLiteral("dbUserName"), QStringLiteral("revu")).toString());
+        db.setPassword(settings.value(QStringLiteral("dbPassword"), QStringLiteral("revu")).toString());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    }
+    if (db.open())
+        return true;
+    LOG_ERR << "open database failed:" << target << db.lastError().text();
+    return false;
 }
 
 void DbConnections::pin()
@@ -170,9 +197,18 @@ sqlite3 *DbConnections::handleOf(const QSqlDatabase &db)
                : nullptr;
 }
 
+const SqlDialect &DbConnections::dialectOf(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? SqlDialect::postgres() : SqlDialect::sqlite();
+}
+
 std::unique_ptr<Statement> DbConnections::prepareOnce(const QSqlDatabase &db, const QString &sql)
 {
-    auto statement = std::make_unique<SqliteStatement>(handleOf(db), sql);
+    std::unique_ptr<Statement> statement;
+    if (dialectOf(db).isServer())
+        statement = std::make_unique<PgStatement>(db, sql);
+    else
+        statement = std::make_unique<SqliteStatement>(handleOf(db), sql);
     if (statement->isValid())
         return statement;
     LOG_ERR << "prepare failed:" << statement->error() << "\n" << sql;
@@ -181,7 +217,7 @@ std::unique_ptr<Statement> DbConnections::prepareOnce(const QSqlDatabase &db, co
 
 void DbConnections::setUp(const QSqlDatabase &db)
 {
-    for (const QString &sql : SqlDialect::connectionSetup()) {
+    for (const QString &sql : dialectOf(db).connectionSetup()) {
         if (const std::unique_ptr<Statement> setting = prepareOnce(db, sql))
             setting->exec();
     }
@@ -192,7 +228,8 @@ void DbConnections::checkpoint(PerThread *entry, const QString &databaseFile)
     // Other threads keep their connections until their next call, so the log outlives this
     // connection: fold it into the database file now, so that db_kelvo.db alone (what the
     // data-directory move copies) holds every committed record.
-    if (databaseFile.isEmpty() || !QFileInfo(databaseFile + QStringLiteral("-wal")).size())
+    if (databaseFile.isEmpty() || ServerUrl::isServerUrl(databaseFile) ||
+        !QFileInfo(databaseFile + QStringLiteral("-wal")).size())
         return;
     const QString pragma = SqlDialect::checkpointSql();
     if (entry && entry->opened) {
@@ -230,6 +267,11 @@ QSqlDatabase DbConnections::database()
 {
     PerThread *entry = current();
     return QSqlDatabase::database(entry->name, false);
+}
+
+const SqlDialect &DbConnections::dialect()
+{
+    return ServerUrl::isServerUrl(current()->path) ? SqlDialect::postgres() : SqlDialect::sqlite();
 }
 
 int &DbConnections::transactionDepth()
@@ -289,7 +331,8 @@ bool runOnce(const QSqlDatabase &db, const QString &sql, const char *what)
 // The stored schema version, -1 when it cannot be read.
 int schemaVersion(const QSqlDatabase &db)
 {
-    const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::schemaVersionSql());
+    const std::unique_ptr<Statement> query =
+        DbConnections::prepareOnce(db, DbConnections::dialectOf(db).schemaVersionSql());
     if (!query || !query->firstRow("schema version failed: "))
         return -1;
     const int version = int(query->integer(0));
@@ -308,7 +351,8 @@ bool alreadyInEffect(const QSqlDatabase &db, const QString &statement)
                                                 QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch column = addColumn.match(statement);
     if (column.hasMatch()) {
-        const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::tableColumnsSql());
+        const std::unique_ptr<Statement> query =
+            DbConnections::prepareOnce(db, DbConnections::dialectOf(db).tableColumnsSql());
         if (!query)
             return false;
         query->bind(0, column.captured(1));
@@ -320,7 +364,8 @@ bool alreadyInEffect(const QSqlDatabase &db, const QString &statement)
     }
     const QRegularExpressionMatch table = createTable.match(statement);
     if (table.hasMatch()) {
-        const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::tableExistsSql());
+        const std::unique_ptr<Statement> query =
+            DbConnections::prepareOnce(db, DbConnections::dialectOf(db).tableExistsSql());
         if (!query)
             return false;
         query->bind(0, table.captured(1));
@@ -335,7 +380,8 @@ bool alreadyInEffect(const QSqlDatabase &db, const QString &statement)
 // opposed to a new, empty file.
 bool hasRecordTables(const QSqlDatabase &db)
 {
-    const std::unique_ptr<Statement> query = DbConnections::prepareOnce(db, SqlDialect::tableExistsSql());
+    const std::unique_ptr<Statement> query =
+        DbConnections::prepareOnce(db, DbConnections::dialectOf(db).tableExistsSql());
     if (!query)
         return false;
     query->bind(0, QStringLiteral("tb_check"));
@@ -351,12 +397,14 @@ bool DbConnections::applySchema()
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;
+    const SqlDialect &sql = dialectOf(db);
     const int found = schemaVersion(db);
     if (found >= SchemaVersion)
         return true;
-    // A database of an earlier version is kept as it was before its first step changes it.
+    // A database file of an earlier version is kept as it was before its first step changes it
+    // (a server's databases are its administrator's to back up).
     QString why;
-    if (found >= 0 && hasRecordTables(db) && !StoreBackups::keep(databasePath(), nullptr, &why)) {
+    if (!sql.isServer() && found >= 0 && hasRecordTables(db) && !StoreBackups::keep(databasePath(), nullptr, &why)) {
         LOG_ERR << "schema not applied, no backup:" << why;
         return false;
     }
@@ -372,29 +420,35 @@ bool DbConnections::applySchema()
     resource.close();
     // One write transaction: all of the step or nothing, one disk sync, and a second connection
     // doing the same waits for this one and then finds the step done.
-    if (!runOnce(db, SqlDialect::beginSql(0), "schema transaction failed: "))
+    if (!runOnce(db, sql.beginSql(0), "schema transaction failed: "))
         return false;
+    const QString lock = sql.schemaLockSql();
+    if (!lock.isEmpty() && !runOnce(db, lock, "schema lock failed: ")) {
+        runOnce(db, sql.rollbackSql(0).constFirst(), "rollback failed: ");
+        return false;
+    }
     const int version = schemaVersion(db);
     bool ok = version >= 0;
     for (int i = 0; ok && version < 1 && i + 1 < pieces.size(); ++i) {
         QString statement = pieces.at(i).trimmed();
         statement.remove(QChar(0xFEFF));
+        statement = sql.schemaStatement(statement);
         if (statement.isEmpty() || alreadyInEffect(db, statement))
             continue;
         ok = runOnce(db, statement, "schema statement failed: ");
     }
     for (int i = 0; ok && version < 2 && i < int(std::size(indexStep)); ++i)
-        ok = runOnce(db, QString::fromLatin1(indexStep[i]), "schema statement failed: ");
+        ok = runOnce(db, sql.schemaStatement(QString::fromLatin1(indexStep[i])), "schema statement failed: ");
     for (int i = 0; ok && version < 3 && i < int(std::size(patientLinkStep)); ++i)
-        ok = runOnce(db, QString::fromLatin1(patientLinkStep[i]), "schema statement failed: ");
+        ok = runOnce(db, sql.schemaStatement(QString::fromLatin1(patientLinkStep[i])), "schema statement failed: ");
     if (ok && version < SchemaVersion)
-        ok = runOnce(db, SqlDialect::setSchemaVersionSql(SchemaVersion), "schema version failed: ");
+        ok = runOnce(db, sql.setSchemaVersionSql(SchemaVersion), "schema version failed: ");
     if (ok)
-        ok = runOnce(db, SqlDialect::commitSql(0), "schema not applied: ");
+        ok = runOnce(db, sql.commitSql(0), "schema not applied: ");
     if (!ok) {
         LOG_ERR << "schema not applied";
-        for (const QString &sql : SqlDialect::rollbackSql(0))
-            runOnce(db, sql, "rollback failed: ");
+        for (const QString &undo : sql.rollbackSql(0))
+            runOnce(db, undo, "rollback failed: ");
     }
     return ok;
 }

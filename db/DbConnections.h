@@ -9,10 +9,12 @@
 #include <memory>
 
 class QThread;
+class SqlDialect;
 class Statement;
 struct sqlite3;
 
-// One SQLite connection per thread to the same database file. A Qt SQL connection may only be
+// One connection per thread to the same record store: a SQLite database file, or a database on a
+// PostgreSQL server (ServerUrl). A Qt SQL connection may only be
 // used by the thread that opened it, and the record store is called from the interface thread,
 // device worker threads and the import and move threads. The first connection keeps the name
 // "db_kelvo"; the others are "db_kelvo_<thread id>" and are removed when their thread finishes.
@@ -53,19 +55,25 @@ public:
     // A statement of the calling thread's connection of the caller's own, e.g. for a listing
     // inside a listing of the same select; nullptr (logged) on failure.
     std::unique_ptr<Statement> prepare(const QString &sql);
+    // The SQL of the calling thread's engine.
+    const SqlDialect &dialect();
     // How many transactions the calling thread has open (an outer one and savepoints inside).
     int &transactionDepth();
-    // Brings the calling thread's database to the current schema version (PRAGMA user_version),
-    // each step once. False, with a trace, when a step fails: the database is then left as it was.
+    // Brings the calling thread's database to the current schema version (SQLite's user_version,
+    // the server's version table), each step once. False, with a trace, when a step fails: the database is then left as
+    // it was.
     bool applySchema();
     // Every thread drops its connection; the calling thread's goes now, the others on next use.
     // The write-ahead log is folded into the database file first, so the file may be copied.
     void closeAll();
 
+    // The SQL of a connection's engine.
+    static const SqlDialect &dialectOf(const QSqlDatabase &db);
     // A statement of its own on a given connection (e.g. one opened for a single step).
     static std::unique_ptr<Statement> prepareOnce(const QSqlDatabase &db, const QString &sql);
 
-    // The file every thread connects to; empty (nothing opens) until set.
+    // The file every thread connects to, or a server URL (see ServerUrl); empty (nothing opens)
+    // until set.
     void setDatabaseFile(const QString &file);
     QString databasePath() const;
 
@@ -77,6 +85,7 @@ private:
     void release(QThread *thread);
     static void dropConnection(PerThread *entry);
     static sqlite3 *handleOf(const QSqlDatabase &db);
+    static bool connect(QSqlDatabase &db, const QString &target);
     static void setUp(const QSqlDatabase &db);
     static void checkpoint(PerThread *entry, const QString &databaseFile);
 

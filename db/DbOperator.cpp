@@ -2,6 +2,7 @@
 
 #include "common/Constants.h"
 #include "common/utility/OnceInit.h"
+#include "db/ServerUrl.h"
 #include "db/Transaction.h"
 
 // Each call holds the calling thread's connection for its span (DbConnections::Pin) and hands
@@ -11,8 +12,24 @@ DbOperator::DbOperator(QObject *parent) : QObject(parent) {}
 
 void DbOperator::setDataDirectory(const QString &dataDir)
 {
-    connections.setDatabaseFile(dataDir.isEmpty() ? QString()
-                                                  : dataDir + QLatin1Char('/') + QLatin1String(kz::DbFileName));
+    dataDirectory = dataDir;
+    if (serverUrl.isEmpty())
+        connections.setDatabaseFile(dataDir.isEmpty() ? QString()
+                                                      : dataDir + QLatin1Char('/') + QLatin1String(kz::DbFileName));
+}
+
+void DbOperator::setServerUrl(const QString &url)
+{
+    serverUrl = url;
+    if (url.isEmpty())
+        setDataDirectory(dataDirectory);
+    else
+        connections.setDatabaseFile(url);
+}
+
+bool DbOperator::serverReachable() const
+{
+    return isOnServer() && ServerUrl::reachable(serverUrl);
 }
 
 bool DbOperator::openDatabase()
@@ -273,10 +290,10 @@ bool DbOperator::patientSources(QVector<PatientSource> *list)
     return patientIndex.sources(list);
 }
 
-bool DbOperator::patientOwnersBetween(const QString &from, const QString &to, QSet<QString> *owners)
+bool DbOperator::patientTypedRecords(QVector<TypedRecordKey> *list)
 {
     const DbConnections::Pin pin(connections);
-    return patientIndex.ownersBetween(from, to, owners);
+    return patientIndex.typedRecords(list);
 }
 
 bool DbOperator::patientLinks(QHash<QString, QString> *heads)
@@ -295,4 +312,34 @@ bool DbOperator::unlinkPatient(const QString &entry)
 {
     const DbConnections::Pin pin(connections);
     return patientIndex.unlink(entry);
+}
+
+StoreFigures DbOperator::storeFigures()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.figures();
+}
+
+QString DbOperator::integrityCheck()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.integrityCheck();
+}
+
+bool DbOperator::analyze()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.analyze();
+}
+
+bool DbOperator::vacuum()
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.vacuum();
+}
+
+bool DbOperator::afterImport(int added)
+{
+    const DbConnections::Pin pin(connections);
+    return maintenance.afterImport(added);
 }

@@ -8,6 +8,7 @@
 #include "db/RecordWriter.h"
 #include "db/ReportPatientStore.h"
 #include "db/StoreCounts.h"
+#include "db/StoreMaintenance.h"
 #include "db/StoredRecord.h"
 #include "db/UserStore.h"
 #include "records/ListRecords.h"
@@ -42,6 +43,10 @@ public:
     // and whenever the data directory changes. Each thread (re)connects on its next call; nothing
     // opens before it is set.
     void setDataDirectory(const QString &dataDir);
+    // A PostgreSQL server's database (a URL, see ServerUrl) as the record store instead of the
+    // data directory's db_kelvo.db; the data directory still holds the record files. Empty: the
+    // data directory's file again.
+    void setServerUrl(const QString &url);
 
     // Connects the calling thread (if it is not yet) and applies the schema. True when open.
     bool openDatabase();
@@ -51,6 +56,10 @@ public:
     // or stale) and may be copied.
     void closeDatabase();
     QString databasePath() const { return connections.databasePath(); }
+    // Whether the records are on a server (setServerUrl), and whether a new connection reaches
+    // it now: after a failed call, tells a lost server from a fault of the call.
+    bool isOnServer() const { return !serverUrl.isEmpty(); }
+    bool serverReachable() const;
 
     // A transaction of the calling thread around several operations, e.g. a whole sync: one
     // commit instead of one per list. Inside it every insert call still is all or nothing on its
@@ -140,16 +149,27 @@ public:
     bool deleteRecord(int checkType, const QString &serialNumber, const QString &checktime,
                       const QString &userName = QString());
 
-    // The patient index: every owner of records per device and type, the owners with a record in
-    // a time range ("yyyyMMddHHmmss" both ends, "serial\nuser key" each), and the links between
-    // index entries (see PatientIndex).
+    // The patient index: every owner of records per device and type with the days of its records,
+    // the records with typed patient details, and the links between index entries (see
+    // PatientIndex).
     bool patientSources(QVector<PatientSource> *list);
-    bool patientOwnersBetween(const QString &from, const QString &to, QSet<QString> *owners);
+    bool patientTypedRecords(QVector<TypedRecordKey> *list);
     bool patientLinks(QHash<QString, QString> *heads);
     bool linkPatients(const QString &a, const QString &b);
     bool unlinkPatient(const QString &entry);
 
+    // Upkeep (see StoreMaintenance): the figures, the integrity check, the planner's statistics,
+    // a vacuum (only while no other process uses the database), and the statistics after an
+    // import that added many records.
+    StoreFigures storeFigures();
+    QString integrityCheck();
+    bool analyze();
+    bool vacuum();
+    bool afterImport(int added);
+
 private:
+    QString dataDirectory;
+    QString serverUrl;
     DbConnections connections;
     DeviceStore deviceStore{connections};
     UserStore userStore{connections};
@@ -158,6 +178,7 @@ private:
     MultiTestStore multiTestStore{connections, recordWriter};
     ReportPatientStore reportPatientStore{connections, recordReader};
     PatientIndex patientIndex{connections};
+    StoreMaintenance maintenance{connections};
 };
 
 // The process-wide database operator, created (and the database opened) on first use.

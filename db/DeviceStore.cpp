@@ -38,13 +38,15 @@ bool DeviceStore::exists(const QString &serialNumber)
 
 bool DeviceStore::insert(const DeviceInfo &info, const QString &branchCode)
 {
-    static const QString sql = SqlDialect::replaceSql(
-        QStringLiteral("tb_device"),
-        {QStringLiteral("sn"), QStringLiteral("hwMajor"), QStringLiteral("hwMinor"), QStringLiteral("bootloaderVer"),
-         QStringLiteral("lockBit"), QStringLiteral("hardwareVer"), QStringLiteral("appVer"),
-         QStringLiteral("languageVer"), QStringLiteral("agreementVer"), QStringLiteral("dispname"),
-         QStringLiteral("branchCode")},
-        {QStringLiteral("sn")});
+    const QString sql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.replaceSql(QStringLiteral("tb_device"),
+                                  {QStringLiteral("sn"), QStringLiteral("hwMajor"), QStringLiteral("hwMinor"),
+                                   QStringLiteral("bootloaderVer"), QStringLiteral("lockBit"),
+                                   QStringLiteral("hardwareVer"), QStringLiteral("appVer"),
+                                   QStringLiteral("languageVer"), QStringLiteral("agreementVer"),
+                                   QStringLiteral("dispname"), QStringLiteral("branchCode")},
+                                  {QStringLiteral("sn")});
+    });
     Statement *query = connections.statement(sql);
     if (!query)
         return false;
@@ -58,7 +60,7 @@ QVector<StoredDevice> DeviceStore::all()
 {
     QVector<StoredDevice> devices;
     Statement *query = connections.statement(
-        QStringLiteral("select * from tb_device order by %1 desc").arg(SqlDialect::insertionOrder()));
+        QStringLiteral("select * from tb_device order by %1").arg(connections.dialect().newestFirst()));
     if (!query)
         return devices;
     for (bool row = query->firstRow("select all devices failed : "); row; row = query->next())

@@ -43,8 +43,8 @@ bool MultiTestStore::write(const QString &serialNumber, const User &user, const 
 {
     const RecordTable *table = recordTable(CheckType::MultiTest);
     const RawLayout &layout = table->info().layout;
-    Statement *query = connections.statement(table->insertSql());
-    Statement *devCheckQuery = connections.statement(RecordWriter::devCheckSql());
+    Statement *query = connections.statement(table->insertSql(connections.dialect()));
+    Statement *devCheckQuery = connections.statement(RecordWriter::devCheckSql(connections.dialect()));
     if (!query || !devCheckQuery)
         return false;
     const QByteArray bytes = records::toBytes(record);
@@ -75,10 +75,12 @@ int MultiTestStore::insertAll(const QString &serialNumber, const User &user, con
     QStringList columns;
     for (const RawField &field : layout.fields)
         columns << QStringLiteral("m.") + field.column;
-    static const QString remarkSql =
-        SqlDialect::insertIfAbsentSql(QStringLiteral("tb_multitest_reportremark"),
-                                      {QStringLiteral("checktime"), QStringLiteral("dev_sn"), QStringLiteral("remark")},
-                                      keyOfRemark(), QStringLiteral("''"));
+    const QString remarkSql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.insertIfAbsentSql(
+            QStringLiteral("tb_multitest_reportremark"),
+            {QStringLiteral("checktime"), QStringLiteral("dev_sn"), QStringLiteral("remark")}, keyOfRemark(),
+            QStringLiteral("''"));
+    });
     Statement *remarkQuery = connections.statement(remarkSql);
     // The stored owner, whether the remark row is there, then the values in layout order.
     Statement *holder = connections.statement(
@@ -141,12 +143,14 @@ int MultiTestStore::insertAll(const QString &serialNumber, const User &user, con
 bool MultiTestStore::ensureReportUser(const QString &serialNumber, const User &user)
 {
     // Only where none is stored: a failed look-up must never write over what a clinician typed.
-    static const QString sql = SqlDialect::insertIfAbsentSql(
-        QStringLiteral("tb_multitest_reportusr"),
-        {QStringLiteral("dev_sn"), QStringLiteral("medicalid"), QStringLiteral("name"), QStringLiteral("sex"),
-         QStringLiteral("birthday"), QStringLiteral("height"), QStringLiteral("weight"), QStringLiteral("physician"),
-         QStringLiteral("indication")},
-        keyOfUser());
+    const QString sql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.insertIfAbsentSql(QStringLiteral("tb_multitest_reportusr"),
+                                         {QStringLiteral("dev_sn"), QStringLiteral("medicalid"), QStringLiteral("name"),
+                                          QStringLiteral("sex"), QStringLiteral("birthday"), QStringLiteral("height"),
+                                          QStringLiteral("weight"), QStringLiteral("physician"),
+                                          QStringLiteral("indication")},
+                                         keyOfUser());
+    });
     Statement *insert = connections.statement(sql);
     if (!insert)
         return false;
@@ -157,9 +161,11 @@ bool MultiTestStore::ensureReportUser(const QString &serialNumber, const User &u
 
 bool MultiTestStore::ensureReportRemark(const QString &serialNumber, const QString &checktime)
 {
-    static const QString sql = SqlDialect::insertIfAbsentSql(
-        QStringLiteral("tb_multitest_reportremark"),
-        {QStringLiteral("checktime"), QStringLiteral("dev_sn"), QStringLiteral("remark")}, keyOfRemark());
+    const QString sql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.insertIfAbsentSql(
+            QStringLiteral("tb_multitest_reportremark"),
+            {QStringLiteral("checktime"), QStringLiteral("dev_sn"), QStringLiteral("remark")}, keyOfRemark());
+    });
     Statement *insert = connections.statement(sql);
     if (!insert)
         return false;
@@ -169,9 +175,11 @@ bool MultiTestStore::ensureReportRemark(const QString &serialNumber, const QStri
 
 bool MultiTestStore::setUserHidden(const QString &serialNumber, const QString &medicalId, bool hidden)
 {
-    static const QString sql = SqlDialect::replaceSql(
-        QStringLiteral("tb_multitest_hide"),
-        {QStringLiteral("dev_sn"), QStringLiteral("medicalid"), QStringLiteral("hide_usr")}, keyOfUser());
+    const QString sql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.replaceSql(QStringLiteral("tb_multitest_hide"),
+                                  {QStringLiteral("dev_sn"), QStringLiteral("medicalid"), QStringLiteral("hide_usr")},
+                                  keyOfUser());
+    });
     Statement *query = connections.statement(sql);
     if (!query)
         return false;

@@ -13,19 +13,62 @@
 namespace {
 
 // A record's time is the first 14 characters of its flowid (checktime, then the serial number).
+// One row per owner, device, type and day: the days answer a date range in memory, and the
+// few rows per owner cost little more to read than one. Records with typed patient details are
+// left out here and read by typedRecordsSql.
 const char *const userSourcesSql =
-    "select c.userid, u.medicalid, u.name, d.sn, d.checkType, count(*), max(substr(c.flowid, 1, 14)) "
+    "select c.userid, u.medicalid, u.name, d.sn, d.checkType, substr(c.flowid, 1, 8), count(*), "
+    "max(substr(c.flowid, 1, 14)) "
     "from tb_check as c join tb_devCheck as d on d.flowid = c.flowid join tb_user as u on u.userid = c.userid "
-    "group by c.userid, d.sn, d.checkType";
+    "where not exists (select 1 from tb_reportuser as r where r.flowid = c.flowid) "
+    "group by c.userid, d.sn, d.checkType, substr(c.flowid, 1, 8)";
 const char *const multiTestSourcesSql =
-    "select t.userid, t.userid, r.name, t.dev_sn, count(*), max(t.checktime) from tb_multitest as t "
+    "select t.userid, t.userid, r.name, t.dev_sn, substr(t.checktime, 1, 8), count(*), max(t.checktime) "
+    "from tb_multitest as t "
     "left join tb_multitest_reportusr as r on r.dev_sn = t.dev_sn and r.medicalid = t.userid "
-    "group by t.dev_sn, t.userid";
-const char *const userOwnersBetweenSql =
-    "select distinct d.sn, c.userid from tb_check as c join tb_devCheck as d on d.flowid = c.flowid "
-    "where substr(c.flowid, 1, 14) between ? and ?";
-const char *const multiTestOwnersBetweenSql =
-    "select distinct dev_sn, userid from tb_multitest where checktime between ? and ?";
+    "group by t.dev_sn, t.userid, substr(t.checktime, 1, 8)";
+const char *const typedRecordsSql =
+    "select r.flowid, d.sn, d.checkType, c.userid from tb_reportuser as r "
+    "join tb_devCheck as d on d.flowid = r.flowid left join tb_check as c on c.flowid = r.flowid "
+    "where d.checkType <> ?";
+
+// Folds the day rows of one select into one source per owner, device and type. The columns:
+// user key, medical id, name, serial number, [type,] day, count, newest time.
+bool readSources(Statement *query, bool withType, QVector<PatientSource> *list)
+{
+    QHash<QString, int> sourceOf;
+    for (bool row = query->firstRow("patient sources failed: "); row; row = query->next()) {
+        int column = 0;
+        const QString userId = query->text(column++);
+        const QString medicalId = query->text(column++).trimmed();
+        const QString name = query->text(column++);
+        const QString serialNumber = query->text(column++);
+        const int checkType = withType ? int(query->integer(column++)) : int(CheckType::MultiTest);
+        const int day = query->text(column++).toInt();
+        const int count = int(query->integer(column++));
+        const QString last = query->text(column++);
+        const QString key = serialNumber + QLatin1Char('\n') + QString::number(checkType) + QLatin1Char('\n') + userId;
+        int index = sourceOf.value(key, -1);
+        if (index < 0) {
+            index = list->size();
+            sourceOf.insert(key, index);
+            PatientSource source;
+            source.userId = userId;
+            source.medicalId = medicalId;
+            source.name = name;
+            source.serialNumber = serialNumber;
+            source.checkType = checkType;
+            list->append(source);
+        }
+        PatientSource &source = (*list)[index];
+        source.recordCount += count;
+        source.lastTime = std::max(source.lastTime, last);
+        source.days.append(day);
+    }
+    const bool ok = !query->failed();
+    query->reset();
+    return ok;
+}
 
 } // namespace
 
@@ -33,57 +76,36 @@ bool PatientIndex::sources(QVector<PatientSource> *list)
 {
     list->clear();
     Statement *users = connections.statement(QString::fromLatin1(userSourcesSql));
-    if (!users)
+    if (!users || !readSources(users, true, list))
         return false;
-    for (bool row = users->firstRow("patient sources failed: "); row; row = users->next()) {
-        PatientSource source;
-        source.userId = users->text(0);
-        source.medicalId = users->text(1).trimmed();
-        source.name = users->text(2);
-        source.serialNumber = users->text(3);
-        source.checkType = int(users->integer(4));
-        source.recordCount = int(users->integer(5));
-        source.lastTime = users->text(6);
-        list->append(source);
-    }
-    bool ok = !users->failed();
-    users->reset();
-    Statement *tests = ok ? connections.statement(QString::fromLatin1(multiTestSourcesSql)) : nullptr;
-    if (!tests)
+    Statement *tests = connections.statement(QString::fromLatin1(multiTestSourcesSql));
+    if (!tests || !readSources(tests, false, list))
         return false;
-    for (bool row = tests->firstRow("patient sources failed: "); row; row = tests->next()) {
-        PatientSource source;
-        source.userId = tests->text(0);
-        source.medicalId = tests->text(1).trimmed();
-        source.name = tests->text(2);
-        source.serialNumber = tests->text(3);
-        source.checkType = CheckType::MultiTest;
-        source.recordCount = int(tests->integer(4));
-        source.lastTime = tests->text(5);
-        list->append(source);
-    }
-    ok = !tests->failed();
-    tests->reset();
-    return ok;
-}
-
-bool PatientIndex::ownersBetween(const QString &from, const QString &to, QSet<QString> *owners)
-{
-    owners->clear();
-    for (const char *sql : {userOwnersBetweenSql, multiTestOwnersBetweenSql}) {
-        Statement *query = connections.statement(QString::fromLatin1(sql));
-        if (!query)
-            return false;
-        query->bind(0, from);
-        query->bind(1, to);
-        for (bool row = query->firstRow("patient date range failed: "); row; row = query->next())
-            owners->insert(query->text(0) + QLatin1Char('\n') + query->text(1));
-        const bool ok = !query->failed();
-        query->reset();
-        if (!ok)
-            return false;
+    for (PatientSource &source : *list) {
+        std::sort(source.days.begin(), source.days.end());
+        source.days.erase(std::unique(source.days.begin(), source.days.end()), source.days.end());
     }
     return true;
+}
+
+bool PatientIndex::typedRecords(QVector<TypedRecordKey> *list)
+{
+    list->clear();
+    Statement *query = connections.statement(QString::fromLatin1(typedRecordsSql));
+    if (!query)
+        return false;
+    query->bind(0, qint64(CheckType::MultiTest));
+    for (bool row = query->firstRow("typed patients failed: "); row; row = query->next()) {
+        TypedRecordKey key;
+        key.flowid = query->text(0);
+        key.serialNumber = query->text(1);
+        key.checkType = int(query->integer(2));
+        key.userId = query->text(3);
+        list->append(key);
+    }
+    const bool ok = !query->failed();
+    query->reset();
+    return ok;
 }
 
 bool PatientIndex::links(QHash<QString, QString> *heads)
@@ -127,9 +149,9 @@ bool PatientIndex::link(const QString &a, const QString &b)
            runBound(connections, QStringLiteral("update tb_patient_link set head = ? where head = ?"),
                     {headA, headB}) &&
            runBound(connections,
-                    SqlDialect::replaceSql(QStringLiteral("tb_patient_link"),
-                                           {QStringLiteral("member"), QStringLiteral("head")},
-                                           {QStringLiteral("member")}),
+                    connections.dialect().replaceSql(QStringLiteral("tb_patient_link"),
+                                                     {QStringLiteral("member"), QStringLiteral("head")},
+                                                     {QStringLiteral("member")}),
                     {headB, headA}) &&
            transaction.commit();
 }

@@ -161,8 +161,12 @@ bool RecordReader::keys(int checkType, const QString &serialNumber, const QStrin
     const RecordTable *table = recordTable(checkType);
     if (!table)
         return false;
+    if (!connections.dialect().hasRowKeys()) {
+        LOG_ERR << "record keys are read from a SQLite store only";
+        return false;
+    }
     const bool withUser = table->selectForm != RecordTable::SelectForm::DeviceLevel && !userId.isEmpty();
-    std::unique_ptr<Statement> query = connections.prepare(table->keySql(withUser));
+    std::unique_ptr<Statement> query = connections.prepare(table->keySql(connections.dialect(), withUser));
     if (!query)
         return false;
     bindList(*query, checkType, serialNumber, userId);
@@ -181,11 +185,11 @@ QVector<StoredRecord> RecordReader::keyed(int checkType, const QString &serialNu
 {
     QVector<StoredRecord> found(keys.size());
     const RecordTable *table = recordTable(checkType);
-    if (!table || keys.isEmpty() || keys.size() > KeysPerRead)
+    if (!table || keys.isEmpty() || keys.size() > KeysPerRead || !connections.dialect().hasRowKeys())
         return {};
     const bool withUser = table->selectForm != RecordTable::SelectForm::DeviceLevel && !userId.isEmpty();
     // One statement for every read: the keys short of a full read are padded with one no row has.
-    Statement *query = connections.statement(table->keyedSql(withUser, KeysPerRead));
+    Statement *query = connections.statement(table->keyedSql(connections.dialect(), withUser, KeysPerRead));
     if (!query)
         return {};
     int index = bindList(*query, checkType, serialNumber, userId);

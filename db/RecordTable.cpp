@@ -48,7 +48,7 @@ const RecordTable *recordTable(int code)
     return nullptr;
 }
 
-QString RecordTable::insertSql() const
+QString RecordTable::insertSql(const SqlDialect &dialect) const
 {
     QStringList columns;
     QStringList key;
@@ -63,8 +63,8 @@ QString RecordTable::insertSql() const
     for (const RawField &field : info().layout.fields)
         columns << field.column;
     // A Holter recording already stored stays as it was.
-    return code == CheckType::Holter ? SqlDialect::insertIfAbsentSql(table(), columns, key)
-                                     : SqlDialect::replaceSql(table(), columns, key);
+    return code == CheckType::Holter ? dialect.insertIfAbsentSql(table(), columns, key)
+                                     : dialect.replaceSql(table(), columns, key);
 }
 
 QString RecordTable::selectSql(bool withUser) const
@@ -105,7 +105,7 @@ QString RecordTable::countSql() const
     const int order = rows.lastIndexOf(QLatin1String(" order by"), -1, Qt::CaseInsensitive);
     if (order >= 0)
         rows.truncate(order);
-    return QStringLiteral("select count(*) from (%1)").arg(rows);
+    return QStringLiteral("select count(*) from (%1) as listed").arg(rows);
 }
 
 namespace {
@@ -131,14 +131,14 @@ int orderAt(const QString &sql)
 
 } // namespace
 
-QString RecordTable::keySql(bool withUser) const
+QString RecordTable::keySql(const SqlDialect &dialect, bool withUser) const
 {
     const QString rows = selectSql(withUser);
     const int from = rows.indexOf(QLatin1String(" from "), 0, Qt::CaseInsensitive);
-    return QStringLiteral("select ") + SqlDialect::rowKey(keyAlias(selectForm)) + rows.mid(from);
+    return QStringLiteral("select ") + dialect.rowKey(keyAlias(selectForm)) + rows.mid(from);
 }
 
-QString RecordTable::keyedSql(bool withUser, int keys) const
+QString RecordTable::keyedSql(const SqlDialect &dialect, bool withUser, int keys) const
 {
     QString rows = selectSql(withUser);
     rows.truncate(orderAt(rows));
@@ -152,13 +152,13 @@ QString RecordTable::keyedSql(bool withUser, int keys) const
     int from = 0;
     for (auto match = listTerm.globalMatch(rows); match.hasNext();) {
         const QRegularExpressionMatch term = match.next();
-        unsteered += rows.mid(from, term.capturedStart() - from) + SqlDialect::unindexed(term.captured(1)) +
+        unsteered += rows.mid(from, term.capturedStart() - from) + dialect.unindexed(term.captured(1)) +
                      QStringLiteral(" = ?");
         from = term.capturedEnd();
     }
     rows = unsteered + rows.mid(from);
     // Each row says its key, so that the caller puts the rows in the order of its keys.
-    const QString key = SqlDialect::rowKey(keyAlias(selectForm));
+    const QString key = dialect.rowKey(keyAlias(selectForm));
     return QStringLiteral("select %1 as row_key, ").arg(key) + rows.mid(int(strlen("select "))) +
            QStringLiteral(" and %1 in (%2)").arg(key, marks.join(QLatin1Char(',')));
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class SqlDialect;
+
 // How each check type is written and listed: the error texts of its insert, whether a refusal
 // is logged, and which join the views' select uses. Columns and tables come from the
 // check-type table, so one piece of code writes and reads every type.
@@ -29,7 +31,7 @@ struct RecordTable
     QString table() const { return QString::fromLatin1(info().table); }
     // The insert that replaces the row of the same key: (flowid, checktime, <columns>), or for
     // multi-test (checktime, dev_sn, userid, <columns>); Holter keeps a row already stored.
-    QString insertSql() const;
+    QString insertSql(const SqlDialect &dialect) const;
     // The stored state of one key (flowid): its tb_devCheck row (check type, serial number), its
     // owner in tb_check, whether this type's table has the row (its flowid), then the values of
     // the layout's columns in layout order; the columns after the key's come from left joins, so
@@ -42,10 +44,10 @@ struct RecordTable
     QString countSql() const;
     // The keys (rowids of the type's table) of selectSql's rows, in its order: what a list of
     // any length keeps per row.
-    QString keySql(bool withUser) const;
+    QString keySql(const SqlDialect &dialect, bool withUser) const;
     // selectSql's rows of `keys` given keys (bound after selectSql's placeholders), in no order;
     // the first column, row_key, is the row's key.
-    QString keyedSql(bool withUser, int keys) const;
+    QString keyedSql(const SqlDialect &dialect, bool withUser, int keys) const;
 };
 
 const RecordTable *recordTable(int code);

@@ -13,11 +13,12 @@
 
 namespace {
 
-QString checkSql()
+QString checkSql(const SqlDialect &dialect)
 {
-    static const QString sql = SqlDialect::replaceSql(
-        QStringLiteral("tb_check"), {QStringLiteral("flowid"), QStringLiteral("userid")}, {QStringLiteral("flowid")});
-    return sql;
+    return dialect.once([](const SqlDialect &engine) {
+        return engine.replaceSql(QStringLiteral("tb_check"), {QStringLiteral("flowid"), QStringLiteral("userid")},
+                                 {QStringLiteral("flowid")});
+    });
 }
 
 // A list record's time as its key holds it.
@@ -50,12 +51,13 @@ bool runLogged(Statement *statement, const char *what)
 
 } // namespace
 
-QString RecordWriter::devCheckSql()
+QString RecordWriter::devCheckSql(const SqlDialect &dialect)
 {
-    static const QString sql = SqlDialect::replaceSql(
-        QStringLiteral("tb_devCheck"), {QStringLiteral("flowid"), QStringLiteral("sn"), QStringLiteral("checkType")},
-        {QStringLiteral("flowid")});
-    return sql;
+    return dialect.once([](const SqlDialect &engine) {
+        return engine.replaceSql(QStringLiteral("tb_devCheck"),
+                                 {QStringLiteral("flowid"), QStringLiteral("sn"), QStringLiteral("checkType")},
+                                 {QStringLiteral("flowid")});
+    });
 }
 
 QString RecordWriter::keyLookupSql()
@@ -143,9 +145,9 @@ int RecordWriter::insertRecords(int checkType, const QString &serialNumber, cons
     const CheckTypeInfo &info = table->info();
     const RawLayout &layout = info.layout;
     Statement *stored = connections.statement(table->storedSql());
-    Statement *typeQuery = connections.statement(table->insertSql());
-    Statement *devCheckQuery = connections.statement(devCheckSql());
-    Statement *checkQuery = info.hasCheckRow ? connections.statement(checkSql()) : nullptr;
+    Statement *typeQuery = connections.statement(table->insertSql(connections.dialect()));
+    Statement *devCheckQuery = connections.statement(devCheckSql(connections.dialect()));
+    Statement *checkQuery = info.hasCheckRow ? connections.statement(checkSql(connections.dialect())) : nullptr;
     if (!stored || !typeQuery || !devCheckQuery || (info.hasCheckRow && !checkQuery))
         return -1;
     const bool nibp = checkType == CheckType::Nibp || checkType == CheckType::NibpUser;
@@ -284,9 +286,9 @@ bool RecordWriter::insertHolter(const QString &serialNumber, const QString &chec
     case KeyState::Different:
         break;
     }
-    Statement *holterQuery = connections.statement(recordTable(CheckType::Holter)->insertSql());
-    Statement *devCheckQuery = connections.statement(devCheckSql());
-    Statement *checkQuery = connections.statement(checkSql());
+    Statement *holterQuery = connections.statement(recordTable(CheckType::Holter)->insertSql(connections.dialect()));
+    Statement *devCheckQuery = connections.statement(devCheckSql(connections.dialect()));
+    Statement *checkQuery = connections.statement(checkSql(connections.dialect()));
     if (!holterQuery || !devCheckQuery || !checkQuery)
         return false;
     Transaction transaction(connections);

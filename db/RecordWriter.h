@@ -11,6 +11,7 @@
 
 class DbConnections;
 class DeviceStore;
+class SqlDialect;
 class Statement;
 class UserStore;
 
@@ -50,7 +51,7 @@ public:
     // Logs a record refused because its key is held: by a record of storedType, or of storedUser.
     static void logTaken(const QString &flowid, int checkType, int storedType, const QString &storedUser);
     // The tb_devCheck row every record has: flowid, serial number, check type.
-    static QString devCheckSql();
+    static QString devCheckSql(const SqlDialect &dialect);
 
     // False (and a log line) for a time that is not a real date: such a record is never stored.
     static bool isRealTime(const DeviceDateTime &time, int checkType);

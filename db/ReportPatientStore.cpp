@@ -31,12 +31,14 @@ bool ReportPatientStore::query(const QString &flowid, ReportUser *user)
 
 bool ReportPatientStore::save(const ReportUser &user)
 {
-    static const QString sql = SqlDialect::replaceSql(
-        QStringLiteral("tb_reportuser"),
-        {QStringLiteral("flowid"), QStringLiteral("userid"), QStringLiteral("name"), QStringLiteral("sex"),
-         QStringLiteral("birthday"), QStringLiteral("age"), QStringLiteral("remarks"), QStringLiteral("medicalid"),
-         QStringLiteral("physician"), QStringLiteral("indication")},
-        {QStringLiteral("flowid")});
+    const QString sql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.replaceSql(QStringLiteral("tb_reportuser"),
+                                  {QStringLiteral("flowid"), QStringLiteral("userid"), QStringLiteral("name"),
+                                   QStringLiteral("sex"), QStringLiteral("birthday"), QStringLiteral("age"),
+                                   QStringLiteral("remarks"), QStringLiteral("medicalid"), QStringLiteral("physician"),
+                                   QStringLiteral("indication")},
+                                  {QStringLiteral("flowid")});
+    });
     Statement *query = connections.statement(sql);
     if (!query)
         return false;

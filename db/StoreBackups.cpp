@@ -213,10 +213,10 @@ bool StoreBackups::checkBackup(const QString &file, QString *why)
     {
         SqliteStatement check(db, SqlDialect::integrityCheckSql());
         sound = check.isValid() && check.first() && check.text(0) == QLatin1String("ok");
-        SqliteStatement stored(db, SqlDialect::schemaVersionSql());
+        SqliteStatement stored(db, SqlDialect::sqlite().schemaVersionSql());
         if (sound && stored.isValid() && stored.first())
             version = int(stored.integer(0));
-        SqliteStatement tables(db, SqlDialect::tableNamesSql());
+        SqliteStatement tables(db, SqlDialect::sqlite().tableNamesSql());
         QStringList names;
         for (bool row = sound && tables.isValid() && tables.first(); row; row = tables.next())
             names << tables.text(0);

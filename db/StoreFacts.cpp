@@ -66,7 +66,7 @@ int StoreFacts::schemaVersion(const QString &database)
     const Reader reader(database);
     if (!reader.db)
         return -1;
-    SqliteStatement version(reader.db, SqlDialect::schemaVersionSql());
+    SqliteStatement version(reader.db, SqlDialect::sqlite().schemaVersionSql());
     return version.isValid() && version.first() ? int(version.integer(0)) : -1;
 }
 
@@ -78,7 +78,7 @@ QMap<QString, qint64> StoreFacts::tableCounts(const QString &database)
         return counts;
     QStringList tables;
     {
-        SqliteStatement list(reader.db, SqlDialect::tableNamesSql());
+        SqliteStatement list(reader.db, SqlDialect::sqlite().tableNamesSql());
         for (bool row = list.isValid() && list.first(); row; row = list.next())
             tables << list.text(0);
     }

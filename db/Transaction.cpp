@@ -36,7 +36,7 @@ bool Transaction::commit()
 bool Transaction::begin(DbConnections &connections)
 {
     int &depth = connections.transactionDepth();
-    if (!runStep(connections, SqlDialect::beginSql(depth), "begin transaction failed: "))
+    if (!runStep(connections, connections.dialect().beginSql(depth), "begin transaction failed: "))
         return false;
     ++depth;
     return true;
@@ -47,7 +47,7 @@ bool Transaction::commit(DbConnections &connections)
     int &depth = connections.transactionDepth();
     if (depth <= 0)
         return false;
-    if (!runStep(connections, SqlDialect::commitSql(depth - 1), "end transaction failed: "))
+    if (!runStep(connections, connections.dialect().commitSql(depth - 1), "end transaction failed: "))
         return false;
     --depth;
     return true;
@@ -58,7 +58,7 @@ void Transaction::rollback(DbConnections &connections)
     int &depth = connections.transactionDepth();
     if (depth <= 0)
         return;
-    for (const QString &sql : SqlDialect::rollbackSql(depth - 1))
+    for (const QString &sql : connections.dialect().rollbackSql(depth - 1))
         runStep(connections, sql, "rollback failed: ");
     --depth;
 }

@@ -26,15 +26,17 @@ int UserStore::insert(const QString &serialNumber, const QVector<User> &users)
         LOG_INFO << "no patient to insert into table";
         return 0;
     }
-    static const QString userSql =
-        SqlDialect::replaceSql(QStringLiteral("tb_user"),
-                               {QStringLiteral("userid"), QStringLiteral("name"), QStringLiteral("sex"),
-                                QStringLiteral("birthday"), QStringLiteral("age"), QStringLiteral("height"),
-                                QStringLiteral("weight"), QStringLiteral("isXUser"), QStringLiteral("medicalid")},
-                               {QStringLiteral("userid")});
-    static const QString linkSql =
-        SqlDialect::replaceSql(QStringLiteral("tb_devUser"), {QStringLiteral("sn"), QStringLiteral("userid")},
-                               {QStringLiteral("sn"), QStringLiteral("userid")});
+    const QString userSql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.replaceSql(QStringLiteral("tb_user"),
+                                  {QStringLiteral("userid"), QStringLiteral("name"), QStringLiteral("sex"),
+                                   QStringLiteral("birthday"), QStringLiteral("age"), QStringLiteral("height"),
+                                   QStringLiteral("weight"), QStringLiteral("isXUser"), QStringLiteral("medicalid")},
+                                  {QStringLiteral("userid")});
+    });
+    const QString linkSql = connections.dialect().once([](const SqlDialect &dialect) {
+        return dialect.replaceSql(QStringLiteral("tb_devUser"), {QStringLiteral("sn"), QStringLiteral("userid")},
+                                  {QStringLiteral("sn"), QStringLiteral("userid")});
+    });
     Statement *userQuery = connections.statement(userSql);
     Statement *linkQuery = connections.statement(linkSql);
     // A user stored before with the same details, and linked to the device, is not written again.

@@ -27,4 +27,6 @@ struct DownloadOptions
     // The flowids of the records the record store holds for the device (Travix: their detail
     // files are not fetched again).
     QSet<QString> syncedFlowids;
+    // The largest size of the raw archive in bytes, kept after each download; 0: no limit.
+    qint64 archiveLimit = 0;
 };

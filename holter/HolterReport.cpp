@@ -52,7 +52,7 @@ bool HolterReport::fail(const QString &why)
     return false;
 }
 
-bool HolterReport::loadFile(const QString &filePath)
+bool HolterReport::loadFile(const QString &filePath, Contents contents)
 {
     clear();
     path = filePath;
@@ -72,6 +72,10 @@ bool HolterReport::loadFile(const QString &filePath)
     if (!readFront(front, quint64(file.size()), &head))
         return false;
     qDebug() << "HolterFile :" << file.size();
+    if (contents == Contents::FrontOnly) {
+        loaded = true;
+        return true;
+    }
 
     const bool packed = header.encoding == PackedEncoding;
     const qint64 unit = packed ? 5 : 2; // bytes of one decoding step

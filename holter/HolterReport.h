@@ -27,9 +27,17 @@ public:
     explicit HolterReport(QObject *parent = nullptr);
     ~HolterReport() override;
 
+    // What loadFile() reads: everything, or the header and strip table alone (samples() stays
+    // empty) for a reader that shows only the figures and strips: a day's samples cost 80 ms.
+    enum class Contents
+    {
+        WithSamples,
+        FrontOnly
+    };
+
     // Reads and decodes the file; false (and nothing loaded) when it cannot be read, its size
     // disagrees with the header, or its strip table does not fit before the samples.
-    bool loadFile(const QString &path);
+    bool loadFile(const QString &path, Contents contents = Contents::WithSamples);
     // The same for a file already in memory (the tests' recordings).
     bool loadBytes(const QByteArray &bytes);
 

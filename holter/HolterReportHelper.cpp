@@ -2,6 +2,7 @@
 
 #include "holter/HolterReport.h"
 #include "holter/HolterSummaryTexts.h"
+#include "holter/PixelColumnTrace.h"
 #include "presentation/EcgWaveform.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "report/ReportPageParts.h"
@@ -9,6 +10,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
+
+#include <cmath>
 
 namespace {
 constexpr double MarginMm = 12.0;
@@ -186,8 +189,6 @@ void HolterReportHelper::paintEcgPage(const QRectF &content, int index)
     const QVector<qint16> &wave = holter.samples();
     const qint64 first = pageLayout.firstSample(index);
     const int drawn = pageLayout.linesOn(index);
-    QPolygon points;
-    points.reserve(HolterReportLayout::SamplesPerLine);
     painter->setFont(bodyFont);
     for (int line = 0; line < lines; ++line) {
         const QRectF band(waveLeft, top + line * lineHeight, waveWidth, lineHeight);
@@ -206,21 +207,23 @@ void HolterReportHelper::paintEcgPage(const QRectF &content, int index)
         const QDateTime at = holter.startTime().addSecs(from / HolterReport::SampleRate);
         painter->drawText(QRectF(content.left(), band.top(), mm(LabelColumnMm), lineHeight),
                           Qt::AlignLeft | Qt::AlignVCenter, at.toString(QStringLiteral("HH:mm")));
-        const double baseline = band.center().y();
-        const double step = waveWidth / HolterReportLayout::SamplesPerLine;
-        // Whole device pixels, a point that repeats the last one left out: at 300 dpi nothing
-        // is lost, and a day of ECG stays a PDF of tens of megabytes, not hundreds.
-        points.clear();
-        for (int i = 0; i < HolterReportLayout::SamplesPerLine; ++i) {
-            const int value = qBound(-SampleLimit, int(wave[int(from + i)]), SampleLimit);
-            const QPoint p(qRound(waveLeft + i * step),
-                           qRound(qBound(band.top(), baseline - value * yScale, band.bottom())));
-            if (points.isEmpty() || points.last() != p)
-                points.append(p);
-        }
+        // What a page of whole device pixels shows, from the band's top left in small numbers:
+        // a day's report stays quick to compress and write, and a one-sample spike still shows.
+        const QPoint origin(int(std::floor(waveLeft)), int(std::floor(band.top())));
+        PixelColumnTrace::Frame frame;
+        frame.left = waveLeft - origin.x();
+        frame.step = waveWidth / HolterReportLayout::SamplesPerLine;
+        frame.baseline = band.center().y() - origin.y();
+        frame.yScale = yScale;
+        frame.top = band.top() - origin.y();
+        frame.bottom = band.bottom() - origin.y();
+        const QPolygon points =
+            PixelColumnTrace::build(wave.constData() + from, HolterReportLayout::SamplesPerLine, frame, SampleLimit);
         painter->setPen(wavePen);
         painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->translate(origin);
         painter->drawPolyline(points);
+        painter->translate(-origin);
         painter->setRenderHint(QPainter::Antialiasing, false);
     }
     painter->setPen(textPen);

@@ -20,6 +20,12 @@ QString DeleteQuestion::selected(const QString &device, const QString &type, con
     return tr("Delete %1 of %2?\nThis cannot be undone.").arg(what, RecordListCaption::whose(device, type, user));
 }
 
+QString DeleteQuestion::record(const QString &device, const QString &type, const QString &time)
+{
+    return tr("Delete the record of %1 (%2)?\nThis cannot be undone.")
+        .arg(RecordListCaption::whose(device, type, QString()), time.trimmed());
+}
+
 QString DeleteQuestion::patient(const QString &device, const QString &patient, int records)
 {
     return tr("Delete the patient %1 and their %2 on %3?\nThis cannot be undone.")

@@ -16,6 +16,9 @@ public:
     static QString allOfList(const QString &device, const QString &type, const QString &user, int records);
     // The records selected in the list of that node.
     static QString selected(const QString &device, const QString &type, const QString &user, int records);
+    // One record of a list that holds several devices' records (a patient's): its device and
+    // type, and its time.
+    static QString record(const QString &device, const QString &type, const QString &time);
     // A Multi Test patient of a device, with the records stored for them.
     static QString patient(const QString &device, const QString &patient, int records);
 };

@@ -4,6 +4,8 @@
 #include "db/RecordTable.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 
 QString PatientDirectory::entryId(const PatientSource &source)
 {
@@ -22,16 +24,73 @@ QString PatientDirectory::folded(const QString &text)
     return out.toCaseFolded();
 }
 
+QString PatientDirectory::entryId(const RecordPatient &patient, const QString &flowid)
+{
+    const QString medicalId = patient.user.medicalId.trimmed();
+    if (!medicalId.isEmpty())
+        return QStringLiteral("M:") + medicalId; // the owner's too when it is the owner's ID
+    const QString name = patient.user.name.trimmed();
+    // No medical ID on either side: the owner's own details (or none typed) are the owner.
+    if (!patient.owner.userId.isEmpty() && name == patient.owner.name.trimmed())
+        return QStringLiteral("U:") + patient.owner.userId;
+    return name.isEmpty() ? QString() : QStringLiteral("R:") + flowid;
+}
+
+void PatientDirectory::addTypedPatients(QVector<TypedRecordKey> typed)
+{
+    // One source of report patients per device: it reads which records have details once.
+    std::sort(typed.begin(), typed.end(),
+              [](const TypedRecordKey &a, const TypedRecordKey &b) { return a.serialNumber < b.serialNumber; });
+    std::unique_ptr<ReportUserSource> reportPatients;
+    QString device;
+    for (const TypedRecordKey &key : qAsConst(typed)) {
+        if (!reportPatients || device != key.serialNumber) {
+            device = key.serialNumber;
+            reportPatients = std::make_unique<ReportUserSource>(db, device);
+        }
+        StoredRecord record;
+        record.flowid = key.flowid;
+        record.serialNumber = key.serialNumber;
+        record.checkType = key.checkType;
+        record.userId = key.userId;
+        record.time = DeviceDateTime::fromText(key.flowid.left(14));
+        const RecordPatient patient = reportPatients->patientOf(record);
+        const QString entry = entryId(patient, key.flowid);
+        typedEntries.insert(key.flowid, entry);
+        PatientSource source;
+        source.userId = key.userId;
+        source.medicalId = patient.user.medicalId.trimmed();
+        source.name = patient.user.name.trimmed();
+        source.serialNumber = key.serialNumber;
+        source.checkType = key.checkType;
+        source.recordCount = 1;
+        source.lastTime = key.flowid.left(14);
+        source.days = {key.flowid.left(8).toInt()};
+        source.flowid = key.flowid;
+        sources.append(source);
+        sourceEntries.append(entry);
+    }
+}
+
 bool PatientDirectory::reload()
 {
     rows.clear();
     foldedNames.clear();
     rowOfEntry.clear();
+    sourceEntries.clear();
+    typedEntries.clear();
     QHash<QString, QString> heads;
-    if (!db.patientSources(&sources) || !db.patientLinks(&heads))
+    QVector<TypedRecordKey> typed;
+    if (!db.patientSources(&sources) || !db.patientTypedRecords(&typed) || !db.patientLinks(&heads))
         return false;
-    for (const PatientSource &source : qAsConst(sources)) {
-        const QString entry = entryId(source);
+    for (const PatientSource &source : qAsConst(sources))
+        sourceEntries.append(entryId(source));
+    addTypedPatients(typed);
+    for (int i = 0; i < sources.size(); ++i) {
+        const PatientSource &source = sources.at(i);
+        const QString &entry = sourceEntries.at(i);
+        if (entry.isEmpty())
+            continue;
         const QString id = heads.value(entry, entry);
         int index = rowOfEntry.value(id, -1);
         if (index < 0) {
@@ -71,22 +130,16 @@ bool PatientDirectory::reload()
 QVector<PatientRow> PatientDirectory::search(const QString &text, const QDate &from, const QDate &to)
 {
     const QString needle = folded(text.trimmed());
-    QSet<QString> owners;
     const bool inRange = from.isValid() || to.isValid();
-    if (inRange) {
-        const QString low = from.isValid() ? from.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000000")
-                                           : QStringLiteral("00000000000000");
-        const QString high = to.isValid() ? to.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("235959")
-                                          : QStringLiteral("99999999999999");
-        if (!db.patientOwnersBetween(low, high, &owners))
-            return {};
-    }
+    const auto day = [](const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); };
+    const int low = from.isValid() ? day(from) : 0;
+    const int high = to.isValid() ? day(to) : std::numeric_limits<int>::max();
     QSet<int> inRangeRows;
-    if (inRange) {
-        for (const PatientSource &source : qAsConst(sources)) {
-            if (owners.contains(source.serialNumber + QLatin1Char('\n') + source.userId))
-                inRangeRows.insert(rowOfEntry.value(entryId(source), -1));
-        }
+    for (int i = 0; inRange && i < sources.size(); ++i) {
+        const QVector<int> &days = sources.at(i).days;
+        const auto first = std::lower_bound(days.cbegin(), days.cend(), low);
+        if (first != days.cend() && *first <= high)
+            inRangeRows.insert(rowOfEntry.value(sourceEntries.at(i), -1));
     }
     QVector<PatientRow> found;
     for (int i = 0; i < rows.size(); ++i) {
@@ -117,14 +170,42 @@ QVector<StoredRecord> PatientDirectory::records(const QString &patientId)
     const PatientRow *row = patient(patientId);
     if (!row)
         return list;
-    for (const PatientSource &source : qAsConst(sources)) {
-        // Records of device-level types belong to no user.
+    // Each device's records of a type (of one owner) are read once. From an owner's records
+    // those without typed details are the owner's; one with them is the patient's it names.
+    struct Walk
+    {
+        int checkType;
+        QString serialNumber;
+        QString userId;
+        bool whole; // the records without typed details belong to this patient
+    };
+    QVector<Walk> walks;
+    QHash<QString, int> walkOf;
+    for (int i = 0; i < sources.size(); ++i) {
+        const PatientSource &source = sources.at(i);
         const RecordTable *table = recordTable(source.checkType);
-        if (!row->entries.contains(entryId(source)) || !table ||
-            table->selectForm == RecordTable::SelectForm::DeviceLevel)
+        if (!row->entries.contains(sourceEntries.at(i)) || !table)
             continue;
-        db.forEachRecord(source.checkType, source.serialNumber, source.userId, [&list](const StoredRecord &rec) {
-            list.append(rec);
+        // Records of device-level types belong to no user, unless details were typed for one.
+        const bool deviceLevel = table->selectForm == RecordTable::SelectForm::DeviceLevel;
+        if (deviceLevel && source.flowid.isEmpty())
+            continue;
+        const QString userId = deviceLevel ? QString() : source.userId;
+        const QString key =
+            QString::number(source.checkType) + QLatin1Char('\n') + source.serialNumber + QLatin1Char('\n') + userId;
+        int index = walkOf.value(key, -1);
+        if (index < 0) {
+            index = walks.size();
+            walkOf.insert(key, index);
+            walks.append({source.checkType, source.serialNumber, userId, false});
+        }
+        walks[index].whole = walks[index].whole || source.flowid.isEmpty();
+    }
+    for (const Walk &walk : qAsConst(walks)) {
+        db.forEachRecord(walk.checkType, walk.serialNumber, walk.userId, [&](const StoredRecord &rec) {
+            const auto typed = typedEntries.constFind(rec.flowid);
+            if (typed == typedEntries.cend() ? walk.whole : row->entries.contains(typed.value()))
+                list.append(rec);
             return true;
         });
     }

@@ -17,10 +17,14 @@ PACKAGES=(
     libqt5charts5-dev
     # SQLite's own interface for the record store's per-record statements (the library Qt's driver uses)
     libsqlite3-dev
+    # the record store on a server: Qt's PostgreSQL driver, and the server the tests start
+    libqt5sql5-psql postgresql
     # USB HID: headers for the simulator, run-time libraries the program loads
     libhidapi-dev libhidapi-hidraw0 libhidapi-libusb0
     # the EDF library of the EDF+ export; ICU for the ASCII transliteration of its header
     libedf-dev libicu-dev
+    # the raw archive of every download (tar with the zstd filter) and its manifest's checksums
+    libarchive-dev libxxhash-dev
     # the translation check (scripts/check-translations.sh)
     python3
     # the sqlite3 shell the benchmarks compare with; pdftotext for reading exported reports

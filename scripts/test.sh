@@ -7,5 +7,10 @@ BUILD="${KZ_BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/fhir-validator.sh"
 "$ROOT/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
+# The record-store suites run on SQLite and on a PostgreSQL server of their own, stopped at the end.
+PG_DIR="$(mktemp -d -u "${TMPDIR:-/tmp}/kz-pgtest.XXXXXX")"
+trap '"$ROOT/scripts/pg-test-server.sh" stop "$PG_DIR"' EXIT
+KZ_TEST_PG_URL="$("$ROOT/scripts/pg-test-server.sh" start "$PG_DIR")"
+export KZ_TEST_PG_URL
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)" "$@"

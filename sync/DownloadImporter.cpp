@@ -7,12 +7,15 @@
 #include "records/DevFilter.h"
 #include "records/DeviceInfo.h"
 #include "sync/DownloadFolder.h"
+#include "sync/RawArchive.h"
 #include "sync/Rd70RecordImporter.h"
 #include "sync/StrategyFactory.h"
 #include "sync/SyncStrategy.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 DownloadImporter::DownloadImporter(DbOperator &recordStore, const QString &dir) : store(recordStore), dataDir(dir) {}
 
@@ -36,9 +39,32 @@ DownloadImportResult DownloadImporter::importDownload(const DEVINFO &devInfo, co
         result.outcome = failedDownload(download);
         return result;
     }
-    DownloadImportResult result = DevFilter::isRD70(DevInfo::serialText(devInfo))
-                                      ? Rd70RecordImporter(store, dataDir).importDownload(devInfo, path)
-                                      : importFolder(path);
+    DownloadImportResult result;
+    if (DevFilter::isRD70(DevInfo::serialText(devInfo))) {
+        // Its identity came over the wire, not as a file: the archive keeps it as "dev.dat" beside
+        // the record files, so that the archive alone tells whose they are.
+        result.serialNumber = DevInfo::serialText(devInfo);
+        result.modelCode = devInfo.deviceType;
+        DeviceInfo info;
+        DeviceInfo::fromBytes(DevInfo::toBytes(devInfo), &info);
+        const QString deviceFile = QDir(path).filePath(QLatin1String(kz::DeviceInfoFileName));
+        const QByteArray deviceBytes = DeviceInfo::deviceFileBytes(info, QString());
+        QFile file(deviceFile);
+        if (archiving && !QFileInfo::exists(deviceFile) &&
+            (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(deviceBytes) != deviceBytes.size() ||
+             !file.flush())) {
+            result.outcome =
+                Outcome(Outcome::Status::Io,
+                        QCoreApplication::translate("SyncMessages", "%1 could not be written; nothing was stored")
+                            .arg(QDir::toNativeSeparators(deviceFile)));
+            return result;
+        }
+        if (!archive(path, &result))
+            return result;
+        result = Rd70RecordImporter(store, dataDir).importDownload(devInfo, path);
+    } else {
+        result = importFolder(path);
+    }
     result.downloaded = true;
     // What came is stored; what the monitor left behind is the failure to tell.
     if (result.ok() && !download.ok())
@@ -72,6 +98,11 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
                         .arg(result->serialNumber, QLatin1String(kz::DeviceInfoFileName)));
         return false;
     }
+    // The files as they came are kept before anything is stored: a record is never only in
+    // the record store without its archive. Without an archive nothing is stored, and the
+    // download folder stays for the next run.
+    if (!archive(folder, result))
+        return false;
     if (!store.insertDevice(info, branchCode)) {
         result->outcome = Outcome(
             Outcome::Status::Io,
@@ -84,8 +115,20 @@ bool DownloadImporter::storeFolder(const QString &folder, bool kept, const QStri
     strategy->setFolderKept(kept);
     strategy->sync(folder);
     result->report = strategy->report();
+    // The planner's statistics would otherwise stay those of a store many times smaller.
+    store.afterImport(result->report.counts.added);
     *placedNames = strategy->placedNames();
     return true;
+}
+
+bool DownloadImporter::archive(const QString &folder, DownloadImportResult *result)
+{
+    QString error;
+    if (!archiving || RawArchive::keep(folder, dataDir, result->serialNumber, archiveLimit, &error))
+        return true;
+    result->outcome =
+        Outcome(Outcome::Status::Io, QCoreApplication::translate("SyncMessages", "%1; nothing was stored").arg(error));
+    return false;
 }
 
 Outcome DownloadImporter::checkLists(const DownloadImportResult &result)

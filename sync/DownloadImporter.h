@@ -38,15 +38,26 @@ public:
     // shownAs names the folder in error texts.
     DownloadImportResult importKeptFolder(const QString &folder, const QString &shownAs);
     QString dataDirectory() const { return dataDir; }
+    // Whether every folder is kept in the raw archive before its records are stored (on by
+    // default; a rebuild from the archive turns it off).
+    void setArchiving(bool on) { archiving = on; }
+    // The largest size of the raw archive in bytes (RawArchive::prune); 0: no limit.
+    void setArchiveLimit(qint64 bytes) { archiveLimit = bytes; }
 
 private:
     // Reads dev.dat, stores the device and synchronises the folder: false (result.outcome says
     // why) when nothing could be stored.
     bool storeFolder(const QString &folder, bool kept, const QString &shownAs, DownloadImportResult *result,
                      QMap<QString, QString> *placedNames);
+    // Keeps folder in the raw archive of result's serial before anything of it is stored: a
+    // record is never only in the record store. False (result.outcome says why, the folder
+    // stays for the next run) when it could not be archived.
+    bool archive(const QString &folder, DownloadImportResult *result);
     // The summary's failure when lists were refused; ok when there were none.
     static Outcome checkLists(const DownloadImportResult &result);
 
     DbOperator &store;
     QString dataDir;
+    bool archiving = true;
+    qint64 archiveLimit = 0;
 };

@@ -83,9 +83,12 @@ void DownloadSession::onDownloadEnd(const DEVINFO &devInfo, const QString &path,
 
     auto result = std::make_shared<DownloadImportResult>();
     const QString dataDir = options.dataDirectory;
+    const qint64 archiveLimit = options.archiveLimit;
     DbOperator *db = &store;
-    QThread *thread = QThread::create([result, db, dataDir, devInfo, path, outcome] {
-        *result = DownloadImporter(*db, dataDir).importDownload(devInfo, path, outcome);
+    QThread *thread = QThread::create([result, db, dataDir, archiveLimit, devInfo, path, outcome] {
+        DownloadImporter importer(*db, dataDir);
+        importer.setArchiveLimit(archiveLimit);
+        *result = importer.importDownload(devInfo, path, outcome);
     });
     thread->setObjectName(QStringLiteral("import"));
     importThread = thread;

@@ -12,6 +12,7 @@
 #include "records/OxygenSeries.h"
 #include "sync/DownloadFolder.h"
 #include "sync/KelvoProSyncStrategy.h"
+#include "sync/RawArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -262,6 +263,13 @@ FolderImportResult ImportModel::importDevice(const QString &path)
         return result;
     }
     result.read = true;
+    // Kept as it came before anything of it is stored, as a download is.
+    QString archiveError;
+    if (archiving && !RawArchive::keep(path, dataDirectory, result.serialNumber, archiveLimit, &archiveError)) {
+        result.error = QCoreApplication::translate("SyncMessages", "%1; nothing was stored").arg(archiveError);
+        LogSingleton()->writeLog(QStringLiteral("Import: ") + result.error);
+        return result;
+    }
     const QString target = dataDirectory + QLatin1Char('/') + result.serialNumber;
     QDir().mkpath(target);
     // A device known already keeps its row (and the branch code its downloads stored).

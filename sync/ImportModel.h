@@ -35,6 +35,12 @@ public:
     // Every device folder read and stored whole, every file copied.
     bool allDone() const;
 
+    // Whether every device folder is kept in the raw archive before its records are stored (on
+    // by default; a rebuild from the archive turns it off), and the archive's largest size in
+    // bytes (RawArchive::prune; 0: no limit).
+    void setArchiving(bool on) { archiving = on; }
+    void setArchiveLimit(qint64 bytes) { archiveLimit = bytes; }
+
     // The source folders of a ";"-separated text; "/" becomes "\" only where that is the
     // native separator (elsewhere it would break every path).
     static QStringList splitSources(const QString &sourcePaths);
@@ -68,6 +74,8 @@ private:
     DbOperator &store;
     QString sourcePaths;
     QString dataDirectory;
+    bool archiving = true;
+    qint64 archiveLimit = 0;
     std::atomic<bool> finished{true};
     QVector<FolderImportResult> done;
 };

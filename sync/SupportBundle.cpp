@@ -4,6 +4,7 @@
 #include "common/utility/AtomicFile.h"
 #include "db/StoreBackups.h"
 #include "db/StoreFacts.h"
+#include "device/hid/WireLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -148,16 +149,25 @@ QByteArray databaseText(const QString &database)
     return text.toUtf8();
 }
 
-// The end of the log; a link or anything but a regular file gives nothing.
-QByteArray logTail(const QString &logFile)
+// The last maxBytes of a log; a link or anything but a regular file gives nothing.
+QByteArray logTail(const QString &logFile, qint64 maxBytes = SupportBundle::MaxLogBytes)
 {
     const QFileInfo info(logFile);
     QFile file(logFile);
     if (info.isSymLink() || !info.isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    if (file.size() > SupportBundle::MaxLogBytes)
-        file.seek(file.size() - SupportBundle::MaxLogBytes);
-    return file.read(SupportBundle::MaxLogBytes);
+    if (file.size() > maxBytes)
+        file.seek(file.size() - maxBytes);
+    return file.read(maxBytes);
+}
+
+// Whole lines of a wire log's end; the reports' bytes only with patient data.
+QByteArray wireTail(const QString &wireFile, bool includePatientData)
+{
+    QByteArray text = logTail(wireFile, SupportBundle::MaxWireLogBytes);
+    if (QFileInfo(wireFile).size() > SupportBundle::MaxWireLogBytes)
+        text = text.mid(text.indexOf('\n') + 1);
+    return includePatientData ? text : WireLog::withoutPayload(text);
 }
 
 } // namespace
@@ -169,12 +179,15 @@ SupportBundle::Sources SupportBundle::Sources::of(const QString &dataDir, const 
     sources.configFile = configFile;
     sources.databaseFile = dataDir + QLatin1Char('/') + QLatin1String(kz::DbFileName);
     sources.logFile = dataDir + QLatin1Char('/') + QLatin1String(kz::LogFileName);
+    sources.wireLogFiles = WireLog::filesIn(dataDir);
     sources.programVersion = programVersion;
     return sources;
 }
 
 bool SupportBundle::write(const Sources &sources, bool includePatientData, const QString &file, QString *why)
 {
+    // The reports this process exchanged up to now are in the files.
+    WireLog::instance().flush();
     const bool haveDatabase = QFileInfo(sources.databaseFile).isFile();
     const QStringList terms =
         includePatientData || !haveDatabase ? QStringList() : StoreFacts::patientTerms(sources.databaseFile);
@@ -195,6 +208,11 @@ bool SupportBundle::write(const Sources &sources, bool includePatientData, const
                 tar.add(QStringLiteral("database.txt"),
                         haveDatabase ? databaseText(sources.databaseFile) : QByteArray("no database yet\n")) &&
                 tar.add(QFileInfo(sources.logFile).fileName(), withoutPatients(logTail(sources.logFile), terms));
+    for (const QString &wireFile : sources.wireLogFiles) {
+        if (good)
+            good =
+                tar.add(QFileInfo(wireFile).fileName(), withoutPatients(wireTail(wireFile, includePatientData), terms));
+    }
     if (good && includePatientData && haveDatabase)
         good = tar.addFile(QStringLiteral("db_kelvo.db"), copy);
     good = good && tar.finish();

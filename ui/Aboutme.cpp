@@ -5,6 +5,7 @@
 
 #include "sync/SupportBundle.h"
 #include "ui/DialogSeam.h"
+#include "ui/IconCache.h"
 
 #include "ui_Aboutme.h"
 
@@ -13,14 +14,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QPushButton>
 
 Aboutme::Aboutme(QWidget *parent) : QDialog(parent), ui(new Ui::Aboutme)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->labelLogo->setPixmap(QIcon(QStringLiteral(":/kelvo")).pixmap(64, 64));
+    ui->labelLogo->setPixmap(IconCache::pixmap(QStringLiteral(":/kelvo"), 64));
     const int language = CfgSingleton()->getLanguage();
     ui->labelVersion->setText(versionText(language));
     ui->labelNotice->setText(noticeText(language));

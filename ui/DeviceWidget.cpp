@@ -4,6 +4,7 @@
 #include "presentation/DeviceBranding.h"
 #include "presentation/DeviceVersionText.h"
 #include "records/DevFilter.h"
+#include "ui/IconCache.h"
 
 #include "ui_DeviceWidget.h"
 
@@ -41,11 +42,11 @@ void DeviceWidget::setDevice(const StoredDevice &device, bool online)
     serial = device.info.serialNumber();
     const int model = device.info.hwMajor;
     ui->labelDeviceImage->setPixmap(
-        QIcon(DeviceBranding::devicePicture(serial, device.branchCode)).pixmap(PictureSize, PictureSize));
+        IconCache::pixmap(DeviceBranding::devicePicture(serial, device.branchCode), PictureSize));
     ui->labelDeviceString->setText(DevFilter::modelName(model, serial, device.branchCode));
     ui->labelSN->setText(tr("Serial Number: %1").arg(DevFilter::displaySerial(serial)));
     ui->labelVersion->setText(tr("Software Version: %1").arg(DeviceVersionText::text(device.info)));
-    const QIcon logo(DeviceBranding::logo(serial, device.branchCode, CfgSingleton()->getLanguage()));
+    const QIcon logo = IconCache::icon(DeviceBranding::logo(serial, device.branchCode, CfgSingleton()->getLanguage()));
     const QSize logoSize = logo.actualSize(QSize(4 * LogoHeight, LogoHeight));
     ui->lblBrandLogo->setPixmap(logo.pixmap(logoSize));
     const QStringList links = DeviceBranding::webAddresses(serial, device.branchCode);

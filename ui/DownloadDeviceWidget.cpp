@@ -3,10 +3,9 @@
 #include "device/KelvoDevice.h"
 #include "presentation/DeviceBranding.h"
 #include "records/DevFilter.h"
+#include "ui/IconCache.h"
 
 #include "ui_DownloadDeviceWidget.h"
-
-#include <QIcon>
 
 namespace {
 
@@ -27,7 +26,7 @@ DownloadDeviceWidget::DownloadDeviceWidget(const std::shared_ptr<KelvoDevice> &d
     ui->setupUi(this);
     const QString serial = dev->serialNumber();
     ui->labelDevImage->setPixmap(
-        QIcon(DeviceBranding::devicePicture(serial, dev->branchCode())).pixmap(PictureSize, PictureSize));
+        IconCache::pixmap(DeviceBranding::devicePicture(serial, dev->branchCode()), PictureSize));
     ui->labelDeviceName->setText(dev->displayName());
     ui->labelDevString->setText(DevFilter::modelName(dev->devInfo().deviceType, serial, dev->branchCode()));
     ui->labelSN->setText(tr("Serial Number: %1").arg(DevFilter::displaySerial(serial)));

@@ -342,6 +342,7 @@ void MainWindow::onSettingsChanged()
 {
     // A moved data directory: the tree and the list are read again from the new place.
     const QString dataDirectory = CfgSingleton()->getDataDir();
+    syncDlg->setArchiveLimit(qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024);
     if (dataDirectory == shownDataDirectory) {
         onConfigChanged();
         return;

@@ -83,6 +83,7 @@ void SetDataDirDlg::on_buttonBox_accepted()
     ui->gbxSource->setEnabled(false);
     ui->editDataDir->setEnabled(false);
     model = new ImportModel(*DbSingleton(), sources, dataDir);
+    model->setArchiveLimit(qint64(CfgSingleton()->getArchiveLimitMiB()) * 1024 * 1024);
     thread = new QThread(this);
     model->moveToThread(thread);
     connect(thread, &QThread::finished, model, &QObject::deleteLater);

@@ -2,6 +2,7 @@
 
 #include "common/config/Config.h"
 #include "db/DbOperator.h"
+#include "device/hid/WireLog.h"
 #include "records/CheckType.h"
 #include "records/DevFilter.h"
 #include "sync/MoveFileThread.h"
@@ -48,6 +49,8 @@ SettingDlg::SettingDlg(QWidget *parent) : QDialog(parent), ui(new Ui::SettingDlg
     ui->gbxDistance->setVisible(distance);
     fillLanguages();
     ui->editDataDir->setText(QDir::toNativeSeparators(config->getDataDir()));
+    ui->checkWireLog->setChecked(config->getWireLog());
+    ui->spinArchiveLimit->setValue(config->getArchiveLimitMiB());
     ui->progressBar->hide();
     timer->setInterval(100);
     connect(timer, &QTimer::timeout, this, &SettingDlg::onTimeOut);
@@ -81,6 +84,9 @@ void SettingDlg::storeChoices()
     Config *config = CfgSingleton();
     config->setDistance(ui->radioMetric->isChecked());
     config->setTemp(ui->radioCelsuis->isChecked());
+    config->setWireLog(ui->checkWireLog->isChecked());
+    applyWireLog(config->getDataDir());
+    config->setArchiveLimitMiB(ui->spinArchiveLimit->value());
     const int language = ui->comboBox->currentData().toInt();
     if (ui->comboBox->currentIndex() >= 0 && language != config->getLanguage()) {
         config->setLanguage(language);
@@ -88,6 +94,11 @@ void SettingDlg::storeChoices()
     }
     config->saveConfig();
     emit configChange();
+}
+
+void SettingDlg::applyWireLog(const QString &dataDir)
+{
+    WireLog::instance().start(CfgSingleton()->getWireLog() ? WireLog::fileIn(dataDir) : QString());
 }
 
 void SettingDlg::on_buttonBox_accepted()
@@ -126,6 +137,8 @@ void SettingDlg::on_buttonBox_accepted()
     ui->progressBar->setValue(0);
     ui->progressBar->show();
     ui->buttonBox->setEnabled(false);
+    // The wire log's file moves with the rest; it starts again where the data end up.
+    WireLog::instance().stop();
     // This thread's connection goes first; the mover folds the log in and moves the file.
     DbSingleton()->closeDatabase();
     mover = new MoveFileThread(*DbSingleton(), oldDirectory, newDirectory, this);
@@ -146,6 +159,7 @@ void SettingDlg::moveFinish()
     moving = false;
     ui->buttonBox->setEnabled(true);
     Config *config = CfgSingleton();
+    applyWireLog(mover->succeeded() ? newDirectory : oldDirectory);
     if (mover->succeeded()) {
         // The configuration names the new folder only once every file is there.
         config->setDataDir(newDirectory);

@@ -8,7 +8,7 @@ class SettingDlg;
 class MoveFileThread;
 class QTimer;
 
-// The settings: the display units, the user-interface language, and where the data directory
+// The settings: the display units, the user-interface language, the wire log, and where the data directory
 // lies (choosing another folder moves every stored file there, with progress; the dialog stays
 // open until the move has ended).
 class SettingDlg : public QDialog
@@ -37,6 +37,8 @@ protected:
 private:
     void fillLanguages();
     void storeChoices();
+    // Starts or stops the wire log as the configuration says, in dataDir.
+    static void applyWireLog(const QString &dataDir);
 
     Ui::SettingDlg *ui;
     bool moving = false;

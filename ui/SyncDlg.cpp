@@ -336,6 +336,13 @@ void SyncDlg::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void SyncDlg::setArchiveLimit(qint64 bytes)
+{
+    DownloadOptions options = session->downloadOptions();
+    options.archiveLimit = bytes;
+    session->setOptions(options);
+}
+
 void SyncDlg::setDataDirectory(const QString &dataDirectory)
 {
     DownloadOptions options = session->downloadOptions();

@@ -31,6 +31,8 @@ public:
     explicit SyncDlg(const DownloadOptions &options, QWidget *parent = nullptr);
     // Downloads from now on go into dataDirectory (the data directory was moved).
     void setDataDirectory(const QString &dataDirectory);
+    // The raw archive's largest size in bytes for the next downloads (0: no limit).
+    void setArchiveLimit(qint64 bytes);
     // Stops the device manager first: it ends every running download and disconnects.
     ~SyncDlg() override;
 

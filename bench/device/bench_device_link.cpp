@@ -2,16 +2,20 @@
 // 10 MB large recording and 1,000 small files from a simulated monitor. A real full-speed
 // HID link moves one report per millisecond; the host should use a small part of that.
 //
-//   bench_device_link [--runs N] [--small-size BYTES]
+//   bench_device_link [--runs N] [--small-size BYTES] [--wire-log]
+//
+// --wire-log: the same with every report written to the wire log (in the temporary folder).
 
 #include "device/DeviceProtocol.h"
 #include "device/XDumper2.h"
 #include "device/hid/HidApi.h"
+#include "device/hid/WireLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -97,6 +101,7 @@ int main(int argc, char *argv[])
     int runs = 3;
     int smallSize = 2000;
     const QStringList args = app.arguments();
+    const bool wireLog = args.contains(QLatin1String("--wire-log"));
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args.at(i) == QLatin1String("--runs"))
             runs = std::max(1, args.at(i + 1).toInt());
@@ -131,6 +136,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("HID library: %s\n", qPrintable(HidApi::instance().libraryFile()));
+    if (wireLog)
+        WireLog::instance().start(WireLog::fileIn(dir.path()));
+    std::printf("wire log: %s\n", wireLog ? "on" : "off");
 
     Result largeResult{QStringLiteral("10 MB large file"), LargeSize, largeFileReports(LargeSize, LargeBlockCount),
                        1e12};
@@ -167,6 +175,25 @@ int main(int argc, char *argv[])
         dumper.disconnectDevice();
     }
 
+    // The lines still queued count as well: the writer must keep up.
+    QElapsedTimer drain;
+    drain.start();
+    WireLog::instance().flush();
+    if (wireLog) {
+        const double drainMs = drain.nsecsElapsed() / 1e6;
+        int gaps = 0;
+        qint64 bytes = 0;
+        for (const QString &path : WireLog::filesIn(dir.path())) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray text = file.readAll();
+                bytes += text.size();
+                gaps += text.count(" dropped ");
+            }
+        }
+        std::printf("wire log: %.1f MB on disk, %.1f ms left to write after the last run, %d gaps\n", bytes / 1e6,
+                    drainMs, gaps);
+    }
     std::printf("best of %d runs; small files of %d bytes; the time includes the simulated device side\n", runs,
                 smallSize);
     print(largeResult);

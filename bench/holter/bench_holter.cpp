@@ -4,10 +4,14 @@
 //   QT_QPA_PLATFORM=offscreen bench_holter load FILE
 //   QT_QPA_PLATFORM=offscreen bench_holter pdf FILE OUT.pdf
 //
-// FILE is written on first use: 1440 minutes, 10.8 million samples in the packed encoding, a
-// beat-like wave. One case per process, so that each peak is its own. Prints "name: value".
+// FILE is written on first use: 1440 minutes, 10.8 million samples in the packed encoding, the
+// simulated monitor's recording (seed 1): beats of varying rate and shape, a breathing baseline
+// and electrode noise, as a real day's ECG is. A plain repeating wave compresses far better in
+// the report than a recording does and understated its cost by a third. One case per process,
+// so that each peak is its own. Prints "name: value".
 
-#include "holter/HolterFileBuilder.h"
+#include "HolterRecordingBuilder.h"
+#include "SeededRandom.h"
 
 #include "holter/HolterReport.h"
 #include "holter/HolterReportHelper.h"
@@ -23,7 +27,6 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,24 +37,17 @@ QTextStream out(stdout);
 
 bool makeRecording(const QString &path)
 {
-    const qint64 samples = qint64(Minutes) * 7500;
-    QByteArray wave(int(samples / 4 * 5), '\0');
-    for (qint64 i = 0; i < samples; ++i) {
-        // a spike once a second on a slow wander, in 10-bit steps
-        const double t = double(i % 125) / 125.0;
-        const double mv = std::exp(-std::pow((t - 0.3) / 0.015, 2)) - 0.2 * std::exp(-std::pow((t - 0.6) / 0.06, 2)) +
-                          0.1 * std::sin(double(i) / 700.0);
-        const quint16 bits = quint16(qint16(std::lround(mv * 779.97 / 8.42))) & 0x3FF;
-        const qint64 g = i / 4;
-        const int k = int(i % 4);
-        wave[int(g * 5 + k)] = char(bits & 0xFF);
-        wave[int(g * 5 + 4)] = char(quint8(wave[int(g * 5 + 4)]) | ((bits >> 8) << (2 * k)));
-    }
-    HolterFileBuilder file;
-    file.lengthSeconds = Minutes * 60;
-    file.wave = wave;
+    SeededRandom random(1);
+    HolterRecordingBuilder builder(random);
+    DeviceDateTime start;
+    start.year = 2024;
+    start.month = 3;
+    start.day = 7;
+    start.hour = 12;
+    start.minute = 28;
+    start.second = 59;
     QFile target(path);
-    return target.open(QIODevice::WriteOnly) && target.write(file.build()) > 0;
+    return target.open(QIODevice::WriteOnly) && target.write(builder.build(start, Minutes, 1)) > 0 && target.flush();
 }
 
 // The reference: read the file with stdio and decode the packed section in a plain loop.

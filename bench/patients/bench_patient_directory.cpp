@@ -47,9 +47,19 @@ int main(int argc, char *argv[])
         }
     }
     out << "search per keystroke (slowest): " << QString::number(slowest / 1e6, 'f', 3) << " ms\n";
-    timer.restart();
-    const int ranged = directory.search(QString(), QDate(2021, 1, 2), QDate(2021, 1, 3)).size();
-    out << "date range search: " << timer.elapsed() << " ms, " << ranged << " patients\n";
+    // Date ranges as the date fields give them, the slowest.
+    slowest = 0;
+    int ranged = 0;
+    for (const QDate &from : {QDate(2021, 1, 2), QDate(2020, 2, 1), QDate(2019, 1, 1)}) {
+        QElapsedTimer range;
+        range.start();
+        const int found = directory.search(QString(), from, from.addDays(1)).size();
+        slowest = std::max(slowest, range.nsecsElapsed());
+        if (from == QDate(2021, 1, 2))
+            ranged = found;
+    }
+    out << "date range search (slowest): " << QString::number(slowest / 1e6, 'f', 3) << " ms, " << ranged
+        << " patients on 2021-01-02..03\n";
     timer.restart();
     const int count = directory.records(patient).size();
     out << "records of " << patient << ": " << timer.elapsed() << " ms, " << count << " records\n";

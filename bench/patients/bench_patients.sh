@@ -9,7 +9,7 @@
 # (default 5) of the whole kelvo-cli process (start, index read, search, output):
 #   1. patients --search TEXT for two-letter texts (a keystroke of the search field: the window
 #      reads the index once and searches it in memory, which this bounds from above);
-#   2. patients --from --to (a date range: one select);
+#   2. patients --from --to (a date range: answered from the days read with the index);
 #   3. records --patient M:BENCH-1 --json (the patient's 5,000 records across both monitors).
 # Needs a built tree (scripts/build.sh) and the sqlite3 shell (scripts/deps.sh).
 set -euo pipefail

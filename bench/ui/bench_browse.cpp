@@ -7,6 +7,7 @@
 // holds 2,000 ECG records with 30-second detail files, B01 20,000 oximeter records, the rest
 // spread over the other types and devices. CASE is one of:
 //   tree    build the tree model as the window does (all devices, types, users, counts)
+//   window  open the main window on that data directory and paint it once
 //   ecg     fill the list with B00's 2,000 ECG records and show it, then scroll it through
 //   oxi     the same with B01's 20,000 oximeter records
 //   one     a data directory of its own (made on first use) whose N records (default
@@ -24,6 +25,7 @@
 #include "support/PeakMemory.h"
 #include "support/RecordFixture.h"
 #include "support/TypedRecords.h"
+#include "ui/MainWindow.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/RecordListController.h"
 #include "ui/records/RecordTreeModel.h"
@@ -213,7 +215,7 @@ int main(int argc, char **argv)
     const int records = args.indexOf(QStringLiteral("--records"));
     const bool busy = args.contains(QStringLiteral("--busy"));
     if (args.size() != 3 + (records > 0 ? 2 : 0) + (busy ? 1 : 0) || records == args.size() - 1) {
-        QTextStream(stderr) << "usage: bench_browse DATA-DIR tree|ecg|oxi|one [--records N] [--busy]\n";
+        QTextStream(stderr) << "usage: bench_browse DATA-DIR tree|window|ecg|oxi|one [--records N] [--busy]\n";
         return 2;
     }
     initKzResources();
@@ -248,6 +250,13 @@ int main(int argc, char **argv)
         model.build();
         out << "tree ms: " << timer.elapsed() << "\n";
         out << "tree devices: " << model.rowCount() << "\n";
+    } else if (what == QLatin1String("window")) {
+        timer.start();
+        MainWindow window(DownloadOptions{dir});
+        window.show();
+        QCoreApplication::processEvents();
+        window.repaint();
+        out << "window shown ms: " << timer.elapsed() << "\n";
     } else if (what == QLatin1String("ecg") || what == QLatin1String("oxi") || one) {
         MyListWidget list;
         list.resize(1200, 800);

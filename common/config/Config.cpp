@@ -38,6 +38,8 @@ Config::Config(QObject *parent) : QObject(parent)
     mainwindowSize = settings.value(QStringLiteral("mainwindowSize"), QSize()).toSize();
     mainwindowSplitter = settings.value(QStringLiteral("mainwindowSplitter")).toByteArray();
     totalLinesPerPage = settings.value(QStringLiteral("totalLinesPerPage"), 30).toInt();
+    wireLog = settings.value(QStringLiteral("wireLog"), false).toBool();
+    archiveLimitMiB = qMax(0, settings.value(QStringLiteral("archiveLimitMiB"), 0).toInt());
     ecgScaleX = 60.0;
     ecgScaleY = 150.0;
 }
@@ -64,6 +66,16 @@ bool Config::getTemp() const
 {
     return locked(temp);
 }
+bool Config::getWireLog() const
+{
+    return locked(wireLog);
+}
+
+void Config::setWireLog(bool value)
+{
+    setLocked(wireLog, value);
+}
+
 bool Config::getDistance() const
 {
     return locked(distance);
@@ -96,6 +108,14 @@ QByteArray Config::getMainwindowSplitter() const
 bool Config::isMaxSize() const
 {
     return locked(maxSize);
+}
+int Config::getArchiveLimitMiB() const
+{
+    return locked(archiveLimitMiB);
+}
+void Config::setArchiveLimitMiB(int value)
+{
+    setLocked(archiveLimitMiB, qMax(0, value));
 }
 int Config::getTotalLinesPerPage() const
 {
@@ -190,6 +210,8 @@ bool Config::saveConfig()
     settings.setValue(QStringLiteral("mainwindowSize"), mainwindowSize);
     settings.setValue(QStringLiteral("mainwindowSplitter"), mainwindowSplitter);
     settings.setValue(QStringLiteral("totalLinesPerPage"), totalLinesPerPage);
+    settings.setValue(QStringLiteral("wireLog"), wireLog);
+    settings.setValue(QStringLiteral("archiveLimitMiB"), archiveLimitMiB);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         qDebug().noquote() << QStringLiteral("[ERR] saveConfig() could not write ") + settingsFile();

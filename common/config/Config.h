@@ -38,8 +38,12 @@ public:
     // The main window's splitter state (QSplitter::saveState); empty when never stored.
     QByteArray getMainwindowSplitter() const;
     int getTotalLinesPerPage() const;
+    // The largest size of the raw archive in MiB (archiveLimitMiB); 0: no limit.
+    int getArchiveLimitMiB() const;
     double getEcgScaleX() const;
     double getEcgScaleY() const;
+    // Whether the reports exchanged with monitors are logged (config.ini "wireLog"; off by default).
+    bool getWireLog() const;
 
     void setTemp(bool value);
     void setDistance(bool value);
@@ -51,6 +55,8 @@ public:
     void setMainwindowSize(const QSize &value);
     void setMainwindowSplitter(const QByteArray &value);
     void setTotalLinesPerPage(int value);
+    void setWireLog(bool value);
+    void setArchiveLimitMiB(int value);
     // Keeps the directory of a chosen file path (text before the last "/").
     void setLastSaveDir(const QString &filePath);
 
@@ -91,6 +97,8 @@ private:
     double ecgScaleX = 60.0;
     double ecgScaleY = 150.0;
     int totalLinesPerPage = 30;
+    bool wireLog = false;
+    int archiveLimitMiB = 0;
 };
 
 // The process-wide configuration; the first call loads it.

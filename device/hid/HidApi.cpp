@@ -3,6 +3,7 @@
 #include "common/utility/LogHelper.h"
 #include "common/utility/LogTag.h"
 #include "device/hid/HidNoticeLog.h"
+#include "device/hid/WireLog.h"
 
 #include <QFileInfo>
 #include <QLibrary>
@@ -149,6 +150,8 @@ hid_device *HidApi::openPath(const QByteArray &path)
     }
     if (!device)
         reportOpenFailure(bare, reason);
+    else if (WireLog::instance().isOn())
+        WireLog::instance().note("open " + bare);
     return device;
 }
 
@@ -183,20 +186,32 @@ int HidApi::write(hid_device *device, const unsigned char *data, size_t length)
 {
     if (!loaded || !device)
         return -1;
-    return hidWrite(device, data, length);
+    const int count = hidWrite(device, data, length);
+    WireLog &wire = WireLog::instance();
+    if (wire.isOn())
+        wire.record(WireLog::Direction::Out, data, count < 0 ? -1 : int(length));
+    return count;
 }
 
 int HidApi::readTimeout(hid_device *device, unsigned char *data, size_t length, int milliseconds)
 {
     if (!loaded || !device)
         return -1;
-    return hidReadTimeout(device, data, length, milliseconds);
+    const int count = hidReadTimeout(device, data, length, milliseconds);
+    // A time-out (0) is no report; the next line's time shows the wait.
+    WireLog &wire = WireLog::instance();
+    if (count != 0 && wire.isOn())
+        wire.record(WireLog::Direction::In, data, count < 0 ? -1 : qMin(count, int(length)));
+    return count;
 }
 
 void HidApi::close(hid_device *device)
 {
-    if (loaded && device)
-        hidClose(device);
+    if (!loaded || !device)
+        return;
+    hidClose(device);
+    if (WireLog::instance().isOn())
+        WireLog::instance().note("close");
 }
 
 QString HidApi::error(hid_device *device)

@@ -59,7 +59,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message"); // the first line on stderr
-        QTest::newRow("no command") << QStringList() << "Usage: kelvo-cli [--data-dir DIR] <command> [options]";
+        QTest::newRow("no command") << QStringList()
+                                    << "Usage: kelvo-cli [--data-dir DIR] [--store URL] <command> [options]";
         QTest::newRow("unknown command") << QStringList{"frobnicate"}
                                          << "kelvo-cli: unknown command frobnicate (see kelvo-cli --help)";
         QTest::newRow("unknown option") << QStringList{"--colour", "paths"}
@@ -68,6 +69,11 @@ private slots:
             << QStringList{"--data-dir"} << "kelvo-cli: unknown or incomplete option --data-dir (see kelvo-cli --help)";
         QTest::newRow("empty data dir") << QStringList{"--data-dir", "", "paths"}
                                         << "kelvo-cli: unknown or incomplete option --data-dir (see kelvo-cli --help)";
+        QTest::newRow("store without value")
+            << QStringList{"--store"} << "kelvo-cli: unknown or incomplete option --store (see kelvo-cli --help)";
+        QTest::newRow("store not a server")
+            << QStringList{"--store", "/home/kelvo/db_kelvo.db", "records", "--serial", "SN"}
+            << "kelvo-cli: --store expects a server URL (postgresql://user@host:port/database)";
         QTest::newRow("help on an unknown command")
             << QStringList{"help", "frobnicate"} << "kelvo-cli: unknown command frobnicate (see kelvo-cli --help)";
         QTest::newRow("extra argument") << QStringList{"paths", "extra"}

@@ -42,6 +42,7 @@ private slots:
         QCOMPARE(cfg.isFirstStart(), true);
         QCOMPARE(cfg.getTotalLinesPerPage(), 30);
         QCOMPARE(cfg.isMaxSize(), false);
+        QCOMPARE(cfg.getWireLog(), false);
         QCOMPARE(cfg.getMainwindowSize(), QSize(-1, -1));
         QVERIFY(cfg.getMainwindowSplitter().isEmpty());
         QCOMPARE(cfg.getMainwindowPos(), QPoint(0, 0));
@@ -104,13 +105,16 @@ private slots:
             cfg.setMainwindowSize(QSize(1024, 700));
             cfg.setMainwindowSplitter(QByteArray("\x00\xff splitter", 11));
             cfg.setTotalLinesPerPage(42);
+            cfg.setWireLog(true);
+            cfg.setArchiveLimitMiB(512);
             QVERIFY(cfg.saveConfig());
         }
 
         QSettings raw(Config::settingsFile(), QSettings::IniFormat);
         const QStringList expectedKeys = {"appVersion",    "temp",           "distance",           "language",
                                           "dataDir",       "firstStart",     "lastSaveDir",        "maxSize",
-                                          "mainwindowPos", "mainwindowSize", "mainwindowSplitter", "totalLinesPerPage"};
+                                          "mainwindowPos", "mainwindowSize", "mainwindowSplitter", "totalLinesPerPage",
+                                          "wireLog",       "archiveLimitMiB"};
         QStringList keys = raw.allKeys();
         keys.sort();
         QStringList sortedExpected = expectedKeys;
@@ -131,6 +135,8 @@ private slots:
         QCOMPARE(loaded.getMainwindowSize(), QSize(1024, 700));
         QCOMPARE(loaded.getMainwindowSplitter(), QByteArray("\x00\xff splitter", 11));
         QCOMPARE(loaded.getTotalLinesPerPage(), 42);
+        QCOMPARE(loaded.getWireLog(), true);
+        QCOMPARE(loaded.getArchiveLimitMiB(), 512);
         // The drawing scales are not settings: they start fresh every time.
         QCOMPARE(loaded.getEcgScaleX(), 60.0);
         QCOMPARE(loaded.getEcgScaleY(), 150.0);

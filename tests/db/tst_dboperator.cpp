@@ -4,7 +4,9 @@
 #include "db/DbOperator.h"
 #include "db/RecordReadAhead.h"
 #include "db/RecordTable.h"
+#include "db/SqlDialect.h"
 #include "support/LogWatch.h"
+#include "support/PgTestDatabase.h"
 #include "support/TypedRecords.h"
 
 #include <QSqlDatabase>
@@ -80,15 +82,38 @@ bool exec(const QString &sql)
     return ok;
 }
 
+// A trigger that makes inserts into a table fail (with "refused") where a condition on the new
+// row holds, in the engine's own form.
+bool refuseInserts(bool server, const QString &table, const QString &when)
+{
+    if (!server)
+        return exec(QStringLiteral("create trigger refuse before insert on %1 when %2 "
+                                   "begin select raise(abort, 'refused'); end")
+                        .arg(table, when));
+    return exec(QStringLiteral("create or replace function refuse() returns trigger language plpgsql as "
+                               "'begin raise exception ''refused''; end'")) &&
+           exec(QStringLiteral("create trigger refuse before insert on %1 for each row when (%2) "
+                               "execute function refuse()")
+                    .arg(table, when));
+}
+
+// A table's column names in lower case (the server folds them so).
 QStringList columns(const QString &table)
 {
     QStringList names;
     QSqlQuery query(mainConnection());
-    query.exec(QStringLiteral("pragma table_info(%1)").arg(table));
+    query.prepare(DbConnections::dialectOf(mainConnection()).tableColumnsSql());
+    query.addBindValue(table);
+    query.exec();
     while (query.next())
-        names << query.value(1).toString();
+        names << query.value(0).toString().toLower();
     return names;
 }
+
+// Skips a test of a SQLite file's own (its header, its journal, a copy of the file).
+#define SQLITE_FILE_ONLY()                                                                                             \
+    if (onServer)                                                                                                      \
+        QSKIP("of a SQLite database file only");
 
 DeviceInfo device(const QString &sn, int model = 19)
 {
@@ -119,6 +144,8 @@ class TestDbOperator : public QObject
 private:
     QScopedPointer<QTemporaryDir> dir;
     DbOperator *db = nullptr;
+    std::unique_ptr<PgTestDatabase> serverDatabase;
+    bool onServer = false;
 
     void storeDeviceAndUser()
     {
@@ -127,20 +154,31 @@ private:
     }
 
 private slots:
+    void initTestCase_data() { PgTestDatabase::engineRows(); }
+
     void init()
     {
+        KZ_ENGINE_INIT(onServer)
         dir.reset(new QTemporaryDir);
         QVERIFY(dir->isValid());
         overrideDataDir(dir->path());
-        DbSingleton()->setDataDirectory(CfgSingleton()->getDataDir());
         db = DbSingleton();
+        db->setServerUrl(QString());
+        if (onServer) {
+            serverDatabase = std::make_unique<PgTestDatabase>();
+            QVERIFY(serverDatabase->isValid());
+            db->setServerUrl(serverDatabase->url());
+        }
+        db->setDataDirectory(CfgSingleton()->getDataDir());
         QVERIFY(db->openDatabase());
-        QCOMPARE(db->databasePath(), dir->path() + QStringLiteral("/db_kelvo.db"));
+        QCOMPARE(db->databasePath(), onServer ? serverDatabase->url() : dir->path() + QStringLiteral("/db_kelvo.db"));
     }
 
     void cleanup()
     {
-        db->closeDatabase();
+        if (db)
+            db->closeDatabase();
+        serverDatabase.reset();
         dir.reset();
     }
 
@@ -151,13 +189,14 @@ private slots:
         QVERIFY(db->openDatabase());
         QVERIFY(db->openDatabase());
         QCOMPARE(columns(QStringLiteral("tb_device")),
-                 QStringList({"sn", "dispname", "hwMajor", "hwMinor", "bootloaderVer", "lockBit", "hardwareVer",
-                              "appVer", "languageVer", "agreementVer", "branchcode"}));
+                 QStringList({"sn", "dispname", "hwmajor", "hwminor", "bootloaderver", "lockbit", "hardwarever",
+                              "appver", "languagever", "agreementver", "branchcode"}));
         QCOMPARE(columns(QStringLiteral("tb_glucose")),
                  QStringList({"flowid", "checktime", "glucose", "note", "type"}));
         QCOMPARE(columns(QStringLiteral("tb_reportuser")).size(), 10);
         QCOMPARE(columns(QStringLiteral("tb_multitest")).size(), 31);
         QCOMPARE(rows(QStringLiteral("select count(*) from tb_device")), 1);
+        QCOMPARE(rows(DbConnections::dialectOf(mainConnection()).schemaVersionSql()), 3);
     }
 
     // The schema is applied once and its version kept in the file; a database the schema cannot
@@ -165,6 +204,7 @@ private slots:
     // left as it was.
     void schemaVersionAndRealErrors()
     {
+        SQLITE_FILE_ONLY()
         QCOMPARE(rows(QStringLiteral("pragma user_version")), 3);
         // The tree's counts find their rows through an index, not a scan of every record.
         QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name in "
@@ -200,6 +240,7 @@ private slots:
 
     void schemaUpgradesOlderDatabase()
     {
+        SQLITE_FILE_ONLY()
         const QString older = dir->path() + QStringLiteral("/older");
         QVERIFY(QDir().mkpath(older));
         const QString path = older + QStringLiteral("/db_kelvo.db");
@@ -289,6 +330,8 @@ private slots:
     void keysReadTheListsRecords()
     {
         QFETCH(int, code);
+        if (onServer)
+            QSKIP("the window's keyed list reads a SQLite store only");
         storeDeviceAndUser();
         QCOMPARE(db->insertUsers(Serial, {user(Serial, QStringLiteral("Bob"))}), 1);
         const auto store = [this, code](const QString &name, int second) {
@@ -465,8 +508,8 @@ private slots:
     void failedSideRowRollsBackTheWholeCall()
     {
         storeDeviceAndUser();
-        QVERIFY(exec("create trigger refuse before insert on tb_devCheck when new.flowid like '20200102030402%' "
-                     "begin select raise(abort, 'refused'); end"));
+        QVERIFY(refuseInserts(onServer, QStringLiteral("tb_devCheck"),
+                              QStringLiteral("new.flowid like '20200102030402%'")));
         QTest::ignoreMessage(QtCriticalMsg,
                              QRegularExpression(QStringLiteral("insert ecg dev check error: .*refused")));
         QCOMPARE(
@@ -487,8 +530,7 @@ private slots:
     void outerTransactionKeepsEachCallAtomic()
     {
         storeDeviceAndUser();
-        QVERIFY(exec("create trigger refuse before insert on tb_devCheck when new.checkType = 2 "
-                     "begin select raise(abort, 'refused'); end"));
+        QVERIFY(refuseInserts(onServer, QStringLiteral("tb_devCheck"), QStringLiteral("new.checkType = 2")));
         QVERIFY(db->beginTransaction());
         QCOMPARE(db->insertRecords(CheckType::Ecg, Serial, {makeRecord(CheckType::Ecg, 1)}), 1);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("refused")));
@@ -625,6 +667,7 @@ private slots:
 
     void closedDatabaseFileAloneHoldsEveryRecord()
     {
+        SQLITE_FILE_ONLY()
         storeDeviceAndUser();
         QSqlQuery mode(mainConnection());
         QVERIFY(mode.exec(QStringLiteral("pragma journal_mode")) && mode.next());
@@ -875,6 +918,57 @@ private slots:
         QCOMPARE(stored.first().time, DeviceDateTime::fromBytes(real));
         QVERIFY(!db->insertHolter(Serial, QStringLiteral("00000000000000"), User(), 60));
         QCOMPARE(db->recordCount(Serial, CheckType::Holter), 0);
+    }
+
+    // The record key is the database's to keep: a second row under a stored key is refused by
+    // the database itself, whatever writes it.
+    void recordKeyEnforcedByTheDatabase_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::newRow("record") << QStringLiteral("insert into tb_devCheck (flowid, sn, checkType) values "
+                                                  "('20200102030405X', 'S', 1)");
+        QTest::newRow("record of a type") << QStringLiteral("insert into tb_oxi (flowid, checktime) values "
+                                                            "('20200102030405X', '20200102030405')");
+        QTest::newRow("multi test") << QStringLiteral("insert into tb_multitest (checktime, dev_sn, userid) values "
+                                                      "('20200102030405', 'S', 'U')");
+        QTest::newRow("user of a device") << QStringLiteral("insert into tb_devUser (sn, userid) values ('S', 'U')");
+        QTest::newRow("report patient") << QStringLiteral("insert into tb_reportuser (flowid) values ('F')");
+    }
+
+    void recordKeyEnforcedByTheDatabase()
+    {
+        QFETCH(QString, insert);
+        QVERIFY(exec(insert));
+        QSqlQuery again(mainConnection());
+        QVERIFY(!again.exec(insert));
+        const QString table = insert.section(QLatin1Char(' '), 2, 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from %1").arg(table)), 1);
+    }
+
+    // Two workstations storing the same download at once end with one row per record.
+    void sameRecordsStoredAtOnceByTwoConnections()
+    {
+        storeDeviceAndUser();
+        QVector<QByteArray> list;
+        for (int i = 0; i < 40; ++i)
+            list << recordAt(CheckType::Oximeter, i);
+        QAtomicInt failures;
+        auto work = [&] {
+            for (int round = 0; round < 5; ++round) {
+                if (DbSingleton()->insertRecords(CheckType::Oximeter, Serial, list) < 0)
+                    failures.ref();
+            }
+        };
+        QScopedPointer<QThread> a(QThread::create(work));
+        QScopedPointer<QThread> b(QThread::create(work));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000));
+        QVERIFY(b->wait(60000));
+        QCOMPARE(int(failures.loadRelaxed()), 0);
+        QCOMPARE(db->recordCount(Serial, CheckType::Oximeter), 40);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_oxi")), 40);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tb_devCheck")), 40);
     }
 
     void twoThreadsInsertAtOnce()

@@ -1,20 +1,24 @@
 #include "db/DbConnections.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "support/PgTestDatabase.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
-// The transaction guard on a real database file: what a scope commits stays, what it leaves
-// without commit() is gone, and a guard inside another is a savepoint of its own.
+// The transaction guard on a real database, a SQLite file and a PostgreSQL server's: what a scope
+// commits stays, what it leaves without commit() is gone, and a guard inside another is a
+// savepoint of its own.
 class TestTransaction : public QObject
 {
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<DbConnections> connections;
+    std::unique_ptr<PgTestDatabase> serverDatabase;
+    bool onServer = false;
 
     bool addDevice(const QString &serial)
     {
@@ -37,18 +41,29 @@ private:
     }
 
 private slots:
+    void initTestCase_data() { PgTestDatabase::engineRows(); }
+
     void init()
     {
+        KZ_ENGINE_INIT(onServer)
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         connections = std::make_unique<DbConnections>();
-        connections->setDatabaseFile(dir->filePath(QStringLiteral("db_kelvo.db")));
+        if (onServer) {
+            serverDatabase = std::make_unique<PgTestDatabase>();
+            QVERIFY(serverDatabase->isValid());
+            connections->setDatabaseFile(serverDatabase->url());
+        } else {
+            connections->setDatabaseFile(dir->filePath(QStringLiteral("db_kelvo.db")));
+        }
         QVERIFY(connections->isOpen());
+        QVERIFY(connections->applySchema());
     }
 
     void cleanup()
     {
         connections.reset();
+        serverDatabase.reset();
         dir.reset();
     }
 

@@ -114,6 +114,17 @@ void TestHolterReport::refusedFiles()
     QVERIFY(report.samples().isEmpty());
     QCOMPARE(report.stripCount(), 0);
     QVERIFY(!report.errorString().isEmpty());
+
+    // Reading the header and strip table alone refuses the same files.
+    QTemporaryDir dir;
+    QFile out(dir.filePath("20240307140509"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(bytes), qint64(bytes.size()));
+    out.close();
+    QVERIFY(!report.loadFile(out.fileName(), HolterReport::Contents::FrontOnly));
+    QVERIFY(!report.isLoaded());
+    QCOMPARE(report.stripCount(), 0);
+    QVERIFY(!report.errorString().isEmpty());
 }
 
 void TestHolterReport::durationTexts_data()
@@ -323,6 +334,17 @@ void TestHolterReport::loadFileFromDisk()
     QCOMPARE(report.filePath(), path);
     QCOMPARE(report.samples().size(), 3 * 7500);
     QCOMPARE(report.stripCount(), 3);
+
+    // The front alone: the same figures and strips, no samples.
+    HolterReport front;
+    QVERIFY(front.loadFile(path, HolterReport::Contents::FrontOnly));
+    QVERIFY(front.isLoaded());
+    QVERIFY(front.samples().isEmpty());
+    QCOMPARE(front.stripCount(), 3);
+    QCOMPARE(front.startTime(), report.startTime());
+    QCOMPARE(front.lengthSeconds(), report.lengthSeconds());
+    QCOMPARE(front.avgHrText(), report.avgHrText());
+    QCOMPARE(front.pnn50Text(), report.pnn50Text());
     QVERIFY(!report.loadFile(dir.filePath("absent")));
     QVERIFY(!report.isLoaded());
     QVERIFY(!report.loadFile(QString()));

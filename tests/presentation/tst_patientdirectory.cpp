@@ -48,6 +48,64 @@ private:
         return list;
     }
 
+    // Patient details typed for records (as a report's patient dialog or an import stores them):
+    // for a monitor's ECG that belongs to no user, and for users' Daily Checks. Added once,
+    // after the tests of stored users alone.
+    static void addTypedPatients()
+    {
+        static bool added = false;
+        if (added)
+            return;
+        added = true;
+        DbOperator *db = DbSingleton();
+        DeviceInfo info;
+        info.sn = "PATC01";
+        info.hwMajor = 19;
+        QVERIFY(db->insertDevice(info, QStringLiteral("13070001")));
+        EcgRecord ecg;
+        for (const char *time : {"20200120080000", "20200121080000"}) {
+            ecg.time = at(time);
+            QCOMPARE(db->insertEcg("PATC01", {ecg}), 1);
+        }
+        DailyCheckRecord daily;
+        daily.time = at("20200106080000");
+        QCOMPARE(insertDailyCheck(db, "PATA01", "PATA01sam", {daily}), 1);
+        for (const char *time : {"20200107080000", "20200108080000"}) {
+            daily.time = at(time);
+            QCOMPARE(insertDailyCheck(db, "PATA01", "PATA01kim", {daily}), 1);
+        }
+        const struct
+        {
+            const char *flowid;
+            const char *owner;
+            const char *name;
+            const char *medicalId;
+        } typed[] = {
+            {"20200120080000PATC01", "", "Rex Typed", ""},            // no owner, no medical ID
+            {"20200121080000PATC01", "", "Zoe A.", " MID-7"},         // her ID, on a third monitor
+            {"20200106080000PATA01", "PATA01sam", "Vi Guest", "V-9"}, // someone else on Sam's monitor
+            {"20200107080000PATA01", "PATA01kim", "Kim", ""},         // the owner's own details
+            {"20200108080000PATA01", "PATA01kim", "Lu Guest", ""},    // another name, no ID
+        };
+        for (const auto &row : typed) {
+            ReportUser user;
+            user.flowid = row.flowid;
+            user.userId = row.owner;
+            user.name = row.name;
+            user.medicalId = row.medicalId;
+            user.remarks = "typed";
+            QVERIFY(db->saveReportUser(user));
+        }
+    }
+
+    static QStringList flowidsOf(const QVector<StoredRecord> &records)
+    {
+        QStringList list;
+        for (const StoredRecord &rec : records)
+            list << rec.flowid;
+        return list;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -246,6 +304,139 @@ private slots:
         PatientDirectory directory(*DbSingleton());
         QVERIFY(directory.reload());
         QCOMPARE(directory.patients().size(), 5);
+    }
+
+    // A record with typed details is the patient's its report names, and only theirs.
+    void reportPatients_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("serials");
+        QTest::addColumn<QStringList>("flowids");
+
+        QTest::newRow("typed without medical ID and owner: its own entry")
+            << "R:20200120080000PATC01"
+            << "Rex Typed" << QStringList{"PATC01"} << QStringList{"20200120080000PATC01"};
+        QTest::newRow("typed with a stored user's medical ID on another monitor")
+            << "M:MID-7"
+            << "Zoe Aberg" << QStringList{"PATA01", "PATB01", "PATC01"}
+            << QStringList{"20200301080000PATB01", "20200201080000PATB01", "20200121080000PATC01",
+                           "20200115080000PATA01", "20200101080000PATA01"};
+        QTest::newRow("someone else typed for a user's record")
+            << "M:V-9"
+            << "Vi Guest" << QStringList{"PATA01"} << QStringList{"20200106080000PATA01"};
+        QTest::newRow("that user no longer lists it")
+            << "M:S1"
+            << "Sam Lee" << QStringList{"PATA01"} << QStringList{"20200102080000PATA01"};
+        QTest::newRow("the owner's own details typed: still the owner's")
+            << "U:PATA01kim"
+            << "Kim" << QStringList{"PATA01"} << QStringList{"20200107080000PATA01", "20200104080000PATA01"};
+        QTest::newRow("another name without ID on a user's record: kept apart")
+            << "R:20200108080000PATA01"
+            << "Lu Guest" << QStringList{"PATA01"} << QStringList{"20200108080000PATA01"};
+    }
+
+    void reportPatients()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QStringList, serials);
+        QFETCH(QStringList, flowids);
+        addTypedPatients();
+        PatientDirectory directory(*DbSingleton());
+        QVERIFY(directory.reload());
+        const PatientRow *row = directory.patient(id);
+        QVERIFY(row);
+        QCOMPARE(row->id, id);
+        QCOMPARE(row->name, name);
+        QCOMPARE(row->serialNumbers, serials);
+        QCOMPARE(row->recordCount, flowids.size());
+        QCOMPARE(row->lastTime, flowids.first().left(14));
+        QCOMPARE(flowidsOf(directory.records(id)), flowids);
+    }
+
+    // No record is listed under two patients, and none with a patient is lost.
+    void everyRecordOnce()
+    {
+        addTypedPatients();
+        PatientDirectory directory(*DbSingleton());
+        QVERIFY(directory.reload());
+        QStringList all;
+        for (const PatientRow &row : directory.patients()) {
+            const QStringList listed = flowidsOf(directory.records(row.id));
+            QCOMPARE(listed.size(), row.recordCount);
+            all += listed;
+        }
+        QCOMPARE(directory.patients().size(), 8);
+        QCOMPARE(all.size(), 13); // every record but the ECG of no one
+        QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), all.size());
+    }
+
+    void reportPatientSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("found");
+
+        QTest::newRow("typed name") << "rex" << QDate() << QDate() << QStringList{"R:20200120080000PATC01"};
+        QTest::newRow("typed medical ID") << "v-9" << QDate() << QDate() << QStringList{"M:V-9"};
+        // Sam's other record lies outside: the typed record is not his.
+        QTest::newRow("a day of typed records only") << "" << QDate(2020, 1, 6) << QDate(2020, 1, 8)
+                                                     << QStringList{"R:20200108080000PATA01", "U:PATA01kim", "M:V-9"};
+        QTest::newRow("from a day on") << "" << QDate(2020, 1, 21) << QDate() << QStringList{"M:MID-7"};
+        QTest::newRow("up to a day") << "" << QDate() << QDate(2020, 1, 2) << QStringList{"M:MID-7", "M:S1"};
+        QTest::newRow("a day without records") << "" << QDate(2020, 1, 9) << QDate(2020, 1, 14) << QStringList();
+    }
+
+    void reportPatientSearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, found);
+        addTypedPatients();
+        PatientDirectory directory(*DbSingleton());
+        QVERIFY(directory.reload());
+        QCOMPARE(ids(directory.search(text, from, to)), found);
+    }
+
+    // A typed patient is linked with a stored user and unlinked again through kelvo-cli; the
+    // typed record is listed under the group and then under its own entry again.
+    void linkReportPatient()
+    {
+        addTypedPatients();
+        DbSingleton()->closeDatabase();
+        QByteArray out;
+        QCOMPARE(runCli({"patients", "--search", "guest", "--json"}, &out), 0);
+        QStringList found;
+        for (const QJsonValue &row : QJsonDocument::fromJson(out).array())
+            found << row.toObject()["id"].toString();
+        QCOMPARE(found, (QStringList{"R:20200108080000PATA01", "M:V-9"}));
+        // The ECG of no user, listed with its typed patient.
+        QCOMPARE(runCli({"records", "--patient", "R:20200120080000PATC01", "--json"}, &out), 0);
+        const QJsonArray ecgs = QJsonDocument::fromJson(out).array();
+        QCOMPARE(ecgs.size(), 1);
+        QCOMPARE(ecgs.first().toObject()["flowid"].toString(), QStringLiteral("20200120080000PATC01"));
+        QCOMPARE(runCli({"patients", "--link", "U:PATB01kim", "R:20200108080000PATA01"}), 0);
+        {
+            PatientDirectory directory(*DbSingleton());
+            QVERIFY(directory.reload());
+            const PatientRow *row = directory.patient(QStringLiteral("R:20200108080000PATA01"));
+            QVERIFY(row);
+            QCOMPARE(row->id, QStringLiteral("U:PATB01kim"));
+            QCOMPARE(row->serialNumbers, (QStringList{"PATA01", "PATB01"}));
+            QCOMPARE(flowidsOf(directory.records(row->id)),
+                     (QStringList{"20200108080000PATA01", "20200105080000PATB01"}));
+            QCOMPARE(directory.records(QStringLiteral("U:PATA01kim")).size(), 2);
+        }
+        DbSingleton()->closeDatabase();
+        QCOMPARE(runCli({"patients", "--unlink", "R:20200108080000PATA01"}), 0);
+        PatientDirectory directory(*DbSingleton());
+        QVERIFY(directory.reload());
+        QCOMPARE(directory.patient(QStringLiteral("R:20200108080000PATA01"))->entries,
+                 QStringList{"R:20200108080000PATA01"});
+        QCOMPARE(directory.records(QStringLiteral("U:PATB01kim")).size(), 1);
     }
 };
 

@@ -339,8 +339,8 @@ void TestCliSync::syncFolder()
         QVERIFY(!QFileInfo::exists(folder));
     else
         QCOMPARE(fileStates(folder), before); // byte for byte, times and all
-    // Nothing of the work copy is left in the data directory.
-    QCOMPARE(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"CLI049"});
+    // Nothing of the work copy is left in the data directory; the raw archive keeps the folder.
+    QCOMPARE(QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), (QStringList{"CLI049", "archive"}));
 }
 
 void TestCliSync::syncAgain_data()
@@ -374,7 +374,9 @@ void TestCliSync::syncAgain()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const QStringList rowsBefore = tableDump(data);
     const QStringList filesBefore = fileStates(data + "/CLI049");
+    const QStringList archiveBefore = fileStates(data + "/archive/CLI049");
     QVERIFY(!rowsBefore.isEmpty());
+    QCOMPARE(archiveBefore.size(), 2); // the archive and its manifest
     QCOMPARE(filesBefore.size(), 3);
 
     if (insideDataDir)
@@ -395,6 +397,10 @@ void TestCliSync::syncAgain()
     QVERIFY2(run.out.contains("records stored: 3"), qPrintable(run.out.join('\n')));
     QVERIFY2(run.out.contains(counts), qPrintable(run.out.join('\n')));
     QCOMPARE(fileStates(data + "/CLI049"), filesBefore);
+    // The same files are archived once; a changed list is a new archive beside the first.
+    const QStringList archiveAfter = fileStates(data + "/archive/CLI049");
+    QCOMPARE(archiveAfter.size(), changeRecord ? 4 : 2);
+    QCOMPARE(archiveAfter.first(), archiveBefore.first());
 
     const QStringList rowsAfter = tableDump(data);
     if (!changeRecord) {

@@ -12,16 +12,20 @@
 #include "ui/DialogSeam.h"
 #include "ui/MainWindow.h"
 #include "ui/records/CheckItemBase.h"
+#include "ui/records/CheckItemSignal.h"
 #include "ui/records/MyListWidget.h"
 #include "ui/records/RecordListController.h"
 #include "ui/records/TreeViewST.h"
 #include "ui/report/TrendDialog.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSplitter>
 #include <QtTest>
 
 #include <memory>
@@ -102,8 +106,17 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"KPB 8", "KPB 16", "KPA 16"}));
         const QString folder = qEnvironmentVariable("KZ_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
+            // Wide enough that the patient's line, the dates and the records show whole.
+            const QSize size = window->size();
+            window->resize(1280, 720);
+            auto *splitter = window->findChild<QSplitter *>("splitter");
+            QVERIFY(splitter);
+            splitter->setSizes({440, 840});
+            QTest::qWait(50);
             QVERIFY(window->grab().save(folder + "/patient-search.png"));
+            window->resize(size);
+        }
     }
 
     // "Trends..." of the patient found: the dialog over their records of both monitors (read on a
@@ -154,6 +167,90 @@ private slots:
         QHash<QString, QString> heads;
         QVERIFY(DbSingleton()->patientLinks(&heads));
         QCOMPARE(heads.size(), 1);
+    }
+
+    // The linked patient's list holds records of both monitors: each question before a deletion
+    // names the devices of the records it deletes (answered No: nothing goes).
+    void deleteQuestionNamesTheDevice_data()
+    {
+        QTest::addColumn<QVector<int>>("rows");
+        QTest::addColumn<bool>("button"); // the item's own button, else the Delete key
+        QTest::addColumn<QString>("question");
+
+        QTest::newRow("one record's button")
+            << QVector<int>{3} << true
+            << "Message: Delete the record of Kelvo Tarn - KPA \u203a Daily Check (TIME)?\n"
+               "This cannot be undone.";
+        QTest::newRow("one record selected")
+            << QVector<int>{3} << false
+            << "Message: Delete the selected record of Kelvo Tarn - KPA \u203a Daily Check?\n"
+               "This cannot be undone.";
+        QTest::newRow("two monitors, one type") << QVector<int>{0, 3} << false
+                                                << "Message: Delete the 2 selected records of Kelvo Tarn - KPB, Kelvo "
+                                                   "Tarn - KPA \u203a Daily Check?\nThis cannot be undone.";
+        QTest::newRow("two monitors, two types")
+            << QVector<int>{1, 3} << false
+            << "Message: Delete the 2 selected records of Kelvo Tarn - KPB, Kelvo Tarn - KPA?\nThis cannot be undone.";
+    }
+
+    void deleteQuestionNamesTheDevice()
+    {
+        QFETCH(QVector<int>, rows);
+        QFETCH(bool, button);
+        QFETCH(QString, question);
+        searchField()->clear();
+        QTest::keyClicks(searchField(), "anne");
+        QTRY_COMPARE(patients()->count(), 1);
+        patients()->item(0)->setSelected(true);
+        QCOMPARE(list()->count(), 4);
+        list()->clearSelection();
+        for (const int row : rows)
+            list()->item(row)->setSelected(true);
+        CheckItemBase *item = window->findChild<RecordListController *>()->itemAt(rows.first());
+        QVERIFY(item);
+        DialogSeam::reset();
+        DialogSeam::answerNext(QMessageBox::No);
+        if (button)
+            emit item->signal()->deleteRecord(item);
+        else
+            QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(DialogSeam::shown(), QStringList{question.replace("TIME", item->view().timeText)});
+        QCOMPARE(list()->count(), 4);
+    }
+
+    // A date range lists the patients with a record on those days, a patient typed for a
+    // record (an ECG of no user) among them; the index is read again for a new search.
+    void dateRangeFindsTypedPatient()
+    {
+        searchField()->clear();
+        EcgRecord ecg;
+        ecg.time = RecordFixture::at(5);
+        ecg.time.day = 10;
+        QCOMPARE(DbSingleton()->insertEcg("KPA", {ecg}), 1);
+        ReportUser typed;
+        typed.flowid = ecg.time.toText() + "KPA";
+        typed.name = "Cy Typed";
+        QVERIFY(DbSingleton()->saveReportUser(typed));
+
+        auto *from = window->findChild<QDateEdit *>("dateFrom");
+        auto *to = window->findChild<QDateEdit *>("dateTo");
+        QVERIFY(from && to);
+        to->setDate(QDate(2026, 3, 10));
+        from->setDate(QDate(2026, 3, 10));
+        window->findChild<QCheckBox *>("checkDateRange")->setChecked(true);
+        QTRY_COMPARE(patients()->count(), 1);
+        QVERIFY(patients()->item(0)->text().startsWith("Cy Typed (medical ID: none)"));
+        patients()->item(0)->setSelected(true);
+        QCOMPARE(list()->count(), 1);
+
+        from->setDate(QDate(2026, 3, 4));
+        to->setDate(QDate(2026, 3, 4));
+        QCOMPARE(patients()->count(), 1);
+        QVERIFY(patients()->item(0)->text().contains("KPA, KPB"));
+        from->setDate(QDate(2026, 3, 5));
+        to->setDate(QDate(2026, 3, 9));
+        QCOMPARE(patients()->count(), 0);
+        window->findChild<QCheckBox *>("checkDateRange")->setChecked(false);
     }
 };
 

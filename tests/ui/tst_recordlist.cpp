@@ -356,8 +356,11 @@ void TestRecordList::everyKindLaysOutItsView()
     QCoreApplication::processEvents();
     QCOMPARE(item->thumbnailRect(), thumbnail);
     QList<QWidget *> shownOnHover{item->checkBox()};
-    for (QPushButton *button : widget->findChildren<QPushButton *>())
+    for (QPushButton *button : widget->findChildren<QPushButton *>()) {
         shownOnHover << button;
+        // Delete, review and voice show their picture, of the size the button gives it.
+        QVERIFY2(!button->icon().pixmap(button->iconSize()).isNull(), qPrintable(button->objectName()));
+    }
     QVERIFY(item->checkBox()->isVisibleTo(widget));
     for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
         QCOMPARE(QRect(it.key()->mapTo(widget, QPoint()), it.key()->size()), it.value());

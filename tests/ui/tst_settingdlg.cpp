@@ -2,6 +2,7 @@
 // subdirectory of the data directory is refused, and a new folder receives every stored file;
 // and the About dialog's version line.
 #include "common/config/Config.h"
+#include "device/hid/WireLog.h"
 #include "presentation/FontSubstitutes.h"
 #include "records/CheckType.h"
 #include "res/ResourceInit.h"
@@ -17,6 +18,7 @@
 #include "ui/records/RecordTreeModel.h"
 #include "ui/records/TreeViewST.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +50,8 @@ private slots:
     void initTestCase();
     void unitsSwitchTheListsTexts();
     void subdirectoryRefused();
+    void wireLogSwitch();
+    void archiveLimitStored();
     void moveTakesEveryFileAndTheWindowFollows_data();
     void moveTakesEveryFileAndTheWindowFollows();
     void importDialogTakesExportedFolders();
@@ -126,6 +131,29 @@ void TestSettingDlg::unitsSwitchTheListsTexts()
     QCOMPARE(CfgSingleton()->getTemp(), false);
 }
 
+// The raw archive's size limit: 0 is shown as no limit; a chosen one lands in config.ini.
+void TestSettingDlg::archiveLimitStored()
+{
+    CfgSingleton()->setArchiveLimitMiB(0);
+    SettingDlg *settings = openSettings();
+    QVERIFY(settings);
+    auto *spin = settings->findChild<QSpinBox *>("spinArchiveLimit");
+    QVERIFY(spin);
+    QCOMPARE(spin->text(), QString("no limit"));
+    spin->setValue(512);
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!window->findChild<SettingDlg *>());
+    QCOMPARE(CfgSingleton()->getArchiveLimitMiB(), 512);
+    QCOMPARE(QSettings(Config::settingsFile(), QSettings::IniFormat).value("archiveLimitMiB").toInt(), 512);
+
+    settings = openSettings();
+    QCOMPARE(settings->findChild<QSpinBox *>("spinArchiveLimit")->value(), 512);
+    settings->findChild<QSpinBox *>("spinArchiveLimit")->setValue(0);
+    settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!window->findChild<SettingDlg *>());
+    QCOMPARE(CfgSingleton()->getArchiveLimitMiB(), 0);
+}
+
 void TestSettingDlg::subdirectoryRefused()
 {
     DialogSeam::reset();
@@ -138,6 +166,25 @@ void TestSettingDlg::subdirectoryRefused()
     QVERIFY(!QFileInfo::exists(CfgSingleton()->getDataDir() + "/inside"));
     settings->reject();
     QTRY_VERIFY(!window->findChild<SettingDlg *>());
+}
+
+void TestSettingDlg::wireLogSwitch()
+{
+    const QString wireFile = WireLog::fileIn(CfgSingleton()->getDataDir());
+    for (const bool on : {true, false}) {
+        SettingDlg *settings = openSettings();
+        QVERIFY(settings);
+        auto *box = settings->findChild<QCheckBox *>("checkWireLog");
+        QVERIFY(box);
+        QCOMPARE(box->isChecked(), !on); // off by default, then as stored
+        box->setChecked(on);
+        settings->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(!window->findChild<SettingDlg *>());
+        QCOMPARE(CfgSingleton()->getWireLog(), on);
+        QCOMPARE(QSettings(Config::settingsFile(), QSettings::IniFormat).value("wireLog").toBool(), on);
+        QCOMPARE(WireLog::instance().isOn(), on);
+        QCOMPARE(WireLog::instance().path(), on ? wireFile : QString());
+    }
 }
 
 void TestSettingDlg::moveTakesEveryFileAndTheWindowFollows_data()

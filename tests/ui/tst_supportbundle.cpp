@@ -63,6 +63,13 @@ void TestSupportBundle::initTestCase()
     QFile log(data + "/KelvoZevuvuz.log");
     QVERIFY(log.open(QIODevice::WriteOnly));
     QVERIFY(log.write(QByteArray("stored 3 records of ") + PatientName + " (" + MedicalId + ")\n") > 0);
+    // The older and the current wire log; a reply carries the patient's name.
+    QFile older(data + "/wire.log.1");
+    QVERIFY(older.open(QIODevice::WriteOnly) &&
+            older.write("2026-03-04 10:00:00.000 open /dev/hidraw1\n2026-03-04 10:00:00.010 out 3 00a1b2\n") > 0);
+    QFile wire(data + "/wire.log");
+    QVERIFY(wire.open(QIODevice::WriteOnly) &&
+            wire.write("2026-03-04 10:00:01.000 in 22 " + QByteArray(PatientName).toHex() + "\n") > 0);
 }
 
 QByteArray TestSupportBundle::read(const QString &path)
@@ -96,7 +103,16 @@ void TestSupportBundle::checkContent(const QByteArray &tar, bool patientData)
                          "kelvo-support/database.txt"};
     if (patientData)
         expected << "kelvo-support/db_kelvo.db";
+    expected << "kelvo-support/wire.log"
+             << "kelvo-support/wire.log.1";
     QCOMPARE(files.keys(), expected);
+    // The reports' bytes only with patient data; their times, directions and lengths always.
+    QCOMPARE(files.value("kelvo-support/wire.log.1"),
+             QByteArray("2026-03-04 10:00:00.000 open /dev/hidraw1\n2026-03-04 10:00:00.010 out 3") +
+                 (patientData ? " 00a1b2\n" : "\n"));
+    QCOMPARE(files.value("kelvo-support/wire.log"),
+             "2026-03-04 10:00:01.000 in 22" + (patientData ? ' ' + QByteArray(PatientName).toHex() : QByteArray()) +
+                 '\n');
     const QByteArray about = files.value("kelvo-support/about.txt");
     QVERIFY(about.contains("Qt: ") && about.contains("SQLite: 3.") && about.contains("system: "));
     const QByteArray database = files.value("kelvo-support/database.txt");
@@ -110,6 +126,7 @@ void TestSupportBundle::checkContent(const QByteArray &tar, bool patientData)
     QVERIFY(!tar.contains(Password));
     QCOMPARE(tar.contains(PatientName), patientData);
     QCOMPARE(tar.contains(MedicalId), patientData);
+    QCOMPARE(tar.contains(QByteArray(PatientName).toHex()), patientData);
 }
 
 void TestSupportBundle::cliBundle_data()

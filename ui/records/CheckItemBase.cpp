@@ -3,12 +3,12 @@
 #include "common/config/Config.h"
 #include "presentation/RecordItemViewBuilder.h"
 #include "presentation/ThumbnailGeometry.h"
+#include "ui/IconCache.h"
 #include "ui/records/CheckItemSignal.h"
 #include "ui/records/ItemWidgetEvents.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPainter>
@@ -24,7 +24,7 @@ void setPicture(QLabel *label, const QString &icon, int size)
     if (!label)
         return;
     label->setVisible(!icon.isEmpty());
-    label->setPixmap(icon.isEmpty() ? QPixmap() : QIcon(icon).pixmap(size, size));
+    label->setPixmap(IconCache::pixmap(icon, size));
 }
 
 } // namespace
@@ -53,9 +53,13 @@ void CheckItemBase::attach(QWidget *self, QCheckBox *box, QPushButton *del, QPus
         hidden->setSizePolicy(policy);
     };
     keepRoom(box);
-    for (QPushButton *button : {del, review, voice}) {
+    // The pictures come from the cache: every item of a long list shares three icons.
+    const QPair<QPushButton *, QString> pictures[] = {
+        {del, QStringLiteral(":/remove1")}, {review, QStringLiteral(":/review1")}, {voice, QStringLiteral(":/voice1")}};
+    for (const auto &[button, picture] : pictures) {
         if (!button)
             continue;
+        button->setIcon(IconCache::icon(picture));
         button->setFixedSize(32, 32);
         button->setIconSize(QSize(32, 32));
         keepRoom(button);

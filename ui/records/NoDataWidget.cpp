@@ -1,14 +1,14 @@
 #include "ui/records/NoDataWidget.h"
 
-#include "ui_NoDataWidget.h"
+#include "ui/IconCache.h"
 
-#include <QIcon>
+#include "ui_NoDataWidget.h"
 
 NoDataWidget::NoDataWidget(QWidget *parent) : QWidget(parent), ui(new Ui::NoDataWidget)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("nodataWidget"));
-    ui->labelPicture->setPixmap(QIcon(QStringLiteral(":/nodata")).pixmap(96, 96));
+    ui->labelPicture->setPixmap(IconCache::pixmap(QStringLiteral(":/nodata"), 96));
 }
 
 NoDataWidget::~NoDataWidget()

@@ -19,7 +19,8 @@ class RecordListController;
 // The search above the record tree: a name, medical ID or serial number (and a date range)
 // lists the patients found in place of the tree; choosing one fills the record list with all
 // their records, of every type and monitor, newest first. An empty search brings the tree
-// back. The index is read when a search starts and searched in memory on each keystroke.
+// back. The index is read on a worker when a search starts and searched in memory on each
+// keystroke and each change of the dates, neither of which waits for the record store.
 // Its context menu links patients that are the same person and unlinks them again, and opens a
 // patient's trends over the records of every monitor (read on a worker).
 class PatientSearchPanel : public QWidget

@@ -32,6 +32,17 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// The device and type of a record as the tree names them.
+RecordTreeModel::ListNames namesOf(const RecordTreeModel *tree, const StoredRecord &record)
+{
+    return tree ? tree->namesOf(record.serialNumber, record.checkType, QString())
+                : RecordTreeModel::ListNames{record.serialNumber, TypeNodeTable::typeName(record.checkType), QString()};
+}
+
+} // namespace
+
 // The texts keep the translation contexts of the list's former controller ("CheckDispController")
 // and of the window ("MainWindow"), where they were shown before.
 
@@ -74,12 +85,34 @@ void RecordActions::attach(CheckItemBase *item)
 QString RecordActions::deletionQuestion(bool selectedOnly, int count) const
 {
     const QString serial = records->listSerial();
+    if (serial.isEmpty() && selectedOnly)
+        return patientDeletionQuestion(records->selectedRows());
     const int checkType = records->listCheckType();
     RecordTreeModel::ListNames names{serial, TypeNodeTable::typeName(checkType), QString()};
     if (tree)
         names = tree->namesOf(serial, checkType, records->listUserId());
     return selectedOnly ? DeleteQuestion::selected(names.device, names.type, names.user, count)
                         : DeleteQuestion::allOfList(names.device, names.type, names.user, count);
+}
+
+QString RecordActions::patientDeletionQuestion(const QVector<int> &rows) const
+{
+    // A patient's list holds the records of several monitors: the question names each device
+    // as the tree does, and the type when they are all of one.
+    QStringList devices;
+    QStringList types;
+    const QVector<StoredRecord> &loaded = records->loadedRecords();
+    for (const int row : rows) {
+        if (row < 0 || row >= loaded.size())
+            continue;
+        const RecordTreeModel::ListNames names = namesOf(tree, loaded.at(row));
+        if (!devices.contains(names.device))
+            devices << names.device;
+        if (!types.contains(names.type))
+            types << names.type;
+    }
+    return DeleteQuestion::selected(devices.join(QStringLiteral(", ")), types.size() == 1 ? types.first() : QString(),
+                                    QString(), rows.size());
 }
 
 bool RecordActions::deleteRow(int row)
@@ -115,8 +148,12 @@ void RecordActions::onDeleteCheckItem(CheckItemBase *item)
     const int row = records->rowOf(item);
     if (row < 0)
         return;
-    const QString question = QCoreApplication::translate("CheckDispController", "Delete %1 item: %2 ?")
-                                 .arg(TypeNodeTable::typeName(item->record().checkType), item->view().timeText);
+    // In a patient's list the records come from several monitors: the record's own is named.
+    const RecordTreeModel::ListNames names = namesOf(tree, item->record());
+    const QString question = records->listSerial().isEmpty()
+                                 ? DeleteQuestion::record(names.device, names.type, item->view().timeText)
+                                 : QCoreApplication::translate("CheckDispController", "Delete %1 item: %2 ?")
+                                       .arg(TypeNodeTable::typeName(item->record().checkType), item->view().timeText);
     if (DialogSeam::question(listWidget(), QCoreApplication::translate("CheckDispController", "Message"), question,
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;

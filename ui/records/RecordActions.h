@@ -88,6 +88,8 @@ private:
     bool deleteRow(int row);
     // Asks question with Yes and No, No the default; true for Yes.
     bool confirmDeletion(const QString &question);
+    // The question before deleting these rows of a patient's list (records of several devices).
+    QString patientDeletionQuestion(const QVector<int> &rows) const;
     void addTrendsAction(QMenu *menu, const QString &serialNumber, const QString &userId, const QString &shownName);
     QWidget *listWidget() const;
     QWidget *windowWidget() const;

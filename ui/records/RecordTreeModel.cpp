@@ -4,6 +4,7 @@
 #include "db/DbOperator.h"
 #include "presentation/RecordTreeBuilder.h"
 #include "presentation/TypeNodeTable.h"
+#include "ui/IconCache.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ QStandardItem *treeItem(const QString &text, const QString &icon)
     auto *item = new QStandardItem(text);
     item->setEditable(false);
     if (!icon.isEmpty())
-        item->setIcon(QIcon(icon));
+        item->setIcon(IconCache::icon(icon));
     return item;
 }
 
@@ -24,11 +25,7 @@ void setCount(QStandardItem *node, int count)
 
 } // namespace
 
-RecordTreeModel::RecordTreeModel(QObject *parent)
-    : QStandardItemModel(parent), onlineIcon(QStringLiteral(":/treeOnline")),
-      offlineIcon(QStringLiteral(":/treeOffline"))
-{
-}
+RecordTreeModel::RecordTreeModel(QObject *parent) : QStandardItemModel(parent) {}
 
 void RecordTreeModel::build()
 {
@@ -133,7 +130,7 @@ QModelIndex RecordTreeModel::findNode(const QString &serialNumber, int kind, int
 void RecordTreeModel::setOnline(QStandardItem *deviceNode, bool online)
 {
     deviceNode->setData(online, OnlineRole);
-    deviceNode->setIcon(online ? onlineIcon : offlineIcon);
+    deviceNode->setIcon(IconCache::icon(online ? QStringLiteral(":/treeOnline") : QStringLiteral(":/treeOffline")));
 }
 
 void RecordTreeModel::lowerCount(const QString &serialNumber, int checkType, const QString &userId)

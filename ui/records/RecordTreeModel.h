@@ -58,7 +58,4 @@ public:
 
 private:
     void appendDevice(const RecordTree::Device &device, int row);
-
-    QIcon onlineIcon;
-    QIcon offlineIcon;
 };
