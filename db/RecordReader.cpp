@@ -3,6 +3,7 @@
 #include "common/utility/LogTag.h"
 #include "db/DbConnections.h"
 #include "db/RecordTable.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "records/LittleEndian.h"
 

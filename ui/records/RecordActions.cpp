@@ -101,11 +101,10 @@ QString RecordActions::patientDeletionQuestion(const QVector<int> &rows) const
     // as the tree does, and the type when they are all of one.
     QStringList devices;
     QStringList types;
-    const QVector<StoredRecord> &loaded = records->loadedRecords();
     for (const int row : rows) {
-        if (row < 0 || row >= loaded.size())
+        if (row < 0 || row >= records->recordCount())
             continue;
-        const RecordTreeModel::ListNames names = namesOf(tree, loaded.at(row));
+        const RecordTreeModel::ListNames names = namesOf(tree, records->recordAt(row));
         if (!devices.contains(names.device))
             devices << names.device;
         if (!types.contains(names.type))
