@@ -152,8 +152,8 @@ QString RecordTable::keyedSql(const SqlDialect &dialect, bool withUser, int keys
     int from = 0;
     for (auto match = listTerm.globalMatch(rows); match.hasNext();) {
         const QRegularExpressionMatch term = match.next();
-        unsteered += rows.mid(from, term.capturedStart() - from) + dialect.unindexed(term.captured(1)) +
-                     QStringLiteral(" = ?");
+        unsteered +=
+            rows.mid(from, term.capturedStart() - from) + dialect.unindexed(term.captured(1)) + QStringLiteral(" = ?");
         from = term.capturedEnd();
     }
     rows = unsteered + rows.mid(from);
