@@ -1,8 +1,7 @@
 #include "cli/CliCommand.h"
+#include "cli/DataDirAlone.h"
 #include "common/Constants.h"
 #include "common/config/Config.h"
-#include "common/platform/DataDirLock.h"
-#include "common/platform/SingleInstanceGuard.h"
 #include "db/DbOperator.h"
 #include "db/StoreBackups.h"
 
@@ -84,26 +83,19 @@ public:
         if (!parseArguments(parser, args, err, 1) || !fileArgument(parser, name(), &file, err))
             return cli::UsageError;
         const QString dataDir = CfgSingleton()->getDataDir();
-        const SingleInstanceGuard guard(Config::appLocalDataDir());
-        if (guard.isAnotherRunning()) {
+        const DataDirAlone alone(dataDir);
+        switch (alone.state()) {
+        case DataDirAlone::State::Alone:
+            break;
+        case DataDirAlone::State::ProgramRunning:
             err << "kelvo-cli restore: the program is running; close it first\n";
             return cli::Failure;
-        }
-        // Every process holds the data directory's lock shared while it works there: alone
-        // with it exclusively, no other connection to the database can exist.
-        DataDirLock &lock = DataDirLock::process();
-        const bool owned = lock.isHeld() && QDir(lock.directory()) == QDir(dataDir);
-        DataDirLock own;
-        const DataDirLock::Result taken =
-            owned ? lock.change(DataDirLock::Mode::Exclusive) : own.take(dataDir, DataDirLock::Mode::Exclusive);
-        if (taken != DataDirLock::Result::Taken) {
-            err << "kelvo-cli restore: "
-                << (taken == DataDirLock::Result::Busy
-                        ? QStringLiteral(
-                              "another process (kelvo-cli or the program) uses %1; try again when it has ended")
-                        : QStringLiteral("%1 cannot be locked"))
-                       .arg(QDir::toNativeSeparators(dataDir))
-                << "\n";
+        case DataDirAlone::State::Busy:
+            err << "kelvo-cli restore: another process (kelvo-cli or the program) uses "
+                << QDir::toNativeSeparators(dataDir) << "; try again when it has ended\n";
+            return cli::Failure;
+        case DataDirAlone::State::Unlockable:
+            err << "kelvo-cli restore: " << QDir::toNativeSeparators(dataDir) << " cannot be locked\n";
             return cli::Failure;
         }
         DbSingleton()->closeDatabase();
@@ -111,8 +103,6 @@ public:
         QString why;
         const bool done =
             StoreBackups::restore(file, dataDir + QLatin1Char('/') + QLatin1String(kz::DbFileName), &kept, &why);
-        if (owned)
-            lock.change(DataDirLock::Mode::Shared);
         if (!done) {
             err << "kelvo-cli restore: " << why << "; the database stays as it was\n";
             return cli::Failure;

@@ -1,7 +1,6 @@
 #include "cli/CliCommand.h"
+#include "cli/DataDirAlone.h"
 #include "common/config/Config.h"
-#include "common/platform/DataDirLock.h"
-#include "common/platform/SingleInstanceGuard.h"
 #include "db/DbOperator.h"
 
 #include <QDir>
@@ -84,28 +83,18 @@ private:
     static int vacuumAlone(QTextStream &out, QTextStream &err)
     {
         const QString dataDir = CfgSingleton()->getDataDir();
-        const SingleInstanceGuard guard(Config::appLocalDataDir());
-        if (guard.isAnotherRunning()) {
+        const DataDirAlone alone(dataDir);
+        if (!alone.isAlone()) {
             out << "vacuum: refused\n";
-            err << "kelvo-cli maintain: the vacuum needs the database alone and the program is running; close it "
-                   "first\n";
-            return cli::Failure;
-        }
-        DataDirLock &lock = DataDirLock::process();
-        const bool owned = lock.isHeld() && QDir(lock.directory()) == QDir(dataDir);
-        DataDirLock own;
-        const DataDirLock::Result taken =
-            owned ? lock.change(DataDirLock::Mode::Exclusive) : own.take(dataDir, DataDirLock::Mode::Exclusive);
-        if (taken != DataDirLock::Result::Taken) {
-            out << "vacuum: refused\n";
-            err << "kelvo-cli maintain: the vacuum needs the database alone and another process (kelvo-cli or the "
-                   "program) uses "
-                << QDir::toNativeSeparators(dataDir) << "; try again when it has ended\n";
+            err << "kelvo-cli maintain: the vacuum needs the database alone and ";
+            if (alone.state() == DataDirAlone::State::ProgramRunning)
+                err << "the program is running; close it first\n";
+            else
+                err << "another process (kelvo-cli or the program) uses " << QDir::toNativeSeparators(dataDir)
+                    << "; try again when it has ended\n";
             return cli::Failure;
         }
         const bool done = DbSingleton()->vacuum();
-        if (owned)
-            lock.change(DataDirLock::Mode::Shared);
         out << "vacuum: " << (done ? "done" : "failed") << "\n";
         if (!done) {
             err << "kelvo-cli maintain: VACUUM failed (see the log); the database stays as it was\n";
