@@ -74,6 +74,39 @@
     </message>
 </context>
 <context>
+    <name>ArchiveRebuild</name>
+    <message>
+        <location filename="../../sync/ArchiveRebuild.cpp" line="+83"/>
+        <source>%1 is not an empty folder; nothing was rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the rebuild must go into a folder of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no folder could be made in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -110,26 +143,26 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+118"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+154"/>
         <source>Delete %1 item: %2 ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+29"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <location line="+13"/>
         <location line="+61"/>
-        <location line="+23"/>
+        <location line="+46"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-152"/>
         <source>The record could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>The report of this record is not available yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -147,7 +180,7 @@
 <context>
     <name>CheckItemBase</name>
     <message>
-        <location filename="../../ui/records/CheckItemBase.cpp" line="+164"/>
+        <location filename="../../ui/records/CheckItemBase.cpp" line="+168"/>
         <source>Playing the voice note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -192,6 +225,12 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>Delete the record of %1 (%2)?
+This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
         <translation type="unfinished"></translation>
@@ -327,7 +366,7 @@ This cannot be undone.</source>
 <context>
     <name>DeviceWidget</name>
     <message>
-        <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
+        <location filename="../../ui/DeviceWidget.cpp" line="+47"/>
         <source>Serial Number: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -363,7 +402,7 @@ This cannot be undone.</source>
 <context>
     <name>DownloadDeviceWidget</name>
     <message>
-        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+72"/>
+        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+71"/>
         <source>Waiting for the monitor...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -404,7 +443,7 @@ This cannot be undone.</source>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+26"/>
         <source>the download failed; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,7 +709,7 @@ This cannot be undone.</source>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+108"/>
         <source>Holter ECG Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1187,12 +1226,12 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+288"/>
         <source>Data directory: %1</source>
         <translation type="unfinished">Data directory: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+111"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+134"/>
         <location line="+6"/>
         <source>Delete all items</source>
         <translation type="unfinished"></translation>
@@ -1204,12 +1243,12 @@ This cannot be undone.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+64"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-44"/>
         <source>Trends...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1234,7 +1273,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+50"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+61"/>
         <location line="+41"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
@@ -1246,7 +1285,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-161"/>
+        <location filename="../../ui/MainWindow.cpp" line="-162"/>
         <location line="+17"/>
         <location filename="../../ui/records/RecordActions.cpp" line="-23"/>
         <source>Message</source>
@@ -1372,7 +1411,7 @@ This cannot be undone.</source>
 <context>
     <name>PatientSearchPanel</name>
     <message>
-        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
+        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+38"/>
         <source>Search patients: name, medical ID or serial number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1382,7 +1421,7 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+104"/>
+        <location line="+108"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
         <translation type="unfinished">
@@ -1401,12 +1440,17 @@ This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Trends...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Unlink %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+44"/>
         <location line="+5"/>
         <source>Link patients</source>
         <translation type="unfinished"></translation>
@@ -1476,6 +1520,64 @@ This cannot be undone.</source>
     <message>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RawArchive</name>
+    <message>
+        <location filename="../../sync/RawArchive.cpp" line="+345"/>
+        <source>the archive folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+152"/>
+        <location line="+17"/>
+        <source>%1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-143"/>
+        <source>%1 could not be written to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>%1 could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive of %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the archive folder %1 could not be written to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <location line="+36"/>
+        <location line="+8"/>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds an entry that is not a file of a download: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1797,6 +1899,14 @@ This cannot be undone.</source>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordListController</name>
+    <message>
+        <location filename="../../ui/records/RecordListController.cpp" line="+140"/>
+        <source>Loading...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2646,19 +2756,19 @@ This cannot be undone.</source>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>Create directory failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1: %n records stored</source>
         <translation>
             <numerusform>%1: %n record stored</numerusform>
@@ -2708,7 +2818,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+74"/>
+        <location filename="../../ui/SettingDlg.cpp" line="+77"/>
         <source>Zevuvuz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2718,7 +2828,27 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Raw archive at most:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The oldest downloads kept as they came are removed beyond this size, never one holding the only copy of a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Distance unit:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2748,15 +2878,25 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+35"/>
+        <location line="+8"/>
+        <source>Keep a wire log of the monitors (for support)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes every report exchanged with a monitor into wire.log in the data directory; the support bundle includes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.cpp" line="+43"/>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-55"/>
         <source>Can not select subdirectory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2771,7 +2911,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>The data could not be moved; everything stays in %1.
 %2</source>
         <translation type="unfinished"></translation>
@@ -3279,8 +3419,13 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
-        <location filename="../../sync/ImportModel.cpp" line="+249"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+30"/>
+        <source>%1 could not be written; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../sync/ImportModel.cpp" line="+250"/>
         <source>%1 holds no readable %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3290,30 +3435,36 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../sync/ImportModel.cpp" line="+21"/>
+        <location line="+12"/>
+        <location filename="../../sync/ImportModel.cpp" line="+28"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+21"/>
+        <location filename="../../sync/ImportModel.cpp" line="-9"/>
+        <source>%1; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/ImportModel.cpp" line="-12"/>
+        <location filename="../../sync/ImportModel.cpp" line="-10"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
+        <location line="+37"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
         <translation>
             <numerusform>%n file could not be copied into the data directory: %1</numerusform>
@@ -3427,7 +3578,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../sync/SupportBundle.cpp" line="+204"/>
+        <location filename="../../sync/SupportBundle.cpp" line="+222"/>
         <source>%1 could not be written</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3465,7 +3616,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+288"/>
         <source>steps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3504,18 +3655,39 @@ Use %2 as the data directory?</source>
     <name>TrendDialog</name>
     <message>
         <location filename="../../ui/report/TrendDialog.ui" line="+14"/>
-        <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="+309"/>
         <location line="+2"/>
         <source>Trends</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Period:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+13"/>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+20"/>
+        <source>yyyy-MM-dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Save as PDF...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3525,7 +3697,7 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="-277"/>
         <source>Last week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3550,22 +3722,32 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Normal range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>Reading the records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+44"/>
+        <source>Record of %1: it has no report to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No readings in this period</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Record of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>Save as PDF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3580,16 +3762,34 @@ Use %2 as the data directory?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendPatientBlock</name>
+    <message>
+        <location filename="../../presentation/TrendPatientBlock.cpp" line="+5"/>
+        <source>Patient: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medical ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitors: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TrendReport</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
-        <location filename="../../cli/TrendCommand.cpp" line="+154"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="-63"/>
+        <location filename="../../cli/TrendCommand.cpp" line="+211"/>
         <source>Device: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3771,7 +3971,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+61"/>
+        <location filename="../../app/main.cpp" line="+62"/>
         <source>Permission denied</source>
         <translation>Permission denied</translation>
     </message>
@@ -3808,7 +4008,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-261"/>
+        <location filename="../../ui/MainWindow.cpp" line="-271"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation type="unfinished">Kelvo Zevuvuz Pro</translation>
     </message>

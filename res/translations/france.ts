@@ -74,6 +74,39 @@
     </message>
 </context>
 <context>
+    <name>ArchiveRebuild</name>
+    <message>
+        <location filename="../../sync/ArchiveRebuild.cpp" line="+83"/>
+        <source>%1 is not an empty folder; nothing was rebuilt</source>
+        <translation>%1 n&apos;est pas un dossier vide ; rien n&apos;a été reconstruit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the rebuild must go into a folder of its own</source>
+        <translation>la reconstruction doit se faire dans un dossier à part</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be made</source>
+        <translation>%1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no folder could be made in %1</source>
+        <translation>aucun dossier n&apos;a pu être créé dans %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be copied</source>
+        <translation>%1 n&apos;a pas pu être copié</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -110,26 +143,26 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+118"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+154"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Supprimer la mesure %1 : %2 ?</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+29"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <location line="+13"/>
         <location line="+61"/>
-        <location line="+23"/>
+        <location line="+46"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-152"/>
         <source>The record could not be deleted.</source>
         <translation>La mesure n&apos;a pas pu être supprimée.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>The report of this record is not available yet.</source>
         <translation>Le rapport de cette mesure n&apos;est pas encore disponible.</translation>
     </message>
@@ -147,7 +180,7 @@
 <context>
     <name>CheckItemBase</name>
     <message>
-        <location filename="../../ui/records/CheckItemBase.cpp" line="+164"/>
+        <location filename="../../ui/records/CheckItemBase.cpp" line="+168"/>
         <source>Playing the voice note</source>
         <translation>Lecture de la note vocale</translation>
     </message>
@@ -195,6 +228,13 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Delete the record of %1 (%2)?
+This cannot be undone.</source>
+        <translation>Supprimer la mesure de %1 (%2) ?
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
         <translation>Supprimer le patient %1 et ses mesures (%2) sur %3 ?
@@ -331,7 +371,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>DeviceWidget</name>
     <message>
-        <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
+        <location filename="../../ui/DeviceWidget.cpp" line="+47"/>
         <source>Serial Number: %1</source>
         <translation>Numéro de série : %1</translation>
     </message>
@@ -367,7 +407,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>DownloadDeviceWidget</name>
     <message>
-        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+72"/>
+        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+71"/>
         <source>Waiting for the monitor...</source>
         <translation>En attente de l&apos;appareil...</translation>
     </message>
@@ -408,7 +448,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+26"/>
         <source>the download failed; nothing was stored</source>
         <translation>le téléchargement a échoué ; rien n&apos;a été enregistré</translation>
     </message>
@@ -674,7 +714,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+108"/>
         <source>Holter ECG Report</source>
         <translation>Rapport ECG Holter</translation>
     </message>
@@ -1191,12 +1231,12 @@ Cette action est irréversible.</translation>
         <translation>Enregistrer les mesures sélectionnées en PDF (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+288"/>
         <source>Data directory: %1</source>
         <translation>Dossier des données : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+111"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+134"/>
         <location line="+6"/>
         <source>Delete all items</source>
         <translation>Supprimer tous les éléments</translation>
@@ -1208,12 +1248,12 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+64"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-44"/>
         <source>Trends...</source>
         <translation>Tendances...</translation>
     </message>
@@ -1238,7 +1278,7 @@ Cette action est irréversible.</translation>
         <translation>Sélection en FHIR...</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+50"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+61"/>
         <location line="+41"/>
         <source>Error</source>
         <translation>Erreur</translation>
@@ -1250,7 +1290,7 @@ Cette action est irréversible.</translation>
         <translation>Échec de la suppression : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-161"/>
+        <location filename="../../ui/MainWindow.cpp" line="-162"/>
         <location line="+17"/>
         <location filename="../../ui/records/RecordActions.cpp" line="-23"/>
         <source>Message</source>
@@ -1376,7 +1416,7 @@ Cette action est irréversible.</translation>
 <context>
     <name>PatientSearchPanel</name>
     <message>
-        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
+        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+38"/>
         <source>Search patients: name, medical ID or serial number</source>
         <translation>Rechercher des patients : nom, ID médical ou numéro de série</translation>
     </message>
@@ -1386,7 +1426,7 @@ Cette action est irréversible.</translation>
         <translation>Mesures du</translation>
     </message>
     <message numerus="yes">
-        <location line="+104"/>
+        <location line="+108"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
         <translation>
@@ -1407,12 +1447,17 @@ Cette action est irréversible.</translation>
         <translation>Lier en un seul patient</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Trends...</source>
+        <translation>Tendances...</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Unlink %1</source>
         <translation>Dissocier %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+44"/>
         <location line="+5"/>
         <source>Link patients</source>
         <translation>Lier les patients</translation>
@@ -1483,6 +1528,64 @@ Cette action est irréversible.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>le téléchargement du RD70 a été arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>RawArchive</name>
+    <message>
+        <location filename="../../sync/RawArchive.cpp" line="+345"/>
+        <source>the archive folder %1 could not be made</source>
+        <translation>le dossier d&apos;archive %1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+152"/>
+        <location line="+17"/>
+        <source>%1 could not be made</source>
+        <translation>%1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <location line="-143"/>
+        <source>%1 could not be written to the disk</source>
+        <translation>%1 n&apos;a pas pu être écrit sur le disque</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be closed</source>
+        <translation>%1 n&apos;a pas pu être fermé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>%1 could not be renamed</source>
+        <translation>%1 n&apos;a pas pu être renommé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive of %1 could not be written: %2</source>
+        <translation>l&apos;archive de %1 n&apos;a pas pu être écrite : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the archive folder %1 could not be written to the disk</source>
+        <translation>le dossier d&apos;archive %1 n&apos;a pas pu être écrit sur le disque</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <location line="+36"/>
+        <location line="+8"/>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds an entry that is not a file of a download: %2</source>
+        <translation>%1 contient une entrée qui n&apos;est pas un fichier de téléchargement : %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1907,14 @@ Cette action est irréversible.</translation>
         <location line="+1"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordListController</name>
+    <message>
+        <location filename="../../ui/records/RecordListController.cpp" line="+140"/>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 <context>
@@ -2652,19 +2763,19 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>Create directory failed.</source>
         <translation>Échec de la création du dossier.</translation>
     </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1: %n records stored</source>
         <translation>
             <numerusform>%1 : %n mesure enregistrée</numerusform>
@@ -2718,7 +2829,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Données enregistrées dans :</translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+74"/>
+        <location filename="../../ui/SettingDlg.cpp" line="+77"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
     </message>
@@ -2728,7 +2839,27 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Raw archive at most:</source>
+        <translation>Archive brute, au plus :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The oldest downloads kept as they came are removed beyond this size, never one holding the only copy of a record.</source>
+        <translation>Au-delà de cette taille, les téléchargements bruts les plus anciens sont supprimés, mais jamais un téléchargement contenant la seule copie d&apos;une mesure.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no limit</source>
+        <translation>sans limite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> MiB</source>
+        <translation> Mio</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Distance unit:</source>
         <translation>Unité de distance :</translation>
     </message>
@@ -2758,15 +2889,25 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+35"/>
+        <location line="+8"/>
+        <source>Keep a wire log of the monitors (for support)</source>
+        <translation>Tenir un journal des échanges avec les appareils (pour l&apos;assistance)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes every report exchanged with a monitor into wire.log in the data directory; the support bundle includes it.</source>
+        <translation>Enregistre chaque trame échangée avec un appareil dans wire.log, dans le dossier des données ; le dossier d&apos;assistance l&apos;inclut.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.cpp" line="+43"/>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-55"/>
         <source>Can not select subdirectory.</source>
         <translation>Impossible de choisir un sous-dossier.</translation>
     </message>
@@ -2781,7 +2922,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Impossible de créer le dossier.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>The data could not be moved; everything stays in %1.
 %2</source>
         <translation>Les données n&apos;ont pas pu être déplacées ; tout reste dans %1.
@@ -3290,8 +3431,13 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>un déplacement du dossier des données interrompu auparavant a été annulé : les données se trouvent dans %1</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
-        <location filename="../../sync/ImportModel.cpp" line="+249"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+30"/>
+        <source>%1 could not be written; nothing was stored</source>
+        <translation>%1 n&apos;a pas pu être écrit ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../sync/ImportModel.cpp" line="+250"/>
         <source>%1 holds no readable %2</source>
         <translation>%1 ne contient aucun fichier %2 lisible</translation>
     </message>
@@ -3301,30 +3447,36 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>le numéro de série &quot;%1&quot; dans %2 n&apos;est pas acceptable</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../sync/ImportModel.cpp" line="+21"/>
+        <location line="+12"/>
+        <location filename="../../sync/ImportModel.cpp" line="+28"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation>l&apos;appareil %1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+21"/>
+        <location filename="../../sync/ImportModel.cpp" line="-9"/>
+        <source>%1; nothing was stored</source>
+        <translation>%1 ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation>le dossier d&apos;appareil de %1 n&apos;a pas pu être créé dans %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>l&apos;appareil a été déconnecté pendant le téléchargement ; rien n&apos;a été enregistré</translation>
     </message>
     <message>
-        <location filename="../../sync/ImportModel.cpp" line="-12"/>
+        <location filename="../../sync/ImportModel.cpp" line="-10"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
         <translation>%1 : le numéro de série &quot;%2&quot; n&apos;est pas acceptable, dossier ignoré</translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
+        <location line="+37"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
         <translation>
             <numerusform>%n fichier n&apos;a pas pu être copié dans le dossier des données : %1</numerusform>
@@ -3438,7 +3590,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>les mesures de %1 n&apos;ont pas pu être enregistrées ; voir le journal</translation>
     </message>
     <message>
-        <location filename="../../sync/SupportBundle.cpp" line="+204"/>
+        <location filename="../../sync/SupportBundle.cpp" line="+222"/>
         <source>%1 could not be written</source>
         <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
@@ -3476,7 +3628,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Pas</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+288"/>
         <source>steps</source>
         <translation>pas</translation>
     </message>
@@ -3515,18 +3667,39 @@ Utiliser %2 comme dossier des données ?</translation>
     <name>TrendDialog</name>
     <message>
         <location filename="../../ui/report/TrendDialog.ui" line="+14"/>
-        <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="+309"/>
         <location line="+2"/>
         <source>Trends</source>
         <translation>Tendances</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Period:</source>
         <translation>Période :</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+13"/>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+20"/>
+        <source>yyyy-MM-dd</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Save as PDF...</source>
         <translation>Enregistrer en PDF...</translation>
     </message>
@@ -3536,7 +3709,7 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="-277"/>
         <source>Last week</source>
         <translation>Dernière semaine</translation>
     </message>
@@ -3561,22 +3734,32 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Tout</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Normal range</source>
         <translation>Plage normale</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>Reading the records...</source>
+        <translation>Lecture des mesures...</translation>
+    </message>
+    <message>
         <location line="+44"/>
+        <source>Record of %1: it has no report to open</source>
+        <translation>Mesure du %1 : aucun rapport à ouvrir</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No readings in this period</source>
         <translation>Aucune mesure sur cette période</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Record of %1</source>
         <translation>Mesure du %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
@@ -3591,16 +3774,34 @@ Utiliser %2 comme dossier des données ?</translation>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 could not be written</source>
         <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
+    <name>TrendPatientBlock</name>
+    <message>
+        <location filename="../../presentation/TrendPatientBlock.cpp" line="+5"/>
+        <source>Patient: %1</source>
+        <translation>Patient : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medical ID: %1</source>
+        <translation>ID médical : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitors: %1</source>
+        <translation>Appareils : %1</translation>
+    </message>
+</context>
+<context>
     <name>TrendReport</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
-        <location filename="../../cli/TrendCommand.cpp" line="+154"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="-63"/>
+        <location filename="../../cli/TrendCommand.cpp" line="+211"/>
         <source>Device: %1</source>
         <translation>Appareil : %1</translation>
     </message>
@@ -3782,7 +3983,7 @@ Utiliser %2 comme dossier des données ?</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+61"/>
+        <location filename="../../app/main.cpp" line="+62"/>
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
@@ -3819,7 +4020,7 @@ Utiliser %2 comme dossier des données ?</translation>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-261"/>
+        <location filename="../../ui/MainWindow.cpp" line="-271"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>

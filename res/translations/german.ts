@@ -74,6 +74,39 @@
     </message>
 </context>
 <context>
+    <name>ArchiveRebuild</name>
+    <message>
+        <location filename="../../sync/ArchiveRebuild.cpp" line="+83"/>
+        <source>%1 is not an empty folder; nothing was rebuilt</source>
+        <translation>%1 ist kein leerer Ordner; nichts wurde neu aufgebaut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the rebuild must go into a folder of its own</source>
+        <translation>der Neuaufbau muss in einem eigenen Ordner erfolgen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be made</source>
+        <translation>%1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no folder could be made in %1</source>
+        <translation>in %1 konnte kein Ordner erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be copied</source>
+        <translation>%1 konnte nicht kopiert werden</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -110,26 +143,26 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+118"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+154"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Messung %1: %2 löschen?</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+29"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <location line="+13"/>
         <location line="+61"/>
-        <location line="+23"/>
+        <location line="+46"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-152"/>
         <source>The record could not be deleted.</source>
         <translation>Die Messung konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>The report of this record is not available yet.</source>
         <translation>Der Bericht zu dieser Messung ist noch nicht verfügbar.</translation>
     </message>
@@ -147,7 +180,7 @@
 <context>
     <name>CheckItemBase</name>
     <message>
-        <location filename="../../ui/records/CheckItemBase.cpp" line="+164"/>
+        <location filename="../../ui/records/CheckItemBase.cpp" line="+168"/>
         <source>Playing the voice note</source>
         <translation>Sprachnotiz wird abgespielt</translation>
     </message>
@@ -195,6 +228,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Delete the record of %1 (%2)?
+This cannot be undone.</source>
+        <translation>Messung von %1 (%2) löschen?
+Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
         <translation>Patient %1 und seine Messungen (%2) auf %3 löschen?
@@ -331,7 +371,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>DeviceWidget</name>
     <message>
-        <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
+        <location filename="../../ui/DeviceWidget.cpp" line="+47"/>
         <source>Serial Number: %1</source>
         <translation>Seriennummer: %1</translation>
     </message>
@@ -367,7 +407,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>DownloadDeviceWidget</name>
     <message>
-        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+72"/>
+        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+71"/>
         <source>Waiting for the monitor...</source>
         <translation>Warten auf das Gerät...</translation>
     </message>
@@ -408,7 +448,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+26"/>
         <source>the download failed; nothing was stored</source>
         <translation>der Download ist fehlgeschlagen; nichts wurde gespeichert</translation>
     </message>
@@ -674,7 +714,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+108"/>
         <source>Holter ECG Report</source>
         <translation>Holter-EKG-Bericht</translation>
     </message>
@@ -1191,12 +1231,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Ausgewählte Messungen als PDF speichern (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+288"/>
         <source>Data directory: %1</source>
         <translation>Datenordner: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+111"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+134"/>
         <location line="+6"/>
         <source>Delete all items</source>
         <translation>Alle Einträge löschen</translation>
@@ -1208,12 +1248,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+64"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-44"/>
         <source>Trends...</source>
         <translation>Trends...</translation>
     </message>
@@ -1238,7 +1278,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Auswahl als FHIR...</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+50"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+61"/>
         <location line="+41"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -1250,7 +1290,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Löschen fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-161"/>
+        <location filename="../../ui/MainWindow.cpp" line="-162"/>
         <location line="+17"/>
         <location filename="../../ui/records/RecordActions.cpp" line="-23"/>
         <source>Message</source>
@@ -1376,7 +1416,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>PatientSearchPanel</name>
     <message>
-        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
+        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+38"/>
         <source>Search patients: name, medical ID or serial number</source>
         <translation>Patienten suchen: Name, medizinische ID oder Seriennummer</translation>
     </message>
@@ -1386,7 +1426,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Messungen vom</translation>
     </message>
     <message numerus="yes">
-        <location line="+104"/>
+        <location line="+108"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
         <translation>
@@ -1407,12 +1447,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Als einen Patienten verknüpfen</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Trends...</source>
+        <translation>Trends...</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Unlink %1</source>
         <translation>Verknüpfung von %1 lösen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+44"/>
         <location line="+5"/>
         <source>Link patients</source>
         <translation>Patienten verknüpfen</translation>
@@ -1483,6 +1528,64 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>der Download vom RD70 wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>RawArchive</name>
+    <message>
+        <location filename="../../sync/RawArchive.cpp" line="+345"/>
+        <source>the archive folder %1 could not be made</source>
+        <translation>der Archivordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+152"/>
+        <location line="+17"/>
+        <source>%1 could not be made</source>
+        <translation>%1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="-143"/>
+        <source>%1 could not be written to the disk</source>
+        <translation>%1 konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be closed</source>
+        <translation>%1 konnte nicht geschlossen werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>%1 could not be renamed</source>
+        <translation>%1 konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive of %1 could not be written: %2</source>
+        <translation>das Archiv von %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the archive folder %1 could not be written to the disk</source>
+        <translation>der Archivordner %1 konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <location line="+36"/>
+        <location line="+8"/>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds an entry that is not a file of a download: %2</source>
+        <translation>%1 enthält einen Eintrag, der keine Datei eines Downloads ist: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1907,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <location line="+1"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordListController</name>
+    <message>
+        <location filename="../../ui/records/RecordListController.cpp" line="+140"/>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -2652,19 +2763,19 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>Create directory failed.</source>
         <translation>Ordner konnte nicht erstellt werden.</translation>
     </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1: %n records stored</source>
         <translation>
             <numerusform>%1: %n Messung gespeichert</numerusform>
@@ -2718,7 +2829,7 @@ Use %2 as the data directory?</source>
         <translation>Daten gespeichert in:</translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+74"/>
+        <location filename="../../ui/SettingDlg.cpp" line="+77"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
     </message>
@@ -2728,7 +2839,27 @@ Use %2 as the data directory?</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Raw archive at most:</source>
+        <translation>Rohdatenarchiv höchstens:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The oldest downloads kept as they came are removed beyond this size, never one holding the only copy of a record.</source>
+        <translation>Oberhalb dieser Größe werden die ältesten unverändert aufbewahrten Downloads entfernt, nie jedoch einer, der die einzige Kopie einer Messung enthält.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no limit</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> MiB</source>
+        <translation> MiB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Distance unit:</source>
         <translation>Längeneinheit:</translation>
     </message>
@@ -2758,15 +2889,25 @@ Use %2 as the data directory?</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+35"/>
+        <location line="+8"/>
+        <source>Keep a wire log of the monitors (for support)</source>
+        <translation>Protokoll der Gerätekommunikation führen (für den Support)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes every report exchanged with a monitor into wire.log in the data directory; the support bundle includes it.</source>
+        <translation>Schreibt jedes mit einem Gerät ausgetauschte Datenpaket in wire.log im Datenverzeichnis; das Supportpaket enthält diese Datei.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.cpp" line="+43"/>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-55"/>
         <source>Can not select subdirectory.</source>
         <translation>Ein Unterordner kann nicht gewählt werden.</translation>
     </message>
@@ -2781,7 +2922,7 @@ Use %2 as the data directory?</source>
         <translation>Der Ordner kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>The data could not be moved; everything stays in %1.
 %2</source>
         <translation>Die Daten konnten nicht verschoben werden; alles bleibt in %1.
@@ -3290,8 +3431,13 @@ Use %2 as the data directory?</source>
         <translation>eine zuvor abgebrochene Verschiebung des Datenordners wurde rückgängig gemacht: Die Daten befinden sich in %1</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
-        <location filename="../../sync/ImportModel.cpp" line="+249"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+30"/>
+        <source>%1 could not be written; nothing was stored</source>
+        <translation>%1 konnte nicht geschrieben werden; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../sync/ImportModel.cpp" line="+250"/>
         <source>%1 holds no readable %2</source>
         <translation>%1 enthält keine lesbare Datei %2</translation>
     </message>
@@ -3301,30 +3447,36 @@ Use %2 as the data directory?</source>
         <translation>die Seriennummer &quot;%1&quot; in %2 ist nicht zulässig</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../sync/ImportModel.cpp" line="+21"/>
+        <location line="+12"/>
+        <location filename="../../sync/ImportModel.cpp" line="+28"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation>das Gerät %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+21"/>
+        <location filename="../../sync/ImportModel.cpp" line="-9"/>
+        <source>%1; nothing was stored</source>
+        <translation>%1; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation>der Geräteordner von %1 konnte nicht in %2 erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>das Gerät wurde während des Downloads getrennt; nichts wurde gespeichert</translation>
     </message>
     <message>
-        <location filename="../../sync/ImportModel.cpp" line="-12"/>
+        <location filename="../../sync/ImportModel.cpp" line="-10"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
         <translation>%1: die Seriennummer &quot;%2&quot; ist nicht zulässig, Ordner übersprungen</translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
+        <location line="+37"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
         <translation>
             <numerusform>%n Datei konnte nicht in den Datenordner kopiert werden: %1</numerusform>
@@ -3438,7 +3590,7 @@ Use %2 as the data directory?</source>
         <translation>die Messungen von %1 konnten nicht gespeichert werden; siehe Protokoll</translation>
     </message>
     <message>
-        <location filename="../../sync/SupportBundle.cpp" line="+204"/>
+        <location filename="../../sync/SupportBundle.cpp" line="+222"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
@@ -3476,7 +3628,7 @@ Use %2 as the data directory?</source>
         <translation>Schritte</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+288"/>
         <source>steps</source>
         <translation>Schritte</translation>
     </message>
@@ -3515,18 +3667,39 @@ Use %2 as the data directory?</source>
     <name>TrendDialog</name>
     <message>
         <location filename="../../ui/report/TrendDialog.ui" line="+14"/>
-        <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="+309"/>
         <location line="+2"/>
         <source>Trends</source>
         <translation>Trends</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Period:</source>
         <translation>Zeitraum:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+13"/>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+20"/>
+        <source>yyyy-MM-dd</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Save as PDF...</source>
         <translation>Als PDF speichern...</translation>
     </message>
@@ -3536,7 +3709,7 @@ Use %2 as the data directory?</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="-277"/>
         <source>Last week</source>
         <translation>Letzte Woche</translation>
     </message>
@@ -3561,22 +3734,32 @@ Use %2 as the data directory?</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Normal range</source>
         <translation>Normbereich</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>Reading the records...</source>
+        <translation>Messungen werden gelesen...</translation>
+    </message>
+    <message>
         <location line="+44"/>
+        <source>Record of %1: it has no report to open</source>
+        <translation>Messung vom %1: kein Bericht zum Öffnen vorhanden</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No readings in this period</source>
         <translation>Keine Messwerte in diesem Zeitraum</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Record of %1</source>
         <translation>Messung vom %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
@@ -3591,16 +3774,34 @@ Use %2 as the data directory?</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
+    <name>TrendPatientBlock</name>
+    <message>
+        <location filename="../../presentation/TrendPatientBlock.cpp" line="+5"/>
+        <source>Patient: %1</source>
+        <translation>Patient: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medical ID: %1</source>
+        <translation>Medizinische ID: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitors: %1</source>
+        <translation>Geräte: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrendReport</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
-        <location filename="../../cli/TrendCommand.cpp" line="+154"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="-63"/>
+        <location filename="../../cli/TrendCommand.cpp" line="+211"/>
         <source>Device: %1</source>
         <translation>Gerät: %1</translation>
     </message>
@@ -3782,7 +3983,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+61"/>
+        <location filename="../../app/main.cpp" line="+62"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
@@ -3819,7 +4020,7 @@ Use %2 as the data directory?</source>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-261"/>
+        <location filename="../../ui/MainWindow.cpp" line="-271"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>

@@ -74,6 +74,39 @@
     </message>
 </context>
 <context>
+    <name>ArchiveRebuild</name>
+    <message>
+        <location filename="../../sync/ArchiveRebuild.cpp" line="+83"/>
+        <source>%1 is not an empty folder; nothing was rebuilt</source>
+        <translation>%1 non è una cartella vuota; non è stato ricostruito nulla</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the rebuild must go into a folder of its own</source>
+        <translation>la ricostruzione deve avvenire in una cartella dedicata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be made</source>
+        <translation>non è stato possibile creare %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no folder could be made in %1</source>
+        <translation>non è stato possibile creare alcuna cartella in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be copied</source>
+        <translation>non è stato possibile copiare %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <location filename="../../common/utility/AtomicFile.cpp" line="+46"/>
@@ -110,26 +143,26 @@
 <context>
     <name>CheckDispController</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+118"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+154"/>
         <source>Delete %1 item: %2 ?</source>
         <translation>Eliminare la registrazione %1: %2?</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+29"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <location line="+13"/>
         <location line="+61"/>
-        <location line="+23"/>
+        <location line="+46"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-152"/>
         <source>The record could not be deleted.</source>
         <translation>Impossibile eliminare la registrazione.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>The report of this record is not available yet.</source>
         <translation>Il referto di questa registrazione non è ancora disponibile.</translation>
     </message>
@@ -147,7 +180,7 @@
 <context>
     <name>CheckItemBase</name>
     <message>
-        <location filename="../../ui/records/CheckItemBase.cpp" line="+164"/>
+        <location filename="../../ui/records/CheckItemBase.cpp" line="+168"/>
         <source>Playing the voice note</source>
         <translation>Riproduzione della nota vocale</translation>
     </message>
@@ -195,6 +228,13 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Delete the record of %1 (%2)?
+This cannot be undone.</source>
+        <translation>Eliminare la registrazione di %1 (%2)?
+L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the patient %1 and their %2 on %3?
 This cannot be undone.</source>
         <translation>Eliminare il paziente %1 e le sue registrazioni (%2) su %3?
@@ -331,7 +371,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>DeviceWidget</name>
     <message>
-        <location filename="../../ui/DeviceWidget.cpp" line="+46"/>
+        <location filename="../../ui/DeviceWidget.cpp" line="+47"/>
         <source>Serial Number: %1</source>
         <translation>Numero di serie: %1</translation>
     </message>
@@ -367,7 +407,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>DownloadDeviceWidget</name>
     <message>
-        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+72"/>
+        <location filename="../../ui/DownloadDeviceWidget.cpp" line="+71"/>
         <source>Waiting for the monitor...</source>
         <translation>In attesa del monitor...</translation>
     </message>
@@ -408,7 +448,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>DownloadImporter</name>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+23"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+26"/>
         <source>the download failed; nothing was stored</source>
         <translation>download non riuscito; non è stato archiviato nulla</translation>
     </message>
@@ -674,7 +714,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>HolterReportHelper</name>
     <message>
-        <location filename="../../holter/HolterReportHelper.cpp" line="+105"/>
+        <location filename="../../holter/HolterReportHelper.cpp" line="+108"/>
         <source>Holter ECG Report</source>
         <translation>Referto ECG Holter</translation>
     </message>
@@ -1191,12 +1231,12 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Salva le registrazioni selezionate come PDF (Ctrl+S)</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+288"/>
         <source>Data directory: %1</source>
         <translation>Cartella dei dati: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+111"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+134"/>
         <location line="+6"/>
         <source>Delete all items</source>
         <translation>Elimina tutte le voci</translation>
@@ -1208,12 +1248,12 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+64"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-44"/>
         <source>Trends...</source>
         <translation>Andamenti...</translation>
     </message>
@@ -1238,7 +1278,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Selezione come FHIR...</translation>
     </message>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="+50"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="+61"/>
         <location line="+41"/>
         <source>Error</source>
         <translation>Errore</translation>
@@ -1250,7 +1290,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Eliminazione non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-161"/>
+        <location filename="../../ui/MainWindow.cpp" line="-162"/>
         <location line="+17"/>
         <location filename="../../ui/records/RecordActions.cpp" line="-23"/>
         <source>Message</source>
@@ -1376,7 +1416,7 @@ L&apos;operazione non può essere annullata.</translation>
 <context>
     <name>PatientSearchPanel</name>
     <message>
-        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+33"/>
+        <location filename="../../ui/records/PatientSearchPanel.cpp" line="+38"/>
         <source>Search patients: name, medical ID or serial number</source>
         <translation>Cerca pazienti: nome, ID medico o numero di serie</translation>
     </message>
@@ -1386,7 +1426,7 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Registrazioni dal</translation>
     </message>
     <message numerus="yes">
-        <location line="+104"/>
+        <location line="+108"/>
         <source>%1 (medical ID: %2)
 %3 · %n record(s) · last %4</source>
         <translation>
@@ -1407,12 +1447,17 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Collega come unico paziente</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Trends...</source>
+        <translation>Andamenti...</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Unlink %1</source>
         <translation>Scollega %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+44"/>
         <location line="+5"/>
         <source>Link patients</source>
         <translation>Collega pazienti</translation>
@@ -1483,6 +1528,64 @@ L&apos;operazione non può essere annullata.</translation>
         <location line="+20"/>
         <source>the download of the RD70 was stopped</source>
         <translation>il download dall&apos;RD70 è stato interrotto</translation>
+    </message>
+</context>
+<context>
+    <name>RawArchive</name>
+    <message>
+        <location filename="../../sync/RawArchive.cpp" line="+345"/>
+        <source>the archive folder %1 could not be made</source>
+        <translation>non è stato possibile creare la cartella dell&apos;archivio %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+152"/>
+        <location line="+17"/>
+        <source>%1 could not be made</source>
+        <translation>non è stato possibile creare %1</translation>
+    </message>
+    <message>
+        <location line="-143"/>
+        <source>%1 could not be written to the disk</source>
+        <translation>non è stato possibile scrivere %1 su disco</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be closed</source>
+        <translation>non è stato possibile chiudere %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>%1 could not be renamed</source>
+        <translation>non è stato possibile rinominare %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive of %1 could not be written: %2</source>
+        <translation>non è stato possibile scrivere l&apos;archivio di %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the archive folder %1 could not be written to the disk</source>
+        <translation>non è stato possibile scrivere su disco la cartella dell&apos;archivio %1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <location line="+36"/>
+        <location line="+8"/>
+        <source>%1 could not be read: %2</source>
+        <translation>non è stato possibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>%1 holds an entry that is not a file of a download: %2</source>
+        <translation>%1 contiene una voce che non è un file di un download: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be written</source>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1907,14 @@ L&apos;operazione non può essere annullata.</translation>
         <location line="+1"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordListController</name>
+    <message>
+        <location filename="../../ui/records/RecordListController.cpp" line="+140"/>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
     </message>
 </context>
 <context>
@@ -2652,19 +2763,19 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <location filename="../../ui/SetDataDirDlg.cpp" line="+27"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+19"/>
         <location line="+39"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>Create directory failed.</source>
         <translation>Creazione della cartella non riuscita.</translation>
     </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1: %n records stored</source>
         <translation>
             <numerusform>%1: %n registrazione archiviata</numerusform>
@@ -2718,7 +2829,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Dati salvati in:</translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+74"/>
+        <location filename="../../ui/SettingDlg.cpp" line="+77"/>
         <source>Zevuvuz</source>
         <translation>Zevuvuz</translation>
     </message>
@@ -2728,7 +2839,27 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Raw archive at most:</source>
+        <translation>Limite dell&apos;archivio dei dati grezzi:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The oldest downloads kept as they came are removed beyond this size, never one holding the only copy of a record.</source>
+        <translation>Oltre questa dimensione vengono rimossi i download originali più vecchi, ma mai uno che contiene l&apos;unica copia di una registrazione.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no limit</source>
+        <translation>nessun limite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> MiB</source>
+        <translation> MiB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Distance unit:</source>
         <translation>Unità di distanza:</translation>
     </message>
@@ -2758,15 +2889,25 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../ui/SettingDlg.cpp" line="+35"/>
+        <location line="+8"/>
+        <source>Keep a wire log of the monitors (for support)</source>
+        <translation>Registra le comunicazioni con i monitor (per l&apos;assistenza)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes every report exchanged with a monitor into wire.log in the data directory; the support bundle includes it.</source>
+        <translation>Scrive ogni messaggio scambiato con un monitor in wire.log nella cartella dei dati; il pacchetto di assistenza lo include.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/SettingDlg.cpp" line="+43"/>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-55"/>
         <source>Can not select subdirectory.</source>
         <translation>Impossibile selezionare una sottocartella.</translation>
     </message>
@@ -2781,7 +2922,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Impossibile creare la cartella.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>The data could not be moved; everything stays in %1.
 %2</source>
         <translation>Impossibile spostare i dati; tutto resta in %1.
@@ -3290,8 +3431,13 @@ Usare %2 come cartella dei dati?</translation>
         <translation>uno spostamento della cartella dei dati interrotto in precedenza è stato annullato: i dati si trovano in %1</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadImporter.cpp" line="+34"/>
-        <location filename="../../sync/ImportModel.cpp" line="+249"/>
+        <location filename="../../sync/DownloadImporter.cpp" line="+30"/>
+        <source>%1 could not be written; nothing was stored</source>
+        <translation>non è stato possibile scrivere %1; non è stato archiviato nulla</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../sync/ImportModel.cpp" line="+250"/>
         <source>%1 holds no readable %2</source>
         <translation>%1 non contiene un file %2 leggibile</translation>
     </message>
@@ -3301,30 +3447,36 @@ Usare %2 come cartella dei dati?</translation>
         <translation>il numero di serie &quot;%1&quot; in %2 non è accettabile</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../sync/ImportModel.cpp" line="+21"/>
+        <location line="+12"/>
+        <location filename="../../sync/ImportModel.cpp" line="+28"/>
         <location filename="../../sync/Rd70RecordImporter.cpp" line="+44"/>
         <source>the device %1 could not be stored</source>
         <translation>non è stato possibile archiviare il dispositivo %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+21"/>
+        <location filename="../../sync/ImportModel.cpp" line="-9"/>
+        <source>%1; nothing was stored</source>
+        <translation>%1; non è stato archiviato nulla</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location line="+23"/>
         <source>the device folder of %1 could not be made in %2</source>
         <translation>non è stato possibile creare la cartella del dispositivo %1 in %2</translation>
     </message>
     <message>
-        <location filename="../../sync/DownloadSession.cpp" line="+112"/>
+        <location filename="../../sync/DownloadSession.cpp" line="+115"/>
         <source>the monitor went away during the download; nothing was stored</source>
         <translation>il monitor è stato scollegato durante il download; non è stato archiviato nulla</translation>
     </message>
     <message>
-        <location filename="../../sync/ImportModel.cpp" line="-12"/>
+        <location filename="../../sync/ImportModel.cpp" line="-10"/>
         <source>%1: the serial number &quot;%2&quot; is not acceptable, folder skipped</source>
         <translation>%1: il numero di serie &quot;%2&quot; non è accettabile, cartella ignorata</translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
+        <location line="+37"/>
         <source>%n file(s) could not be copied into the data directory: %1</source>
         <translation>
             <numerusform>non è stato possibile copiare %n file nella cartella dei dati: %1</numerusform>
@@ -3438,7 +3590,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>non è stato possibile archiviare le registrazioni di %1; vedere il log</translation>
     </message>
     <message>
-        <location filename="../../sync/SupportBundle.cpp" line="+204"/>
+        <location filename="../../sync/SupportBundle.cpp" line="+222"/>
         <source>%1 could not be written</source>
         <translation>non è stato possibile scrivere %1</translation>
     </message>
@@ -3476,7 +3628,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Passi</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+288"/>
         <source>steps</source>
         <translation>passi</translation>
     </message>
@@ -3515,18 +3667,39 @@ Usare %2 come cartella dei dati?</translation>
     <name>TrendDialog</name>
     <message>
         <location filename="../../ui/report/TrendDialog.ui" line="+14"/>
-        <location filename="../../ui/report/TrendDialog.cpp" line="+203"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="+309"/>
         <location line="+2"/>
         <source>Trends</source>
         <translation>Andamenti</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Period:</source>
         <translation>Periodo:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+13"/>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+20"/>
+        <source>yyyy-MM-dd</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Print...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Save as PDF...</source>
         <translation>Salva come PDF...</translation>
     </message>
@@ -3536,7 +3709,7 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../../ui/report/TrendDialog.cpp" line="-172"/>
+        <location filename="../../ui/report/TrendDialog.cpp" line="-277"/>
         <source>Last week</source>
         <translation>Ultima settimana</translation>
     </message>
@@ -3561,22 +3734,32 @@ Usare %2 come cartella dei dati?</translation>
         <translation>Tutto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Normal range</source>
         <translation>Range di normalità</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>Reading the records...</source>
+        <translation>Lettura delle registrazioni...</translation>
+    </message>
+    <message>
         <location line="+44"/>
+        <source>Record of %1: it has no report to open</source>
+        <translation>Registrazione del %1: non ha alcun referto da aprire</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>No readings in this period</source>
         <translation>Nessuna misurazione in questo periodo</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Record of %1</source>
         <translation>Registrazione del %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
@@ -3591,16 +3774,34 @@ Usare %2 come cartella dei dati?</translation>
         <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 could not be written</source>
         <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>
+    <name>TrendPatientBlock</name>
+    <message>
+        <location filename="../../presentation/TrendPatientBlock.cpp" line="+5"/>
+        <source>Patient: %1</source>
+        <translation>Paziente: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medical ID: %1</source>
+        <translation>ID medico: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitors: %1</source>
+        <translation>Monitor: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrendReport</name>
     <message>
-        <location filename="../../ui/records/RecordActions.cpp" line="-52"/>
-        <location filename="../../cli/TrendCommand.cpp" line="+154"/>
+        <location filename="../../ui/records/RecordActions.cpp" line="-63"/>
+        <location filename="../../cli/TrendCommand.cpp" line="+211"/>
         <source>Device: %1</source>
         <translation>Dispositivo: %1</translation>
     </message>
@@ -3782,7 +3983,7 @@ Usare %2 come cartella dei dati?</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+61"/>
+        <location filename="../../app/main.cpp" line="+62"/>
         <source>Permission denied</source>
         <translation>Permesso negato</translation>
     </message>
@@ -3819,7 +4020,7 @@ Usare %2 come cartella dei dati?</translation>
 <context>
     <name>zh_cn verion</name>
     <message>
-        <location filename="../../ui/MainWindow.cpp" line="-261"/>
+        <location filename="../../ui/MainWindow.cpp" line="-271"/>
         <source>Kelvo Zevuvuz Pro</source>
         <translation>Kelvo Zevuvuz Pro</translation>
     </message>
