@@ -60,7 +60,8 @@ start)
     echo "postgresql://$OWNER@/postgres?host=$DIR&port=$PORT"
     ;;
 stop)
-    [ -d "$DIR" ] || exit 0
+    # A folder start did not make (no owner file of its own) is not touched.
+    [ -f "$DIR/owner" ] || exit 0
     if [ -f "$DIR/data/postmaster.pid" ]; then
         as_owner "$BIN/pg_ctl" -D "$DIR/data" -m fast -w stop >/dev/null || true
     fi
