@@ -197,10 +197,11 @@ QVector<StoredRecord> RecordReader::keyed(int checkType, const QString &serialNu
     for (int i = 0; i < KeysPerRead; ++i)
         query->bind(index++, i < keys.size() ? keys.at(i) : qint64(-1));
     const int key = query->columnIndex(QStringLiteral("row_key"));
+    StoredRecord *places = found.data();
     const int visited = visitRows(*query, checkType, serialNumber, [&](const StoredRecord &rec) {
         const int at = keys.indexOf(query->integer(key));
         if (at >= 0)
-            found[at] = rec;
+            places[at] = rec;
         return true;
     });
     return visited < 0 ? QVector<StoredRecord>() : found;
