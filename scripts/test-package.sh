@@ -100,7 +100,7 @@ in_root apt-get install -y -q --no-install-recommends udev >"$WORK/apt-udev.log"
     { tail -n 30 "$WORK/apt-udev.log"; fail "apt install udev"; }
 in_root sh -c 'cd /tmp/packages && apt-get install -y -q ./*.deb' >"$WORK/apt-install.log" 2>&1 ||
     { tail -n 30 "$WORK/apt-install.log"; fail "apt install"; }
-grep -E '^(Depends|Recommends):' <(in_root dpkg-query -s kelvo-zevuvuz-pro)
+grep -E '^(Depends|Recommends|Suggests):' <(in_root dpkg-query -s kelvo-zevuvuz-pro)
 # Every path the packages installed (dpkg lists "/." for the root and a blank line between them).
 in_root dpkg-query -L kelvo-zevuvuz-pro kelvo-zevuvuz-pro-demo | grep -vx -e '' -e '/\.' | sort -u >"$WORK/installed-paths.txt"
 for path in /usr/bin/KelvoZevuvuz /usr/bin/kelvo-cli /usr/bin/kelvo-devsim \
